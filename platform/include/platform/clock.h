@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+
+namespace platform {
+
+// Millisecond tick since an arbitrary start; wraps like a 32-bit counter, so
+// callers take differences in unsigned arithmetic.
+uint32_t tickCount();
+void sleepMs(uint32_t ms);
+
+// Time as protocol code sees it, so that tests can drive it.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual uint32_t tick() = 0;
+    virtual void sleep(uint32_t ms) = 0;
+};
+
+class SystemClock final : public Clock {
+public:
+    uint32_t tick() override { return tickCount(); }
+    void sleep(uint32_t ms) override { sleepMs(ms); }
+    static SystemClock& instance();
+};
+
+} // namespace platform

@@ -1,0 +1,236 @@
+#include "platform/serial_port.h"
+#include "platform/clock.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+speed_t speedFor(uint32_t baud)
+{
+    switch (baud) {
+    case 1200: return B1200;
+    case 2400: return B2400;
+    case 4800: return B4800;
+    case 9600: return B9600;
+    case 19200: return B19200;
+    case 38400: return B38400;
+    case 57600: return B57600;
+    case 230400: return B230400;
+    case 460800: return B460800;
+    case 921600: return B921600;
+    default: return B115200;
+    }
+}
+
+// Waits for the descriptor; 1 ready, 0 time-out, -1 device failed.
+int waitFor(int fd, short events, int timeoutMs)
+{
+    pollfd p{fd, events, 0};
+    for (;;) {
+        const int n = ::poll(&p, 1, timeoutMs);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            return 0;
+        if (p.revents & events)
+            return 1;
+        return -1; // POLLHUP/POLLERR/POLLNVAL without data
+    }
+}
+
+} // namespace
+
+SerialPort::~SerialPort()
+{
+    close();
+}
+
+bool SerialPort::fail(const std::string& what)
+{
+    m_error = what + ": " + std::strerror(errno);
+    return false;
+}
+
+bool SerialPort::open(const std::string& device, uint32_t baud)
+{
+    close();
+    m_error.clear();
+    const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return fail(device);
+    // TIOCEXCL does not stop root; the advisory lock keeps our own programs apart too.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        fail(device + " is in use");
+        ::close(fd);
+        return false;
+    }
+    ::ioctl(fd, TIOCEXCL);
+    m_fd = fd;
+    if (!configure(baud)) {
+        const std::string error = m_error;
+        close();
+        m_error = error;
+        return false;
+    }
+    return true;
+}
+
+bool SerialPort::configure(uint32_t baud)
+{
+    termios tio{};
+    if (::tcgetattr(m_fd, &tio) != 0)
+        return fail("tcgetattr");
+    ::cfmakeraw(&tio);
+    tio.c_cflag &= ~(CSTOPB | PARENB | CRTSCTS | CSIZE);
+    tio.c_cflag |= CS8 | CREAD | CLOCAL;
+    tio.c_iflag &= ~(IXON | IXOFF | IXANY);
+    tio.c_cc[VMIN] = 1; // with O_NONBLOCK: EAGAIN when empty, so 0 means hang-up
+    tio.c_cc[VTIME] = 0;
+    ::cfsetispeed(&tio, speedFor(baud));
+    ::cfsetospeed(&tio, speedFor(baud));
+    if (::tcsetattr(m_fd, TCSANOW, &tio) != 0)
+        return fail("tcsetattr");
+    return true;
+}
+
+void SerialPort::attach(int fd)
+{
+    close();
+    m_fd = fd;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+}
+
+void SerialPort::close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+ReadResult SerialPort::readByte(int waitMs)
+{
+    if (m_fd < 0)
+        return {ReadStatus::Error, 0};
+    for (;;) {
+        uint8_t byte = 0;
+        const ssize_t n = ::read(m_fd, &byte, 1);
+        if (n == 1)
+            return {ReadStatus::Byte, byte};
+        if (n < 0 && errno == EINTR)
+            continue;
+        // Non-blocking: an empty line is EAGAIN, so 0 (end of file) is a hang-up.
+        if (n == 0) {
+            m_error = "device hung up";
+            return {ReadStatus::Error, 0};
+        }
+        if (errno != EAGAIN) {
+            fail("read");
+            return {ReadStatus::Error, 0};
+        }
+        if (waitMs <= 0)
+            return {ReadStatus::Timeout, 0};
+        const int ready = waitFor(m_fd, POLLIN, waitMs);
+        if (ready == 0)
+            return {ReadStatus::Timeout, 0};
+        if (ready < 0) {
+            m_error = "device hung up";
+            return {ReadStatus::Error, 0};
+        }
+    }
+}
+
+int SerialPort::read(uint8_t* buffer, size_t n, uint32_t intervalMs, uint32_t totalMs)
+{
+    const uint32_t start = tickCount();
+    size_t got = 0;
+    while (got < n) {
+        const uint32_t elapsed = tickCount() - start;
+        if (elapsed >= totalMs)
+            break;
+        uint32_t wait = totalMs - elapsed;
+        if (got > 0 && intervalMs < wait)
+            wait = intervalMs;
+        const ReadResult r = readByte(static_cast<int>(wait));
+        if (r.status == ReadStatus::Error)
+            return got > 0 ? static_cast<int>(got) : -1;
+        if (r.status == ReadStatus::Timeout) {
+            if (got > 0 && wait == intervalMs)
+                break;
+            continue;
+        }
+        buffer[got++] = r.byte;
+    }
+    return static_cast<int>(got);
+}
+
+int SerialPort::write(const uint8_t* data, size_t n, int timeoutMs)
+{
+    if (m_fd < 0)
+        return -1;
+    const uint32_t start = tickCount();
+    size_t done = 0;
+    while (done < n) {
+        const ssize_t w = ::write(m_fd, data + done, n - done);
+        if (w > 0) {
+            done += static_cast<size_t>(w);
+            continue;
+        }
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w < 0 && errno != EAGAIN) {
+            fail("write");
+            return -1;
+        }
+        int wait = 100;
+        if (timeoutMs >= 0) {
+            const uint32_t elapsed = tickCount() - start;
+            if (elapsed >= static_cast<uint32_t>(timeoutMs))
+                break;
+            wait = timeoutMs - static_cast<int>(elapsed);
+        }
+        if (waitFor(m_fd, POLLOUT, wait) < 0) {
+            m_error = "device hung up";
+            return -1;
+        }
+    }
+    return static_cast<int>(done);
+}
+
+bool SerialPort::purge(bool input, bool output)
+{
+    if (m_fd < 0 || (!input && !output))
+        return false;
+    const int which = input && output ? TCIOFLUSH : (input ? TCIFLUSH : TCOFLUSH);
+    return ::tcflush(m_fd, which) == 0;
+}
+
+bool SerialPort::setModemLine(int line, bool on)
+{
+    if (m_fd < 0)
+        return false;
+    return ::ioctl(m_fd, on ? TIOCMBIS : TIOCMBIC, &line) == 0;
+}
+
+bool SerialPort::setDtr(bool on)
+{
+    return setModemLine(TIOCM_DTR, on);
+}
+
+bool SerialPort::setRts(bool on)
+{
+    return setModemLine(TIOCM_RTS, on);
+}
+
+} // namespace platform

@@ -1,0 +1,81 @@
+#include "sim_line.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+SimLine::SimLine(const SimLineOptions& options)
+    : m_options(options)
+    , m_random(options.seed)
+{
+}
+
+bool SimLine::open()
+{
+    if (!m_options.device.empty()) {
+        if (!m_port.open(m_options.device, m_options.baud ? m_options.baud : 115200)) {
+            m_error = m_port.errorText();
+            return false;
+        }
+        return true;
+    }
+    m_pty = std::make_unique<platform::PseudoTerminal>();
+    if (!m_pty->create() || (!m_options.link.empty() && !m_pty->linkAt(m_options.link))) {
+        m_error = m_pty->errorText();
+        return false;
+    }
+    m_port.attach(m_pty->releaseMaster());
+    return true;
+}
+
+std::string SimLine::clientPath() const
+{
+    if (!m_options.device.empty())
+        return m_options.device;
+    if (!m_options.link.empty())
+        return m_options.link;
+    return m_pty ? m_pty->slavePath() : std::string();
+}
+
+platform::ReadResult SimLine::readByte(int waitMs)
+{
+    const platform::ReadResult r = m_port.readByte(waitMs);
+    if (r.gotByte() && m_options.baud != 0) {
+        // A byte cannot arrive sooner than the line carries it.
+        const auto now = std::chrono::steady_clock::now();
+        m_rxDue = std::max(m_rxDue, now) + std::chrono::microseconds(lineTimeUs(1));
+        std::this_thread::sleep_until(m_rxDue);
+    }
+    return r;
+}
+
+uint32_t SimLine::lineTimeUs(size_t n) const
+{
+    if (m_options.baud == 0)
+        return 0;
+    return static_cast<uint32_t>(n * 10ull * 1000000ull / m_options.baud);
+}
+
+bool SimLine::send(const uint8_t* data, size_t n)
+{
+    using clock = std::chrono::steady_clock;
+    std::uniform_real_distribution<double> chance(0.0, 1.0);
+    std::uniform_int_distribution<int> bit(0, 7);
+    auto due = clock::now();
+    for (size_t i = 0; i < n; ++i) {
+        uint8_t byte = data[i];
+        if (m_options.dropRate > 0 && chance(m_random) < m_options.dropRate)
+            continue;
+        if (m_options.bitFlipRate > 0 && chance(m_random) < m_options.bitFlipRate)
+            byte ^= static_cast<uint8_t>(1u << bit(m_random));
+        if (m_options.baud != 0) {
+            due += std::chrono::microseconds(lineTimeUs(1));
+            std::this_thread::sleep_until(due);
+        }
+        if (m_port.write(&byte, 1) != 1) {
+            m_error = m_port.errorText();
+            return false;
+        }
+    }
+    return true;
+}
