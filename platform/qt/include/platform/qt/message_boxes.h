@@ -1,0 +1,56 @@
+#pragma once
+#include "platform/prompt.h"
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace platform::qt {
+
+// Every message box of a program goes through here: one caption, the icon
+// mapping, the default button, and a hook by which tests answer instead of
+// a user.
+class MessageBoxes {
+public:
+    struct Request {
+        QString text;
+        QString caption;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton;
+    };
+    using Answerer = std::function<QMessageBox::StandardButton(const Request&)>;
+
+    static void setCaption(const QString& caption);
+    static QString caption();
+
+    static QMessageBox::StandardButton show(
+        QWidget* parent, const QString& text,
+        QMessageBox::Icon icon = QMessageBox::Warning,
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+    // Tests: answer boxes without showing them; an empty answerer restores
+    // the real dialogs.
+    static void setAnswerer(Answerer answerer);
+};
+
+// The core's prompt, shown on the GUI thread; a worker thread blocks until
+// the user has answered.
+class QtPrompt final : public platform::Prompt {
+public:
+    explicit QtPrompt(QWidget* parent = nullptr) : m_parent(parent) {}
+    platform::PromptAnswer ask(const std::string& text, platform::PromptIcon icon,
+                               platform::PromptButtons buttons) override;
+    void beep() override;
+
+private:
+    QWidget* m_parent;
+};
+
+QMessageBox::Icon toQtIcon(platform::PromptIcon icon);
+
+} // namespace platform::qt
