@@ -1,0 +1,83 @@
+#pragma once
+// The in-memory channel database: the satellite list with its TP and service
+// lists, the service table (channel order), the counters, the pools used
+// while a load or an upload links records, and the favourite groups.
+#include <array>
+#include <cstdint>
+
+#include "db/records.h"
+
+constexpr int kServiceTableSize = 7000;
+constexpr int kFavGroupCount = 6;
+
+// DB_ result codes: 0 or a count on success, negative on failure.
+enum DbResult : int {
+    DB_OK = 0,
+    DB_ERR_IMAGE = -1,        // no image buffer, or the mount failed
+    DB_ERR_FILE = -2,         // a database file is missing or cannot be opened
+    DB_ERR_COUNT = -3,        // a record count cannot be read or is out of range
+    DB_ERR_SHORT = -4,        // a record or a write came up short
+    DB_ERR_TABLE_FULL = -5,   // the service table holds kServiceTableSize entries already
+};
+
+struct DbState {
+    SatRecord* satList = nullptr;
+    int satCount = 0;
+    int tpCount = 0;
+    // The service count is the table's count.
+    std::array<ServRecord*, kServiceTableSize> servTable{};
+    int servCount = 0;
+    // Records waiting to be linked under their owners; empty outside a load or an upload.
+    TpRecord* tpPool = nullptr;
+    ServRecord* servPool = nullptr;
+    std::array<FavGroup, kFavGroupCount> favGroups{};
+};
+
+// The one process-wide instance.
+DbState& dbState();
+// Frees every record and returns the state to its start (tests, shutdown).
+void DB_ResetState();
+
+// Records are allocated zeroed with these and released with plain delete.
+SatRecord* DB_NewSat();
+TpRecord* DB_NewTp();
+ServRecord* DB_NewServ();
+
+// Smallest sat_id in 1..65534 (as int16) that no satellite in the list uses; 0 if none is free.
+int16_t DB_NewSatId();
+// A new satellite as the editor creates it (name, both LNBs 5150, a fresh
+// sat_id), appended to the list and counted.
+SatRecord* DB_CreateSat(std::string_view name);
+// Appends a satellite at the end of the list and counts it.
+void DB_AppendSat(SatRecord* sat);
+// Appends a TP at the end of the satellite's TP list (no duplicate check) and counts it.
+void DB_AppendTp(SatRecord* sat, TpRecord* tp);
+
+int DB_AppendServ(ServRecord* first, ServRecord* serv);
+int DB_InsertTp(TpRecord* first, TpRecord* tp);
+int DB_FindTp(TpRecord* first, const TpRecord* probe, const TpRecord* skip);
+// Negative: `a` goes before `b`; zero: duplicates (same frequency and
+// polarisation); positive: `a` goes after `b`. Lists keep insertion order.
+int DB_CompareTp(const TpRecord* a, const TpRecord* b);
+
+// Appends to the end of the service table; DB_ERR_TABLE_FULL when it is full.
+int DB_AddServToTable(ServRecord* serv);
+int DB_RemoveServFromTable(ServRecord* serv);
+// Rewrites the table in tree order: satellites, their TPs, their services.
+void DB_RebuildServTable();
+
+// Pools: append keeps arrival order. A pooled service must also be in the table.
+void DB_PoolAppendTp(TpRecord* tp);
+void DB_PoolAppendServ(ServRecord* serv);
+void DB_FreeTpPool();
+void DB_FreeServPool();
+
+void DB_FreeAll();
+void DB_DeleteSat(SatRecord* sat);
+// Frees the TP and its services (out of the table too) and lowers the counts.
+void DB_DeleteTp(SatRecord* sat, TpRecord* tp);
+void DB_DeleteServ(ServRecord* serv);
+
+// Favourite groups with empty names get their defaults; all six when `all`.
+void DB_SetDefaultFavNames(bool all);
+const char* DB_DefaultFavName(int group);

@@ -1,0 +1,57 @@
+#include <unordered_set>
+
+#include "db/database.h"
+#include "service_table.h"
+
+namespace {
+
+template <typename Record>
+void appendToPool(Record*& head, Record* record)
+{
+    record->next = nullptr;
+    record->prev = nullptr;
+    if (!head) {
+        head = record;
+        return;
+    }
+    Record* last = head;
+    while (last->next)
+        last = last->next;
+    last->next = record;
+    record->prev = last;
+}
+
+} // namespace
+
+void DB_PoolAppendTp(TpRecord* tp) { appendToPool(dbState().tpPool, tp); }
+
+void DB_PoolAppendServ(ServRecord* serv) { appendToPool(dbState().servPool, serv); }
+
+void DB_FreeTpPool()
+{
+    DbState& s = dbState();
+    int freed = 0;
+    for (TpRecord* tp = s.tpPool; tp; ++freed) {
+        TpRecord* next = tp->next;
+        delete tp;
+        tp = next;
+    }
+    s.tpPool = nullptr;
+    s.tpCount = freed > s.tpCount ? 0 : s.tpCount - freed;
+}
+
+void DB_FreeServPool()
+{
+    DbState& s = dbState();
+    std::unordered_set<const ServRecord*> doomed;
+    for (ServRecord* serv = s.servPool; serv; serv = serv->next)
+        doomed.insert(serv);
+    if (!doomed.empty())
+        db::removeServsFromTable([&](const ServRecord* p) { return doomed.count(p) != 0; });
+    for (ServRecord* serv = s.servPool; serv;) {
+        ServRecord* next = serv->next;
+        delete serv;
+        serv = next;
+    }
+    s.servPool = nullptr;
+}
