@@ -1,0 +1,112 @@
+#pragma once
+// The data manager's process-wide state and its inner operations, for the
+// data manager itself and for tests that check or reset it.
+#include "flash/fs.h"
+
+#include <array>
+#include <list>
+#include <memory>
+
+inline constexpr int32_t FS_EXTENT_IN_FLASH = 0;
+inline constexpr int32_t FS_EXTENT_BUFFERED = 1;
+
+inline constexpr uint8_t FS_ACCESS_READ = 0;
+inline constexpr uint8_t FS_ACCESS_WRITE = 1;
+inline constexpr uint8_t FS_ACCESS_READ_WRITE = 2;
+
+struct FS_EXTENT {
+    uint32_t length = 0;
+    uint32_t address = 0; // flash address, or offset in the descriptor's write buffer
+    int32_t state = FS_EXTENT_IN_FLASH;
+};
+
+using FS_EXTENT_CHAIN = std::list<FS_EXTENT>;
+
+struct FS_ID {
+    std::array<char, FS_NAME_SIZE> name{};
+    FS_EXTENT_CHAIN extents;
+    uint32_t fileCrc = 0;
+    int32_t crcValid = 0;
+    int32_t open = 0;
+};
+
+struct FS_DESC {
+    FS_ID* id = nullptr;
+    std::unique_ptr<uint8_t[]> buffer; // FS_BUFFER_SIZE bytes, absent for "r"
+    uint32_t fill = 0;
+    uint32_t position = 0;
+    int32_t seeked = 0;
+    int32_t read = 0;
+    int32_t written = 0;
+    uint8_t access = FS_ACCESS_READ;
+};
+
+struct FsState {
+    // Geometry; dataBlocks == 0 means not mounted.
+    uint8_t firstBlock = 0;
+    uint8_t ctrlBlock = 0;
+    uint8_t blocksToCtrl = 0;
+    uint8_t managedBlocks = 0;
+    uint8_t firstDataBlock = 0;
+    uint8_t dataBlocks = 0;
+    int32_t saveMode = 0;
+    int32_t eraseFlag = 0;
+
+    uint32_t bytesUsed = 0;
+    uint32_t ctrlWriteOffset = 0;
+    uint32_t writePointer = 0;
+    uint8_t spareBlock = 0;
+
+    std::array<std::unique_ptr<FS_ID>, FS_MAX_IDS> ids;
+    std::list<std::unique_ptr<FS_DESC>> descs; // newest first
+    int bufferCount = 0;
+
+    std::array<uint8_t, FS_BUFFER_SIZE> crcBuffer{};
+    std::array<uint8_t, FS_BUFFER_SIZE> copyBuffer{};
+
+    flash::Device* device = nullptr;
+    std::unique_ptr<flash::Device> ownDevice; // the plain image of FS_SetImage
+};
+
+FsState& FS_State();
+// Back to the state of a fresh process: not mounted, no image.
+void FS_ResetState();
+
+// Address mapping.
+uint32_t FS_BlockAddress(uint32_t block);
+uint32_t FS_BlockOf(uint32_t address);
+uint32_t FS_ImagePos(uint32_t address);
+uint32_t FS_GetBlockSize(uint32_t block);
+
+// Mount.
+int FS_InitMemoryStructure(const FS_INIT_PARAM* param);
+int FS_ReadCtrlBlock(uint32_t block);
+int FS_ReadHeaderCtrlData(uint32_t block, uint32_t* lastRecordSize);
+int FS_TakeInfoInFlashForInit(uint32_t block, uint32_t recordSize);
+int FS_InitNoCtrlData(uint32_t block);
+
+// Flash access, by flash address; each returns the number of bytes moved.
+int FS_EraseBlock(uint32_t block);
+uint32_t FS_FlashRead(uint32_t address, uint32_t length, void* destination);
+uint32_t FS_FlashWrite(uint32_t address, uint32_t length, const void* source);
+
+// Files.
+int FS_iFileClose(FS_DESC* desc);
+int FS_iFileFlush(FS_DESC* desc);
+int FS_FusionFSH(FS_DESC* desc);
+FS_ID* FS_FindID(const char* name);
+FS_ID* FS_AddNewID(const char* name);
+void FS_RemoveID(FS_ID* id);
+FS_DESC* FS_FindDesc(const char* name);
+FS_DESC* FS_AddNewDesc(FS_ID* id, const char* mode);
+void FS_RemoveDesc(FS_DESC* desc);
+uint32_t FS_FileCrc(const FS_ID* id);
+uint32_t FS_FileSize(const FS_ID* id);
+
+// Garbage collection and control data.
+int FS_GarbageCollect();
+uint32_t FS_GetNextBlockToBeErase();
+uint32_t FS_GetBlockWhichIsInWrite();
+int FS_SaveCtrlData();
+int FS_CalculateSaveAreaSize(uint32_t* size);
+int FS_OrganizeSaveAreaBuffer(uint8_t* buffer, uint32_t size);
