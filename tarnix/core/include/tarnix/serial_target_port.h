@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/serial_port.h"
+#include "tarnix/target_port.h"
+
+namespace tarnix {
+
+// TargetPort over a real serial device or pseudo-terminal. Waits block in
+// poll(), so a waiting job costs no processor time.
+class SerialTargetPort final : public TargetPort {
+public:
+    bool open(const std::string& device) override;
+    bool configure() override;
+    bool setTimeouts(uint32_t constantMs) override;
+    int write(const uint8_t* data, size_t n) override;
+    int read(uint8_t* buffer, size_t n) override;
+    bool close() override;
+    bool isOpen() const override { return m_port.isOpen(); }
+    const std::string& errorText() const { return m_port.errorText(); }
+
+private:
+    platform::SerialPort m_port;
+    uint32_t m_timeoutConstantMs = 100;
+};
+
+} // namespace tarnix

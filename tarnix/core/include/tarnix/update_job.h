@@ -1,0 +1,119 @@
+#pragma once
+#include "platform/clock.h"
+#include "platform/prompt.h"
+#include "tarnix/job_codes.h"
+#include "tarnix/target_port.h"
+#include "tarnix/xmodem.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace tarnix {
+
+// What the main dialog captured at START; unchanged while a job runs.
+struct JobInputs {
+    std::string imagePath;
+    std::string addressText = "bfc10000";
+    // "COM1".."COM8" (see PortNameForIndex), "COMn" in general, or a device
+    // path such as /dev/ttyUSB0 or a simulator's link; COMn maps through
+    // platform::devicePathForPort.
+    std::string portName = "COM1";
+};
+
+// "COM" + (index + 1): the port list's item for a selection index.
+std::string PortNameForIndex(int index);
+
+// Texts of the worker's message boxes, exactly as the user sees them.
+inline constexpr const char* kText128Modem = "128 modem";
+inline constexpr const char* kTextUpdateEndFailed = " could not wait update end !!";
+inline constexpr const char* kTextFlashWritten = " Write the flash successfully!!";
+
+// The update job context: one per program, reused by every job. The fields in
+// the first group are shared by the worker and the progress dialog without
+// locks; the dialog writes only the two requests, the worker everything else.
+struct UpdateJobContext {
+    // Set by the dialog (cleared by it before it starts a job).
+    std::atomic<bool> cancelRequested{false};
+    std::atomic<bool> transferRequested{false};
+    // Written by the worker, read by the dialog's timer.
+    std::atomic<int32_t> stateCode{state::Idle};
+    std::atomic<int32_t> resultCode{result::Success};
+    std::atomic<uint32_t> imageSize{0};
+    std::atomic<int32_t> bytesRemaining{0}; // image bytes not yet cut into blocks
+    std::atomic<uint32_t> bytesSent{0};     // image bytes in built blocks, fill not counted
+    std::atomic<uint32_t> transferStartTick{0}; // when the target asked for 1024-byte blocks
+    std::atomic<uint32_t> transferEndTick{0};
+
+    JobInputs inputs;
+
+    // Hooks, set up by the program (or a test) before the first job.
+    // prompt: the worker's message boxes; blocks the worker until answered.
+    platform::Prompt* prompt;           // a platform::StderrPrompt unless replaced
+    platform::Clock* clock = &platform::SystemClock::instance();
+    std::unique_ptr<TargetPort> port;   // nullptr: a SerialTargetPort is made on open
+
+    // Worker only.
+    std::vector<uint8_t> imageData;
+    int imageFd = -1;
+    uint8_t blockNumber = 1;
+    BlockForm form = BlockForm::Crc1024;
+    std::array<uint8_t, kMaxBlockSize> packet{};
+    size_t packetLength = 0;
+
+    UpdateJobContext();
+    ~UpdateJobContext();
+    UpdateJobContext(const UpdateJobContext&) = delete;
+    UpdateJobContext& operator=(const UpdateJobContext&) = delete;
+};
+
+// --- The serial conversation (worker thread) -----------------------------
+// portName as in JobInputs::portName. Opens, configures, sets 100 ms time-outs.
+bool OpenComPort(UpdateJobContext& job, const std::string& portName);
+bool ConfigureComPort(UpdateJobContext& job);
+bool SetComTimeouts(UpdateJobContext& job, uint32_t constantMs);
+bool SendByte(UpdateJobContext& job, uint8_t byte);
+// n, the count so far when a cancel came between writes, or -1 on failure.
+int SendBytes(UpdateJobContext& job, const uint8_t* data, size_t n);
+bool ReceiveByte(UpdateJobContext& job, uint8_t& byte);
+bool WakeTarget(UpdateJobContext& job);
+bool SendImage(UpdateJobContext& job);
+bool WaitUpdateEnd(UpdateJobContext& job);
+
+// --- The job ---------------------------------------------------------------
+// Exactly 8 hexadecimal digits, value 0xBFC00000..0xBFE00000.
+bool CheckAddress(std::string_view text);
+bool OpenImageFile(UpdateJobContext& job, const std::string& path);
+bool LoadImage(UpdateJobContext& job);
+// The whole job on the calling thread; returns (and stores) the result code.
+int32_t RunUpdateJob(UpdateJobContext& job);
+
+// Runs RunUpdateJob on its own std::thread. The owner polls running() (for
+// instance from a 100 ms timer) and reads exitCode() once it is false.
+// Message boxes of the worker go through job.prompt and block only the worker,
+// so the owner must keep its event loop running until running() is false.
+class UpdateJobThread {
+public:
+    UpdateJobThread() = default;
+    ~UpdateJobThread(); // joins a worker that is still running
+    UpdateJobThread(const UpdateJobThread&) = delete;
+    UpdateJobThread& operator=(const UpdateJobThread&) = delete;
+
+    // False when a job is still running. Does not clear the job's requests.
+    bool start(UpdateJobContext& job);
+    bool running() const { return m_running.load(); }
+    int32_t exitCode() const { return m_exitCode.load(); }
+    // Waits for the worker's end (after running() is false this returns at once).
+    void join();
+
+private:
+    std::thread m_thread;
+    std::atomic<bool> m_running{false};
+    std::atomic<int32_t> m_exitCode{0};
+};
+
+} // namespace tarnix
