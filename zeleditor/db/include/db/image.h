@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+struct FS_DESC;
+
 constexpr size_t kFormatTemplateSize = 248;
 
 // The control block of a freshly formatted image: two control records that
@@ -23,6 +25,8 @@ int DB_BuildImage();
 int DB_RelinkStbData();
 
 // Steps of the load, on a mounted file system.
+// The int32 at the start of an open file, or -1 when 4 bytes cannot be read.
+int DB_ReadRecordCount(FS_DESC* file);
 int DB_ReadSatList();
 int DB_ReadTpList();
 int DB_ReadServList();

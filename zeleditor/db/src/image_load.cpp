@@ -1,0 +1,175 @@
+#include <cstring>
+
+#include "db/database.h"
+#include "db/image.h"
+#include "flash/fs_state.h"
+#include "linking.h"
+
+namespace {
+
+// Closes the file on every way out of a read.
+class OpenFile {
+public:
+    explicit OpenFile(const char* name) : m_desc(FS_FileOpen(name, "r")) {}
+    ~OpenFile()
+    {
+        if (m_desc)
+            FS_FileClose(m_desc);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    FS_DESC* get() const { return m_desc; }
+
+private:
+    FS_DESC* m_desc;
+};
+
+template <typename Record>
+bool readRecord(FS_DESC* file, Record* record)
+{
+    return FS_FileRead(record->stored.data(), Record::kStoredSize, 1, file) == 1;
+}
+
+// Appends to a pool in O(1) with a tail the caller keeps.
+template <typename Record>
+void appendAfter(Record*& head, Record*& tail, Record* record)
+{
+    record->prev = tail;
+    if (tail)
+        tail->next = record;
+    else
+        head = record;
+    tail = record;
+}
+
+} // namespace
+
+int DB_ReadRecordCount(FS_DESC* file)
+{
+    uint8_t bytes[4];
+    if (FS_FileSeek(file, 0, FS_SEEK_SET) != FS_SUCCESS || FS_FileRead(bytes, 4, 1, file) != 1)
+        return -1;
+    return db::loadI32(bytes);
+}
+
+int DB_ReadSatList()
+{
+    DbState& s = dbState();
+    OpenFile file(FS_SATLIST_FILE);
+    if (!file.get())
+        return DB_ERR_FILE;
+    // A database without satellites is saved as an empty file: load it as such.
+    if (FS_FileSize(file.get()->id) == 0)
+        return 0;
+    const int count = DB_ReadRecordCount(file.get());
+    if (count <= 0)
+        return DB_ERR_COUNT;
+    s.satCount = 0;
+    SatRecord* tail = nullptr;
+    for (int i = 0; i < count; ++i) {
+        SatRecord* sat = DB_NewSat();
+        if (!readRecord(file.get(), sat)) {
+            delete sat;
+            return DB_ERR_SHORT;
+        }
+        appendAfter(s.satList, tail, sat);
+        ++s.satCount;
+    }
+    return s.satCount;
+}
+
+int DB_ReadTpList()
+{
+    DbState& s = dbState();
+    OpenFile file(FS_USER_TP_FILE);
+    if (!file.get())
+        return DB_ERR_FILE;
+    const int count = DB_ReadRecordCount(file.get());
+    if (count < 0)
+        return DB_ERR_COUNT;
+    s.tpCount = 0;
+    TpRecord* tail = nullptr;
+    for (int i = 0; i < count; ++i) {
+        TpRecord* tp = DB_NewTp();
+        if (!readRecord(file.get(), tp)) {
+            delete tp;
+            return DB_ERR_SHORT;
+        }
+        tp->tp_id = int16_t(s.tpCount++);
+        appendAfter(s.tpPool, tail, tp);
+    }
+    return s.tpCount;
+}
+
+int DB_ReadServList()
+{
+    DbState& s = dbState();
+    OpenFile file(FS_CHANNEL_FILE);
+    if (!file.get())
+        return DB_ERR_FILE;
+    const int count = DB_ReadRecordCount(file.get());
+    if (count < 0)
+        return DB_ERR_COUNT;
+    ServRecord* tail = nullptr;
+    int read = 0;
+    // Records beyond the table's room are left in the file: the table bounds
+    // the channel list, whatever the count says.
+    for (; read < count && s.servCount < kServiceTableSize; ++read) {
+        ServRecord* serv = DB_NewServ();
+        if (!readRecord(file.get(), serv)) {
+            delete serv;
+            return DB_ERR_SHORT;
+        }
+        appendAfter(s.servPool, tail, serv);
+        DB_AddServToTable(serv);
+    }
+    return read;
+}
+
+int DB_ReadFavNames()
+{
+    DbState& s = dbState();
+    OpenFile file(FS_ORG_FAV_LIST_FILE);
+    if (!file.get()) {
+        DB_SetDefaultFavNames(true);
+        return DB_ERR_FILE;
+    }
+    uint8_t bytes[kFavGroupCount * FavGroup::kStoredSize];
+    if (FS_FileRead(bytes, sizeof bytes, 1, file.get()) != 1) {
+        DB_SetDefaultFavNames(true);
+        return DB_ERR_SHORT;
+    }
+    for (int g = 0; g < kFavGroupCount; ++g) {
+        auto& stored = s.favGroups[g].stored;
+        std::memcpy(stored.data(), bytes + g * FavGroup::kStoredSize, FavGroup::kStoredSize);
+        stored[FavGroup::kStoredSize - 1] = 0;
+    }
+    DB_SetDefaultFavNames(false);
+    return kFavGroupCount;
+}
+
+int DB_LoadImage()
+{
+    if (!FS_State().device || FS_Init(&FS_EDITOR_INIT_PARAM) != FS_SUCCESS)
+        return DB_ERR_IMAGE;
+    DB_FreeAll();
+    if (DB_ReadSatList() < 0) {
+        FS_Terminate();
+        DB_FreeAll();
+        return DB_ERR_FILE;
+    }
+    if (DB_ReadTpList() < 0)
+        DB_FreeTpPool();
+    if (DB_ReadServList() < 0)
+        DB_FreeServPool();
+    db::linkPools(db::ServMatch::SatAndTp);
+    DB_ReadFavNames();
+    FS_Terminate();
+    return DB_OK;
+}
+
+int DB_RelinkStbData()
+{
+    db::linkPools(db::ServMatch::TpOnly);
+    return DB_OK;
+}
