@@ -114,8 +114,12 @@ void SerialPort::attach(int fd)
 
 void SerialPort::close()
 {
-    if (m_fd >= 0)
+    if (m_fd >= 0) {
+        // A pseudo-terminal's slave stays open in its simulator, so the
+        // exclusive mode would outlive us and refuse the next open.
+        ::ioctl(m_fd, TIOCNXCL);
         ::close(m_fd);
+    }
     m_fd = -1;
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -76,6 +78,24 @@ TEST_F(SerialPortOverPty, SecondOpenOfABusyPortFails)
     platform::SerialPort second;
     EXPECT_FALSE(second.open(m_pty.slavePath()));
     EXPECT_FALSE(second.errorText().empty());
+}
+
+TEST(SerialPort, ClosingLeavesNoExclusiveModeBehindForTheNextUser)
+{
+    platform::PseudoTerminal pty;
+    ASSERT_TRUE(pty.create());
+    platform::SerialPort port;
+    ASSERT_TRUE(port.open(pty.slavePath()));
+    int exclusive = 0;
+    ASSERT_EQ(::ioctl(port.fd(), TIOCGEXCL, &exclusive), 0);
+    EXPECT_NE(exclusive, 0);
+    port.close();
+    // The simulator keeps its own slave descriptor, so the terminal lives on.
+    const int fd = ::open(pty.slavePath().c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ioctl(fd, TIOCGEXCL, &exclusive), 0);
+    EXPECT_EQ(exclusive, 0);
+    ::close(fd);
 }
 
 TEST(SerialPort, MissingDeviceFailsToOpen)

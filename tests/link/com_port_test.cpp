@@ -1,0 +1,146 @@
+#include "link_fixture.h"
+
+#include "platform/trace.h"
+
+#include <thread>
+
+namespace {
+
+TEST(ComOpen, PortTextsNameTheirDevice)
+{
+    COM_ResetState();
+    comState().portMap = {{3, "/dev/ttyUSB0"}};
+    const struct {
+        const char* text;
+        const char* device;
+    } cases[] = {
+        {"1", "/dev/ttyS0"},
+        {"9", "/dev/ttyS8"},
+        {"12", "/dev/ttyS11"},   // not COM1: the whole number counts
+        {"COM256", "/dev/ttyS255"},
+        {"3", "/dev/ttyUSB0"},
+        {"/dev/pts/7", "/dev/pts/7"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(COM_DeviceName(c.text), c.device) << c.text;
+    COM_ResetState();
+}
+
+TEST(ComOpen, UnopenablePortTellsTheUserWithStopIconAndBeep)
+{
+    COM_ResetState();
+    RecordingPrompt prompt;
+    comState().prompt = &prompt;
+    EXPECT_EQ(COM_Open("/dev/no-such-zel-port"), -1);
+    ASSERT_EQ(prompt.texts.size(), 1u);
+    EXPECT_EQ(prompt.texts[0], "Can not open /dev/no-such-zel-port !");
+    EXPECT_EQ(prompt.icons[0], platform::PromptIcon::Critical);
+    EXPECT_EQ(prompt.beeps, 1);
+    EXPECT_FALSE(comState().port.isOpen());
+    COM_ResetState();
+}
+
+class ComWaits : public LinkOverPty {
+protected:
+    void SetUp() override
+    {
+        LinkOverPty::SetUp();
+        comState().clock = &m_clock;
+        platform::setTraceSink([this](std::string_view t) { m_trace += t; });
+    }
+    void TearDown() override
+    {
+        platform::setTraceSink({});
+        LinkOverPty::TearDown();
+    }
+
+    StepClock m_clock;
+    std::string m_trace;
+};
+
+TEST_F(ComWaits, WaitForByteTimesOutOnSilenceAndTracesStrangers)
+{
+    EXPECT_EQ(COM_WaitForByte('C', 20), 1);
+    EXPECT_EQ(m_trace, "");
+
+    boxSends({'x', 'y'});
+    EXPECT_EQ(COM_WaitForByte('C', 40), 1);
+    EXPECT_EQ(m_trace, "xy");
+
+    boxSends({'x', 'C'});
+    EXPECT_EQ(COM_WaitForByte('C', 40), 0);
+}
+
+TEST_F(ComWaits, ReadByteTellsAReceived0xFFFromAnAbortOnlyByTheFlag)
+{
+    boxSends({0xFF});
+    EXPECT_EQ(COM_ReadByte(), 0xFF);
+    EXPECT_TRUE(COM_Running());
+
+    comState().transferRunning = 0;
+    EXPECT_EQ(COM_ReadByte(), kComAborted);
+    EXPECT_EQ(COM_WaitForByte('C', 20), -1);
+    EXPECT_EQ(COM_WaitForFlag(), kComAborted);
+    EXPECT_EQ(COM_DrainInput(), -1);
+}
+
+TEST_F(ComWaits, WaitForFlagSkipsOtherBytesAndTimesOut)
+{
+    boxSends({'x', 0x00, 'p'});
+    EXPECT_EQ(COM_WaitForFlag(), 'p');
+    EXPECT_EQ(m_trace, "**");
+    EXPECT_EQ(COM_WaitForFlag(), kComTimeout);
+}
+
+TEST_F(ComWaits, AbortFromAnotherThreadEndsABlockedRead)
+{
+    std::thread cancel([] {
+        platform::sleepMs(30);
+        comState().transferRunning = 0;
+    });
+    EXPECT_EQ(COM_ReadByte(), kComAborted);
+    cancel.join();
+    EXPECT_FALSE(comState().lineFailed);
+}
+
+TEST_F(ComWaits, DrainDiscardsWhatIsBuffered)
+{
+    boxSends({'a', 'b', 'c'});
+    platform::sleepMs(20);
+    EXPECT_EQ(COM_DrainInput(), 0);
+    EXPECT_EQ(COM_WaitForFlag(), kComTimeout);
+}
+
+TEST_F(ComWaits, VanishedDeviceEndsTheWaitAsALostLine)
+{
+    ::close(m_pty.releaseMaster());
+    EXPECT_EQ(COM_ReadByte(), kComAborted);
+    EXPECT_TRUE(comState().lineFailed);
+    EXPECT_FALSE(COM_Running());
+
+    COM_FinishAborted();
+    ASSERT_EQ(m_prompt.texts.size(), 1u);
+    EXPECT_EQ(m_prompt.texts[0], "Lost the connection on " + m_pty.slavePath() + " !");
+    ASSERT_FALSE(m_notices.empty());
+    EXPECT_EQ(m_notices[1].text, m_prompt.texts[0]);
+}
+
+TEST_F(LinkOverPty, FinishNotifiesInOrderAndClosesThePort)
+{
+    COM_Finish(1, kAbortByUserText);
+    const struct {
+        int code, value;
+    } expected[] = {{STB_NOTIFY_FINISHED, 1}, {STB_NOTIFY_TEXT, 0}, {STB_NOTIFY_STATE, 1}, {STB_NOTIFY_PROGRESS, 0}};
+    ASSERT_EQ(m_notices.size(), std::size(expected));
+    for (size_t i = 0; i < m_notices.size(); ++i) {
+        EXPECT_EQ(m_notices[i].code, expected[i].code) << i;
+        EXPECT_EQ(m_notices[i].value, expected[i].value) << i;
+    }
+    EXPECT_STREQ(m_notices[1].text, "Abort by user!");
+    EXPECT_EQ(m_notices[3].param, 0);
+    EXPECT_FALSE(comState().port.isOpen());
+    EXPECT_FALSE(COM_Running());
+    EXPECT_TRUE(m_prompt.texts.empty());
+}
+
+} // namespace

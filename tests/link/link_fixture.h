@@ -1,0 +1,80 @@
+#pragma once
+// A pseudo-terminal whose slave end the COM_ layer opens; the test plays the
+// box on the master end.
+#include "link/com_port.h"
+#include "platform/pseudo_terminal.h"
+
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+// Each tick moves time on by `step` milliseconds; sleeps cost nothing.
+class StepClock final : public platform::Clock {
+public:
+    explicit StepClock(uint32_t step = 1) : m_step(step) {}
+    uint32_t tick() override { return m_now += m_step; }
+    void sleep(uint32_t ms) override { m_slept += ms; }
+    uint32_t slept() const { return m_slept; }
+
+private:
+    uint32_t m_step;
+    uint32_t m_now = 0;
+    uint32_t m_slept = 0;
+};
+
+class RecordingPrompt final : public platform::Prompt {
+public:
+    platform::PromptAnswer ask(const std::string& text, platform::PromptIcon icon,
+                               platform::PromptButtons) override
+    {
+        texts.push_back(text);
+        icons.push_back(icon);
+        return platform::PromptAnswer::Ok;
+    }
+    void beep() override { ++beeps; }
+
+    std::vector<std::string> texts;
+    std::vector<platform::PromptIcon> icons;
+    int beeps = 0;
+};
+
+class LinkOverPty : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        COM_ResetState();
+        comState().prompt = &m_prompt;
+        comState().notify = [this](const StbNotice& n) { m_notices.push_back(n); };
+        ASSERT_TRUE(m_pty.create()) << m_pty.errorText();
+        ASSERT_EQ(COM_Open(m_pty.slavePath()), 0);
+        comState().transferRunning = 1;
+    }
+    void TearDown() override { COM_ResetState(); }
+
+    void boxSends(const std::vector<uint8_t>& bytes)
+    {
+        ASSERT_EQ(::write(m_pty.masterFd(), bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+    // Whatever the editor wrote, waiting up to waitMs for the first byte.
+    std::vector<uint8_t> boxReceives(int waitMs = 200)
+    {
+        std::vector<uint8_t> out;
+        pollfd p{m_pty.masterFd(), POLLIN, 0};
+        while (::poll(&p, 1, out.empty() ? waitMs : 20) > 0) {
+            uint8_t buffer[512];
+            const ssize_t n = ::read(m_pty.masterFd(), buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            out.insert(out.end(), buffer, buffer + n);
+        }
+        return out;
+    }
+
+    platform::PseudoTerminal m_pty;
+    RecordingPrompt m_prompt;
+    std::vector<StbNotice> m_notices;
+};

@@ -1,0 +1,77 @@
+#pragma once
+// The editor's serial layer: one port, the waits the transfer protocol is
+// built from, the abort flag the transfer dialog clears, and the end of a
+// transfer. Waits return 0 / 1 (time-out) / -1 (aborted); single-byte waits
+// 254 for a time-out and 255 for an abort.
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "link/stb_notify.h"
+#include "platform/clock.h"
+#include "platform/port_name.h"
+#include "platform/prompt.h"
+#include "platform/serial_port.h"
+
+constexpr int kComTimeout = 254;
+constexpr int kComAborted = 255;
+constexpr uint32_t kComFlagWaitMs = 1000;
+constexpr int kComDrainPolls = 1000;
+// A poll may block this long for the next byte instead of spinning.
+constexpr int kComPollWaitMs = 1;
+
+struct ComState {
+    platform::SerialPort port;
+    std::string deviceName;
+    // Non-zero while a transfer runs; the dialog clears it to abort.
+    std::atomic<int> transferRunning{0};
+    // Set when the device failed (unplugged adapter, hang-up): waits then end
+    // like an abort, and the transfer reports the lost line instead of a Cancel.
+    std::atomic<bool> lineFailed{false};
+
+    StbNotifyFn notify;
+    platform::Prompt* prompt = nullptr;
+    platform::PortMap portMap;
+    platform::Clock* clock = &platform::SystemClock::instance();
+    // Called where a worker would dispatch its own pending messages.
+    std::function<void()> pump;
+};
+
+// The one process-wide instance.
+ComState& comState();
+// Closes the port and drops the hooks (tests, shutdown).
+void COM_ResetState();
+
+// "3", "COM3" or a device path; COMn maps through comState().portMap, else
+// to /dev/ttyS{n-1}. 0, or -1 after "Can not open %s !" went to the prompt.
+int COM_Open(const std::string& portText);
+// The device a port text names, as COM_Open opens it.
+std::string COM_DeviceName(const std::string& portText);
+
+// One read that blocks up to waitMs (0: only what is buffered). A failed
+// device marks the line lost and clears transferRunning.
+platform::ReadResult COM_PollByte(int waitMs);
+// 0, or -1 when the device failed.
+int COM_Write(const uint8_t* data, size_t n);
+int COM_WriteByte(uint8_t byte);
+int COM_WaitForByte(uint8_t expected, uint32_t timeoutMs);
+// 0-255; 255 also for an abort: check COM_Running() where that matters.
+int COM_ReadByte();
+int COM_DrainInput();
+// 'E', 'N', 'h', 'p', 'r', 's' or 't'; kComTimeout; kComAborted.
+int COM_WaitForFlag();
+void COM_PumpMessages();
+bool COM_Running();
+
+void COM_Notify(int code, int value, intptr_t param = 0, const char* text = nullptr);
+// status 0 after a successful upload, 1 otherwise.
+void COM_Finish(int status, const char* text);
+// Ends an aborted transfer: "Abort by user!", or the lost-line message when
+// the device failed.
+void COM_FinishAborted();
+
+void COM_Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+inline constexpr const char* kAbortByUserText = "Abort by user!";

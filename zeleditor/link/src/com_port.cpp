@@ -1,0 +1,209 @@
+#include "link/com_port.h"
+
+#include "platform/trace.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+
+bool isFlag(uint8_t byte)
+{
+    switch (byte) {
+    case 'E': case 'N': case 'h': case 'p': case 'r': case 's': case 't':
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+ComState& comState()
+{
+    static ComState state;
+    return state;
+}
+
+void COM_ResetState()
+{
+    ComState& com = comState();
+    com.port.close();
+    com.deviceName.clear();
+    com.transferRunning = 0;
+    com.lineFailed = false;
+    com.notify = nullptr;
+    com.prompt = nullptr;
+    com.portMap.clear();
+    com.clock = &platform::SystemClock::instance();
+    com.pump = nullptr;
+}
+
+bool COM_Running()
+{
+    return comState().transferRunning != 0;
+}
+
+std::string COM_DeviceName(const std::string& portText)
+{
+    const std::string device = platform::devicePathForPort(portText, comState().portMap);
+    return device.empty() ? "COM" + portText : device;
+}
+
+int COM_Open(const std::string& portText)
+{
+    ComState& com = comState();
+    const std::string device = COM_DeviceName(portText);
+    com.lineFailed = false;
+    if (!com.port.open(device, 115200)) {
+        COM_Trace("open %s: %s\n", device.c_str(), com.port.errorText().c_str());
+        if (com.prompt) {
+            com.prompt->beep();
+            char text[300];
+            std::snprintf(text, sizeof text, "Can not open %s !", device.c_str());
+            com.prompt->ask(text, platform::PromptIcon::Critical);
+        }
+        return -1;
+    }
+    com.deviceName = device;
+    return 0;
+}
+
+platform::ReadResult COM_PollByte(int waitMs)
+{
+    ComState& com = comState();
+    const platform::ReadResult r = com.port.readByte(waitMs);
+    if (r.status == platform::ReadStatus::Error) {
+        // Every wait then ends at once, like an abort.
+        com.lineFailed = true;
+        com.transferRunning = 0;
+    }
+    return r;
+}
+
+int COM_Write(const uint8_t* data, size_t n)
+{
+    ComState& com = comState();
+    if (com.port.write(data, n) != static_cast<int>(n)) {
+        com.lineFailed = true;
+        com.transferRunning = 0;
+        return -1;
+    }
+    return 0;
+}
+
+int COM_WriteByte(uint8_t byte)
+{
+    return COM_Write(&byte, 1);
+}
+
+int COM_WaitForByte(uint8_t expected, uint32_t timeoutMs)
+{
+    platform::Clock& clock = *comState().clock;
+    const uint32_t start = clock.tick();
+    while (clock.tick() - start <= timeoutMs) {
+        if (!COM_Running())
+            return -1;
+        const platform::ReadResult r = COM_PollByte(kComPollWaitMs);
+        if (r.gotByte()) {
+            if (r.byte == expected)
+                return 0;
+            COM_Trace("%c", r.byte);
+        }
+        COM_PumpMessages();
+    }
+    return 1;
+}
+
+int COM_ReadByte()
+{
+    while (COM_Running()) {
+        const platform::ReadResult r = COM_PollByte(kComPollWaitMs);
+        if (r.gotByte())
+            return r.byte;
+        COM_PumpMessages();
+    }
+    return kComAborted;
+}
+
+int COM_DrainInput()
+{
+    // Zero-wait polls: whatever is already there goes, nothing is waited for.
+    for (int i = 0; i < kComDrainPolls; ++i) {
+        if (!COM_Running())
+            return -1;
+        COM_PollByte(0);
+        COM_PumpMessages();
+    }
+    return 0;
+}
+
+int COM_WaitForFlag()
+{
+    platform::Clock& clock = *comState().clock;
+    const uint32_t start = clock.tick();
+    if (!COM_Running())
+        return kComAborted;
+    for (;;) {
+        const platform::ReadResult r = COM_PollByte(kComPollWaitMs);
+        if (r.gotByte() && isFlag(r.byte))
+            return r.byte;
+        if (clock.tick() - start > kComFlagWaitMs)
+            return kComTimeout;
+        if (r.gotByte())
+            COM_Trace("*");
+        COM_PumpMessages();
+        if (!COM_Running())
+            return kComAborted;
+    }
+}
+
+void COM_PumpMessages()
+{
+    if (const auto& pump = comState().pump)
+        pump();
+}
+
+void COM_Notify(int code, int value, intptr_t param, const char* text)
+{
+    if (const auto& notify = comState().notify)
+        notify(StbNotice{code, value, param, text});
+}
+
+void COM_Finish(int status, const char* text)
+{
+    ComState& com = comState();
+    COM_Notify(STB_NOTIFY_FINISHED, status);
+    COM_Notify(STB_NOTIFY_TEXT, 0, intptr_t{0}, text);
+    com.port.close();
+    COM_Notify(STB_NOTIFY_STATE, 1);
+    COM_Notify(STB_NOTIFY_PROGRESS, 0, 0);
+    com.transferRunning = 0;
+}
+
+void COM_FinishAborted()
+{
+    ComState& com = comState();
+    if (!com.lineFailed) {
+        COM_Finish(1, kAbortByUserText);
+        return;
+    }
+    char text[300];
+    std::snprintf(text, sizeof text, "Lost the connection on %s !", com.deviceName.c_str());
+    COM_Trace("%s %s\n", text, com.port.errorText().c_str());
+    if (com.prompt)
+        com.prompt->ask(text, platform::PromptIcon::Critical);
+    COM_Finish(1, text);
+}
+
+void COM_Trace(const char* format, ...)
+{
+    if (!platform::traceEnabled())
+        return;
+    char text[200];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    platform::traceText(text);
+}
