@@ -1,0 +1,146 @@
+#include "tarnix/gui/update_dlg.h"
+
+#include "tarnix/gui/progress_texts.h"
+#include "tarnix/gui/transfer_figures.h"
+#include "ui_update_dlg.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include <algorithm>
+#include <climits>
+
+namespace tarnix::gui {
+
+CUpdateDlg::CUpdateDlg(UpdateJobContext& job, QWidget* parent)
+    // A caption bar without system menu or close box: the dialog stays until the job ends.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_ui(std::make_unique<Ui::CUpdateDlg>())
+    , m_job(job)
+    , m_prompt(this)
+{
+    m_ui->setupUi(this);
+    m_timer.setInterval(kTimerPeriodMs);
+    connect(&m_timer, &QTimer::timeout, this, &CUpdateDlg::onTimer);
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, &CUpdateDlg::reject);
+    connect(m_ui->transferButton, &QPushButton::clicked, this, &CUpdateDlg::onTransferSoftware);
+}
+
+CUpdateDlg::~CUpdateDlg()
+{
+    // Only while the program is torn down around a running job; the worker
+    // may be waiting for a message box on this thread.
+    if (m_worker.running()) {
+        m_job.cancelRequested.store(true);
+        while (m_worker.running())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    if (m_started)
+        m_job.prompt = m_previousPrompt;
+}
+
+void CUpdateDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_started)
+        startJob();
+}
+
+void CUpdateDlg::startJob()
+{
+    m_started = true;
+    m_shownState = state::Idle;
+    m_job.cancelRequested.store(false);
+    m_done = false;
+    m_job.transferRequested.store(false);
+    m_previousPrompt = m_job.prompt;
+    m_job.prompt = &m_prompt;
+    // Cannot fail: this dialog's worker has not run before.
+    [[maybe_unused]] const bool started = m_worker.start(m_job);
+    Q_ASSERT(started);
+    m_timer.start();
+}
+
+void CUpdateDlg::onTimer()
+{
+    if (m_started && !m_done && !m_worker.running())
+        finishJob(m_worker.exitCode());
+
+    const int32_t stateCode = m_job.stateCode.load();
+    if (stateCode != m_shownState) {
+        if (m_shownState == state::Transferring)
+            showFinalFigures();
+        m_shownState = stateCode;
+        showState(stateCode);
+    }
+    if (m_shownState == state::Transferring)
+        showLiveFigures();
+}
+
+void CUpdateDlg::finishJob(int32_t exitCode)
+{
+    m_done = true;
+    m_worker.join();
+    m_timer.stop();
+    m_job.prompt = m_previousPrompt;
+    if (exitCode == result::Success)
+        accept();
+    else if (exitCode == result::Cancelled)
+        QDialog::reject();
+    else
+        m_ui->resultLine->setText(QString::fromLatin1(ResultMessage(exitCode)));
+    m_ui->cancelButton->setText(QStringLiteral("Close"));
+}
+
+void CUpdateDlg::reject()
+{
+    if (m_done)
+        QDialog::reject();
+    else
+        m_job.cancelRequested.store(true);
+}
+
+void CUpdateDlg::onTransferSoftware()
+{
+    m_job.transferRequested.store(true);
+}
+
+void CUpdateDlg::showState(int32_t stateCode)
+{
+    const StateTexts texts = stateTexts(stateCode);
+    if (texts.status)
+        m_ui->statusLine->setText(QString::fromLatin1(texts.status));
+    if (texts.instruction)
+        m_ui->instructionLine->setText(QString::fromLatin1(texts.instruction));
+    if (stateCode == state::Transferring) {
+        const uint32_t imageSize = m_job.imageSize.load();
+        m_progressShift = imageSize > uint32_t(INT_MAX) ? 1 : 0;
+        // A range of 0..0 would turn the bar into a busy indicator.
+        m_ui->progressBar->setRange(0, std::max(1, int(imageSize >> m_progressShift)));
+    }
+}
+
+void CUpdateDlg::showFigures(uint32_t bytesSent, uint32_t imageSize, uint32_t elapsedSec,
+                             uint32_t remainingSec)
+{
+    m_ui->transferLine->setText(transferLine(bytesSent, imageSize));
+    m_ui->timeLine->setText(timeLine(elapsedSec, remainingSec));
+    m_ui->progressBar->setValue(int(bytesSent >> m_progressShift));
+}
+
+void CUpdateDlg::showLiveFigures()
+{
+    const uint32_t bytesSent = m_job.bytesSent.load();
+    const uint32_t imageSize = m_job.imageSize.load();
+    const uint32_t elapsedMs = m_job.clock->tick() - m_job.transferStartTick.load();
+    showFigures(bytesSent, imageSize, elapsedMs / 1000,
+                remainingMs(imageSize, bytesSent, elapsedMs) / 1000);
+}
+
+void CUpdateDlg::showFinalFigures()
+{
+    const uint32_t elapsedMs = m_job.transferEndTick.load() - m_job.transferStartTick.load();
+    showFigures(m_job.bytesSent.load(), m_job.imageSize.load(), elapsedMs / 1000, 0);
+}
+
+} // namespace tarnix::gui
