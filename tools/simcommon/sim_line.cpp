@@ -49,6 +49,27 @@ platform::ReadResult SimLine::readByte(int waitMs)
     return r;
 }
 
+int SimLine::read(uint8_t* buffer, size_t n, uint32_t intervalMs)
+{
+    if (n == 0)
+        return 0;
+    const platform::ReadResult first = readByte(static_cast<int>(intervalMs));
+    if (!first.gotByte())
+        return first.status == platform::ReadStatus::Error ? -1 : 0;
+    buffer[0] = first.byte;
+    if (n == 1)
+        return 1;
+    // A client that writes the rest at the line rate needs less than 1 ms a byte.
+    const int rest = m_port.read(buffer + 1, n - 1, intervalMs, static_cast<uint32_t>(intervalMs + n));
+    if (rest < 0)
+        return 1;
+    if (m_options.baud != 0) {
+        m_rxDue += std::chrono::microseconds(lineTimeUs(static_cast<size_t>(rest)));
+        std::this_thread::sleep_until(m_rxDue);
+    }
+    return 1 + rest;
+}
+
 uint32_t SimLine::lineTimeUs(size_t n) const
 {
     if (m_options.baud == 0)

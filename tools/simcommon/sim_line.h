@@ -30,6 +30,10 @@ public:
 
     // Paced like send: a byte is handed over no sooner than the line carries it.
     platform::ReadResult readByte(int waitMs);
+    // Up to n bytes: waits intervalMs for the first, then ends intervalMs
+    // after the last. Paced as a whole, so long blocks keep the line rate
+    // even where one sleep per byte would overshoot. -1 when the line failed.
+    int read(uint8_t* buffer, size_t n, uint32_t intervalMs);
     // Sends with pacing and faults; false when the line failed.
     bool send(const uint8_t* data, size_t n);
     bool send(uint8_t byte) { return send(&byte, 1); }

@@ -1,0 +1,113 @@
+// tarnix-cli: the updater's job without a window.
+#include "progress_line.h"
+#include "tarnix/update_job.h"
+
+#include "platform/clock.h"
+#include "platform/trace.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+tarnix::UpdateJobContext* g_job = nullptr;
+
+void onInterrupt(int)
+{
+    if (g_job)
+        g_job->cancelRequested.store(true);
+}
+
+const char* stepText(int32_t state)
+{
+    switch (state) {
+    case tarnix::state::CheckingAddress: return "Checking the address...";
+    case tarnix::state::CheckingImage: return "Checking the image file...";
+    case tarnix::state::Connecting: return "Connecting to the signal finder...";
+    case tarnix::state::WakeUpStream:
+        return "Power on the signal finder and press its TRANSFER SOFTWARE button, then press Enter here.";
+    case tarnix::state::WaitingForTarget: return "Press the DOWN key on the signal finder.";
+    case tarnix::state::Transferring: return "Transferring the image...";
+    case tarnix::state::Updating: return "The signal finder is writing its flash...";
+    default: return nullptr;
+    }
+}
+
+// Enter (or the end of input) is the "TRANSFER SOFTWARE" button.
+void checkForEnter(tarnix::UpdateJobContext& job, bool& inputOpen)
+{
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    if (!inputOpen || ::poll(&p, 1, 0) <= 0)
+        return;
+    char buffer[256];
+    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n <= 0)
+        inputOpen = false;
+    job.transferRequested.store(true);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app{"Sends a firmware image to a signal finder over a serial port"};
+    tarnix::UpdateJobContext job;
+    bool now = false;
+    app.add_option("--port", job.inputs.portName, "COM1..COM8, COMn or a device path")->capture_default_str();
+    app.add_option("--address", job.inputs.addressText, "target address, 8 hex digits")->capture_default_str();
+    app.add_flag("--now", now, "the signal finder is already waiting: skip the wake-up stream");
+    app.add_option("IMAGE", job.inputs.imagePath, "the image file")->required();
+    CLI11_PARSE(app, argc, argv);
+
+    platform::initTraceFromEnv("TARNIX_TRACE");
+    g_job = &job;
+    struct sigaction action {};
+    action.sa_handler = onInterrupt;
+    sigaction(SIGINT, &action, nullptr);
+
+    job.transferRequested.store(now);
+    tarnix::UpdateJobThread worker;
+    worker.start(job);
+
+    bool inputOpen = true;
+    int32_t shownState = -1;
+    bool progressShown = false;
+    uint32_t firstBlockTick = 0;
+    while (worker.running()) {
+        const int32_t state = job.stateCode.load();
+        if (state != shownState) {
+            if (progressShown)
+                std::fputc('\n', stderr);
+            progressShown = false;
+            shownState = state;
+            if (const char* text = stepText(state))
+                std::fprintf(stderr, "%s\n", text);
+        }
+        if (state == tarnix::state::WakeUpStream)
+            checkForEnter(job, inputOpen);
+        const uint32_t sent = job.bytesSent.load();
+        // The 128-byte form stays in the waiting step and takes no start time.
+        if (sent > 0 && (state == tarnix::state::Transferring || state == tarnix::state::WaitingForTarget)) {
+            if (!progressShown)
+                firstBlockTick = platform::tickCount();
+            const uint32_t start = state == tarnix::state::Transferring ? job.transferStartTick.load() : firstBlockTick;
+            std::fprintf(stderr, "\r%s   ", ProgressLine(sent, job.imageSize.load(), platform::tickCount() - start).c_str());
+            progressShown = true;
+        }
+        platform::sleepMs(100);
+    }
+    worker.join();
+    if (progressShown)
+        std::fputc('\n', stderr);
+
+    const int32_t code = worker.exitCode();
+    if (code == tarnix::result::Cancelled)
+        std::fprintf(stderr, "Cancelled\n");
+    else if (*tarnix::ResultMessage(code))
+        std::fprintf(stderr, "%s\n", tarnix::ResultMessage(code));
+    return code;
+}
