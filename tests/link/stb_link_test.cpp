@@ -1,0 +1,114 @@
+#include "db_fixture.h"
+#include "link/record_chain.h"
+#include "link/stb_download.h"
+#include "link/stb_upload.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LinkReceived : public ::testing::Test {
+protected:
+    void SetUp() override { DB_ResetState(); }
+    void TearDown() override { DB_ResetState(); }
+
+    // As the upload installs them: satellites listed, TPs and services pooled.
+    TpRecord* poolTp(int16_t satId, int32_t frequency)
+    {
+        TpRecord* tp = DB_NewTp();
+        tp->set_sat_id(satId);
+        tp->set_frequency(frequency);
+        tp->tp_id = static_cast<int16_t>(dbState().tpCount);
+        DB_PoolAppendTp(tp);
+        ++dbState().tpCount;
+        return tp;
+    }
+    ServRecord* poolServ(int16_t tpId, const char* name)
+    {
+        ServRecord* serv = DB_NewServ();
+        serv->set_tp_id(tpId);
+        serv->set_prog_name(name);
+        DB_PoolAppendServ(serv);
+        DB_AddServToTable(serv);
+        return serv;
+    }
+};
+
+TEST_F(LinkReceived, ServicesFollowTpPositionsAndTpsTheirSatellites)
+{
+    SatRecord* a = addSat(0, "A");
+    SatRecord* b = addSat(1, "B");
+    TpRecord* t0 = poolTp(0, 11000);
+    TpRecord* t1 = poolTp(1, 12000);
+    TpRecord* t2 = poolTp(0, 11500);
+    ServRecord* s0 = poolServ(0, "s0");
+    ServRecord* s1 = poolServ(0, "s1");
+    ServRecord* s2 = poolServ(1, "s2");
+    ServRecord* s3 = poolServ(2, "s3");
+
+    STB_LinkReceived();
+
+    ASSERT_EQ(a->firstTp, t0);
+    EXPECT_EQ(t0->next, t2);
+    EXPECT_EQ(b->firstTp, t1);
+    EXPECT_EQ(t0->firstServ, s0);
+    EXPECT_EQ(s0->next, s1);
+    EXPECT_EQ(t1->firstServ, s2);
+    EXPECT_EQ(t2->firstServ, s3);
+    EXPECT_EQ(s2->sat_id(), 1);
+    EXPECT_EQ(s3->sat_id(), 0);
+    const auto& table = dbState().servTable;
+    EXPECT_EQ(table[0], s0);
+    EXPECT_EQ(table[3], s3);
+    expectConsistent();
+}
+
+TEST_F(LinkReceived, RecordsThatDoNotLinkAreFreedAndLeaveTableAndCounters)
+{
+    addSat(0, "A");
+    poolTp(0, 11000);
+    poolTp(7, 12000);                        // no such satellite
+    poolTp(0, 11000);                        // a duplicate the list refuses
+    poolServ(0, "kept");
+    ServRecord* kept2 = poolServ(0, "kept too");
+    poolServ(1, "under lost TP");
+    poolServ(2, "under refused");
+    poolServ(9, "no TP");
+    poolServ(-1, "negative");
+
+    STB_LinkReceived();
+
+    const DbState& db = dbState();
+    EXPECT_EQ(db.satCount, 1);
+    EXPECT_EQ(db.tpCount, 1);
+    ASSERT_EQ(db.servCount, 2);
+    EXPECT_EQ(db.servTable[1], kept2);
+    EXPECT_EQ(db.servTable[2], nullptr);
+    expectConsistent();
+}
+
+TEST(RenumberForSending, SatellitesTpsAndServicesGetSendingNumbers)
+{
+    DB_ResetState();
+    SatRecord* five = addSat(5, "five");
+    SatRecord* nine = addSat(9, "nine");
+    TpRecord* a = addTp(five, 11000);
+    TpRecord* b = addTp(nine, 12000);
+    TpRecord* c = addTp(nine, 12100);
+    ServRecord* sa = addServ(a, "a");
+    ServRecord* sc = addServ(c, "c");
+
+    STB_RenumberForSending();
+
+    EXPECT_EQ(five->sat_id(), 0);
+    EXPECT_EQ(nine->sat_id(), 1);
+    EXPECT_EQ(a->sat_id(), 0);
+    EXPECT_EQ(b->sat_id(), 1);
+    EXPECT_EQ(c->sat_id(), 1);
+    EXPECT_EQ(sa->tp_id(), 0);
+    EXPECT_EQ(sc->tp_id(), 2);
+    EXPECT_EQ(sc->sat_id(), 9); // a service keeps its own sat_id
+    DB_ResetState();
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// A doubly linked chain of records (prev/next) with its tail kept, for the
+// lists a transfer builds up one record at a time.
+template <typename Record>
+struct RecordChain {
+    Record* head = nullptr;
+    Record* tail = nullptr;
+    int count = 0;
+
+    void append(Record* record)
+    {
+        record->next = nullptr;
+        record->prev = tail;
+        if (tail)
+            tail->next = record;
+        else
+            head = record;
+        tail = record;
+        ++count;
+    }
+    // Hands the records over; the chain is empty afterwards.
+    Record* release()
+    {
+        Record* first = head;
+        *this = {};
+        return first;
+    }
+    void freeAll()
+    {
+        for (Record* r = head; r;) {
+            Record* next = r->next;
+            delete r;
+            r = next;
+        }
+        *this = {};
+    }
+};

@@ -1,0 +1,259 @@
+#include "link/stb_upload.h"
+
+#include "db/database.h"
+#include "link/com_port.h"
+#include "link/record_chain.h"
+#include "link/stb_packet.h"
+#include "link/wire_records.h"
+#include "platform/trace.h"
+
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+
+constexpr size_t kPacketBufferSize = 300;
+
+// What has arrived so far: the thread's own until the end byte installs it.
+class ReceivedDatabase {
+public:
+    bool allocate()
+    {
+        m_table.reset(new (std::nothrow) ServRecord*[kServiceTableSize]());
+        return m_table != nullptr;
+    }
+    ~ReceivedDatabase() { discard(); }
+
+    void take(const uint8_t* packet)
+    {
+        const uint8_t* wire = packet + 2;
+        switch (packet[0]) {
+        case 's': {
+            SatRecord* sat = DB_NewSat();
+            STB_DecodeSat(wire, *sat);
+            m_sats.append(sat);
+            break;
+        }
+        case 'h': {
+            TpRecord* tp = DB_NewTp();
+            STB_DecodeTp(wire, *tp);
+            tp->tp_id = m_tps.tail ? static_cast<int16_t>(m_tps.tail->tp_id + 1) : 0;
+            m_tps.append(tp);
+            break;
+        }
+        case 'p':
+            if (m_servs.count >= kServiceTableSize) {
+                COM_Trace("service table full, service dropped\n");
+                break;
+            }
+            {
+                ServRecord* serv = DB_NewServ();
+                STB_DecodeServ(wire, *serv);
+                m_table[m_servs.count] = serv;
+                m_servs.append(serv);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    // The received records replace the database; the replaced records are freed.
+    void install()
+    {
+        DB_FreeAll();
+        DbState& db = dbState();
+        db.satCount = m_sats.count;
+        db.tpCount = m_tps.count;
+        db.servCount = m_servs.count;
+        std::copy(m_table.get(), m_table.get() + m_servs.count, db.servTable.begin());
+        db.satList = m_sats.release();
+        db.tpPool = m_tps.release();
+        db.servPool = m_servs.release();
+        m_table.reset();
+    }
+
+    void discard()
+    {
+        m_sats.freeAll();
+        m_tps.freeAll();
+        m_servs.freeAll();
+        m_table.reset();
+    }
+
+private:
+    RecordChain<SatRecord> m_sats;
+    RecordChain<TpRecord> m_tps;
+    RecordChain<ServRecord> m_servs;
+    std::unique_ptr<ServRecord*[]> m_table;
+};
+
+void announceStart()
+{
+    COM_Notify(STB_NOTIFY_STATE, 0);
+    COM_Notify(STB_NOTIFY_PROGRESS, 0, kStbProgressRange);
+    COM_Notify(STB_NOTIFY_PROGRESS, 0);
+    COM_Notify(STB_NOTIFY_TEXT, 0, 0, "\r\nReceive data file.");
+    COM_Notify(STB_NOTIFY_TEXT, 0, 0, "Connecting to Ruruzozorur...");
+    comState().transferRunning = 1;
+    COM_Notify(STB_NOTIFY_POWER_KEY, 1);
+}
+
+// Calls until the box answers: true, or false when aborted.
+bool call()
+{
+    for (;;) {
+        COM_WriteByte(STB_CALL_UPLOAD);
+        const int answer = COM_WaitForByte(STB_CONNECTED, 200);
+        if (answer == 0)
+            return true;
+        if (answer < 0)
+            return false;
+    }
+}
+
+void askAgain()
+{
+    COM_Trace("---Check Sum Error!--");
+    comState().port.purge(true, false);
+    comState().port.purge(false, true);
+    comState().clock->sleep(1);
+    COM_WriteByte(STB_REJECT);
+}
+
+// Unlinked records go back to the pools, whose freeing takes them out of the
+// service table and the counters.
+void freeUnlinked(RecordChain<TpRecord>& tps, RecordChain<ServRecord>& servs)
+{
+    for (TpRecord* tp = tps.head; tp; tp = tp->next) {
+        for (ServRecord* serv = tp->firstServ; serv;) {
+            ServRecord* next = serv->next;
+            servs.append(serv);
+            serv = next;
+        }
+        tp->firstServ = nullptr;
+    }
+    DbState& db = dbState();
+    db.servPool = servs.release();
+    db.tpPool = tps.release();
+    DB_FreeServPool();
+    DB_FreeTpPool();
+}
+
+} // namespace
+
+int STB_UploadThread()
+{
+    COM_Trace("\r\nCHANNEL_STRUCT == %d\r\n\r\n", static_cast<int>(kTpWireSize));
+    COM_Trace("\r\nSAT_STRUCT == %d\r\n\r\n", static_cast<int>(kSatWireSize));
+    ReceivedDatabase received;
+    if (!received.allocate()) {
+        if (comState().prompt)
+            comState().prompt->ask("Insufficient memory !", platform::PromptIcon::Warning);
+        COM_Finish(1, kAbortByUserText);
+        return 2;
+    }
+    announceStart();
+    if (!call()) {
+        COM_FinishAborted();
+        return 1;
+    }
+
+    uint8_t packet[kPacketBufferSize];
+    uint16_t packets = 0;
+    while (COM_Running()) {
+        std::memset(packet, 0, sizeof packet);
+        const int result = STB_ReceivePacket(packet);
+        switch (result) {
+        case STB_PACKET_OK:
+            if (packet[0] == 't') {
+                COM_Notify(STB_NOTIFY_PROGRESS, STB_DecodeCount(packet + 2), kStbProgressRange);
+                COM_Notify(STB_NOTIFY_PROGRESS, 0);
+            }
+            received.take(packet);
+            COM_DrainInput();
+            COM_Notify(STB_NOTIFY_PROGRESS, ++packets);
+            COM_WriteByte(STB_ACCEPT);
+            break;
+        case STB_PACKET_BAD_SUM:
+        case STB_PACKET_TIMEOUT:
+            askAgain();
+            break;
+        case STB_ACCEPT:
+        case STB_REJECT:
+            COM_WriteByte(STB_REJECT);
+            break;
+        case STB_END:
+            received.install();
+            STB_LinkReceived();
+            STB_TraceDatabase();
+            COM_Finish(0, "\r\nReceive data successful!");
+            COM_Notify(STB_NOTIFY_DONE, 0);
+            return -1;
+        default: // aborted
+            break;
+        }
+    }
+    received.discard();
+    COM_FinishAborted();
+    return -1;
+}
+
+void STB_LinkReceived()
+{
+    DbState& db = dbState();
+    std::vector<TpRecord*> tpsByPosition;
+    for (TpRecord* tp = db.tpPool; tp; tp = tp->next)
+        tpsByPosition.push_back(tp);
+
+    RecordChain<ServRecord> unlinkedServs;
+    for (ServRecord* serv = db.servPool; serv;) {
+        ServRecord* next = serv->next;
+        const int position = serv->tp_id();
+        if (position >= 0 && static_cast<size_t>(position) < tpsByPosition.size()) {
+            TpRecord* tp = tpsByPosition[static_cast<size_t>(position)];
+            if (DB_AppendServ(tp->firstServ, serv) == 0)
+                tp->firstServ = serv;
+            serv->set_sat_id(tp->sat_id());
+            tp->tp_id = static_cast<int16_t>(position);
+        } else {
+            unlinkedServs.append(serv);
+        }
+        serv = next;
+    }
+    db.servPool = nullptr;
+
+    RecordChain<TpRecord> unlinkedTps;
+    for (TpRecord* tp = db.tpPool; tp;) {
+        TpRecord* next = tp->next;
+        SatRecord* owner = db.satList;
+        while (owner && owner->sat_id() != tp->sat_id())
+            owner = owner->next;
+        // One owner only: a TP in two lists would tie them together.
+        const int position = owner ? DB_InsertTp(owner->firstTp, tp) : -1;
+        if (position == 0)
+            owner->firstTp = tp;
+        else if (position < 0)
+            unlinkedTps.append(tp);
+        tp = next;
+    }
+    db.tpPool = nullptr;
+    freeUnlinked(unlinkedTps, unlinkedServs);
+}
+
+void STB_TraceDatabase()
+{
+    if (!platform::traceEnabled())
+        return;
+    constexpr size_t kLine = 500;
+    for (SatRecord* sat = dbState().satList; sat; sat = sat->next) {
+        platform::tracefLimited(kLine, "-------{{%d}} --- %s\r\n", sat->sat_id(), sat->name().c_str());
+        for (TpRecord* tp = sat->firstTp; tp; tp = tp->next) {
+            platform::tracefLimited(kLine, "[[%d, %d, %d]]\r\n", tp->sat_id(), tp->frequency(), tp->symbol_rate());
+            for (ServRecord* serv = tp->firstServ; serv; serv = serv->next)
+                platform::tracefLimited(kLine, "****((%d)) %s\r\n", serv->tp_id(), serv->prog_name().c_str());
+        }
+    }
+}
