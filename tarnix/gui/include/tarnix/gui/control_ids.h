@@ -5,7 +5,9 @@
 namespace tarnix::gui::ids {
 
 namespace main {
+inline constexpr char PortLabel[] = "portLabel";
 inline constexpr char PortList[] = "portList";
+inline constexpr char FileLabel[] = "fileLabel";
 inline constexpr char FileEdit[] = "fileEdit";
 inline constexpr char BrowseButton[] = "browseButton";
 inline constexpr char AddressLabel[] = "addressLabel";

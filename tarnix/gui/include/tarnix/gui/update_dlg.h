@@ -27,7 +27,7 @@ public:
     ~CUpdateDlg() override;
 
     // True once the worker has ended and the timer has seen it.
-    bool done() const { return m_done; }
+    bool isDone() const { return m_done; }
 
     // The 100 ms tick: reads the job context and updates the display.
     void onTimer();
