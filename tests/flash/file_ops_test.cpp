@@ -159,6 +159,11 @@ struct RwCase {
     const char* contents;
 };
 
+void PrintTo(const RwCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
 void write(FS_DESC* desc, const char* text)
 {
     ASSERT_EQ(FS_FileWrite(text, 1, static_cast<uint32_t>(std::strlen(text)), desc), std::strlen(text));
