@@ -21,6 +21,7 @@ void onSignal(int)
 int main(int argc, char** argv)
 {
     CLI::App app{"Signal-finder simulator: takes a firmware image by XMODEM"};
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     SimLineOptions line;
     MeterOptions meter;
     line.baud = 115200;

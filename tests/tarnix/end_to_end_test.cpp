@@ -1,0 +1,170 @@
+// The whole job over a real pseudo-terminal against meter-sim.
+#include "fake_target.h"
+#include "sim_process.h"
+#include "temp_dir.h"
+#include "tarnix/update_job.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+using namespace tarnix;
+
+namespace {
+
+std::vector<uint8_t> randomImage(size_t size, uint32_t seed)
+{
+    std::mt19937 random(seed);
+    std::vector<uint8_t> image(size);
+    for (auto& b : image)
+        b = static_cast<uint8_t>(random());
+    return image;
+}
+
+struct E2eCase {
+    const char* name;
+    std::vector<std::string> simArgs;
+    size_t imageSize;
+    int32_t result;
+    std::vector<std::string> messages;
+    size_t blockSize; // 0: the received file is not checked
+};
+
+const std::string kDone = " Write the flash successfully!!";
+const std::string kWaitFailed = " could not wait update end !!";
+
+class EndToEnd : public testing::Test {
+protected:
+    // Runs a job against the simulator; `driver` plays the user, once every 10 ms.
+    int32_t runJob(const std::vector<std::string>& simArgs, const std::vector<uint8_t>& image,
+                   const std::function<void(UpdateJobContext&)>& driver = {})
+    {
+        std::vector<std::string> args = {"--baud", "0", "--flash-delay", "50", "--out", dir.path("received.bin")};
+        args.insert(args.end(), simArgs.begin(), simArgs.end());
+        EXPECT_TRUE(sim.start(dir.path("meter"), args));
+        job.prompt = &prompt;
+        job.inputs.imagePath = dir.write("image.up", image);
+        job.inputs.portName = dir.path("meter");
+        UpdateJobThread worker;
+        worker.start(job);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (worker.running()) {
+            if (driver)
+                driver(job);
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "job still running after 60 s";
+                job.cancelRequested.store(true);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        worker.join();
+        return worker.exitCode();
+    }
+
+    TempDir dir;
+    SimProcess sim;
+    UpdateJobContext job;
+    RecordingPrompt prompt;
+};
+
+class EndToEndCases : public EndToEnd, public testing::WithParamInterface<E2eCase> {};
+
+TEST_P(EndToEndCases, ResultMessagesAndReceivedImage)
+{
+    const E2eCase& c = GetParam();
+    const std::vector<uint8_t> image = randomImage(c.imageSize, 99);
+    job.transferRequested.store(true);
+    EXPECT_EQ(runJob(c.simArgs, image), c.result);
+    EXPECT_EQ(prompt.texts, c.messages);
+    if (c.blockSize != 0) {
+        std::vector<uint8_t> expected = image;
+        expected.resize((image.size() + c.blockSize - 1) / c.blockSize * c.blockSize, 0x1A);
+        EXPECT_EQ(readFile(dir.path("received.bin")), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sim, EndToEndCases, testing::Values(
+    E2eCase{"Crc", {}, 70000, result::Success, {kDone}, 1024},
+    E2eCase{"CrcExactBlocks", {}, 4096, result::Success, {kDone}, 1024},
+    E2eCase{"ChecksumPastTheNumberWrap", {"--form", "checksum"}, 40000, result::Success, {"128 modem", kDone}, 128},
+    E2eCase{"EmptyImage", {}, 0, result::Success, {kDone}, 1024},
+    E2eCase{"CrcNakAndCorruptAnswers", {"--nak-first", "3", "--corrupt-rate", "0.15", "--seed", "7"}, 20000,
+            result::Success, {kDone}, 1024},
+    E2eCase{"ChecksumNakAndCorruptAnswers",
+            {"--form", "checksum", "--nak-first", "2", "--corrupt-rate", "0.1", "--seed", "3"}, 2500,
+            result::Success, {"128 modem", kDone}, 128},
+    E2eCase{"PromptReport", {"--report", "prompt"}, 3000, result::Success, {kDone}, 1024},
+    E2eCase{"CanFromTarget", {"--can-after", "2"}, 10000, result::TransferFail, {}, 0},
+    E2eCase{"AbortReport", {"--report", "abort"}, 3000, result::UpdateFail, {kWaitFailed}, 1024}),
+    [](const testing::TestParamInfo<E2eCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EndToEnd, WakeUpStreamThenTransferSoftware)
+{
+    const std::vector<uint8_t> image = randomImage(5000, 1);
+    int ticksInStream = 0;
+    EXPECT_EQ(runJob({}, image, [&](UpdateJobContext& j) {
+                  if (j.stateCode.load() == state::WakeUpStream && ++ticksInStream == 20)
+                      j.transferRequested.store(true);
+              }),
+              result::Success);
+    EXPECT_GE(ticksInStream, 20);
+}
+
+struct CancelCase {
+    const char* name;
+    std::vector<std::string> simArgs;
+    int32_t cancelInState;
+    bool transferRequested;
+    std::vector<std::string> messages;
+};
+
+class CancelInPhase : public EndToEnd, public testing::WithParamInterface<CancelCase> {};
+
+TEST_P(CancelInPhase, EndsWithOne)
+{
+    const CancelCase& c = GetParam();
+    job.transferRequested.store(c.transferRequested);
+    const std::vector<uint8_t> image = randomImage(200000, 5);
+    EXPECT_EQ(runJob(c.simArgs, image, [&](UpdateJobContext& j) {
+                  if (j.stateCode.load() == c.cancelInState)
+                      j.cancelRequested.store(true);
+              }),
+              result::Cancelled);
+    EXPECT_EQ(job.stateCode.load(), c.cancelInState);
+    EXPECT_EQ(prompt.texts, c.messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, CancelInPhase, testing::Values(
+    CancelCase{"WakeUpStream", {}, state::WakeUpStream, false, {}},
+    CancelCase{"WaitingForTarget", {"--silent"}, state::WaitingForTarget, true, {}},
+    CancelCase{"Transfer", {"--baud", "115200"}, state::Transferring, true, {}},
+    CancelCase{"CompletionWait", {"--flash-delay", "60000"}, state::Updating, true, {kWaitFailed}}),
+    [](const testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
+
+TEST(EndToEndInputs, MissingImageEndsWithFourBeforeThePortIsOpened)
+{
+    TempDir dir;
+    UpdateJobContext job;
+    job.inputs.imagePath = dir.path("missing.up");
+    job.inputs.portName = dir.path("no-such-port"); // opening it would give 3
+    EXPECT_EQ(RunUpdateJob(job), result::ImageFileInvalid);
+    EXPECT_EQ(job.stateCode.load(), state::CheckingImage);
+}
+
+TEST(EndToEndInputs, MissingPortEndsWithThreeAndLeavesTheImageFileClosed)
+{
+    TempDir dir;
+    for (const std::string& port : {dir.path("no-such-port"), std::string("COM200"), std::string("bogus")}) {
+        SCOPED_TRACE(port);
+        UpdateJobContext job;
+        job.inputs.imagePath = dir.write("image.up", {1, 2, 3});
+        job.inputs.portName = port;
+        EXPECT_EQ(RunUpdateJob(job), result::SerialPortIoError);
+        EXPECT_EQ(job.stateCode.load(), state::Connecting);
+        EXPECT_EQ(job.imageFd, -1);
+        EXPECT_TRUE(job.imageData.empty());
+    }
+}
+
+} // namespace

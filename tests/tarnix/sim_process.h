@@ -1,0 +1,54 @@
+#pragma once
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+// meter-sim in a child process, serving on a pseudo-terminal linked at `link`.
+class SimProcess {
+public:
+    static std::string binary()
+    {
+        const char* dir = std::getenv("ZEL_BIN_DIR");
+        return std::string(dir ? dir : ".") + "/tools/meter-sim/meter-sim";
+    }
+
+    // True once the simulator's link has appeared.
+    bool start(const std::string& link, std::vector<std::string> args)
+    {
+        args.insert(args.begin(), {binary(), "--link", link});
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (::posix_spawn(&m_pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+            m_pid = -1;
+            return false;
+        }
+        for (int i = 0; i < 500; ++i) {
+            if (std::filesystem::exists(link))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    ~SimProcess()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGTERM);
+            int status = 0;
+            ::waitpid(m_pid, &status, 0);
+        }
+    }
+
+private:
+    pid_t m_pid = -1;
+};
