@@ -14,10 +14,14 @@ extern char** environ;
 // meter-sim in a child process, serving on a pseudo-terminal linked at `link`.
 class SimProcess {
 public:
+    // $ZEL_BIN_DIR, or the build folder this test binary sits in
+    // (<build>/tests/tarnix/), when the variable did not reach us.
     static std::string binary()
     {
         const char* dir = std::getenv("ZEL_BIN_DIR");
-        return std::string(dir ? dir : ".") + "/tools/meter-sim/meter-sim";
+        std::filesystem::path build = dir && *dir ? std::filesystem::path(dir)
+                                                  : std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../..";
+        return (build / "tools/meter-sim/meter-sim").lexically_normal().string();
     }
 
     // True once the simulator's link has appeared.
