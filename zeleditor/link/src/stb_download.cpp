@@ -4,69 +4,46 @@
 #include "link/com_port.h"
 #include "link/stb_packet.h"
 #include "link/wire_records.h"
+#include "transfer_start.h"
 
 namespace {
 
-void announceStart(int total)
-{
-    COM_Notify(STB_NOTIFY_STATE, 0);
-    COM_Notify(STB_NOTIFY_PROGRESS, total, kStbProgressRange);
-    COM_Notify(STB_NOTIFY_PROGRESS, 0);
-    COM_Notify(STB_NOTIFY_TEXT, 0, 0, "\r\nReceive data file.");
-    COM_Notify(STB_NOTIFY_TEXT, 0, 0, "Connecting to Ruruzozorur...");
-    comState().transferRunning = 1;
-    COM_Notify(STB_NOTIFY_POWER_KEY, 1);
-}
-
-bool call()
-{
-    for (;;) {
-        COM_WriteByte(STB_CALL_DOWNLOAD);
-        const int answer = COM_WaitForByte(STB_CONNECTED, 200);
-        if (answer == 0)
-            return true;
-        if (answer < 0)
-            return false;
-    }
-}
-
-class RecordSender {
-public:
-    // false when the transfer was aborted.
-    template <typename Record, typename Encode>
-    bool send(uint8_t flag, const Record& record, Encode encode)
-    {
-        uint8_t wire[kSatWireSize];
-        encode(record, wire);
-        const int result = STB_SendPacket(flag, wire);
-        COM_Notify(STB_NOTIFY_PROGRESS, ++m_sent);
-        return result != kComAborted;
-    }
-
-private:
-    uint16_t m_sent = 0;
-};
-
 bool sendAll()
 {
-    RecordSender sender;
-    const DbState& db = dbState();
-    for (const SatRecord* sat = db.satList; sat; sat = sat->next)
-        if (!sender.send('S', *sat, STB_EncodeSat))
-            return false;
-    for (const SatRecord* sat = db.satList; sat; sat = sat->next)
-        for (const TpRecord* tp = sat->firstTp; tp; tp = tp->next)
-            if (!sender.send('H', *tp, STB_EncodeTp))
-                return false;
-    for (const SatRecord* sat = db.satList; sat; sat = sat->next)
-        for (const TpRecord* tp = sat->firstTp; tp; tp = tp->next)
-            for (const ServRecord* serv = tp->firstServ; serv; serv = serv->next)
-                if (!sender.send('P', *serv, STB_EncodeServ))
-                    return false;
-    return true;
+    uint16_t sent = 0;
+    return STB_VisitSendingOrder([&sent](uint8_t flag, const uint8_t* wire) {
+        const int result = STB_SendPacket(flag, wire);
+        COM_Notify(STB_NOTIFY_PROGRESS, ++sent);
+        return result != kComAborted;
+    });
 }
 
 } // namespace
+
+bool STB_VisitSendingOrder(const StbRecordVisitor& visit)
+{
+    uint8_t wire[kSatWireSize];
+    const DbState& db = dbState();
+    for (const SatRecord* sat = db.satList; sat; sat = sat->next) {
+        STB_EncodeSat(*sat, wire);
+        if (!visit('S', wire))
+            return false;
+    }
+    for (const SatRecord* sat = db.satList; sat; sat = sat->next)
+        for (const TpRecord* tp = sat->firstTp; tp; tp = tp->next) {
+            STB_EncodeTp(*tp, wire);
+            if (!visit('H', wire))
+                return false;
+        }
+    for (const SatRecord* sat = db.satList; sat; sat = sat->next)
+        for (const TpRecord* tp = sat->firstTp; tp; tp = tp->next)
+            for (const ServRecord* serv = tp->firstServ; serv; serv = serv->next) {
+                STB_EncodeServ(*serv, wire);
+                if (!visit('P', wire))
+                    return false;
+            }
+    return true;
+}
 
 void STB_RenumberForSending()
 {
@@ -87,11 +64,11 @@ int STB_DownloadThread()
 {
     const DbState& db = dbState();
     const int total = db.satCount + db.tpCount + db.servCount;
-    announceStart(total);
+    STB_AnnounceStart(total);
     COM_Trace("\nstart trans\n");
     comState().port.purge(true, false);
     comState().port.purge(false, true);
-    if (!call()) {
+    if (!STB_Call(STB_CALL_DOWNLOAD)) {
         COM_FinishAborted();
         return 1;
     }

@@ -5,6 +5,7 @@
 #include "link/record_chain.h"
 #include "link/stb_packet.h"
 #include "link/wire_records.h"
+#include "transfer_start.h"
 #include "platform/trace.h"
 
 #include <cstring>
@@ -90,30 +91,6 @@ private:
     std::unique_ptr<ServRecord*[]> m_table;
 };
 
-void announceStart()
-{
-    COM_Notify(STB_NOTIFY_STATE, 0);
-    COM_Notify(STB_NOTIFY_PROGRESS, 0, kStbProgressRange);
-    COM_Notify(STB_NOTIFY_PROGRESS, 0);
-    COM_Notify(STB_NOTIFY_TEXT, 0, 0, "\r\nReceive data file.");
-    COM_Notify(STB_NOTIFY_TEXT, 0, 0, "Connecting to Ruruzozorur...");
-    comState().transferRunning = 1;
-    COM_Notify(STB_NOTIFY_POWER_KEY, 1);
-}
-
-// Calls until the box answers: true, or false when aborted.
-bool call()
-{
-    for (;;) {
-        COM_WriteByte(STB_CALL_UPLOAD);
-        const int answer = COM_WaitForByte(STB_CONNECTED, 200);
-        if (answer == 0)
-            return true;
-        if (answer < 0)
-            return false;
-    }
-}
-
 void askAgain()
 {
     COM_Trace("---Check Sum Error!--");
@@ -155,8 +132,8 @@ int STB_UploadThread()
         COM_Finish(1, kAbortByUserText);
         return 2;
     }
-    announceStart();
-    if (!call()) {
+    STB_AnnounceStart(0);
+    if (!STB_Call(STB_CALL_UPLOAD)) {
         COM_FinishAborted();
         return 1;
     }

@@ -1,0 +1,94 @@
+#pragma once
+// A small database with every field the line carries set to something
+// telling, written out as a satellite file when asked.
+#include "db_fixture.h"
+#include "db/image.h"
+#include "flash/fs.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+inline void buildDemoDatabase()
+{
+    DB_ResetState();
+    const struct {
+        const char* name;
+        int16_t satId, lnbType, low, high;
+        uint16_t position;
+        uint32_t switches;
+    } sats[] = {
+        {"East 19.2", 5, 0, 9750, 10600, 0x0132, 0x1 | (1u << 3)},
+        {"ABCDEFGHIJKLM", 9, 1, 11300, 11300, 0x11E0, 0x2 | (3u << 5)},
+        {"Quiet", 12, 1, 5150, 5150, 0x0000, 0},
+    };
+    int n = 0;
+    for (const auto& s : sats) {
+        SatRecord* sat = addSat(s.satId, s.name);
+        sat->set_lnb_type(s.lnbType);
+        sat->set_lnb_low(s.low);
+        sat->set_lnb_high(s.high);
+        sat->set_position(s.position);
+        sat->set_switch_word(s.switches);
+        const int tpCount = s.satId == 12 ? 0 : 3;
+        for (int t = 0; t < tpCount; ++t) {
+            TpRecord* tp = addTp(sat, 10700 + 150 * n + t, t % 2, 22000 + 500 * t);
+            for (int v = 0; v < 4 - t; ++v, ++n) {
+                ServRecord* serv = addServ(tp, "Service " + std::to_string(n), v == 3 ? 0 : int16_t(0x100 + n));
+                serv->set_aid(int16_t(0x200 + n));
+                serv->set_pcr(int16_t(0x300 + n));
+                serv->set_sid(int16_t(1000 + n));
+                serv->set_attr(n % 3 == 0 ? ServRecord::kAttrCas : 0);
+            }
+        }
+    }
+}
+
+// The tree as the line carries it, one line a record, in list order.
+inline std::vector<std::string> carriedTree()
+{
+    std::vector<std::string> lines;
+    for (SatRecord* sat = dbState().satList; sat; sat = sat->next) {
+        std::ostringstream s;
+        s << "S " << sat->name() << ' ' << sat->lnb_type() << ' ' << sat->lnb_low() << ' ' << sat->lnb_high()
+          << ' ' << sat->position() << ' ' << sat->switch_word();
+        lines.push_back(s.str());
+        for (TpRecord* tp = sat->firstTp; tp; tp = tp->next) {
+            std::ostringstream t;
+            t << " T " << tp->frequency() << ' ' << tp->symbol_rate() << ' ' << tp->polarisation();
+            lines.push_back(t.str());
+            for (ServRecord* serv = tp->firstServ; serv; serv = serv->next) {
+                std::ostringstream p;
+                p << "  P " << serv->prog_name() << ' ' << serv->vid() << ' ' << serv->aid() << ' ' << serv->pcr()
+                  << ' ' << serv->sid() << ' ' << serv->attr();
+                lines.push_back(p.str());
+            }
+        }
+    }
+    return lines;
+}
+
+// Builds the image of the current database and writes it to path.
+inline bool writeSatelliteFile(const std::string& path)
+{
+    std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
+    FS_SetImage(image.data());
+    const int result = DB_BuildImage();
+    FS_SetImage(nullptr);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    return result == 0 && out.good();
+}
+
+inline bool readSatelliteFile(const std::string& path)
+{
+    std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size())))
+        return false;
+    FS_SetImage(image.data());
+    const int result = DB_LoadImage();
+    FS_SetImage(nullptr);
+    return result == 0;
+}

@@ -1,0 +1,131 @@
+#include "box_database.h"
+
+#include "db/database.h"
+#include "db/image.h"
+#include "db/safe_write.h"
+#include "flash/fs.h"
+#include "link/stb_download.h"
+#include "link/stb_packet.h"
+#include "link/stb_upload.h"
+#include "link/wire_records.h"
+
+#include <cctype>
+#include <fstream>
+
+namespace {
+
+Packet packetOf(uint8_t flag, const uint8_t* payload)
+{
+    Packet packet(kMaxPacketSize);
+    packet.resize(STB_BuildPacket(flag, payload, packet.data()));
+    return packet;
+}
+
+bool loadImage(const std::string& path, std::vector<uint8_t>& image, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    image.assign(FS_IMAGE_SIZE, 0xFF);
+    if (!in || !in.read(reinterpret_cast<char*>(image.data()), FS_IMAGE_SIZE)) {
+        error = "cannot read a satellite file from " + path;
+        return false;
+    }
+    FS_SetImage(image.data());
+    const int result = DB_LoadImage();
+    FS_SetImage(nullptr);
+    if (result != 0) {
+        error = path + ": bad file system (" + std::to_string(result) + ")";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::vector<Packet>> servedPackets(const std::string& imagePath, std::string& error)
+{
+    DB_ResetState();
+    std::vector<uint8_t> image;
+    if (!imagePath.empty() && !loadImage(imagePath, image, error))
+        return std::nullopt;
+    STB_RenumberForSending();
+    const DbState& db = dbState();
+    uint8_t count[kCountWireSize];
+    STB_EncodeCount(static_cast<uint16_t>(db.satCount + db.tpCount + db.servCount), count);
+    std::vector<Packet> packets{packetOf('t', count)};
+    STB_VisitSendingOrder([&packets](uint8_t flag, const uint8_t* wire) {
+        packets.push_back(packetOf(static_cast<uint8_t>(std::tolower(flag)), wire));
+        return true;
+    });
+    DB_ResetState();
+    return packets;
+}
+
+ReceivedRecords::ReceivedRecords()
+{
+    clear();
+}
+
+ReceivedRecords::~ReceivedRecords()
+{
+    DB_ResetState();
+}
+
+void ReceivedRecords::clear()
+{
+    DB_ResetState();
+    m_nextTpId = 0;
+}
+
+void ReceivedRecords::take(const uint8_t* packet)
+{
+    const uint8_t* wire = packet + 2;
+    switch (packet[0]) {
+    case 'S': {
+        SatRecord* sat = DB_NewSat();
+        STB_DecodeSat(wire, *sat);
+        DB_AppendSat(sat);
+        break;
+    }
+    case 'H': {
+        TpRecord* tp = DB_NewTp();
+        STB_DecodeTp(wire, *tp);
+        tp->tp_id = m_nextTpId++;
+        DB_PoolAppendTp(tp);
+        ++dbState().tpCount;
+        break;
+    }
+    case 'P': {
+        ServRecord* serv = DB_NewServ();
+        STB_DecodeServ(wire, *serv);
+        if (DB_AddServToTable(serv) != DB_OK) {
+            delete serv;
+            break;
+        }
+        DB_PoolAppendServ(serv);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool ReceivedRecords::save(const std::string& path, std::string& error)
+{
+    STB_LinkReceived();
+    std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
+    FS_SetImage(image.data());
+    const int result = DB_BuildImage();
+    FS_SetImage(nullptr);
+    if (result != 0) {
+        error = "cannot build the image (" + std::to_string(result) + ")";
+        return false;
+    }
+    return db::writeFileSafely(path, image, &error);
+}
+
+std::string ReceivedRecords::summary() const
+{
+    const DbState& db = dbState();
+    return std::to_string(db.satCount) + " satellites, " + std::to_string(db.tpCount) + " TPs, "
+        + std::to_string(db.servCount) + " services";
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The box's own database: what it serves on an upload and what it keeps from
+// a download. It lives in this process's channel database.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+using Packet = std::vector<uint8_t>;
+
+// The count packet, then every satellite, TP and service packet with the
+// box's lower-case flags, numbered as the box numbers them. No path: an
+// empty database. Nothing when the satellite file does not load.
+std::optional<std::vector<Packet>> servedPackets(const std::string& imagePath, std::string& error);
+
+class ReceivedRecords {
+public:
+    ReceivedRecords();
+    ~ReceivedRecords();
+    void clear();
+    // A checked 'S', 'H' or 'P' packet; other flags are ignored.
+    void take(const uint8_t* packet);
+    // Links the records as the box does and writes them as a satellite file.
+    bool save(const std::string& path, std::string& error);
+    std::string summary() const;
+
+private:
+    int16_t m_nextTpId = 0;
+};

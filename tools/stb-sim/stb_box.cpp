@@ -1,0 +1,201 @@
+#include "stb_box.h"
+
+#include "link/stb_packet.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+// How long the box waits for the editor before it gives a transfer up.
+constexpr uint32_t kReplyWaitMs = 2500;
+// After the end byte: an editor that missed it asks again within a second.
+constexpr uint32_t kEndLingerMs = 1500;
+// Between the bytes of one packet (the editor sends one a millisecond).
+constexpr uint32_t kByteGapMs = 200;
+// A reply the editor may have lost is sent again after this much silence.
+constexpr uint32_t kResendReplyMs = 1000;
+constexpr int kMaxReplyResends = 5;
+
+} // namespace
+
+StbBox::StbBox(SimLine& line, const BoxOptions& options, std::vector<Packet> served, const std::atomic<bool>& stop)
+    : m_line(line)
+    , m_options(options)
+    , m_served(std::move(served))
+    , m_stop(stop)
+    , m_random(options.seed ^ 0x5EEDu)
+{
+}
+
+void StbBox::log(const std::string& text) const
+{
+    std::fprintf(stderr, "stb-sim: %s\n", text.c_str());
+}
+
+int StbBox::nextByte(uint32_t waitMs)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    while (!m_stop) {
+        const platform::ReadResult r = m_line.readByte(50);
+        if (r.gotByte())
+            return r.byte;
+        if (r.status == platform::ReadStatus::Error || std::chrono::steady_clock::now() >= end)
+            return -1;
+    }
+    return -1;
+}
+
+int StbBox::run()
+{
+    int completed = 0;
+    while (!m_stop) {
+        const int byte = nextByte(200);
+        bool done = false;
+        if (byte == STB_CALL_UPLOAD) {
+            answerCall();
+            done = upload();
+        } else if (byte == STB_CALL_DOWNLOAD) {
+            answerCall();
+            done = download();
+        }
+        if (done) {
+            ++completed;
+            if (m_options.once)
+                break;
+        }
+    }
+    return completed;
+}
+
+void StbBox::answerCall()
+{
+    const auto answerAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_options.replyDelayMs);
+    while (!m_stop && std::chrono::steady_clock::now() < answerAt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // Calls that queued up meanwhile are one call.
+    while (m_line.readByte(0).gotByte()) {
+    }
+    m_line.send(STB_CONNECTED);
+}
+
+bool StbBox::silentNow(int packets) const
+{
+    return m_options.silentAfter >= 0 && packets >= m_options.silentAfter;
+}
+
+bool StbBox::rejectAnyway()
+{
+    return m_options.rejectRate > 0 && std::uniform_real_distribution<double>(0, 1)(m_random) < m_options.rejectRate;
+}
+
+bool StbBox::upload()
+{
+    size_t next = 0;
+    while (next < m_served.size()) {
+        if (silentNow(static_cast<int>(next))) {
+            log("silent after " + std::to_string(next) + " packets");
+            return false;
+        }
+        const Packet& packet = m_served[next];
+        m_line.send(packet.data(), packet.size());
+        int reply = -1;
+        do
+            reply = nextByte(kReplyWaitMs);
+        while (reply >= 0 && reply != STB_ACCEPT && reply != STB_REJECT && reply != STB_CALL_UPLOAD);
+        if (reply < 0) {
+            log("no answer, upload given up");
+            return false;
+        }
+        if (reply == STB_ACCEPT) {
+            ++next;
+        } else if (reply == STB_CALL_UPLOAD) {
+            answerCall();
+            next = 0;
+        }
+    }
+    m_line.send(STB_END);
+    for (int reply = nextByte(kEndLingerMs); reply >= 0; reply = nextByte(kEndLingerMs))
+        if (reply == STB_REJECT)
+            m_line.send(STB_END);
+    log("upload sent " + std::to_string(m_served.size()) + " packets");
+    return true;
+}
+
+bool StbBox::readPacket(uint8_t flag, Packet& packet)
+{
+    packet.assign(1, flag);
+    const int len = nextByte(kByteGapMs);
+    if (len < 0)
+        return false;
+    packet.push_back(static_cast<uint8_t>(len));
+    for (int i = 0; i < len; ++i) {
+        const int byte = nextByte(kByteGapMs);
+        if (byte < 0)
+            return false;
+        packet.push_back(static_cast<uint8_t>(byte));
+    }
+    return true;
+}
+
+bool StbBox::packetIsGood(const Packet& packet) const
+{
+    const size_t payload = STB_PayloadSize(packet[0]);
+    return packet.size() == payload + 3 && packet[1] == payload + 1
+        && STB_Checksum(packet.data(), packet.size() - 1) == packet.back();
+}
+
+bool StbBox::download()
+{
+    m_received.clear();
+    int packets = 0;
+    int lastReply = -1;
+    int resends = 0;
+    Packet packet;
+    while (!m_stop) {
+        const int byte = nextByte(kResendReplyMs);
+        if (byte < 0) {
+            if (lastReply < 0 || resends++ >= kMaxReplyResends) {
+                log("download given up");
+                return false;
+            }
+            m_line.send(static_cast<uint8_t>(lastReply));
+            continue;
+        }
+        resends = 0;
+        if (byte == STB_CALL_DOWNLOAD) {
+            answerCall();
+            m_received.clear();
+            packets = 0;
+            continue;
+        }
+        if (byte == STB_END)
+            break;
+        if (STB_PayloadSize(static_cast<uint8_t>(byte)) == 0 || byte != std::toupper(byte))
+            continue;
+        const bool complete = readPacket(static_cast<uint8_t>(byte), packet);
+        if (complete && packetIsGood(packet) && silentNow(packets)) {
+            log("silent after " + std::to_string(packets) + " packets");
+            return false;
+        }
+        if (!complete || !packetIsGood(packet) || rejectAnyway()) {
+            lastReply = STB_REJECT;
+        } else {
+            m_received.take(packet.data());
+            ++packets;
+            lastReply = STB_ACCEPT;
+        }
+        m_line.send(static_cast<uint8_t>(lastReply));
+    }
+    if (m_stop)
+        return false;
+    std::string error;
+    if (!m_options.receivePath.empty() && !m_received.save(m_options.receivePath, error)) {
+        log(error);
+        return false;
+    }
+    log("download received " + m_received.summary()
+        + (m_options.receivePath.empty() ? "" : " into " + m_options.receivePath));
+    return true;
+}
