@@ -21,7 +21,7 @@ public:
     bool start(const std::filesystem::path& dir, std::vector<std::string> args)
     {
         const char* bin = std::getenv("ZEL_BIN_DIR");
-        const std::string program = std::string(bin ? bin : ".") + "/tools/stb-sim/stb-sim";
+        const std::string program = bin ? std::string(bin) + "/tools/stb-sim/stb-sim" : STB_SIM_PROGRAM;
         m_link = (dir / "stb").string();
         args.insert(args.begin(), {program, "--link", m_link});
         std::vector<char*> argv;
