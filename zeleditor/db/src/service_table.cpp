@@ -29,6 +29,15 @@ void DB_RebuildServTable()
                 DB_AddServToTable(serv);
 }
 
+void DB_RenumberServTpIds()
+{
+    int16_t tpId = 0;
+    for (SatRecord* sat = dbState().satList; sat; sat = sat->next)
+        for (TpRecord* tp = sat->firstTp; tp; tp = tp->next, ++tpId)
+            for (ServRecord* serv = tp->firstServ; serv; serv = serv->next)
+                serv->set_tp_id(tpId);
+}
+
 namespace db {
 
 int removeServsFromTable(const std::function<bool(const ServRecord*)>& doomed)

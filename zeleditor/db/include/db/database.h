@@ -65,6 +65,9 @@ int DB_AddServToTable(ServRecord* serv);
 int DB_RemoveServFromTable(ServRecord* serv);
 // Rewrites the table in tree order: satellites, their TPs, their services.
 void DB_RebuildServTable();
+// Sets every linked service's tp_id to its TP's index across all satellites
+// in list order, as the rebuilt TP file will hold them.
+void DB_RenumberServTpIds();
 
 // Pools: append keeps arrival order. A pooled service must also be in the table.
 void DB_PoolAppendTp(TpRecord* tp);

@@ -1,0 +1,330 @@
+#include "database_json.h"
+
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "command.h"
+#include "db/database.h"
+
+namespace zeltool {
+
+namespace {
+
+std::string latin1ToUtf8(const std::string& latin1)
+{
+    std::string utf8;
+    for (unsigned char c : latin1) {
+        if (c < 0x80) {
+            utf8 += char(c);
+        } else {
+            utf8 += char(0xC0 | (c >> 6));
+            utf8 += char(0x80 | (c & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+// The JSON parser has checked the UTF-8; only code points above U+00FF fail.
+bool utf8ToLatin1(const std::string& utf8, std::string& latin1)
+{
+    latin1.clear();
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            latin1 += char(c);
+        } else if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size()) {
+            latin1 += char(((c & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string toHex(const uint8_t* bytes, size_t size)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (size_t i = 0; i < size; ++i) {
+        hex += digits[bytes[i] >> 4];
+        hex += digits[bytes[i] & 0xF];
+    }
+    return hex;
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+template <typename Record>
+Json rawOf(const Record& record)
+{
+    return toHex(record.stored.data(), record.stored.size());
+}
+
+Json satToJson(const SatRecord& sat)
+{
+    Json tps = Json::array();
+    for (const TpRecord* tp = sat.firstTp; tp; tp = tp->next)
+        tps.push_back({{"frequency", tp->frequency()},
+                       {"polarisation", tp->polarisation()},
+                       {"symbol_rate", tp->symbol_rate()},
+                       {"raw", rawOf(*tp)}});
+    return {{"name", latin1ToUtf8(sat.name())}, {"sat_id", sat.sat_id()},   {"lnb_low", sat.lnb_low()},
+            {"lnb_type", sat.lnb_type()},       {"lnb_high", sat.lnb_high()}, {"position", sat.position()},
+            {"switch", sat.switch_word()},      {"raw", rawOf(sat)},          {"tps", std::move(tps)}};
+}
+
+Json servToJson(const ServRecord& serv)
+{
+    return {{"name", latin1ToUtf8(serv.prog_name())},
+            {"vid", serv.vid()},
+            {"aid", serv.aid()},
+            {"pcr", serv.pcr()},
+            {"sid", serv.sid()},
+            {"pmt", serv.pmt()},
+            {"sat_id", serv.sat_id()},
+            {"tp_id", serv.tp_id()},
+            {"flag", serv.flag()},
+            {"attr", serv.attr()},
+            {"raw", rawOf(serv)}};
+}
+
+// Reads one JSON object into one record, naming the object in every error.
+class RecordReader {
+public:
+    RecordReader(const Json& object, std::string where) : m_object(object), m_where(std::move(where))
+    {
+        if (!object.is_object())
+            fail("is not an object");
+    }
+
+    [[noreturn]] void fail(const std::string& what) const { throw Failure(m_where + ": " + what); }
+
+    void allowOnly(std::initializer_list<const char*> keys) const
+    {
+        for (const auto& item : m_object.items()) {
+            bool known = false;
+            for (const char* key : keys)
+                known = known || item.key() == key;
+            if (!known)
+                fail("unknown field \"" + item.key() + "\"");
+        }
+    }
+
+    const Json* find(const char* key) const
+    {
+        auto it = m_object.find(key);
+        return it == m_object.end() ? nullptr : &*it;
+    }
+
+    template <typename Record>
+    void raw(Record& record) const
+    {
+        const Json* value = find("raw");
+        if (!value)
+            return;
+        const size_t digits = record.stored.size() * 2;
+        if (!value->is_string() || value->get_ref<const std::string&>().size() != digits)
+            fail("\"raw\" must be a string of " + std::to_string(digits) + " hex digits");
+        const auto& hex = value->get_ref<const std::string&>();
+        for (size_t i = 0; i < record.stored.size(); ++i) {
+            const int high = hexDigit(hex[2 * i]);
+            const int low = hexDigit(hex[2 * i + 1]);
+            if (high < 0 || low < 0)
+                fail("\"raw\" holds a character that is not a hex digit");
+            record.stored[i] = uint8_t(high << 4 | low);
+        }
+    }
+
+    // Sets the field only when the key is present, after a range check.
+    template <typename T, typename Setter>
+    void number(const char* key, Setter set) const
+    {
+        const Json* value = find(key);
+        if (!value)
+            return;
+        const bool integral = value->is_number_integer();
+        const auto min = std::numeric_limits<T>::min();
+        const auto max = std::numeric_limits<T>::max();
+        if (!integral || (value->is_number_unsigned() ? value->get<uint64_t>() > uint64_t(max)
+                                                      : value->get<int64_t>() < int64_t(min) ||
+                                                            value->get<int64_t>() > int64_t(max)))
+            fail("\"" + std::string(key) + "\" must be an integer from " + std::to_string(min) + " to " +
+                 std::to_string(max));
+        set(T(value->get<int64_t>()));
+    }
+
+    // A name the record already holds (it may fill the whole field) is left
+    // as stored, bytes after its NUL included.
+    template <typename Get, typename Set>
+    void name(size_t maxLength, Get get, Set set) const
+    {
+        const Json* value = find("name");
+        if (!value)
+            return;
+        std::string latin1;
+        if (!value->is_string() || !utf8ToLatin1(value->get<std::string>(), latin1))
+            fail("\"name\" must be a string of Latin-1 characters");
+        if (latin1 == get())
+            return;
+        if (latin1.size() > maxLength)
+            fail("name \"" + value->get<std::string>() + "\" is longer than " + std::to_string(maxLength) +
+                 " bytes");
+        if (latin1.find('\0') != std::string::npos)
+            fail("\"name\" holds a NUL character");
+        set(latin1);
+    }
+
+private:
+    const Json& m_object;
+    std::string m_where;
+};
+
+const Json& arrayAt(const Json& json, const char* key)
+{
+    static const Json empty = Json::array();
+    auto it = json.find(key);
+    if (it == json.end())
+        return empty;
+    if (!it->is_array())
+        throw Failure(std::string("\"") + key + "\" must be an array");
+    return *it;
+}
+
+TpRecord* tpFromJson(const Json& object, const std::string& where, const SatRecord& sat)
+{
+    RecordReader in(object, where);
+    in.allowOnly({"frequency", "polarisation", "symbol_rate", "raw"});
+    auto tp = std::unique_ptr<TpRecord>(DB_NewTp());
+    in.raw(*tp);
+    in.number<int32_t>("frequency", [&](int32_t v) { tp->set_frequency(v); });
+    in.number<int32_t>("polarisation", [&](int32_t v) { tp->set_polarisation(v); });
+    in.number<int32_t>("symbol_rate", [&](int32_t v) { tp->set_symbol_rate(v); });
+    tp->set_sat_id(sat.sat_id());
+    return tp.release();
+}
+
+SatRecord* satFromJson(const Json& object, const std::string& where)
+{
+    RecordReader in(object, where);
+    in.allowOnly({"name", "sat_id", "lnb_low", "lnb_type", "lnb_high", "position", "switch", "raw", "tps"});
+    auto sat = std::unique_ptr<SatRecord>(DB_NewSat());
+    in.raw(*sat);
+    in.name(SatRecord::kNameSize - 1, [&] { return sat->name(); }, [&](const std::string& n) { sat->set_name(n); });
+    in.number<int16_t>("sat_id", [&](int16_t v) { sat->set_sat_id(v); });
+    in.number<int16_t>("lnb_low", [&](int16_t v) { sat->set_lnb_low(v); });
+    in.number<int16_t>("lnb_type", [&](int16_t v) { sat->set_lnb_type(v); });
+    in.number<int16_t>("lnb_high", [&](int16_t v) { sat->set_lnb_high(v); });
+    in.number<uint16_t>("position", [&](uint16_t v) { sat->set_position(v); });
+    in.number<uint32_t>("switch", [&](uint32_t v) { sat->set_switch_word(v); });
+    return sat.release();
+}
+
+ServRecord* servFromJson(const Json& object, const std::string& where)
+{
+    RecordReader in(object, where);
+    in.allowOnly({"name", "vid", "aid", "pcr", "sid", "pmt", "sat_id", "tp_id", "flag", "attr", "raw"});
+    auto serv = std::unique_ptr<ServRecord>(DB_NewServ());
+    in.raw(*serv);
+    in.name(ServRecord::kNameSize - 1, [&] { return serv->prog_name(); },
+            [&](const std::string& n) { serv->set_prog_name(n); });
+    in.number<int16_t>("vid", [&](int16_t v) { serv->set_vid(v); });
+    in.number<int16_t>("aid", [&](int16_t v) { serv->set_aid(v); });
+    in.number<int16_t>("pcr", [&](int16_t v) { serv->set_pcr(v); });
+    in.number<int16_t>("sid", [&](int16_t v) { serv->set_sid(v); });
+    in.number<uint16_t>("pmt", [&](uint16_t v) { serv->set_pmt(v); });
+    in.number<int16_t>("sat_id", [&](int16_t v) { serv->set_sat_id(v); });
+    in.number<int16_t>("tp_id", [&](int16_t v) { serv->set_tp_id(v); });
+    in.number<uint8_t>("flag", [&](uint8_t v) { serv->set_flag(v); });
+    in.number<uint16_t>("attr", [&](uint16_t v) { serv->set_attr(v); });
+    return serv.release();
+}
+
+// Satellites and their TPs; returns every TP in file order, for tp_id lookups.
+std::vector<std::pair<TpRecord*, const SatRecord*>> readSatellites(const Json& json)
+{
+    std::vector<std::pair<TpRecord*, const SatRecord*>> tps;
+    const Json& sats = arrayAt(json, "satellites");
+    for (size_t i = 0; i < sats.size(); ++i) {
+        const std::string where = "satellites[" + std::to_string(i) + "]";
+        SatRecord* sat = satFromJson(sats[i], where);
+        DB_AppendSat(sat);
+        const Json& tpArray = arrayAt(sats[i], "tps");
+        for (size_t t = 0; t < tpArray.size(); ++t) {
+            TpRecord* tp = tpFromJson(tpArray[t], where + ".tps[" + std::to_string(t) + "]", *sat);
+            DB_AppendTp(sat, tp);
+            tps.emplace_back(tp, sat);
+        }
+        // The load gives TPs to the first satellite with their sat_id.
+        for (const SatRecord* other = dbState().satList; other != sat; other = other->next)
+            if (other->sat_id() == sat->sat_id() && sat->firstTp)
+                throw Failure(where + ": sat_id " + std::to_string(sat->sat_id()) +
+                              " is taken by an earlier satellite, so its TPs would not load");
+    }
+    return tps;
+}
+
+void readServices(const Json& json, const std::vector<std::pair<TpRecord*, const SatRecord*>>& tps)
+{
+    const Json& services = arrayAt(json, "services");
+    if (services.size() > size_t(kServiceTableSize))
+        throw Failure(std::to_string(services.size()) + " services, more than the " +
+                      std::to_string(kServiceTableSize) + " the service table holds");
+    for (size_t i = 0; i < services.size(); ++i) {
+        const std::string where = "services[" + std::to_string(i) + "]";
+        std::unique_ptr<ServRecord> serv(servFromJson(services[i], where));
+        const int tpId = serv->tp_id();
+        if (tpId < 0 || size_t(tpId) >= tps.size() || tps[size_t(tpId)].second->sat_id() != serv->sat_id())
+            throw Failure(where + ": sat_id " + std::to_string(serv->sat_id()) + " and tp_id " +
+                          std::to_string(tpId) + " name no TP of that satellite");
+        TpRecord* tp = tps[size_t(tpId)].first;
+        if (DB_AppendServ(tp->firstServ, serv.get()) == 0)
+            tp->firstServ = serv.get();
+        DB_AddServToTable(serv.release());
+    }
+}
+
+} // namespace
+
+Json databaseToJson()
+{
+    DB_RenumberServTpIds();
+    const DbState& s = dbState();
+    Json sats = Json::array();
+    for (const SatRecord* sat = s.satList; sat; sat = sat->next)
+        sats.push_back(satToJson(*sat));
+    Json services = Json::array();
+    for (int i = 0; i < s.servCount; ++i)
+        services.push_back(servToJson(*s.servTable[i]));
+    Json favourites = Json::array();
+    for (const FavGroup& fav : s.favGroups)
+        favourites.push_back({{"kind", fav.kind()}, {"name", latin1ToUtf8(fav.name())}});
+    return {{"satellites", std::move(sats)}, {"services", std::move(services)}, {"favourites", std::move(favourites)}};
+}
+
+void databaseFromJson(const Json& json)
+{
+    DB_FreeAll();
+    try {
+        if (!json.is_object())
+            throw Failure("the database must be a JSON object");
+        for (const auto& item : json.items())
+            if (item.key() != "satellites" && item.key() != "services" && item.key() != "favourites")
+                throw Failure("unknown field \"" + item.key() + "\"");
+        readServices(json, readSatellites(json));
+    } catch (...) {
+        DB_FreeAll();
+        throw;
+    }
+}
+
+} // namespace zeltool

@@ -1,0 +1,24 @@
+#include "command.h"
+#include "database_json.h"
+#include "image_file.h"
+
+namespace zeltool {
+
+namespace {
+
+void addDumpCommand(CLI::App& app, Streams& streams)
+{
+    auto* cmd = app.add_subcommand("dump", "Print the channel database of a satellite file as JSON");
+    auto image = std::make_shared<std::string>();
+    cmd->add_option("IMAGE", *image, "satellite file (.bin)")->required();
+    cmd->callback([image, &streams] {
+        loadDatabase(readImageFile(*image), *image);
+        streams.out << databaseToJson().dump(2) << '\n';
+    });
+}
+
+const CommandRegistration registration{20, addDumpCommand};
+
+} // namespace
+
+} // namespace zeltool

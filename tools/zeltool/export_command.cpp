@@ -1,0 +1,27 @@
+#include "command.h"
+#include "db/text_export.h"
+#include "image_file.h"
+
+namespace zeltool {
+
+namespace {
+
+void addExportCommand(CLI::App& app, Streams&)
+{
+    auto* cmd = app.add_subcommand("export", "Write the services of a satellite file as comma-separated text");
+    auto image = std::make_shared<std::string>();
+    auto out = std::make_shared<std::string>();
+    cmd->add_option("IMAGE", *image, "satellite file (.bin)")->required();
+    cmd->add_option("OUT.txt", *out, "text file to write")->required();
+    cmd->callback([image, out] {
+        loadDatabase(readImageFile(*image), *image);
+        if (DB_ExportText(*out) != 0)
+            throw Failure("cannot export to " + *out);
+    });
+}
+
+const CommandRegistration registration{40, addExportCommand};
+
+} // namespace
+
+} // namespace zeltool

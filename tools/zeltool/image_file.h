@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace zeltool {
+
+// The first 0x50000 bytes of a satellite file; throws Failure when the file
+// cannot be read or is shorter.
+std::vector<uint8_t> readImageFile(const std::filesystem::path& path);
+
+// Loads the image into the channel database (on a copy: the load appends a
+// control record); throws Failure naming the file when the load fails.
+void loadDatabase(const std::vector<uint8_t>& image, const std::filesystem::path& path);
+
+// Builds the image of the current database; throws Failure when it fails.
+std::vector<uint8_t> buildImage();
+
+// Writes through a temporary file beside the target; throws Failure.
+void writeOutput(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
+
+} // namespace zeltool
