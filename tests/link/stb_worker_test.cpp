@@ -1,0 +1,186 @@
+// The workers against a box scripted byte by byte on the far end.
+#include "db_fixture.h"
+#include "link/stb_download.h"
+#include "link/stb_packet.h"
+#include "link/stb_upload.h"
+#include "link/wire_records.h"
+#include "link_fixture.h"
+#include "platform/trace.h"
+
+#include <thread>
+
+namespace {
+
+class ScriptedBox : public LinkOverPty {
+protected:
+    void SetUp() override
+    {
+        LinkOverPty::SetUp();
+        comState().transferRunning = 0;
+        comState().clock = &m_clock;
+        DB_ResetState();
+    }
+    void TearDown() override
+    {
+        if (m_worker.joinable()) {
+            comState().transferRunning = 0;
+            m_worker.join();
+        }
+        DB_ResetState();
+        LinkOverPty::TearDown();
+    }
+    void startWorker(int (*worker)())
+    {
+        m_worker = std::thread([this, worker] { m_result = worker(); });
+    }
+    int joinWorker()
+    {
+        m_worker.join();
+        return m_result;
+    }
+    // Exactly n bytes from the editor.
+    std::vector<uint8_t> take(size_t n)
+    {
+        std::vector<uint8_t> bytes;
+        while (bytes.size() < n) {
+            pollfd p{m_pty.masterFd(), POLLIN, 0};
+            if (::poll(&p, 1, 5000) <= 0)
+                break;
+            uint8_t byte;
+            if (::read(m_pty.masterFd(), &byte, 1) != 1)
+                break;
+            bytes.push_back(byte);
+        }
+        return bytes;
+    }
+    // Answers the first call byte with 'C'.
+    void answerCall(uint8_t call)
+    {
+        ASSERT_EQ(take(1), std::vector<uint8_t>{call});
+        boxSends({'C'});
+    }
+    std::vector<int> progressPositions() const
+    {
+        std::vector<int> positions;
+        for (const auto& n : m_notices)
+            if (n.code == STB_NOTIFY_PROGRESS && n.param != kStbProgressRange)
+                positions.push_back(n.value);
+        return positions;
+    }
+    bool done() const
+    {
+        return std::any_of(m_notices.begin(), m_notices.end(), [](const auto& n) { return n.code == STB_NOTIFY_DONE; });
+    }
+
+    StepClock m_clock;
+    std::thread m_worker;
+    int m_result = -99;
+};
+
+TEST_F(ScriptedBox, EmptyDatabaseDownloadSendsCallCountAndEnd)
+{
+    startWorker(STB_DownloadThread);
+    answerCall('W');
+    EXPECT_EQ(take(5), (std::vector<uint8_t>{'T', 0x03, 0x00, 0x00, 0x57}));
+    boxSends({'N'});
+    EXPECT_EQ(take(1), std::vector<uint8_t>{'E'});
+    EXPECT_EQ(joinWorker(), 0);
+    EXPECT_TRUE(done());
+    // 10 ms after the call, 1 ms before each of 5 bytes, 100 ms before the end.
+    EXPECT_EQ(m_clock.slept(), 10u + 5u + 100u);
+}
+
+TEST_F(ScriptedBox, DownloadSendsPacketsInOrderAndCountsThemAsProgress)
+{
+    SatRecord* sat = addSat(7, "Sat");
+    TpRecord* tp = addTp(sat, 11000, TpRecord::kVertical);
+    addServ(tp, "One");
+    addServ(tp, "Two");
+
+    startWorker(STB_DownloadThread);
+    answerCall('W');
+    EXPECT_EQ(take(5), (std::vector<uint8_t>{'T', 0x03, 0x00, 0x04, 0x5B}));
+    boxSends({'N'});
+    const struct {
+        uint8_t flag;
+        size_t size;
+    } expected[] = {{'S', 42}, {'H', 31}, {'P', 32}, {'P', 32}};
+    for (const auto& e : expected) {
+        const auto packet = take(e.size);
+        ASSERT_EQ(packet.size(), e.size);
+        EXPECT_EQ(packet[0], e.flag);
+        EXPECT_EQ(packet.back(), STB_Checksum(packet.data(), packet.size() - 1));
+        boxSends({'N'});
+    }
+    EXPECT_EQ(take(1), std::vector<uint8_t>{'E'});
+    EXPECT_EQ(joinWorker(), 0);
+    EXPECT_EQ(progressPositions(), (std::vector<int>{0, 1, 2, 3, 4, 0}));
+    EXPECT_EQ(sat->sat_id(), 0);
+}
+
+TEST_F(ScriptedBox, UploadAsksAgainForABadPacketAndInstallsWhatArrived)
+{
+    std::string trace;
+    platform::setTraceSink([&trace](std::string_view t) { trace += t; });
+    addSat(3, "Old"); // replaced by the upload
+
+    auto packet = [](uint8_t flag, auto encode, const auto& record) {
+        uint8_t wire[kSatWireSize];
+        encode(record, wire);
+        std::vector<uint8_t> p(kMaxPacketSize);
+        p.resize(STB_BuildPacket(flag, wire, p.data()));
+        return p;
+    };
+    SatRecord sat;
+    sat.set_name("New");
+    TpRecord tp;
+    tp.set_frequency(12000);
+    ServRecord serv;
+    serv.set_prog_name("Channel");
+    serv.set_vid(0x100);
+    const std::vector<uint8_t> count{'t', 0x03, 0x01, 0x2C, 0xA4};
+
+    startWorker(STB_UploadThread);
+    answerCall('R');
+    boxSends(count);
+    EXPECT_EQ(take(1), std::vector<uint8_t>{'N'});
+    auto corrupt = packet('s', STB_EncodeSat, sat);
+    corrupt[20] ^= 0x01;
+    boxSends(corrupt);
+    EXPECT_EQ(take(1), std::vector<uint8_t>{'r'});
+    EXPECT_NE(trace.find("---Check Sum Error!--"), std::string::npos);
+    for (const auto& p : {packet('s', STB_EncodeSat, sat), packet('h', STB_EncodeTp, tp), packet('p', STB_EncodeServ, serv)}) {
+        boxSends(p);
+        EXPECT_EQ(take(1), std::vector<uint8_t>{'N'});
+    }
+    boxSends({'E'});
+    EXPECT_EQ(joinWorker(), -1);
+    platform::setTraceSink({});
+
+    EXPECT_TRUE(done());
+    bool sawRange300 = false;
+    for (const auto& n : m_notices)
+        sawRange300 |= n.code == STB_NOTIFY_PROGRESS && n.param == kStbProgressRange && n.value == 300;
+    EXPECT_TRUE(sawRange300);
+    EXPECT_EQ(progressPositions().back(), 0);
+    const DbState& db = dbState();
+    ASSERT_NE(db.satList, nullptr);
+    EXPECT_EQ(db.satList->name(), "New");
+    ASSERT_NE(db.satList->firstTp, nullptr);
+    ASSERT_NE(db.satList->firstTp->firstServ, nullptr);
+    EXPECT_EQ(db.satList->firstTp->firstServ->prog_name(), "Channel");
+    expectConsistent();
+}
+
+TEST_F(ScriptedBox, StrayAnswerWhereAPacketShouldStartIsAskedAgain)
+{
+    startWorker(STB_UploadThread);
+    answerCall('R');
+    boxSends({'N'});
+    EXPECT_EQ(take(1), std::vector<uint8_t>{'r'});
+    comState().transferRunning = 0;
+    EXPECT_EQ(joinWorker(), -1);
+    EXPECT_FALSE(done());
+}
+
+} // namespace
