@@ -1,0 +1,220 @@
+#include "link_dialog/stb_transfer_dlg.h"
+
+#include "notify_relay.h"
+#include "ui_stb_transfer_dlg.h"
+
+#include "link/com_port.h"
+#include "link/stb_download.h"
+#include "link/stb_upload.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QSerialPortInfo>
+#include <QStyle>
+#include <QThread>
+
+using link_dialog::NotifyRelay;
+
+namespace link_dialog {
+
+void NotifyRelay::send(const StbNotice& notice)
+{
+    auto deliver = [this, &notice] {
+        if (m_dialog)
+            m_dialog->onNotify(notice);
+    };
+    if (QThread::currentThread() == thread())
+        deliver();
+    else
+        QMetaObject::invokeMethod(this, deliver, Qt::BlockingQueuedConnection);
+}
+
+void NotifyRelay::finish()
+{
+    if (m_dialog)
+        m_dialog->onWorkerFinished();
+}
+
+} // namespace link_dialog
+
+namespace {
+
+// The texts keep the box's own line breaks; the widgets want plain ones.
+QString displayText(const char* text)
+{
+    return QString::fromLatin1(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+} // namespace
+
+CStbTransferDlg::CStbTransferDlg(link_dialog::PortSettings& settings, Mode mode, QWidget* parent)
+    : QDialog(parent),
+      m_ui(std::make_unique<Ui::StbTransferDlg>()),
+      m_settings(settings),
+      m_prompt(this),
+      m_relay(std::make_shared<NotifyRelay>(this)),
+      m_mode(mode)
+{
+    m_ui->setupUi(this);
+    const std::pair<QWidget*, int> ids[] = {
+        {m_ui->portEdit, kIdcPort}, {m_ui->instructionEdit, kIdcInstruction},
+        {m_ui->progressBar, kIdcProgress}, {m_ui->startButton, kIdcStart},
+        {m_ui->cancelButton, kIdCancel},
+    };
+    for (const auto& [widget, id] : ids)
+        widget->setProperty("controlId", id);
+    m_ui->iconLabel->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+
+    m_upPort = m_settings.upComPort();
+    m_downPort = m_settings.downComPort();
+    setWindowTitle(m_mode == kDownload ? tr("STB Download") : tr("STB Upload"));
+    m_ui->portEdit->setRange(link_dialog::PortSettings::kMinPort, link_dialog::PortSettings::kMaxPort);
+    m_ui->portEdit->setValue(m_mode == kDownload ? m_downPort : m_upPort);
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        m_ui->deviceCombo->addItem(info.systemLocation());
+    refreshDevice();
+    setInstruction(kSelectText, false);
+
+    connect(m_ui->startButton, &QPushButton::clicked, this, &CStbTransferDlg::onStart);
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, &CStbTransferDlg::reject);
+    connect(m_ui->portEdit, &QSpinBox::valueChanged, this, &CStbTransferDlg::refreshDevice);
+    connect(m_ui->deviceCombo, &QComboBox::activated, this, [this] {
+        m_settings.setDeviceForPort(portNumber(), m_ui->deviceCombo->currentText());
+    });
+}
+
+CStbTransferDlg::~CStbTransferDlg()
+{
+    m_relay->detach();
+    if (m_worker.joinable()) {
+        // The worker may be waiting for the UI thread (a prompt): keep
+        // serving it until the thread has ended.
+        comState().transferRunning = 0;
+        while (!m_workerDone)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        m_worker.join();
+    }
+    ComState& com = comState();
+    com.notify = nullptr;
+    if (com.prompt == &m_prompt)
+        com.prompt = nullptr;
+}
+
+int CStbTransferDlg::portNumber() const
+{
+    return m_ui->portEdit->value();
+}
+
+void CStbTransferDlg::refreshDevice()
+{
+    m_ui->deviceCombo->setEditText(m_settings.deviceForPort(portNumber()));
+}
+
+void CStbTransferDlg::setInstruction(const char* text, bool red)
+{
+    m_instruction = displayText(text);
+    m_red = red;
+    updateControls();
+}
+
+void CStbTransferDlg::updateControls()
+{
+    m_ui->portEdit->setEnabled(!m_busy);
+    m_ui->deviceCombo->setEnabled(!m_busy);
+    m_ui->startButton->setEnabled(!m_busy);
+    m_ui->cancelButton->setText(m_busy ? tr("Abort") : tr("Cancel"));
+    m_ui->instructionEdit->setPlainText(m_instruction);
+    QPalette palette = m_ui->instructionEdit->palette();
+    palette.setColor(QPalette::Text, m_red ? QColor(255, 0, 0) : this->palette().color(QPalette::Text));
+    m_ui->instructionEdit->setPalette(palette);
+}
+
+void CStbTransferDlg::onStart()
+{
+    if (m_worker.joinable())
+        return;
+    const int port = portNumber();
+    const QString device = m_ui->deviceCombo->currentText().trimmed();
+    if (!device.isEmpty())
+        m_settings.setDeviceForPort(port, device);
+
+    ComState& com = comState();
+    auto relay = m_relay;
+    com.notify = [relay](const StbNotice& notice) { relay->send(notice); };
+    com.prompt = &m_prompt;
+    com.portMap = m_settings.portMap();
+    if (COM_Open(std::to_string(port)) == -1)
+        return;
+
+    m_succeeded = false;
+    m_workerDone = false;
+    const Mode mode = m_mode;
+    m_worker = std::thread([relay, mode, this] {
+        if (mode == kDownload)
+            STB_DownloadThread();
+        else
+            STB_UploadThread();
+        m_workerDone = true;
+        // The queued call keeps the relay alive, so it dies on the UI thread.
+        QMetaObject::invokeMethod(relay.get(), [relay] { relay->finish(); }, Qt::QueuedConnection);
+    });
+}
+
+void CStbTransferDlg::onNotify(const StbNotice& notice)
+{
+    switch (notice.code) {
+    case STB_NOTIFY_TEXT:
+        if (notice.text)
+            m_ui->statusLabel->setText(QString::fromUtf8(notice.text));
+        break;
+    case STB_NOTIFY_PROGRESS:
+        if (notice.param == kStbProgressRange)
+            m_ui->progressBar->setRange(0, notice.value);
+        else
+            m_ui->progressBar->setValue(notice.value);
+        break;
+    case STB_NOTIFY_STATE:
+        m_busy = notice.value == 0;
+        setInstruction(kIdleText, false);
+        break;
+    case STB_NOTIFY_DONE:
+        // Closed once the worker has ended, so no thread outlives the dialog.
+        m_succeeded = true;
+        break;
+    case STB_NOTIFY_POWER_KEY:
+        setInstruction(kPowerKeyText, true);
+        break;
+    default:
+        break;
+    }
+}
+
+void CStbTransferDlg::onWorkerFinished()
+{
+    if (m_worker.joinable())
+        m_worker.join();
+    if (m_succeeded)
+        accept();
+}
+
+void CStbTransferDlg::reject()
+{
+    ComState& com = comState();
+    if (com.transferRunning || m_worker.joinable()) {
+        com.transferRunning = 0;
+        return;
+    }
+    QDialog::reject();
+}
+
+void CStbTransferDlg::done(int result)
+{
+    if (m_mode == kDownload)
+        m_downPort = portNumber();
+    else
+        m_upPort = portNumber();
+    m_settings.setUpComPort(m_upPort);
+    m_settings.setDownComPort(m_downPort);
+    m_settings.save();
+    QDialog::done(result);
+}

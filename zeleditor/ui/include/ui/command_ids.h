@@ -1,0 +1,42 @@
+#pragma once
+// Command ids of menu 128 and the toolbar, and the ids of the frame's panes
+// and views. Actions carry them in their objectName ("command<id>").
+#include <QString>
+
+namespace ui {
+
+enum CommandId : int {
+    kCmdViewSatellite = 32772,
+    kCmdViewTv = 32773,
+    kCmdViewRadio = 32774,
+    kCmdUpload = 32779,
+    kCmdDownload = 32780,
+    kCmdFileSave = 32781,
+    kCmdFileSaveAs = 32782,
+    kCmdFileOpen = 32783,
+    kCmdFileClose = 32806,
+    kCmdFileExport = 32807,
+    kCmdAbout = 57664,
+    kCmdAppExit = 57665,
+    kCmdViewToolbar = 59392,
+    kCmdViewStatusBar = 59393,
+};
+
+enum ViewId : int {
+    kViewBlank = 101,
+    kViewSatellite = 131,
+    kViewService = 142,
+};
+
+constexpr int kMenuResourceId = 128;
+constexpr int kTotalsIndicatorId = 59142;
+constexpr int kTotalsPaneWidth = 320;
+
+enum ServiceViewMode : int { kServiceModeTv = 0, kServiceModeRadio = 1 };
+
+inline QString commandObjectName(int id)
+{
+    return QStringLiteral("command%1").arg(id);
+}
+
+} // namespace ui

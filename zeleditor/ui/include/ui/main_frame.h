@@ -1,0 +1,110 @@
+#pragma once
+// The editor's main window: owns the image buffer, carries the menu, the
+// toolbar and the status bar, runs the file and transfer commands and swaps
+// the form views in its client area.
+#include "link_dialog/port_settings.h"
+#include "ui/command_ids.h"
+#include "ui/view_factory.h"
+
+#include <QMainWindow>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+class QToolBar;
+class CZelEditorDoc;
+
+namespace ui {
+class RecentFiles;
+}
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Window title while nothing is loaded, and the document name after an upload.
+    static constexpr const char* kMainTitle = "VodazEzedud";
+
+    enum CloseResult : int { kCloseCancelled = -1, kCloseSaveFailed = 1, kClosed = 0 };
+
+    explicit CMainFrame(const QString& iniPath, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // File commands.
+    void onFileOpen();
+    void onFileSave();
+    void onFileSaveAs();
+    int onFileClose();
+    void onAppExit();
+    void onFileExport();
+    // Loads a satellite file without asking for a name (command line).
+    void openFile(const QString& path);
+
+    // Transfer commands.
+    void onUpload();
+    void onDownload();
+
+    // View commands and the view switch.
+    void onViewSatellite();
+    void onViewTv();
+    void onViewRadio();
+    void onAbout();
+    void switchView(int viewId);
+    // Views of the satellite and service forms plug in here; an id without
+    // a factory shows the blank view.
+    void setViewFactory(int viewId, ui::ViewFactory factory);
+    int currentViewId() const { return m_viewId; }
+    QWidget* currentView() const { return m_view; }
+
+    QAction* action(int commandId) const;
+    QToolBar* toolBar() const { return m_toolBar; }
+    QLabel* totalsPane() const { return m_totalsPane; }
+    void refreshTotals();
+
+    const QString& documentName() const { return m_documentName; }
+    bool isModified() const { return m_modified; }
+    // The views set it when they change the database.
+    void setModified(bool modified) { m_modified = modified; }
+    int serviceViewMode() const { return m_serviceViewMode; }
+    link_dialog::PortSettings& portSettings() { return m_portSettings; }
+    const std::vector<uint8_t>& image() const { return m_image; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createStatusBar();
+    template <typename Handler>
+    QAction* addCommand(int id, const QString& text, Handler handler);
+    void updateCommandUi();
+    void setDocument(const QString& name, const QString& title);
+    void clearDocument();
+    bool saveImageTo(const QString& path);
+    void showSatelliteView();
+    int runTransferDialog(int mode, int* upPort);
+    void shrinkToBlankForm();
+
+    std::vector<uint8_t> m_image;
+    std::unique_ptr<CZelEditorDoc> m_doc;
+    std::unique_ptr<ui::RecentFiles> m_recentFiles;
+    link_dialog::PortSettings m_portSettings;
+    std::map<int, QAction*> m_actions;
+    std::map<int, ui::ViewFactory> m_viewFactories;
+    QMenu* m_viewMenu = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QLabel* m_totalsPane = nullptr;
+    QTimer* m_totalsTimer = nullptr;
+    QWidget* m_view = nullptr;
+    int m_viewId = 0;
+    QString m_documentName;
+    bool m_modified = false;
+    int m_serviceViewMode = ui::kServiceModeTv;
+};

@@ -1,0 +1,12 @@
+#include "ui/about_dialog.h"
+
+#include "ui/toolbar_icons.h"
+#include "ui_about_dialog.h"
+
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::AboutDialog>())
+{
+    m_ui->setupUi(this);
+    m_ui->icon->setPixmap(ui::applicationIcon().pixmap(32, 32));
+}
+
+AboutDialog::~AboutDialog() = default;

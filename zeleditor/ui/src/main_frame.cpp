@@ -1,0 +1,441 @@
+#include "ui/main_frame.h"
+
+#include "ui/about_dialog.h"
+#include "ui/command_ids.h"
+#include "ui/held_database.h"
+#include "ui/image_file.h"
+#include "ui/recent_files.h"
+#include "ui/toolbar_icons.h"
+#include "ui/zel_editor_doc.h"
+#include "ui/zel_editor_view.h"
+
+#include "db/database.h"
+#include "db/image.h"
+#include "db/text_export.h"
+#include "flash/fs.h"
+#include "link_dialog/stb_transfer_dlg.h"
+#include "platform/qt/file_dialogs.h"
+#include "platform/qt/message_boxes.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+using platform::qt::FileDialogs;
+using platform::qt::MessageBoxes;
+using namespace ui;
+
+namespace {
+
+constexpr auto kAppTitle = "zelEditor 2.0";
+constexpr auto kSatelliteFilter = "Satellite file (*.bin);;All files (*.*)";
+constexpr auto kTextFilter = "Text files (*.txt);;All files (*.*)";
+constexpr int kTotalsRefreshMs = 250;
+
+QString titleWith(const QString& detail)
+{
+    return QStringLiteral("%1  -  %2").arg(QLatin1String(CMainFrame::kMainTitle), detail);
+}
+
+// The save dialogs' default extension.
+QString withDefaultSuffix(const QString& path, const QString& suffix)
+{
+    return QFileInfo(path).suffix().isEmpty() ? path + '.' + suffix : path;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(const QString& iniPath, QWidget* parent)
+    : QMainWindow(parent),
+      m_doc(std::make_unique<CZelEditorDoc>()),
+      m_recentFiles(std::make_unique<RecentFiles>()),
+      m_portSettings(iniPath)
+{
+    MessageBoxes::setCaption(kAppTitle);
+    dbState().favGroups = {};
+    setWindowTitle(kMainTitle);
+    setWindowIcon(ui::applicationIcon());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        resize(screen->size().width() - 100, screen->size().height() - 40);
+
+    createActions();
+    createMenus();
+    createToolBar();
+    createStatusBar();
+
+    try {
+        m_image.assign(FS_IMAGE_SIZE, 0xFF);
+        FS_SetImage(m_image.data());
+        m_portSettings.load();
+    } catch (const std::bad_alloc&) {
+        MessageBoxes::show(this, QStringLiteral("Insufficient memory !"), QMessageBox::Warning);
+    }
+
+    switchView(kViewBlank);
+    updateCommandUi();
+}
+
+CMainFrame::~CMainFrame()
+{
+    delete takeCentralWidget();
+    m_view = nullptr;
+    DB_FreeAll();
+    FS_SetImage(nullptr);
+}
+
+template <typename Handler>
+QAction* CMainFrame::addCommand(int id, const QString& text, Handler handler)
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(commandObjectName(id));
+    connect(action, &QAction::triggered, this, handler);
+    m_actions[id] = action;
+    return action;
+}
+
+void CMainFrame::createActions()
+{
+    addCommand(kCmdFileOpen, tr("&Open..."), &CMainFrame::onFileOpen)->setShortcut(QKeySequence(tr("Ctrl+O")));
+    addCommand(kCmdFileSave, tr("&Save"), &CMainFrame::onFileSave)->setShortcut(QKeySequence(tr("Ctrl+S")));
+    addCommand(kCmdFileSaveAs, tr("Save &As..."), &CMainFrame::onFileSaveAs);
+    addCommand(kCmdFileClose, tr("&Close"), &CMainFrame::onFileClose);
+    addCommand(kCmdFileExport, tr("&Export..."), &CMainFrame::onFileExport);
+    addCommand(kCmdAppExit, tr("E&xit"), &CMainFrame::onAppExit);
+    addCommand(kCmdUpload, tr("&Upload from STB..."), &CMainFrame::onUpload);
+    addCommand(kCmdDownload, tr("&Download to STB..."), &CMainFrame::onDownload);
+    addCommand(kCmdViewSatellite, tr("Satellite Info"), &CMainFrame::onViewSatellite);
+    addCommand(kCmdViewTv, tr("TV Serives"), &CMainFrame::onViewTv);
+    addCommand(kCmdViewRadio, tr("Radio Serives"), &CMainFrame::onViewRadio);
+    addCommand(kCmdAbout, tr("&About korEditor..."), &CMainFrame::onAbout);
+
+    const std::pair<int, const char*> iconTexts[] = {
+        {kCmdFileOpen, "Open"}, {kCmdFileSave, "Save"}, {kCmdUpload, "Upload"},
+        {kCmdDownload, "Download"}, {kCmdViewSatellite, "Satellite"}, {kCmdViewTv, "TV"},
+        {kCmdViewRadio, "Radio"}, {kCmdAbout, "About"},
+    };
+    for (const auto& [id, label] : iconTexts) {
+        m_actions[id]->setIconText(tr(label));
+        m_actions[id]->setIcon(ui::toolbarIcon(id));
+    }
+}
+
+void CMainFrame::createMenus()
+{
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    for (int id : {kCmdFileOpen, kCmdFileSave, kCmdFileSaveAs, kCmdFileClose, kCmdFileExport})
+        file->addAction(m_actions[id]);
+    file->addSeparator();
+    file->addAction(m_actions[kCmdAppExit]);
+
+    QMenu* transmission = menuBar()->addMenu(tr("&Transmission"));
+    transmission->addAction(m_actions[kCmdUpload]);
+    transmission->addAction(m_actions[kCmdDownload]);
+
+    m_viewMenu = menuBar()->addMenu(tr("&View"));
+    for (int id : {kCmdViewSatellite, kCmdViewTv, kCmdViewRadio})
+        m_viewMenu->addAction(m_actions[id]);
+    m_viewMenu->addSeparator();
+
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(m_actions[kCmdAbout]);
+}
+
+void CMainFrame::createToolBar()
+{
+    m_toolBar = new QToolBar(tr("Toolbar"), this);
+    m_toolBar->setObjectName(QStringLiteral("toolBar%1").arg(kMenuResourceId));
+    m_toolBar->setIconSize(QSize(24, 24));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    for (int id : {kCmdFileOpen, kCmdFileSave, kCmdUpload, kCmdDownload, kCmdViewSatellite,
+                   kCmdViewTv, kCmdViewRadio, kCmdAbout})
+        m_toolBar->addAction(m_actions[id]);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+
+    QAction* toggle = m_toolBar->toggleViewAction();
+    toggle->setText(tr("&Toolbar"));
+    toggle->setObjectName(commandObjectName(kCmdViewToolbar));
+    m_actions[kCmdViewToolbar] = toggle;
+    m_viewMenu->addAction(toggle);
+}
+
+void CMainFrame::createStatusBar()
+{
+    m_totalsPane = new QLabel(this);
+    m_totalsPane->setObjectName(QStringLiteral("indicator%1").arg(kTotalsIndicatorId));
+    m_totalsPane->setMinimumWidth(kTotalsPaneWidth);
+    statusBar()->addPermanentWidget(m_totalsPane);
+
+    QAction* toggle = addCommand(kCmdViewStatusBar, tr("&Status Bar"),
+                                 [this](bool shown) { statusBar()->setVisible(shown); });
+    toggle->setCheckable(true);
+    toggle->setChecked(true);
+    m_viewMenu->addAction(toggle);
+
+    // The counters change under the views' edits; the pane follows them the
+    // way the framework's idle refresh would.
+    m_totalsTimer = new QTimer(this);
+    connect(m_totalsTimer, &QTimer::timeout, this, &CMainFrame::refreshTotals);
+    m_totalsTimer->start(kTotalsRefreshMs);
+    refreshTotals();
+}
+
+void CMainFrame::refreshTotals()
+{
+    const DbState& db = dbState();
+    m_totalsPane->setText(QStringLiteral("Total - [Satellite:%1] - [TP:%2] - [Service:%3]")
+                              .arg(db.satCount)
+                              .arg(db.tpCount)
+                              .arg(db.servCount));
+}
+
+void CMainFrame::updateCommandUi()
+{
+    const bool loaded = !m_documentName.isEmpty();
+    for (int id : {kCmdViewSatellite, kCmdViewTv, kCmdViewRadio, kCmdDownload, kCmdFileSave,
+                   kCmdFileSaveAs, kCmdFileClose, kCmdFileExport})
+        m_actions[id]->setEnabled(loaded);
+    refreshTotals();
+}
+
+QAction* CMainFrame::action(int commandId) const
+{
+    const auto it = m_actions.find(commandId);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CMainFrame::setDocument(const QString& name, const QString& title)
+{
+    m_documentName = name;
+    setWindowTitle(title);
+    updateCommandUi();
+}
+
+// ---- views
+
+void CMainFrame::setViewFactory(int viewId, ViewFactory factory)
+{
+    m_viewFactories[viewId] = std::move(factory);
+}
+
+void CMainFrame::switchView(int viewId)
+{
+    QWidget* next = nullptr;
+    if (const auto it = m_viewFactories.find(viewId); it != m_viewFactories.end())
+        next = it->second(*this);
+    if (!next) {
+        next = new CZelEditorView(this);
+        viewId = kViewBlank;
+    }
+    // The old view may hold pointers into lists that are about to change:
+    // it goes before anything else can run.
+    delete takeCentralWidget();
+    setCentralWidget(next);
+    m_view = next;
+    m_viewId = viewId;
+    next->show();
+    if (viewId == kViewBlank)
+        shrinkToBlankForm();
+    refreshTotals();
+}
+
+void CMainFrame::shrinkToBlankForm()
+{
+    const QSize chrome = size() - centralWidget()->size();
+    const QSize fit = chrome + CZelEditorView::kFormSize;
+    resize(std::min(width(), fit.width()), std::min(height(), fit.height()));
+}
+
+void CMainFrame::showSatelliteView()
+{
+    m_serviceViewMode = kServiceModeTv;
+    switchView(kViewSatellite);
+}
+
+void CMainFrame::onViewSatellite()
+{
+    showSatelliteView();
+}
+
+void CMainFrame::onViewTv()
+{
+    m_serviceViewMode = kServiceModeTv;
+    switchView(kViewService);
+}
+
+void CMainFrame::onViewRadio()
+{
+    m_serviceViewMode = kServiceModeRadio;
+    switchView(kViewService);
+}
+
+void CMainFrame::onAbout()
+{
+    AboutDialog(this).exec();
+}
+
+// ---- file commands
+
+void CMainFrame::onFileOpen()
+{
+    // Changes the user wanted saved are kept unless that save went through.
+    if (m_modified && onFileClose() != kClosed)
+        return;
+    const QString path = FileDialogs::instance().openFileName(
+        this, tr("Load sateliite file"), QString(), kSatelliteFilter);
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void CMainFrame::openFile(const QString& path)
+{
+    if (m_image.empty())
+        return;
+    // A file too short to be an image leaves everything as it was.
+    const auto bytes = ui::readImageFile(path, m_image.size());
+    if (!bytes)
+        return;
+    std::copy(bytes->begin(), bytes->end(), m_image.begin());
+
+    if (DB_LoadImage() != DB_OK) {
+        switchView(kViewBlank);
+        setDocument(QString(), kMainTitle);
+        MessageBoxes::show(this, path + QStringLiteral("\n\nBad file system !"), QMessageBox::Critical);
+        return;
+    }
+    setDocument(path, titleWith(path));
+    m_recentFiles->add(path);
+    showSatelliteView();
+}
+
+bool CMainFrame::saveImageTo(const QString& path)
+{
+    // An image that failed to build would not load again: never write it.
+    if (m_image.empty() || DB_BuildImage() != DB_OK)
+        return false;
+    return ui::writeImageFile(path, m_image);
+}
+
+void CMainFrame::onFileSave()
+{
+    if (m_documentName == QLatin1String(kMainTitle)) {
+        onFileSaveAs();
+        return;
+    }
+    if (m_documentName.isEmpty())
+        return;
+    if (!saveImageTo(m_documentName)) {
+        MessageBoxes::show(this, QStringLiteral("Can not save file !"), QMessageBox::Critical);
+        return;
+    }
+    m_modified = false;
+}
+
+void CMainFrame::onFileSaveAs()
+{
+    QString path = FileDialogs::instance().saveFileName(this, tr("Save sateliite file"), QString(),
+                                                        kSatelliteFilter);
+    if (path.isEmpty())
+        return;
+    path = withDefaultSuffix(path, QStringLiteral("bin"));
+    if (!saveImageTo(path)) {
+        MessageBoxes::show(this, QStringLiteral("Can not save file !"), QMessageBox::Critical);
+        return;
+    }
+    m_modified = false;
+    setDocument(path, titleWith(path));
+    m_recentFiles->add(path);
+}
+
+int CMainFrame::onFileClose()
+{
+    if (m_modified) {
+        const auto answer = MessageBoxes::show(
+            this, m_documentName + QStringLiteral("\n\nFile has been changed, save it ?"),
+            QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+            QMessageBox::No);
+        if (answer == QMessageBox::Cancel)
+            return kCloseCancelled;
+        if (answer == QMessageBox::Yes) {
+            onFileSave();
+            if (m_modified)
+                return kCloseSaveFailed;
+        }
+        m_modified = false;
+    }
+    switchView(kViewBlank);
+    DB_FreeAll();
+    setDocument(QString(), kMainTitle);
+    m_modified = false;
+    return kClosed;
+}
+
+void CMainFrame::onAppExit()
+{
+    close();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    onFileClose();
+    if (m_modified)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void CMainFrame::onFileExport()
+{
+    QString path = FileDialogs::instance().saveFileName(this, tr("Export other type files"),
+                                                        QString(), kTextFilter);
+    if (path.isEmpty())
+        return;
+    path = withDefaultSuffix(path, QStringLiteral("txt"));
+    if (DB_ExportText(path.toStdString()) != 0)
+        MessageBoxes::show(this, QStringLiteral("Can not export file !"), QMessageBox::Critical);
+}
+
+// ---- transfer commands
+
+int CMainFrame::runTransferDialog(int mode, int* upPort)
+{
+    // The worker owns the database while the dialog is up.
+    m_totalsTimer->stop();
+    CStbTransferDlg dialog(m_portSettings, CStbTransferDlg::Mode(mode), this);
+    const int result = dialog.exec();
+    if (upPort)
+        *upPort = dialog.upPort();
+    m_totalsTimer->start();
+    return result;
+}
+
+void CMainFrame::onUpload()
+{
+    // The views keep pointing into the old records until they are replaced.
+    ui::HeldDatabase previous = ui::HeldDatabase::takeCurrent();
+    int upPort = 1;
+    if (runTransferDialog(CStbTransferDlg::kUpload, &upPort) != QDialog::Accepted) {
+        previous.restore();
+        refreshTotals();
+        return;
+    }
+    DB_RelinkStbData();
+    setDocument(kMainTitle, QStringLiteral("%1  -  Stb data from [COM%2]").arg(QLatin1String(kMainTitle)).arg(upPort));
+    showSatelliteView();
+    previous.release();
+}
+
+void CMainFrame::onDownload()
+{
+    DB_BuildImage();
+    if (runTransferDialog(CStbTransferDlg::kDownload, nullptr) == QDialog::Accepted)
+        MessageBoxes::show(this, QStringLiteral("Download successfully, Please reset your receiver !!"),
+                           QMessageBox::Information);
+}

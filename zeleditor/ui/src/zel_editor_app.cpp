@@ -1,0 +1,23 @@
+#include "ui/zel_editor_app.h"
+
+#include "ui/editor_views.h"
+#include "ui/main_frame.h"
+
+#include <QCoreApplication>
+
+CZelEditorApp::CZelEditorApp()
+{
+    QCoreApplication::setOrganizationName(kProfileKey);
+    QCoreApplication::setApplicationName(kProfileName);
+}
+
+CZelEditorApp::~CZelEditorApp() = default;
+
+void CZelEditorApp::initInstance(const QStringList& arguments)
+{
+    m_frame = std::make_unique<CMainFrame>(link_dialog::PortSettings::defaultIniPath());
+    ui::installEditorViews(*m_frame);
+    m_frame->show();
+    if (arguments.size() > 1)
+        m_frame->openFile(arguments.at(1));
+}

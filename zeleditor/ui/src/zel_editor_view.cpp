@@ -1,0 +1,8 @@
+#include "ui/zel_editor_view.h"
+
+#include "ui/command_ids.h"
+
+CZelEditorView::CZelEditorView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("view%1").arg(ui::kViewBlank));
+}
