@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -55,6 +56,8 @@ int main(int argc, char** argv)
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 
+    // Pacing sleeps are shorter than a block; the default slack would stretch them.
+    ::prctl(PR_SET_TIMERSLACK, 1UL);
     SimLine simLine(line);
     if (!simLine.open()) {
         std::fprintf(stderr, "meter-sim: %s\n", simLine.errorText().c_str());
