@@ -1,0 +1,109 @@
+#pragma once
+// An image attached to the data manager, and files written into it by hand,
+// for tests that load what the box or a damaged file could hold.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "db/image.h"
+#include "db_fixture.h"
+#include "flash/fs_state.h"
+
+namespace dbtest {
+
+using Bytes = std::vector<uint8_t>;
+
+inline Bytes counted(int32_t count, const Bytes& records = {})
+{
+    Bytes bytes(4 + records.size());
+    db::storeU32(bytes.data(), uint32_t(count));
+    std::copy(records.begin(), records.end(), bytes.begin() + 4);
+    return bytes;
+}
+
+template <typename Record>
+Bytes storedBytes(const std::vector<Record>& records)
+{
+    Bytes bytes;
+    for (const Record& r : records)
+        bytes.insert(bytes.end(), r.stored.begin(), r.stored.end());
+    return bytes;
+}
+
+class ImageTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        FS_ResetState();
+        FS_SetImage(m_image.data());
+    }
+    void TearDown() override
+    {
+        FS_ResetState();
+        DbTest::TearDown();
+    }
+
+    // An erased image holding exactly these files.
+    void writeFiles(const std::map<std::string, Bytes>& files)
+    {
+        std::fill(m_image.begin(), m_image.end(), 0xFF);
+        ASSERT_EQ(FS_Init(&FS_EDITOR_INIT_PARAM), FS_SUCCESS);
+        for (const auto& [name, bytes] : files) {
+            FS_DESC* file = FS_FileOpen(name.c_str(), "w");
+            ASSERT_NE(file, nullptr) << name;
+            if (!bytes.empty()) {
+                ASSERT_EQ(FS_FileWrite(bytes.data(), uint32_t(bytes.size()), 1, file), 1u) << name;
+            }
+            ASSERT_EQ(FS_FileClose(file), FS_SUCCESS);
+        }
+        ASSERT_EQ(FS_Terminate(), FS_TERMINATED);
+    }
+
+    Bytes m_image = Bytes(FS_IMAGE_SIZE, 0xFF);
+};
+
+inline SatRecord sat(int16_t satId, const std::string& name = "Sat")
+{
+    SatRecord s;
+    s.set_sat_id(satId);
+    s.set_name(name);
+    return s;
+}
+
+inline TpRecord tp(int16_t satId, int32_t frequency)
+{
+    TpRecord t;
+    t.set_sat_id(satId);
+    t.set_frequency(frequency);
+    return t;
+}
+
+inline ServRecord serv(const std::string& name, int16_t satId, int16_t tpId)
+{
+    ServRecord s;
+    s.set_prog_name(name);
+    s.set_vid(1);
+    s.set_sat_id(satId);
+    s.set_tp_id(tpId);
+    return s;
+}
+
+// "sat: tp tp | sat: tp" with each TP as "frequency[services]".
+inline std::string describeTree()
+{
+    std::string text;
+    for (const SatRecord* s = dbState().satList; s; s = s->next) {
+        text += s->name() + ":";
+        for (const TpRecord* t = s->firstTp; t; t = t->next) {
+            text += " " + std::to_string(t->frequency()) + "[";
+            for (const ServRecord* v = t->firstServ; v; v = v->next)
+                text += (v == t->firstServ ? "" : ",") + v->prog_name();
+            text += "]";
+        }
+        text += s->next ? " | " : "";
+    }
+    return text;
+}
+
+} // namespace dbtest

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include "flash/control_record.h"
+#include "image_fixture.h"
+
+namespace {
+
+using namespace dbtest;
+
+TEST_F(ImageTest, FormatTemplateDescribesOneEmptyFavouritesFile)
+{
+    const auto& bytes = DB_FormatTemplate();
+    const std::span<const uint8_t> all(bytes);
+    const auto first = flash::decodeControlRecord(all.subspan(0, 123));
+    const auto second = flash::decodeControlRecord(all.subspan(123, 123));
+    ASSERT_TRUE(first && second);
+    for (const auto& record : {*first, *second}) {
+        EXPECT_EQ(record.writePointer, 0x1B0000u);
+        EXPECT_EQ(record.spareBlock, 28);
+        ASSERT_EQ(record.files.size(), 1u);
+        EXPECT_EQ(record.files[0].name, "OrgFavList.txt");
+        EXPECT_TRUE(record.files[0].extents.empty());
+    }
+    EXPECT_EQ(first->files[0].fileCrc, 0u);
+    EXPECT_EQ(first->files[0].crcValid, 0u);
+    EXPECT_EQ(second->files[0].fileCrc, 0xFFFFFFFFu);
+    EXPECT_EQ(second->files[0].crcValid, 1u);
+    EXPECT_EQ(bytes[246], 0xFF);
+    EXPECT_EQ(bytes[247], 0xFF);
+}
+
+TEST_F(ImageTest, EmptyDatabaseRoundTripsAsEmpty)
+{
+    ASSERT_EQ(DB_BuildImage(), DB_OK);
+    addSat("stale", 9); // the load must replace it
+    EXPECT_EQ(DB_LoadImage(), DB_OK);
+    EXPECT_EQ(dbState().satList, nullptr);
+    expectConsistent();
+}
+
+TEST_F(ImageTest, BuildThenLoadGivesTheSameDatabase)
+{
+    SatRecord* a = addSat("Astra 19.2E", 1);
+    a->set_position(0x0132);
+    a->stored[40] = 0x5A; // bytes the editor does not interpret survive
+    SatRecord* b = addSat("Thor 0.8W", 7);
+    TpRecord* t[3] = {addTp(a, 11494, 1), addTp(a, 11523, 1), addTp(a, 10744)};
+    t[2]->stored[17] = 0xA5;
+    // Table order differs from tree order.
+    addServ(t[2], "s0");
+    addServ(t[0], "s1");
+    addServ(t[2], "s2")->stored[35] = 0x77;
+    addServ(t[1], "s3", 0);
+    addServ(t[0], "s4");
+    for (int i = 0; i < dbState().servCount; ++i)
+        dbState().servTable[i]->set_tp_id(-9); // stale values the build renumbers
+    const std::vector<std::string> order = tableNames();
+    std::vector<Bytes> satBytes{Bytes(a->stored.begin(), a->stored.end()), Bytes(b->stored.begin(), b->stored.end())};
+
+    ASSERT_EQ(DB_BuildImage(), DB_OK);
+    std::vector<Bytes> servBytes;
+    for (int i = 0; i < dbState().servCount; ++i)
+        servBytes.emplace_back(dbState().servTable[i]->stored.begin(), dbState().servTable[i]->stored.end());
+    DB_ResetState();
+    ASSERT_EQ(DB_LoadImage(), DB_OK);
+
+    expectConsistent();
+    EXPECT_EQ(describeTree(), "Astra 19.2E: 11494[s1,s4] 11523[s3] 10744[s0,s2] | Thor 0.8W:");
+    EXPECT_EQ(tableNames(), order);
+    const SatRecord* la = dbState().satList;
+    EXPECT_EQ(Bytes(la->stored.begin(), la->stored.end()), satBytes[0]);
+    EXPECT_EQ(Bytes(la->next->stored.begin(), la->next->stored.end()), satBytes[1]);
+    int16_t tpId = 0;
+    for (const TpRecord* tp = la->firstTp; tp; tp = tp->next, ++tpId) {
+        EXPECT_EQ(tp->tp_id, tpId);
+        for (const ServRecord* s = tp->firstServ; s; s = s->next)
+            EXPECT_EQ(s->tp_id(), tpId);
+    }
+    EXPECT_EQ(la->firstTp->next->next->stored[17], 0xA5);
+    for (int i = 0; i < dbState().servCount; ++i)
+        EXPECT_EQ(Bytes(dbState().servTable[i]->stored.begin(), dbState().servTable[i]->stored.end()), servBytes[i]);
+}
+
+TEST_F(ImageTest, ControlBlockAfterRebuildStartsWithTheTemplate)
+{
+    TpRecord* t = addTp(addSat("A", 1), 11000);
+    addServ(t, "x");
+    ASSERT_EQ(DB_BuildImage(), DB_OK);
+    const auto& tmpl = DB_FormatTemplate();
+    EXPECT_TRUE(std::equal(tmpl.begin(), tmpl.begin() + 246, m_image.begin()));
+
+    // Then the records of three creates, three closing flushes and the unmount.
+    std::vector<flash::ControlRecord> records;
+    for (size_t offset = 246; offset + 29 < FS_BLOCK_SIZE;) {
+        const uint32_t size = db::loadU32(&m_image[offset + 25]);
+        if (m_image[offset] != 'D' || size > FS_BLOCK_SIZE - offset)
+            break;
+        auto record = flash::decodeControlRecord(std::span(m_image).subspan(offset, size));
+        ASSERT_TRUE(record) << "at " << offset;
+        records.push_back(*record);
+        offset += size;
+    }
+    ASSERT_EQ(records.size(), 7u);
+    const auto& last = records.back();
+    ASSERT_EQ(last.files.size(), 4u);
+    const std::pair<const char*, uint32_t> files[] = {
+        {"OrgFavList.txt", 0}, {"satlist.txt", 4 + 52}, {"user_tp.txt", 4 + 20}, {"channel.txt", 4 + 38}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(last.files[i].name, files[i].first);
+        uint32_t size = 0;
+        for (const auto& extent : last.files[i].extents)
+            size += extent.length;
+        EXPECT_EQ(size, files[i].second) << files[i].first;
+    }
+    EXPECT_EQ(last, records[records.size() - 2]) << "the unmount repeats the last state";
+}
+
+TEST_F(ImageTest, LoadDropsOrphanTpsAndServices)
+{
+    writeFiles({
+        {"satlist.txt", counted(2, storedBytes<SatRecord>({sat(1, "A"), sat(2, "B")}))},
+        // TP 1 names a satellite that does not exist.
+        {"user_tp.txt", counted(3, storedBytes<TpRecord>({tp(1, 11000), tp(5, 11100), tp(2, 12000)}))},
+        {"channel.txt", counted(5, storedBytes<ServRecord>({
+                                       serv("ok A", 1, 0),
+                                       serv("on orphan", 5, 1),
+                                       serv("B's TP", 1, 2), // right satellite, TP of another
+                                       serv("ok B", 2, 2),
+                                       serv("no TP", 2, 7),
+                                   }))},
+    });
+    ASSERT_EQ(DB_LoadImage(), DB_OK);
+    EXPECT_EQ(describeTree(), "A: 11000[ok A] | B: 12000[ok B]");
+    EXPECT_EQ(tableNames(), (std::vector<std::string>{"ok A", "ok B"}));
+    expectConsistent();
+}
+
+TEST_F(ImageTest, BadSatelliteFileFailsTheLoadAndEmptiesTheDatabase)
+{
+    const Bytes oneSat = storedBytes<SatRecord>({sat(1)});
+    struct Case {
+        const char* what;
+        std::map<std::string, Bytes> files;
+        int result;
+    };
+    const Case cases[] = {
+        {"missing", {}, DB_ERR_FILE},
+        {"present but empty", {{"satlist.txt", {}}}, DB_OK},
+        {"count 0", {{"satlist.txt", counted(0)}}, DB_ERR_FILE},
+        {"negative count", {{"satlist.txt", counted(-1, oneSat)}}, DB_ERR_FILE},
+        {"count cut short", {{"satlist.txt", {1, 0}}}, DB_ERR_FILE},
+        {"record cut short", {{"satlist.txt", counted(2, oneSat)}}, DB_ERR_FILE},
+    };
+    for (const Case& c : cases) {
+        writeFiles(c.files);
+        addServ(addTp(addSat("before", 3), 10000), "before");
+        EXPECT_EQ(DB_LoadImage(), c.result) << c.what;
+        EXPECT_EQ(dbState().satList, nullptr) << c.what;
+        expectConsistent();
+    }
+}
+
+TEST_F(ImageTest, BadTpOrServiceFileLosesOnlyItsRecords)
+{
+    const Bytes sats = counted(1, storedBytes<SatRecord>({sat(1, "A")}));
+    const Bytes tps = counted(1, storedBytes<TpRecord>({tp(1, 11000)}));
+    const Bytes servs = counted(1, storedBytes<ServRecord>({serv("s", 1, 0)}));
+    struct Case {
+        const char* what;
+        Bytes tpFile, servFile;
+        const char* tree;
+    };
+    const Case cases[] = {
+        {"all sound", tps, servs, "A: 11000[s]"},
+        {"TP count above its records", counted(2, storedBytes<TpRecord>({tp(1, 11000)})), servs, "A:"},
+        {"TP count unreadable", {1, 0, 0}, servs, "A:"},
+        {"service record cut short", tps, Bytes(servs.begin(), servs.end() - 1), "A: 11000[]"},
+        {"negative service count", tps, counted(-5), "A: 11000[]"},
+    };
+    for (const Case& c : cases) {
+        writeFiles({{"satlist.txt", sats}, {"user_tp.txt", c.tpFile}, {"channel.txt", c.servFile}});
+        EXPECT_EQ(DB_LoadImage(), DB_OK) << c.what;
+        EXPECT_EQ(describeTree(), c.tree) << c.what;
+        expectConsistent();
+    }
+}
+
+TEST_F(ImageTest, FavouriteNamesFromFileWithDefaults)
+{
+    Bytes favs(96, 0);
+    favs[0] = FavGroup::kTv;
+    std::string fifteen = "ABCDEFGHIJKLMNO";
+    std::copy(fifteen.begin(), fifteen.end(), favs.begin() + 1); // byte 15 forced to NUL
+    favs[3 * 16] = FavGroup::kTv;
+    std::string mine = "Kino";
+    std::copy(mine.begin(), mine.end(), favs.begin() + 3 * 16 + 1);
+    const Bytes sats = counted(1, storedBytes<SatRecord>({sat(1)}));
+
+    writeFiles({{"satlist.txt", sats}, {"OrgFavList.txt", favs}});
+    ASSERT_EQ(DB_LoadImage(), DB_OK);
+    const auto& groups = dbState().favGroups;
+    const char* expected[] = {"ABCDEFGHIJKLMN", "Sports", "Music", "Kino", "Users Fav 1", "Users Fav 2"};
+    for (int g = 0; g < kFavGroupCount; ++g)
+        EXPECT_EQ(groups[g].name(), expected[g]) << g;
+    EXPECT_EQ(groups[3].kind(), FavGroup::kTv);
+
+    for (const auto& files : {std::map<std::string, Bytes>{{"satlist.txt", sats}},
+                              std::map<std::string, Bytes>{{"satlist.txt", sats}, {"OrgFavList.txt", Bytes(95, 'x')}}}) {
+        writeFiles(files);
+        ASSERT_EQ(DB_LoadImage(), DB_OK);
+        EXPECT_EQ(groups[0].name(), "News");
+        EXPECT_EQ(groups[3].name(), "Moive");
+        EXPECT_EQ(groups[3].kind(), FavGroup::kTv) << "kinds are kept";
+    }
+}
+
+TEST_F(ImageTest, ServiceFileStopsAtTheTableSize)
+{
+    writeFiles({{"channel.txt", counted(4, storedBytes<ServRecord>({serv("a", 1, 0), serv("b", 1, 0),
+                                                                      serv("c", 1, 0), serv("d", 1, 0)}))}});
+    ServRecord filler;
+    for (int i = 0; i < kServiceTableSize - 2; ++i)
+        DB_AddServToTable(&filler);
+    ASSERT_EQ(FS_Init(&FS_EDITOR_INIT_PARAM), FS_SUCCESS);
+    EXPECT_EQ(DB_ReadServList(), 2);
+    FS_Terminate();
+    EXPECT_EQ(dbState().servCount, kServiceTableSize);
+    EXPECT_EQ(dbState().servTable[kServiceTableSize - 1]->prog_name(), "b");
+    DB_FreeServPool();
+    DB_RemoveServFromTable(&filler);
+    EXPECT_EQ(dbState().servCount, 0);
+}
+
+TEST_F(ImageTest, BuildThatDoesNotFitLeavesListsAndNoDatabase)
+{
+    // 5200 services of 38 bytes pass the 196,608 bytes of the data blocks.
+    SatRecord* s = addSat("Full", 1);
+    TpRecord* t = addTp(s, 11000);
+    for (int i = 0; i < 5200; ++i)
+        addServ(t, "s" + std::to_string(i))->set_tp_id(42);
+    EXPECT_EQ(DB_BuildImage(), DB_ERR_SHORT);
+    EXPECT_EQ(dbState().servCount, 5200);
+    EXPECT_EQ(t->firstServ->tp_id(), 42) << "the lists are untouched";
+    const auto& tmpl = DB_FormatTemplate();
+    EXPECT_TRUE(std::equal(tmpl.begin(), tmpl.end(), m_image.begin()));
+    EXPECT_TRUE(std::all_of(m_image.begin() + FS_BLOCK_SIZE, m_image.end(), [](uint8_t b) { return b == 0xFF; }));
+    EXPECT_EQ(DB_LoadImage(), DB_ERR_FILE) << "what is left does not load as a database";
+}
+
+TEST_F(ImageTest, NoImageFailsLoadAndBuild)
+{
+    FS_SetImage(nullptr);
+    EXPECT_EQ(DB_LoadImage(), DB_ERR_IMAGE);
+    EXPECT_EQ(DB_BuildImage(), DB_ERR_IMAGE);
+}
+
+TEST_F(ImageTest, RelinkMatchesServicesByTpIdAlone)
+{
+    addSat("A", 1);
+    addSat("B", 2);
+    const int16_t owners[] = {2, 1, 5};
+    for (int16_t i = 0; i < 3; ++i) {
+        TpRecord* t = DB_NewTp();
+        t->set_sat_id(owners[i]);
+        t->set_frequency(11000 + i);
+        t->tp_id = i;
+        DB_PoolAppendTp(t);
+        ++dbState().tpCount;
+    }
+    const std::pair<const char*, int16_t> services[] = {{"x", 1}, {"y", 0}, {"z", 1}, {"orphan", 2}, {"none", 9}};
+    for (auto [name, tpId] : services) {
+        ServRecord* v = DB_NewServ();
+        v->set_prog_name(name);
+        v->set_sat_id(77); // not compared
+        v->set_tp_id(tpId);
+        DB_PoolAppendServ(v);
+        DB_AddServToTable(v);
+    }
+    EXPECT_EQ(DB_RelinkStbData(), DB_OK);
+    EXPECT_EQ(describeTree(), "A: 11001[x,z] | B: 11000[y]");
+    EXPECT_EQ(tableNames(), (std::vector<std::string>{"x", "y", "z"}));
+    expectConsistent();
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "db/safe_write.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SafeWrite : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() / ("db_safe_write_" + std::to_string(::getpid()));
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+    static std::string contents(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    size_t entries() const { return size_t(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator())); }
+    fs::path m_dir;
+};
+
+std::span<const uint8_t> bytesOf(const std::string& text)
+{
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+TEST_F(SafeWrite, ReplacesTheTargetAndLeavesNoTemporaryFile)
+{
+    const fs::path target = m_dir / "image.bin";
+    {
+        std::ofstream(target) << "old contents that are longer";
+    }
+    ASSERT_TRUE(db::writeFileSafely(target, bytesOf("new")));
+    EXPECT_EQ(contents(target), "new");
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(SafeWrite, FailureKeepsTheOldFileAndSaysWhy)
+{
+    const fs::path target = m_dir / "image.bin";
+    {
+        std::ofstream(target) << "old";
+    }
+    fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
+    std::string error;
+    const bool written = db::writeFileSafely(target, bytesOf("new"), &error);
+    fs::permissions(m_dir, fs::perms::owner_all);
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    EXPECT_FALSE(written);
+    EXPECT_NE(error.find(target.string()), std::string::npos) << error;
+    EXPECT_EQ(contents(target), "old");
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(SafeWrite, TargetThatIsAFolderFails)
+{
+    std::string error;
+    EXPECT_FALSE(db::writeFileSafely(m_dir, bytesOf("x"), &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(entries(), 0u) << "the temporary file is removed";
+}
+
+} // namespace
