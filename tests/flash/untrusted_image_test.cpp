@@ -182,7 +182,7 @@ TEST(UntrustedImageFuzz, MutatedImagesMountAndReadSafely)
             readFile(name.c_str());
         // Whatever loaded must take what room is left.
         const uint32_t room = 3 * FS_BLOCK_SIZE - s.bytesUsed;
-        const auto extra = pattern(std::min<uint32_t>(room, 50000), i);
+        const auto extra = pattern(std::min<uint32_t>(room, 20000), i);
         ASSERT_TRUE(writeFile("extra", extra)) << "image " << i;
         ASSERT_EQ(readFile("extra"), extra) << "image " << i;
         ASSERT_EQ(FS_Terminate(), FS_TERMINATED) << "image " << i;

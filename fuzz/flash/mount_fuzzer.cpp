@@ -1,0 +1,62 @@
+// Mounts an arbitrary image and reads every file it claims to hold; then
+// writes into what room is left and unmounts. The input fills the image
+// from the start of the control block; the rest stays erased.
+#include "flash/fs_state.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
+std::vector<uint8_t> readAll(const char* name)
+{
+    std::vector<uint8_t> contents;
+    FS_DESC* desc = FS_FileOpen(name, "r");
+    if (desc == nullptr)
+        return contents; // a stored CRC that does not match refuses the open
+    uint8_t chunk[4096];
+    for (uint32_t got; (got = FS_FileRead(chunk, 1, sizeof chunk, desc)) > 0;)
+        contents.insert(contents.end(), chunk, chunk + got);
+    check(FS_FileClose(desc) == FS_SUCCESS);
+    return contents;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static std::vector<uint8_t> image(FS_IMAGE_SIZE);
+    std::fill(image.begin(), image.end(), 0xFF);
+    std::memcpy(image.data(), data, std::min<size_t>(size, image.size()));
+
+    FS_ResetState();
+    FS_SetImage(image.data());
+    check(FS_Init(&FS_EDITOR_INIT_PARAM) == FS_SUCCESS);
+    const FsState& s = FS_State();
+    check(s.bytesUsed <= 3 * FS_BLOCK_SIZE);
+
+    std::vector<std::string> names;
+    for (const auto& id : s.ids)
+        if (id)
+            names.emplace_back(id->name.data());
+    for (const std::string& name : names)
+        readAll(name.c_str());
+
+    std::vector<uint8_t> extra(std::min<uint32_t>(3 * FS_BLOCK_SIZE - s.bytesUsed, 5000), 0x5A);
+    FS_DESC* desc = FS_FileOpen("fuzz extra", "w");
+    if (desc != nullptr) { // absent only when all 250 IDs are taken
+        check(extra.empty() || FS_FileWrite(extra.data(), 1, static_cast<uint32_t>(extra.size()), desc) == extra.size());
+        check(FS_FileClose(desc) == FS_SUCCESS);
+        check(readAll("fuzz extra") == extra);
+    }
+    check(FS_Terminate() == FS_TERMINATED);
+    return 0;
+}
