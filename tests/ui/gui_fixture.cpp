@@ -1,0 +1,144 @@
+#include "gui_fixture.h"
+
+#include "ui/zel_editor_app.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QSettings>
+
+#include <cstdlib>
+
+namespace gui_test {
+
+using platform::qt::FileDialogs;
+using platform::qt::MessageBoxes;
+
+void ensureApplication()
+{
+    if (qApp)
+        return;
+    static int argc = 1;
+    static char name[] = "zel_ui_tests";
+    static char* argv[] = {name, nullptr};
+    static QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    new QApplication(argc, argv);
+    QCoreApplication::setOrganizationName(CZelEditorApp::kProfileKey);
+    QCoreApplication::setApplicationName(CZelEditorApp::kProfileName);
+}
+
+ScriptedBoxes::ScriptedBoxes()
+{
+    MessageBoxes::setAnswerer([this](const MessageBoxes::Request& request) {
+        m_shown.push_back(request);
+        if (m_answers.empty())
+            return request.defaultButton != QMessageBox::NoButton ? request.defaultButton : QMessageBox::Ok;
+        const auto answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
+    });
+}
+
+ScriptedBoxes::~ScriptedBoxes()
+{
+    MessageBoxes::setAnswerer({});
+}
+
+QStringList ScriptedBoxes::texts() const
+{
+    QStringList texts;
+    for (const auto& request : m_shown)
+        texts << request.text;
+    return texts;
+}
+
+namespace {
+
+class FakeFileDialogs final : public FileDialogs {
+public:
+    explicit FakeFileDialogs(std::shared_ptr<ScriptedFileDialogs::State> state) : m_state(std::move(state)) {}
+    QString openFileName(QWidget*, const QString& caption, const QString&, const QString&) override
+    {
+        return next(caption, m_state->opens);
+    }
+    QString saveFileName(QWidget*, const QString& caption, const QString&, const QString&) override
+    {
+        return next(caption, m_state->saves);
+    }
+
+private:
+    QString next(const QString& caption, std::deque<QString>& queue)
+    {
+        m_state->captions << caption;
+        if (queue.empty())
+            return {};
+        QString path = queue.front();
+        queue.pop_front();
+        return path;
+    }
+    std::shared_ptr<ScriptedFileDialogs::State> m_state;
+};
+
+} // namespace
+
+ScriptedFileDialogs::ScriptedFileDialogs() : m_state(std::make_shared<State>())
+{
+    FileDialogs::setInstance(std::make_unique<FakeFileDialogs>(m_state));
+}
+
+ScriptedFileDialogs::~ScriptedFileDialogs()
+{
+    FileDialogs::setInstance(nullptr);
+}
+
+QString binDir()
+{
+    const char* dir = std::getenv("ZEL_BIN_DIR");
+    return dir ? QString::fromLocal8Bit(dir) : QString();
+}
+
+QString demoImagePath()
+{
+    return binDir() + QStringLiteral("/demo/demo.bin");
+}
+
+QString zeltoolPath()
+{
+    return binDir() + QStringLiteral("/tools/zeltool/zeltool");
+}
+
+QString stbSimPath()
+{
+    return binDir() + QStringLiteral("/tools/stb-sim/stb-sim");
+}
+
+std::vector<uint8_t> readBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray all = file.readAll();
+    return {all.begin(), all.end()};
+}
+
+void writeBytes(const QString& path, const std::vector<uint8_t>& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())), qint64(bytes.size()));
+}
+
+bool waitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+} // namespace gui_test

@@ -1,0 +1,82 @@
+#pragma once
+// What the editor's GUI tests share: one QApplication with its settings in a
+// temporary folder, scripted answers for message boxes and file dialogs,
+// and the paths of the demo image and the simulators.
+#include "platform/qt/file_dialogs.h"
+#include "platform/qt/message_boxes.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+// Readable failures.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& list, std::ostream* out)
+{
+    *out << '{' << list.join(QStringLiteral("\", \"")).toStdString() << '}';
+}
+
+namespace gui_test {
+
+// Creates the application once; user settings go to a fresh folder.
+void ensureApplication();
+
+// Answers message boxes in order; a box beyond the script is answered with
+// its default button (or Ok) and still recorded.
+class ScriptedBoxes {
+public:
+    ScriptedBoxes();
+    ~ScriptedBoxes();
+    void answer(QMessageBox::StandardButton button) { m_answers.push_back(button); }
+    const std::vector<platform::qt::MessageBoxes::Request>& shown() const { return m_shown; }
+    QStringList texts() const;
+
+private:
+    std::deque<QMessageBox::StandardButton> m_answers;
+    std::vector<platform::qt::MessageBoxes::Request> m_shown;
+};
+
+// File choosers that return scripted names (an empty one is a Cancel) and
+// remember the captions they were asked with.
+class ScriptedFileDialogs {
+public:
+    ScriptedFileDialogs();
+    ~ScriptedFileDialogs();
+    void chooseOpen(const QString& path) { m_state->opens.push_back(path); }
+    void chooseSave(const QString& path) { m_state->saves.push_back(path); }
+    const QStringList& captions() const { return m_state->captions; }
+
+    struct State {
+        std::deque<QString> opens;
+        std::deque<QString> saves;
+        QStringList captions;
+    };
+
+private:
+    std::shared_ptr<State> m_state;
+};
+
+// $ZEL_BIN_DIR, the build folder.
+QString binDir();
+QString demoImagePath();
+QString zeltoolPath();
+QString stbSimPath();
+
+std::vector<uint8_t> readBytes(const QString& path);
+void writeBytes(const QString& path, const std::vector<uint8_t>& bytes);
+
+// Runs the event loop until `done` holds or the time is up; true when it held.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 30000);
+
+} // namespace gui_test

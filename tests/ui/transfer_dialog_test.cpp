@@ -1,0 +1,255 @@
+// The transfer dialog and the frame's Upload and Download against stb-sim on
+// a pseudo-terminal; message boxes answered by the test.
+#include "gui_fixture.h"
+
+#include "ui/main_frame.h"
+
+#include "db/database.h"
+#include "link/com_port.h"
+#include "link_dialog/stb_transfer_dlg.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTimer>
+
+namespace {
+
+using namespace gui_test;
+
+constexpr int kSimPort = 7;
+
+// stb-sim on a pseudo-terminal reached through a symlink.
+class StbSim {
+public:
+    bool start(const QString& link, QStringList options)
+    {
+        options << "--link" << link << "--baud" << "0";
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(stbSimPath(), options);
+        return m_process.waitForStarted(10000) && waitUntil([&] { return QFile::exists(link); }, 20000);
+    }
+    ~StbSim()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+    }
+
+private:
+    QProcess m_process;
+};
+
+class TransferTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ensureApplication(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        // A transfer that never ends would keep the frame's dialog up for good.
+        m_watchdog.setSingleShot(true);
+        QObject::connect(&m_watchdog, &QTimer::timeout, [] {
+            if (CStbTransferDlg* dialog = openDialog()) {
+                ADD_FAILURE() << "transfer dialog still open";
+                dialog->reject();
+                waitUntil([&] { return isIdle(dialog); });
+                dialog->reject();
+            }
+        });
+        m_watchdog.start(90000);
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Ports/COM%1").arg(kSimPort), linkPath());
+        ini.setValue("Options/UpComPort", kSimPort);
+        ini.setValue("Options/DownComPort", kSimPort);
+    }
+    void TearDown() override { COM_ResetState(); }
+
+    QString iniPath() const { return m_dir.filePath("zeleditor.ini"); }
+    QString linkPath() const { return m_dir.filePath("stb"); }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    static CStbTransferDlg* openDialog()
+    {
+        return qobject_cast<CStbTransferDlg*>(QApplication::activeModalWidget());
+    }
+    static QPushButton* button(CStbTransferDlg* dialog, const char* name)
+    {
+        return dialog->findChild<QPushButton*>(name);
+    }
+    static bool isBusy(CStbTransferDlg* dialog)
+    {
+        return button(dialog, "cancelButton")->text() == "Abort" && !button(dialog, "startButton")->isEnabled();
+    }
+    static bool isIdle(CStbTransferDlg* dialog)
+    {
+        return !dialog->isTransferActive() && button(dialog, "cancelButton")->text() == "Cancel" &&
+               button(dialog, "startButton")->isEnabled();
+    }
+    // Runs `script` once the frame's transfer dialog is up.
+    static void whenDialogOpens(std::function<void(CStbTransferDlg*)> script)
+    {
+        QTimer::singleShot(0, [script] {
+            CStbTransferDlg* dialog = nullptr;
+            ASSERT_TRUE(waitUntil([&] { return (dialog = openDialog()) != nullptr; }));
+            script(dialog);
+        });
+    }
+
+    QTemporaryDir m_dir;
+    ScriptedBoxes m_boxes;
+    ScriptedFileDialogs m_files;
+    QTimer m_watchdog;
+};
+
+TEST_F(TransferTest, UploadInstallsTheBoxDatabaseAndSaveAsksForAName)
+{
+    StbSim sim;
+    ASSERT_TRUE(sim.start(linkPath(), {"--serve", demoImagePath()}));
+    CMainFrame frame(iniPath());
+
+    whenDialogOpens([](CStbTransferDlg* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "STB Upload");
+        EXPECT_EQ(dialog->findChild<QSpinBox*>("portEdit")->value(), kSimPort);
+        dialog->onStart();
+    });
+    frame.onUpload();
+
+    EXPECT_TRUE(m_boxes.shown().empty()) << m_boxes.texts().join('|').toStdString();
+    EXPECT_EQ(frame.documentName(), "VodazEzedud");
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("VodazEzedud  -  Stb data from [COM%1]").arg(kSimPort));
+    EXPECT_FALSE(frame.isModified());
+
+    const QString uploaded = frame.totalsPane()->text();
+    EXPECT_NE(uploaded, "Total - [Satellite:0] - [TP:0] - [Service:0]");
+
+    // Exit with changes, Yes, then a cancelled Save As: the program stays.
+    frame.show();
+    frame.setModified(true);
+    m_boxes.answer(QMessageBox::Yes);
+    frame.onAppExit();
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_TRUE(frame.isModified());
+    EXPECT_EQ(m_files.captions(), QStringList{"Save sateliite file"});
+
+    // Save becomes Save As; afterwards the title names the file.
+    m_files.chooseSave(path("from-box.bin"));
+    frame.onFileSave();
+    EXPECT_EQ(frame.windowTitle(), "VodazEzedud  -  " + path("from-box.bin"));
+    EXPECT_FALSE(frame.isModified());
+
+    // What was saved opens again with the same totals.
+    m_files.chooseOpen(path("from-box.bin"));
+    frame.onFileOpen();
+    EXPECT_EQ(frame.totalsPane()->text(), uploaded);
+}
+
+TEST_F(TransferTest, DownloadEndsWithTheSuccessMessage)
+{
+    StbSim sim;
+    ASSERT_TRUE(sim.start(linkPath(), {"--receive", path("received.bin")}));
+    CMainFrame frame(iniPath());
+    frame.openFile(demoImagePath());
+    ASSERT_EQ(frame.documentName(), demoImagePath());
+    const QString totals = frame.totalsPane()->text();
+
+    whenDialogOpens([](CStbTransferDlg* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "STB Download");
+        dialog->onStart();
+    });
+    frame.onDownload();
+
+    ASSERT_EQ(m_boxes.texts(), QStringList{"Download successfully, Please reset your receiver !!"});
+    EXPECT_EQ(m_boxes.shown()[0].icon, QMessageBox::Information);
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(path("received.bin")); }));
+    frame.openFile(path("received.bin"));
+    EXPECT_EQ(frame.documentName(), path("received.bin"));
+    EXPECT_EQ(frame.totalsPane()->text(), totals);
+}
+
+TEST_F(TransferTest, AbortWhileCallingReturnsToIdleAndASecondCancelCloses)
+{
+    StbSim sim;
+    ASSERT_TRUE(sim.start(linkPath(), {"--reply-delay", "600000"})); // never answers the call
+    CMainFrame frame(iniPath());
+    frame.openFile(demoImagePath());
+    const QString totals = frame.totalsPane()->text();
+    const QString title = frame.windowTitle();
+
+    int result = -1;
+    whenDialogOpens([&result](CStbTransferDlg* dialog) {
+        dialog->onStart();
+        ASSERT_TRUE(waitUntil([&] { return isBusy(dialog) && dialog->isRed(); }));
+        EXPECT_EQ(dialog->findChild<QPlainTextEdit*>("instructionEdit")->toPlainText(),
+                  "Press power key for 5-10 seconds until the logo picture shown ");
+        EXPECT_FALSE(dialog->findChild<QSpinBox*>("portEdit")->isEnabled());
+
+        button(dialog, "cancelButton")->click();
+        ASSERT_TRUE(waitUntil([&] { return isIdle(dialog); }));
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_FALSE(dialog->isRed());
+        EXPECT_EQ(dialog->findChild<QLabel*>("statusLabel")->text(), "Abort by user!");
+
+        QObject::connect(dialog, &QDialog::finished, [&result](int r) { result = r; });
+        button(dialog, "cancelButton")->click();
+    });
+    frame.onUpload();
+
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_TRUE(m_boxes.shown().empty());
+    EXPECT_EQ(frame.windowTitle(), title);
+    EXPECT_EQ(frame.documentName(), demoImagePath());
+    EXPECT_EQ(frame.totalsPane()->text(), totals);
+}
+
+TEST_F(TransferTest, MissingDeviceLeavesTheDialogIdle)
+{
+    const QString missing = path("no-such-device");
+    QSettings(iniPath(), QSettings::IniFormat).setValue("Ports/COM9", missing);
+    link_dialog::PortSettings settings(iniPath());
+    settings.load();
+    CStbTransferDlg dialog(settings, CStbTransferDlg::kUpload);
+    dialog.findChild<QSpinBox*>("portEdit")->setValue(9);
+    dialog.show();
+
+    dialog.onStart();
+
+    ASSERT_EQ(m_boxes.texts(), QStringList{"Can not open " + missing + " !"});
+    EXPECT_EQ(m_boxes.shown()[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(isIdle(&dialog));
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(TransferTest, PortNumbersAreWrittenOnlyWhenChanged)
+{
+    QSettings(iniPath(), QSettings::IniFormat).setValue("Options/DownComPort", 4);
+    link_dialog::PortSettings settings(iniPath());
+    settings.load();
+    const auto iniText = [&] { return readBytes(iniPath()); };
+
+    {
+        CStbTransferDlg download(settings, CStbTransferDlg::kDownload);
+        EXPECT_EQ(download.windowTitle(), "STB Download");
+        EXPECT_EQ(download.findChild<QSpinBox*>("portEdit")->value(), 4);
+        const auto before = iniText();
+        download.reject();
+        EXPECT_EQ(iniText(), before);
+    }
+    {
+        CStbTransferDlg upload(settings, CStbTransferDlg::kUpload);
+        upload.findChild<QSpinBox*>("portEdit")->setValue(3);
+        upload.reject();
+    }
+    const QSettings ini(iniPath(), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("Options/UpComPort").toInt(), 3);
+    EXPECT_EQ(ini.value("Options/DownComPort").toInt(), 4);
+    CStbTransferDlg again(settings, CStbTransferDlg::kUpload);
+    EXPECT_EQ(again.findChild<QSpinBox*>("portEdit")->value(), 3);
+}
+
+} // namespace

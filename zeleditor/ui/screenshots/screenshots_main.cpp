@@ -1,0 +1,77 @@
+// Takes the README's pictures: the main window with a satellite file loaded
+// and the transfer dialog while it calls the box. Meant for the offscreen
+// platform; scripts/screenshots.sh runs it against stb-sim.
+#include "ui/editor_views.h"
+#include "ui/main_frame.h"
+#include "ui/zel_editor_app.h"
+
+#include "link_dialog/stb_transfer_dlg.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QPushButton>
+
+#include <cstdio>
+
+namespace {
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 20000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+bool save(QWidget& widget, const QString& path)
+{
+    QCoreApplication::processEvents();
+    if (widget.grab().save(path))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication qtApp(argc, argv);
+    CZelEditorApp app; // settings identity only
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addPositionalArgument("IMAGE", "satellite file to show");
+    parser.addPositionalArgument("INI", "editor INI file whose UpComPort leads to stb-sim");
+    parser.addPositionalArgument("OUT", "folder for the PNG files");
+    parser.process(qtApp);
+    const QStringList args = parser.positionalArguments();
+    if (args.size() != 3)
+        parser.showHelp(2);
+    const QDir out(args[2]);
+
+    CMainFrame frame(args[1]);
+    ui::installEditorViews(frame);
+    frame.show();
+    frame.openFile(args[0]);
+    if (frame.documentName().isEmpty()) {
+        std::fprintf(stderr, "cannot load %s\n", qPrintable(args[0]));
+        return 1;
+    }
+    if (!save(frame, out.filePath("main-window.png")))
+        return 1;
+
+    CStbTransferDlg dialog(frame.portSettings(), CStbTransferDlg::kUpload, &frame);
+    dialog.show();
+    dialog.onStart();
+    if (!waitFor([&] { return dialog.isRed(); })) {
+        std::fprintf(stderr, "the transfer did not start\n");
+        return 1;
+    }
+    const bool saved = save(dialog, out.filePath("transfer-dialog.png"));
+    dialog.reject(); // abort, then close once idle
+    waitFor([&] { return !dialog.isTransferActive(); });
+    dialog.reject();
+    return saved ? 0 : 1;
+}
