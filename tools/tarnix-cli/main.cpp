@@ -50,6 +50,46 @@ void checkForEnter(tarnix::UpdateJobContext& job, bool& inputOpen)
     job.transferRequested.store(true);
 }
 
+// The transfer line, rewritten in place.
+class Progress {
+public:
+    explicit Progress(const tarnix::UpdateJobContext& job)
+        : m_job(job)
+    {
+    }
+
+    // final: the transfer is over, its end tick is taken.
+    void show(bool final)
+    {
+        const uint32_t sent = m_job.bytesSent.load();
+        if (sent == 0 || sent == m_shownBytes)
+            return;
+        if (m_shownBytes == 0)
+            m_firstSeen = platform::tickCount();
+        // One job per run: only the 1024-byte form takes a start time; the
+        // 128-byte form counts from the first block seen here.
+        const uint32_t start = m_job.transferStartTick.load();
+        const uint32_t now = final && start != 0 ? m_job.transferEndTick.load() : platform::tickCount();
+        const uint32_t elapsed = now - (start != 0 ? start : m_firstSeen);
+        std::fprintf(stderr, "\r%s   ", ProgressLine(sent, m_job.imageSize.load(), elapsed).c_str());
+        m_shownBytes = sent;
+        m_lineOpen = true;
+    }
+
+    void endLine()
+    {
+        if (m_lineOpen)
+            std::fputc('\n', stderr);
+        m_lineOpen = false;
+    }
+
+private:
+    const tarnix::UpdateJobContext& m_job;
+    uint32_t m_shownBytes = 0;
+    uint32_t m_firstSeen = 0;
+    bool m_lineOpen = false;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -75,34 +115,28 @@ int main(int argc, char** argv)
 
     bool inputOpen = true;
     int32_t shownState = -1;
-    bool progressShown = false;
-    uint32_t firstBlockTick = 0;
+    Progress progress(job);
     while (worker.running()) {
         const int32_t state = job.stateCode.load();
         if (state != shownState) {
-            if (progressShown)
-                std::fputc('\n', stderr);
-            progressShown = false;
+            // A fast transfer may pass unseen between two looks: show where it ended.
+            if (state != tarnix::state::Transferring && state != tarnix::state::WaitingForTarget)
+                progress.show(true);
+            progress.endLine();
             shownState = state;
             if (const char* text = stepText(state))
                 std::fprintf(stderr, "%s\n", text);
         }
         if (state == tarnix::state::WakeUpStream)
             checkForEnter(job, inputOpen);
-        const uint32_t sent = job.bytesSent.load();
-        // The 128-byte form stays in the waiting step and takes no start time.
-        if (sent > 0 && (state == tarnix::state::Transferring || state == tarnix::state::WaitingForTarget)) {
-            if (!progressShown)
-                firstBlockTick = platform::tickCount();
-            const uint32_t start = state == tarnix::state::Transferring ? job.transferStartTick.load() : firstBlockTick;
-            std::fprintf(stderr, "\r%s   ", ProgressLine(sent, job.imageSize.load(), platform::tickCount() - start).c_str());
-            progressShown = true;
-        }
+        // The 128-byte form stays in the waiting step.
+        if (state == tarnix::state::Transferring || state == tarnix::state::WaitingForTarget)
+            progress.show(false);
         platform::sleepMs(100);
     }
     worker.join();
-    if (progressShown)
-        std::fputc('\n', stderr);
+    progress.show(true);
+    progress.endLine();
 
     const int32_t code = worker.exitCode();
     if (code == tarnix::result::Cancelled)
