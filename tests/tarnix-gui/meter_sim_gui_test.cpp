@@ -26,7 +26,7 @@ QByteArray readFile(const QString& path)
 TEST(MeterSimGuiTest, UpdatesTheSimulatedMeterOverAPseudoTerminal)
 {
     ensureApplication();
-    const QString simulator = qEnvironmentVariable("ZEL_BIN_DIR") + "/tools/meter-sim/meter-sim";
+    const QString simulator = QStringLiteral(METER_SIM_PROGRAM);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString link = dir.filePath("meter");

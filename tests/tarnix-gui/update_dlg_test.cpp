@@ -248,6 +248,11 @@ struct RunCase {
     QStringList prompts;
 };
 
+void PrintTo(const RunCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class UpdateDlgRunTest : public UpdateDlgTest, public ::testing::WithParamInterface<RunCase> {};
 
 TEST_P(UpdateDlgRunTest, EndsAsTheTargetAnswers)

@@ -7,9 +7,6 @@ namespace tarnix::gui {
 
 inline constexpr char kTransferLineFormat[] = "Transfer Size %1!u! / %2!u! Bytes";
 inline constexpr char kTimeLineFormat[] = "Elapse %1!2u! sec / Remain %2!2u! sec";
-// The line as the dialog opens; it words "Elapsed" unlike the format.
-inline constexpr char kInitialTimeLine[] = "Elapsed  0 sec / Remain  0 sec";
-inline constexpr char kIdleStatus[] = "Idle";
 
 QString transferLine(uint32_t bytesSent, uint32_t imageSize);
 QString timeLine(uint32_t elapsedSec, uint32_t remainingSec);
