@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "command.h"
+#include "db/database.h"
+#include "flash/fs_state.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class Zeltool : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() / ("zeltool_test_" + std::to_string(::getpid()));
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override
+    {
+        fs::remove_all(m_dir);
+        DB_ResetState();
+        FS_ResetState();
+    }
+
+    Outcome run(std::vector<std::string> args)
+    {
+        args.insert(args.begin(), "zeltool");
+        std::vector<const char*> argv;
+        for (const auto& a : args)
+            argv.push_back(a.c_str());
+        std::ostringstream out, err;
+        zeltool::Streams streams{out, err};
+        const int status = zeltool::run(int(argv.size()), argv.data(), streams);
+        return {status, out.str(), err.str()};
+    }
+
+    std::string path(const std::string& name) const { return (m_dir / name).string(); }
+
+    std::string write(const std::string& name, const std::string& text) const
+    {
+        std::ofstream(path(name), std::ios::binary) << text;
+        return path(name);
+    }
+
+    static std::string read(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path m_dir;
+};
+
+// Two satellites, the second owning the TP of the second service; a Latin-1
+// name; a raw satellite name with bytes after its NUL; a full 13-byte name.
+const char* const kDatabase = R"({
+  "satellites": [
+    { "name": "Astra 19.2E", "sat_id": 1, "lnb_low": 9750, "lnb_high": 10600, "position": 306, "switch": 17,
+      "raw": "41737472612031392e324500ee0000000000000000000000000000000000000000000000000000000000000000000000000000ab",
+      "tps": [ { "frequency": 11494, "polarisation": 1, "symbol_rate": 22000 } ] },
+    { "name": "Hot Bird 13E", "sat_id": -3, "position": 130,
+      "tps": [ { "frequency": 10992, "polarisation": 0, "symbol_rate": 27500, "raw": "0000000000000000000000000000000001020304" },
+               { "frequency": 11034, "polarisation": 2, "symbol_rate": 27500 } ] } ],
+  "services": [
+    { "name": "Das Erste HD", "vid": 5101, "aid": 5102, "pcr": 5101, "sid": 10301, "pmt": 5100, "sat_id": 1, "tp_id": 0 },
+    { "name": "Rai Radio \u00e0", "vid": 0, "aid": 601, "sid": -25536, "pmt": 65535, "sat_id": -3, "tp_id": 2, "flag": 1, "attr": 1024 },
+    { "name": "ABCDEFGHIJKLM", "vid": 300, "sat_id": -3, "tp_id": 1 } ],
+  "favourites": [ { "kind": 1, "name": "News" } ] })";
+
+TEST_F(Zeltool, ExitStatusForUsageAndHelp)
+{
+    EXPECT_EQ(run({}).status, 2);
+    EXPECT_EQ(run({"frobnicate"}).status, 2);
+    EXPECT_EQ(run({"check"}).status, 2);
+    EXPECT_EQ(run({"build", "only-one"}).status, 2);
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* command : {"check", "dump", "build", "export"})
+        EXPECT_NE(help.out.find(command), std::string::npos) << command;
+    EXPECT_EQ(run({"build", "--help"}).status, 0);
+}
+
+TEST_F(Zeltool, DumpBuildDumpIsLossless)
+{
+    const std::string image = path("db.bin");
+    ASSERT_EQ(run({"build", write("db.json", kDatabase), image}).status, 0);
+    EXPECT_EQ(fs::file_size(image), FS_IMAGE_SIZE);
+    const Outcome first = run({"dump", image});
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_EQ(run({"build", write("dump.json", first.out), path("again.bin")}).status, 0);
+    const Outcome second = run({"dump", path("again.bin")});
+    EXPECT_EQ(second.out, first.out);
+
+    const auto json = nlohmann::json::parse(first.out);
+    EXPECT_EQ(json["satellites"][0]["raw"].get<std::string>().substr(0, 32), "41737472612031392e324500ee000100")
+        << "the byte after the name's NUL is kept";
+    EXPECT_EQ(json["services"][1]["name"], "Rai Radio \xC3\xA0");
+    EXPECT_EQ(json["services"][1]["sid"], -25536);
+    EXPECT_EQ(json["services"][1]["pmt"], 65535);
+    EXPECT_EQ(json["satellites"][1]["tps"][0]["raw"], "fdff0000f02a0000000000006c6b000001020304");
+    EXPECT_EQ(json["favourites"][2]["name"], "Music");
+}
+
+TEST_F(Zeltool, CheckShowsTheMountAndTheTotals)
+{
+    ASSERT_EQ(run({"build", write("db.json", kDatabase), path("db.bin")}).status, 0);
+    const Outcome check = run({"check", path("db.bin")});
+    EXPECT_EQ(check.status, 0);
+    for (const char* line : {"write pointer: 0x1B", "spare block: 28", "bytes used: 290",
+                             "file satlist.txt: 108 bytes, extents 0x1B0000+108", "file OrgFavList.txt: 0 bytes",
+                             "Total - [Satellite:2] - [TP:3] - [Service:3]\n"})
+        EXPECT_NE(check.out.find(line), std::string::npos) << line << "\n" << check.out;
+}
+
+TEST_F(Zeltool, CheckRefusesShortAndUnloadableFiles)
+{
+    const Outcome shortFile = run({"check", write("short.bin", std::string(FS_IMAGE_SIZE - 1, '\xFF'))});
+    EXPECT_EQ(shortFile.status, 1);
+    EXPECT_NE(shortFile.err.find("too short"), std::string::npos);
+    EXPECT_EQ(std::count(shortFile.err.begin(), shortFile.err.end(), '\n'), 1);
+
+    const Outcome erased = run({"check", write("erased.bin", std::string(FS_IMAGE_SIZE + 10, '\xFF'))});
+    EXPECT_EQ(erased.status, 1);
+    EXPECT_NE(erased.out.find("control records: none"), std::string::npos);
+    EXPECT_NE(erased.err.find("bad file system"), std::string::npos);
+}
+
+TEST_F(Zeltool, ExportWritesTheRows)
+{
+    ASSERT_EQ(run({"build", write("db.json", kDatabase), path("db.bin")}).status, 0);
+    ASSERT_EQ(run({"export", path("db.bin"), path("out.txt")}).status, 0);
+    EXPECT_EQ(read(path("out.txt")), "V,\"Das Erste HD\",11494,22000,Horizontal,10301,5101,5102,0\r\n"
+                                     "V,\"ABCDEFGHIJKLM\",10992,27500,Vertical,0,300,0,0\r\n"
+                                     "R,\"Rai Radio \xE0\",11034,27500,Vertical,-25536,0,601,1\r\n");
+    EXPECT_EQ(run({"export", path("db.bin"), path("no/such/dir.txt")}).status, 1);
+}
+
+TEST_F(Zeltool, BuildRefusesBadDatabasesAndWritesNothing)
+{
+    const std::string sat = R"("satellites": [ { "name": "S", "sat_id": 1, "tps": [ { "frequency": 11000 } ] },
+                                               { "name": "T", "sat_id": 2, "tps": [ { "frequency": 12000 } ] } ])";
+    auto services = [](int count, const std::string& one) {
+        std::string list;
+        for (int i = 0; i < count; ++i)
+            list += (i ? "," : "") + one;
+        return "\"services\": [" + list + "]";
+    };
+    struct Case {
+        const char* what;
+        std::string json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"malformed JSON", "{ \"satellites\": [", "malformed JSON"},
+        {"not an object", "[]", "JSON object"},
+        {"name over 13 bytes", R"({"satellites": [ { "name": "ABCDEFGHIJKLMN" } ]})", "longer than 13"},
+        {"name outside Latin-1", R"({"satellites": [ { "name": "Astra \u20ac" } ]})", "Latin-1"},
+        {"int16 out of range", R"({"satellites": [ { "sat_id": 32768 } ]})", "-32768 to 32767"},
+        {"unsigned negative", R"({"satellites": [ { "position": -1 } ]})", "\"position\""},
+        {"uint8 too big", "{" + sat + ", " + services(1, R"({"sat_id": 1, "tp_id": 0, "flag": 256})") + "}", "\"flag\""},
+        {"not an integer", R"({"satellites": [ { "tps": [ { "frequency": 11000.5 } ] } ]})", "\"frequency\""},
+        {"bad raw", R"({"satellites": [ { "raw": "zz" } ]})", "hex digits"},
+        {"unknown field", R"({"satellites": [ { "frequency": 1 } ]})", "unknown field"},
+        {"tp_id of another satellite", "{" + sat + ", " + services(1, R"({"sat_id": 1, "tp_id": 1})") + "}",
+         "name no TP"},
+        {"tp_id past the TPs", "{" + sat + ", " + services(1, R"({"sat_id": 2, "tp_id": 2})") + "}", "name no TP"},
+        {"TPs under a taken sat_id",
+         R"({"satellites": [ { "sat_id": 4 }, { "sat_id": 4, "tps": [ { "frequency": 1 } ] } ]})", "taken"},
+        {"more services than the table", "{" + sat + ", " + services(7001, R"({"sat_id": 1, "tp_id": 0})") + "}",
+         "service table"},
+        {"does not fit the flash", "{" + sat + ", " + services(5200, R"({"sat_id": 1, "tp_id": 0})") + "}",
+         "does not fit"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = run({"build", write("bad.json", c.json), path("out.bin")});
+        EXPECT_EQ(outcome.status, 1) << c.what;
+        EXPECT_NE(outcome.err.find(c.message), std::string::npos) << c.what << ": " << outcome.err;
+        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << c.what;
+        EXPECT_FALSE(fs::exists(path("out.bin"))) << c.what;
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1) << c.what;
+    }
+}
+
+} // namespace
