@@ -1,7 +1,10 @@
 // Mounts an arbitrary image and reads every file it claims to hold; then
-// writes into what room is left and unmounts. The input fills the image
-// from the start of the control block; the rest stays erased.
+// writes into what room is left and unmounts. After its first byte the input
+// fills the image from the start of the control block; the rest stays
+// erased. An odd first byte reseals the last control record's CRC, so that
+// the checks behind the CRC see the fuzzer's changes.
 #include "flash/fs_state.h"
+#include "image_mutation.h"
 
 #include <algorithm>
 #include <cstring>
@@ -33,9 +36,14 @@ std::vector<uint8_t> readAll(const char* name)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    if (size == 0)
+        return 0;
     static std::vector<uint8_t> image(FS_IMAGE_SIZE);
     std::fill(image.begin(), image.end(), 0xFF);
-    std::memcpy(image.data(), data, std::min<size_t>(size, image.size()));
+    std::memcpy(image.data(), data + 1, std::min<size_t>(size - 1, image.size()));
+    if (data[0] & 1)
+        if (const auto record = flashtest::lastControlRecord(image))
+            flashtest::resealControlRecord(image, *record);
 
     FS_ResetState();
     FS_SetImage(image.data());

@@ -4,7 +4,7 @@
 
 namespace {
 
-class ControlDataTest : public FlashTest {
+class FlashControlData : public FlashTest {
 protected:
     void SetUp() override
     {
@@ -18,7 +18,7 @@ protected:
     }
 };
 
-TEST_F(ControlDataTest, RecordDescribesTheLeadingRunInFlash)
+TEST_F(FlashControlData, RecordDescribesTheLeadingRunInFlash)
 {
     ASSERT_TRUE(writeFile("f", pattern(30, 1)));
     FS_DESC* desc = FS_FileOpen("f", "rw");
@@ -46,7 +46,7 @@ TEST_F(ControlDataTest, RecordDescribesTheLeadingRunInFlash)
     EXPECT_EQ(size, 39u + 84 + 48 + 84);
 }
 
-TEST_F(ControlDataTest, RecordThatWouldNotFitIsRefused)
+TEST_F(FlashControlData, RecordThatWouldNotFitIsRefused)
 {
     FS_ID* id = FS_AddNewID("many");
     for (int i = 0; i < 4088; ++i)
@@ -62,7 +62,7 @@ TEST_F(ControlDataTest, RecordThatWouldNotFitIsRefused)
     id->extents.clear();
 }
 
-TEST_F(ControlDataTest, IdTableHoldsAtMost250Files)
+TEST_F(FlashControlData, IdTableHoldsAtMost250Files)
 {
     for (int i = 0; i < FS_MAX_IDS; ++i)
         ASSERT_NE(FS_AddNewID(("f" + std::to_string(i)).c_str()), nullptr);
@@ -73,7 +73,7 @@ TEST_F(ControlDataTest, IdTableHoldsAtMost250Files)
     EXPECT_EQ(size, 21039u);
 }
 
-TEST_F(ControlDataTest, ControlBlockWrapsWhenTheNextRecordWouldNotFit)
+TEST_F(FlashControlData, ControlBlockWrapsWhenTheNextRecordWouldNotFit)
 {
     FS_DESC* desc = FS_FileOpen("x", "w");
     ASSERT_NE(desc, nullptr);
@@ -89,7 +89,7 @@ TEST_F(ControlDataTest, ControlBlockWrapsWhenTheNextRecordWouldNotFit)
     EXPECT_EQ(flash::decodeControlRecord(head)->files.at(0).name, "x");
 }
 
-TEST_F(ControlDataTest, UnmountSavesOnceAndReturnsSeven)
+TEST_F(FlashControlData, UnmountSavesOnceAndReturnsSeven)
 {
     ASSERT_TRUE(writeFile("f", pattern(10, 1)));
     const uint32_t offset = FS_State().ctrlWriteOffset;
@@ -105,7 +105,7 @@ TEST_F(ControlDataTest, UnmountSavesOnceAndReturnsSeven)
     EXPECT_EQ(FS_State().ctrlWriteOffset, offset + 123 + 16) << "one more record";
 }
 
-TEST_F(ControlDataTest, UnmountClosesOpenFiles)
+TEST_F(FlashControlData, UnmountClosesOpenFiles)
 {
     FS_DESC* a = FS_FileOpen("a", "w");
     FS_DESC* b = FS_FileOpen("b", "rw");
@@ -117,7 +117,7 @@ TEST_F(ControlDataTest, UnmountClosesOpenFiles)
     EXPECT_EQ(readFile("b"), pattern(3, 2));
 }
 
-TEST_F(ControlDataTest, ShortFlashWritesAreReported)
+TEST_F(FlashControlData, ShortFlashWritesAreReported)
 {
     FS_DESC* desc = FS_FileOpen("f", "w");
     write(desc, pattern(100, 1));

@@ -14,7 +14,7 @@ TEST(FlashCrc, MatchesKnownValues)
               FS_Crc32Update(FS_CRC_INIT, bytes.data(), bytes.size()));
 }
 
-TEST(ControlRecord, OneEmptyFileIs123Bytes)
+TEST(FlashControlRecord, OneEmptyFileIs123Bytes)
 {
     const auto bytes = flash::encodeControlRecord(emptyFilesRecord({"OrgFavList.txt"}));
     ASSERT_EQ(bytes.size(), 123u);
@@ -28,7 +28,7 @@ TEST(ControlRecord, OneEmptyFileIs123Bytes)
     EXPECT_EQ(crc, FS_Crc32Update(FS_CRC_INIT, bytes.data(), 119));
 }
 
-TEST(ControlRecord, DecodesWhatItEncodes)
+TEST(FlashControlRecord, DecodesWhatItEncodes)
 {
     const flash::ControlRecord record{0x1C1234, 30, {
         {"a", 0x12345678, 1, {{10, 0x1B0000}, {20, 0x1B000A}, {5, 0x1D0000}}},
@@ -47,7 +47,7 @@ std::vector<uint8_t> resealed(std::vector<uint8_t> bytes)
     return bytes;
 }
 
-TEST(ControlRecord, RefusesUnsoundBytes)
+TEST(FlashControlRecord, RefusesUnsoundBytes)
 {
     const auto good = flash::encodeControlRecord({0x1B0000, 28, {{"f", 0, 0, {{4, 0x1B0000}}}}});
     ASSERT_TRUE(flash::decodeControlRecord(good));

@@ -5,7 +5,7 @@
 
 namespace {
 
-class FileOpsTest : public FlashTest {
+class FlashFileOps : public FlashTest {
 protected:
     void SetUp() override
     {
@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(FileOpsTest, OpenRefusesBadNamesAndModesWithParamError)
+TEST_F(FlashFileOps, OpenRefusesBadNamesAndModesWithParamError)
 {
     const std::string name64(64, 'x');
     struct Case {
@@ -47,7 +47,7 @@ TEST_F(FileOpsTest, OpenRefusesBadNamesAndModesWithParamError)
     EXPECT_NE(FS_FileOpen(name63.c_str(), "w"), nullptr);
 }
 
-TEST_F(FileOpsTest, OpenForReadingNeedsTheFileWritingCreatesIt)
+TEST_F(FlashFileOps, OpenForReadingNeedsTheFileWritingCreatesIt)
 {
     EXPECT_EQ(FS_FileOpen("new.txt", "r"), nullptr);
     EXPECT_EQ(FS_FindID("new.txt"), nullptr);
@@ -61,7 +61,7 @@ TEST_F(FileOpsTest, OpenForReadingNeedsTheFileWritingCreatesIt)
     EXPECT_EQ(std::memcmp(m_nor->image().data(), "Data Manager Version 1.0", 25), 0);
 }
 
-TEST_F(FileOpsTest, SecondOpenOfTheSameFileIsRefused)
+TEST_F(FlashFileOps, SecondOpenOfTheSameFileIsRefused)
 {
     ASSERT_TRUE(writeFile("f", pattern(10, 1)));
     for (const char* first : {"r", "w", "rw", "wr"})
@@ -73,7 +73,7 @@ TEST_F(FileOpsTest, SecondOpenOfTheSameFileIsRefused)
         }
 }
 
-TEST_F(FileOpsTest, AtMostFiveWriteBuffersAndThenNoOpenAtAll)
+TEST_F(FlashFileOps, AtMostFiveWriteBuffersAndThenNoOpenAtAll)
 {
     ASSERT_TRUE(writeFile("reader", pattern(10, 1)));
     FS_DESC* reader = FS_FileOpen("reader", "r");
@@ -89,7 +89,7 @@ TEST_F(FileOpsTest, AtMostFiveWriteBuffersAndThenNoOpenAtAll)
     EXPECT_NE(FS_FileOpen("w5", "w"), nullptr);
 }
 
-TEST_F(FileOpsTest, SmallWritesMergeIntoOneExtentInFlash)
+TEST_F(FlashFileOps, SmallWritesMergeIntoOneExtentInFlash)
 {
     FS_DESC* desc = FS_FileOpen("sat", "w");
     const auto data = pattern(56, 3);
@@ -105,7 +105,7 @@ TEST_F(FileOpsTest, SmallWritesMergeIntoOneExtentInFlash)
     EXPECT_EQ(readFile("sat"), data);
 }
 
-TEST_F(FileOpsTest, LargeWriteFlushesOneFullBuffer)
+TEST_F(FlashFileOps, LargeWriteFlushesOneFullBuffer)
 {
     FS_DESC* desc = FS_FileOpen("big", "w");
     const auto data = pattern(20000, 4);
@@ -125,7 +125,7 @@ TEST_F(FileOpsTest, LargeWriteFlushesOneFullBuffer)
     EXPECT_EQ(readFile("big"), data);
 }
 
-TEST_F(FileOpsTest, ReadCountsWholeItemsAndStopsAtTheEnd)
+TEST_F(FlashFileOps, ReadCountsWholeItemsAndStopsAtTheEnd)
 {
     ASSERT_TRUE(writeFile("f", pattern(30, 5)));
     FS_DESC* desc = FS_FileOpen("f", "r");
@@ -136,7 +136,7 @@ TEST_F(FileOpsTest, ReadCountsWholeItemsAndStopsAtTheEnd)
     EXPECT_EQ(std::vector<uint8_t>(buffer, buffer + 30), pattern(30, 5));
 }
 
-TEST_F(FileOpsTest, AccessModesRefuseTheOtherDirection)
+TEST_F(FlashFileOps, AccessModesRefuseTheOtherDirection)
 {
     ASSERT_TRUE(writeFile("f", pattern(8, 1)));
     uint8_t byte = 0;
@@ -200,9 +200,9 @@ const RwCase kRwCases[] = {
      "0abXYef789"},
 };
 
-class ReadWriteSemantics : public FileOpsTest, public ::testing::WithParamInterface<RwCase> {};
+class FlashReadWriteSemantics : public FlashFileOps, public ::testing::WithParamInterface<RwCase> {};
 
-TEST_P(ReadWriteSemantics, ContentsBeforeAndAfterClose)
+TEST_P(FlashReadWriteSemantics, ContentsBeforeAndAfterClose)
 {
     ASSERT_TRUE(writeFile("f", {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'}));
     const uint32_t usedBefore = FS_State().bytesUsed;
@@ -218,9 +218,9 @@ TEST_P(ReadWriteSemantics, ContentsBeforeAndAfterClose)
     EXPECT_EQ(readAll(reader), expected) << "after close and remount";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReadWriteSemantics, ::testing::ValuesIn(kRwCases));
+INSTANTIATE_TEST_SUITE_P(Cases, FlashReadWriteSemantics, ::testing::ValuesIn(kRwCases));
 
-TEST_F(FileOpsTest, ReadAfterWriteRestartsAtZero)
+TEST_F(FlashFileOps, ReadAfterWriteRestartsAtZero)
 {
     FS_DESC* desc = FS_FileOpen("f", "rw");
     write(desc, "hello");
@@ -228,7 +228,7 @@ TEST_F(FileOpsTest, ReadAfterWriteRestartsAtZero)
     FS_FileClose(desc);
 }
 
-TEST_F(FileOpsTest, SeekChecksBoundsButAlwaysSetsTheFlags)
+TEST_F(FlashFileOps, SeekChecksBoundsButAlwaysSetsTheFlags)
 {
     ASSERT_TRUE(writeFile("f", pattern(10, 1)));
     FS_DESC* desc = FS_FileOpen("f", "r");
@@ -257,7 +257,7 @@ TEST_F(FileOpsTest, SeekChecksBoundsButAlwaysSetsTheFlags)
     EXPECT_EQ(FS_FileSeek(nullptr, 0, FS_SEEK_SET), FS_ERR_PARAM);
 }
 
-TEST_F(FileOpsTest, StoredCrcGuardsTheOpen)
+TEST_F(FlashFileOps, StoredCrcGuardsTheOpen)
 {
     const auto data = pattern(100, 9);
     const uint32_t crc = FS_Crc32Update(FS_CRC_INIT, data.data(), data.size());
@@ -276,7 +276,7 @@ TEST_F(FileOpsTest, StoredCrcGuardsTheOpen)
     }
 }
 
-TEST_F(FileOpsTest, WriteBeyondCapacityIsRefusedAndChangesNothing)
+TEST_F(FlashFileOps, WriteBeyondCapacityIsRefusedAndChangesNothing)
 {
     ASSERT_TRUE(writeFile("a", pattern(196608 - 10, 1)));
     FS_DESC* desc = FS_FileOpen("b", "w");
@@ -290,7 +290,7 @@ TEST_F(FileOpsTest, WriteBeyondCapacityIsRefusedAndChangesNothing)
     EXPECT_EQ(readFile("b"), std::vector<uint8_t>(data.begin(), data.begin() + 10));
 }
 
-TEST_F(FileOpsTest, CloseAndOperationsOnUnknownDescriptors)
+TEST_F(FlashFileOps, CloseAndOperationsOnUnknownDescriptors)
 {
     EXPECT_EQ(FS_FileClose(nullptr), FS_SUCCESS);
     FS_DESC stranger;

@@ -2,7 +2,7 @@
 
 namespace {
 
-class GarbageCollectTest : public FlashTest {
+class FlashGarbageCollect : public FlashTest {
 protected:
     void SetUp() override
     {
@@ -18,7 +18,7 @@ protected:
     }
 };
 
-TEST_F(GarbageCollectTest, RingAroundTheSpareBlock)
+TEST_F(FlashGarbageCollect, RingAroundTheSpareBlock)
 {
     struct Case {
         uint8_t spare;
@@ -32,7 +32,7 @@ TEST_F(GarbageCollectTest, RingAroundTheSpareBlock)
     }
 }
 
-TEST_F(GarbageCollectTest, FullBlockInWriteMovesOnToTheSpare)
+TEST_F(FlashGarbageCollect, FullBlockInWriteMovesOnToTheSpare)
 {
     ASSERT_TRUE(writeFile("a", pattern(0x10000, 1)));
     EXPECT_EQ(FS_State().writePointer, 0x1C0000u) << "block 27 exactly full";
@@ -47,7 +47,7 @@ TEST_F(GarbageCollectTest, FullBlockInWriteMovesOnToTheSpare)
     EXPECT_EQ(id("a").extents.front().address, 0x1B0000u) << "block 27 is not collected yet";
 }
 
-TEST_F(GarbageCollectTest, FlushSplitsAtTheBlockBoundary)
+TEST_F(FlashGarbageCollect, FlushSplitsAtTheBlockBoundary)
 {
     ASSERT_TRUE(writeFile("a", pattern(0x10000 - 100, 1)));
     ASSERT_TRUE(writeFile("b", pattern(300, 2)));
@@ -61,7 +61,7 @@ TEST_F(GarbageCollectTest, FlushSplitsAtTheBlockBoundary)
     EXPECT_EQ(readFile("b"), pattern(300, 2));
 }
 
-TEST_F(GarbageCollectTest, CollectionMovesLiveExtentsAndKeepsContents)
+TEST_F(FlashGarbageCollect, CollectionMovesLiveExtentsAndKeepsContents)
 {
     ASSERT_TRUE(writeFile("keep", pattern(1000, 1)));
     ASSERT_EQ(id("keep").extents.front().address, 0x1B0000u);
@@ -75,7 +75,7 @@ TEST_F(GarbageCollectTest, CollectionMovesLiveExtentsAndKeepsContents)
     EXPECT_EQ(readFile("churn"), pattern(40000, rounds));
 }
 
-TEST_F(GarbageCollectTest, AllBlocksLiveIsFlashFullAndLosesNothing)
+TEST_F(FlashGarbageCollect, AllBlocksLiveIsFlashFullAndLosesNothing)
 {
     for (uint32_t seed : {1u, 2u, 3u})
         ASSERT_TRUE(writeFile(("f" + std::to_string(seed)).c_str(), pattern(0x10000, seed)));
@@ -87,7 +87,7 @@ TEST_F(GarbageCollectTest, AllBlocksLiveIsFlashFullAndLosesNothing)
         EXPECT_EQ(readFile(("f" + std::to_string(seed)).c_str()), pattern(0x10000, seed));
 }
 
-TEST_F(GarbageCollectTest, FailedCopyKeepsTheOldestBlock)
+TEST_F(FlashGarbageCollect, FailedCopyKeepsTheOldestBlock)
 {
     ASSERT_TRUE(writeFile("a", pattern(0x10000, 1)));
     ASSERT_TRUE(writeFile("b", pattern(0x10000, 2)));

@@ -4,9 +4,9 @@
 
 namespace {
 
-using MountTest = FlashTest;
+using FlashMount = FlashTest;
 
-TEST_F(MountTest, ErasedImageMountsEmpty)
+TEST_F(FlashMount, ErasedImageMountsEmpty)
 {
     TraceCapture trace;
     ASSERT_EQ(mount(), FS_SUCCESS);
@@ -23,7 +23,7 @@ TEST_F(MountTest, ErasedImageMountsEmpty)
     EXPECT_NE(trace.text().find("FS_InitNoCtrlData()FS_EraseBlock()\r\n--- erase 27\r\n"), std::string::npos);
 }
 
-TEST_F(MountTest, RefusesBadParametersAndStaysUnmounted)
+TEST_F(FlashMount, RefusesBadParametersAndStaysUnmounted)
 {
     struct Case {
         FS_INIT_PARAM param;
@@ -44,14 +44,14 @@ TEST_F(MountTest, RefusesBadParametersAndStaysUnmounted)
     EXPECT_EQ(mount(), FS_ERR_PARAM) << "no image";
 }
 
-TEST_F(MountTest, SecondMountWithoutUnmountIsRefused)
+TEST_F(FlashMount, SecondMountWithoutUnmountIsRefused)
 {
     ASSERT_EQ(mount(), FS_SUCCESS);
     EXPECT_EQ(mount(), FS_ERR_PARAM);
     EXPECT_EQ(FS_Terminate(), FS_TERMINATED);
 }
 
-TEST_F(MountTest, LastOfSeveralRecordsWins)
+TEST_F(FlashMount, LastOfSeveralRecordsWins)
 {
     useImage(imageWithRecords({emptyFilesRecord({"old.txt"}), emptyFilesRecord({"a.txt", "b.txt"})}));
     ASSERT_EQ(mount(), FS_SUCCESS);
@@ -61,7 +61,7 @@ TEST_F(MountTest, LastOfSeveralRecordsWins)
     EXPECT_NE(FS_FindID("b.txt"), nullptr);
 }
 
-TEST_F(MountTest, FormatTemplateGivesOneEmptyFile)
+TEST_F(FlashMount, FormatTemplateGivesOneEmptyFile)
 {
     auto first = emptyFilesRecord({"OrgFavList.txt"});
     auto second = first;
@@ -76,7 +76,7 @@ TEST_F(MountTest, FormatTemplateGivesOneEmptyFile)
     EXPECT_TRUE(contents->empty());
 }
 
-TEST_F(MountTest, OneBitCrcErrorWipesAndMountsEmpty)
+TEST_F(FlashMount, OneBitCrcErrorWipesAndMountsEmpty)
 {
     auto image = imageWithRecords({emptyFilesRecord({"a.txt"}), emptyFilesRecord({"b.txt"})});
     image[123 + 122] ^= 0x10; // inside the last record's CRC
@@ -96,7 +96,7 @@ TEST_F(MountTest, OneBitCrcErrorWipesAndMountsEmpty)
                             [](uint8_t b) { return b == 0xFF; }));
 }
 
-TEST_F(MountTest, EraseFlagWipesTheControlBlockFirst)
+TEST_F(FlashMount, EraseFlagWipesTheControlBlockFirst)
 {
     useImage(imageWithRecords({emptyFilesRecord({"a.txt"})}));
     FS_INIT_PARAM param = FS_EDITOR_INIT_PARAM;
@@ -105,7 +105,7 @@ TEST_F(MountTest, EraseFlagWipesTheControlBlockFirst)
     EXPECT_EQ(FS_FindID("a.txt"), nullptr);
 }
 
-TEST_F(MountTest, FilesSurviveUnmountAndMount)
+TEST_F(FlashMount, FilesSurviveUnmountAndMount)
 {
     ASSERT_EQ(mount(), FS_SUCCESS);
     const auto sat = pattern(5000, 1), tp = pattern(70000, 2);

@@ -70,7 +70,7 @@ const BytesCase kBytesCases[] = {
     {"CRC one bit off", [](std::vector<uint8_t>& i) { i[flashtest::lastControlRecord(i)->size - 1] ^= 0x80; }},
 };
 
-class UntrustedImage : public FlashTest {
+class FlashUntrustedImage : public FlashTest {
 protected:
     // The scan and load reject the image; the mount then wipes it.
     void expectInvalidThenWiped(const std::vector<uint8_t>& image, const char* what)
@@ -90,7 +90,7 @@ protected:
     }
 };
 
-TEST_F(UntrustedImage, SoundRecordLoads)
+TEST_F(FlashUntrustedImage, SoundRecordLoads)
 {
     useImage(imageWithRecords({soundRecord()}));
     ASSERT_EQ(mount(), FS_SUCCESS);
@@ -98,7 +98,7 @@ TEST_F(UntrustedImage, SoundRecordLoads)
     EXPECT_EQ(readFile("a")->size(), 0x60u);
 }
 
-TEST_F(UntrustedImage, UnsoundRecordsAreInvalid)
+TEST_F(FlashUntrustedImage, UnsoundRecordsAreInvalid)
 {
     for (const RecordCase& c : kRecordCases) {
         ControlRecord record = soundRecord();
@@ -107,7 +107,7 @@ TEST_F(UntrustedImage, UnsoundRecordsAreInvalid)
     }
 }
 
-TEST_F(UntrustedImage, UnsoundControlBytesAreInvalid)
+TEST_F(FlashUntrustedImage, UnsoundControlBytesAreInvalid)
 {
     for (const BytesCase& c : kBytesCases) {
         auto image = imageWithRecords({soundRecord()});
@@ -116,7 +116,7 @@ TEST_F(UntrustedImage, UnsoundControlBytesAreInvalid)
     }
 }
 
-TEST_F(UntrustedImage, LeftoverBytesAfterTheLastRecordAreNotProgrammedOver)
+TEST_F(FlashUntrustedImage, LeftoverBytesAfterTheLastRecordAreNotProgrammedOver)
 {
     auto image = imageWithRecords({soundRecord()});
     image[flash::encodeControlRecord(soundRecord()).size() + 7] = 0x00;
@@ -154,7 +154,7 @@ std::vector<std::vector<uint8_t>> baseImages()
     return images;
 }
 
-TEST(UntrustedImageFuzz, MutatedImagesMountAndReadSafely)
+TEST(FlashMutatedImages, MutatedImagesMountAndReadSafely)
 {
     const auto bases = baseImages();
     flashtest::ImageMutator mutator(20261212);
