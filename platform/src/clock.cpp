@@ -3,6 +3,10 @@
 #include <chrono>
 #include <thread>
 
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+
 namespace platform {
 
 uint32_t tickCount()
@@ -15,6 +19,14 @@ uint32_t tickCount()
 void sleepMs(uint32_t ms)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void preferPreciseSleeps()
+{
+#ifdef __linux__
+    // The default slack of 50 us would stretch every 1 ms sleep by that much.
+    ::prctl(PR_SET_TIMERSLACK, 1UL);
+#endif
 }
 
 SystemClock& SystemClock::instance()

@@ -1,6 +1,5 @@
 #pragma once
 // Programs of the build (stb-sim, zeltool) as child processes.
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>

@@ -7,6 +7,9 @@ namespace platform {
 // callers take differences in unsigned arithmetic.
 uint32_t tickCount();
 void sleepMs(uint32_t ms);
+// Lets the calling thread's sleeps end as close to their time as the system
+// allows, for protocols that pace bytes with millisecond sleeps.
+void preferPreciseSleeps();
 
 // Time as protocol code sees it, so that tests can drive it.
 class Clock {

@@ -128,14 +128,18 @@ int COM_ReadByte()
 
 int COM_DrainInput()
 {
-    // Zero-wait polls: whatever is already there goes, nothing is waited for.
+    // Takes what is buffered without waiting; once the line is quiet, one
+    // wait of up to a millisecond catches a late byte. About a millisecond in
+    // all, and no spinning.
     for (int i = 0; i < kComDrainPolls; ++i) {
         if (!COM_Running())
             return -1;
-        COM_PollByte(0);
+        const bool got = COM_PollByte(0).gotByte();
         COM_PumpMessages();
+        if (!got && !COM_PollByte(kComPollWaitMs).gotByte())
+            break;
     }
-    return 0;
+    return COM_Running() ? 0 : -1;
 }
 
 int COM_WaitForFlag()

@@ -62,6 +62,7 @@ void STB_RenumberForSending()
 
 int STB_DownloadThread()
 {
+    platform::preferPreciseSleeps();
     const DbState& db = dbState();
     const int total = db.satCount + db.tpCount + db.servCount;
     STB_AnnounceStart(total);

@@ -123,6 +123,7 @@ void freeUnlinked(RecordChain<TpRecord>& tps, RecordChain<ServRecord>& servs)
 
 int STB_UploadThread()
 {
+    platform::preferPreciseSleeps();
     COM_Trace("\r\nCHANNEL_STRUCT == %d\r\n\r\n", static_cast<int>(kTpWireSize));
     COM_Trace("\r\nSAT_STRUCT == %d\r\n\r\n", static_cast<int>(kSatWireSize));
     ReceivedDatabase received;

@@ -1,0 +1,150 @@
+// Upload and download of a 1,000-service database through stb-sim paced at
+// 115200 baud: wall time against the protocol's floor, and the processor time
+// the editor's side takes as a share of the wall time.
+#include "db/database.h"
+#include "db/image.h"
+#include "flash/fs.h"
+#include "link/com_port.h"
+#include "link/stb_download.h"
+#include "link/stb_packet.h"
+#include "link/stb_upload.h"
+#include "sim_process.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sys/resource.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSatellites = 10;
+constexpr int kTpsPerSat = 10;
+constexpr int kServsPerTp = 10;
+constexpr double kByteSeconds = 10.0 / 115200.0;
+
+struct Sample {
+    std::chrono::steady_clock::time_point wall;
+    double cpuSeconds;
+};
+
+Sample sample()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return {std::chrono::steady_clock::now(), seconds(usage.ru_utime) + seconds(usage.ru_stime)};
+}
+
+void buildDatabase()
+{
+    DB_ResetState();
+    for (int s = 0; s < kSatellites; ++s) {
+        SatRecord* sat = DB_CreateSat("Satellite " + std::to_string(s));
+        for (int t = 0; t < kTpsPerSat; ++t) {
+            TpRecord* tp = DB_NewTp();
+            tp->set_sat_id(sat->sat_id());
+            tp->set_frequency(10700 + 20 * t + s);
+            tp->set_symbol_rate(27500);
+            DB_AppendTp(sat, tp);
+            for (int v = 0; v < kServsPerTp; ++v) {
+                ServRecord* serv = DB_NewServ();
+                serv->set_prog_name("Service " + std::to_string(v));
+                serv->set_vid(int16_t(0x100 + v));
+                serv->set_sat_id(sat->sat_id());
+                if (DB_AppendServ(tp->firstServ, serv) == 0)
+                    tp->firstServ = serv;
+                DB_AddServToTable(serv);
+            }
+        }
+    }
+}
+
+bool writeImage(const std::string& path)
+{
+    std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
+    FS_SetImage(image.data());
+    const int result = DB_BuildImage();
+    FS_SetImage(nullptr);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), image.size());
+    return result == 0;
+}
+
+// Bytes of all packets: the count, then every record.
+size_t packetBytes()
+{
+    const int sats = kSatellites, tps = sats * kTpsPerSat, servs = tps * kServsPerTp;
+    return (kCountWireSize + 3) + sats * (kSatWireSize + 3) + tps * (kTpWireSize + 3) + servs * (kServWireSize + 3);
+}
+int packetCount()
+{
+    return 1 + kSatellites * (1 + kTpsPerSat * (1 + kServsPerTp));
+}
+
+struct Run {
+    double wall = 0;
+    double cpuShare = 0;
+    bool completed = false;
+};
+
+Run transfer(SimProcess& sim, const fs::path& dir, const std::vector<std::string>& args, int (*worker)())
+{
+    Run run;
+    if (!sim.start(dir, args) || COM_Open(sim.link()) != 0)
+        return run;
+    comState().notify = [&run](const StbNotice& n) {
+        if (n.code == STB_NOTIFY_DONE)
+            run.completed = true;
+    };
+    const Sample from = sample();
+    std::thread thread(worker);
+    thread.join();
+    const Sample to = sample();
+    run.wall = std::chrono::duration<double>(to.wall - from.wall).count();
+    run.cpuShare = (to.cpuSeconds - from.cpuSeconds) / run.wall;
+    sim.wait();
+    return run;
+}
+
+void report(const char* what, const Run& run, double floor, double goal)
+{
+    const double ratio = run.wall / floor;
+    std::printf("%-8s %s wall %.3f s, floor %.3f s, ratio %.3f (goal %.2f) %s; cpu %.2f %% of wall (goal 5 %%) %s\n",
+                what, run.completed ? "done" : "FAILED", run.wall, floor, ratio, goal, ratio <= goal ? "ok" : "MISSED",
+                100 * run.cpuShare, run.cpuShare < 0.05 ? "ok" : "MISSED");
+}
+
+} // namespace
+
+int main()
+{
+    char pattern[] = "/tmp/zel-link-bench-XXXXXX";
+    if (!::mkdtemp(pattern))
+        return 1;
+    const fs::path dir = pattern;
+    const std::string image = (dir / "served.bin").string();
+    buildDatabase();
+    if (!writeImage(image)) {
+        std::fprintf(stderr, "cannot build the image\n");
+        return 1;
+    }
+    std::printf("database: %d satellites, %d TPs, %d services; %d packets, %zu packet bytes\n", dbState().satCount,
+                dbState().tpCount, dbState().servCount, packetCount(), packetBytes());
+
+    SimProcess sim;
+    // Download floor: 1 ms before each packet byte, plus the box's 'C' and 'N's on the line.
+    const double downloadFloor = packetBytes() * 1e-3 + (1 + packetCount()) * kByteSeconds;
+    const Run download = transfer(sim, dir, {"--baud", "115200", "--once"}, STB_DownloadThread);
+    report("download", download, downloadFloor, 1.15);
+
+    // Upload floor: every byte both sides send, at line speed.
+    DB_ResetState();
+    const double uploadFloor = (packetBytes() + 2 /* 'C' 'E' */ + 1 + packetCount() /* 'R' 'N's */) * kByteSeconds;
+    const Run upload = transfer(sim, dir, {"--baud", "115200", "--once", "--serve", image}, STB_UploadThread);
+    report("upload", upload, uploadFloor, 1.5);
+
+    DB_ResetState();
+    fs::remove_all(dir);
+    return download.completed && upload.completed ? 0 : 1;
+}
