@@ -2,6 +2,7 @@
 
 #include "flash/fs.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace flash {

@@ -217,10 +217,10 @@ int FS_TakeInfoInFlashForInit(uint32_t block, uint32_t recordSize)
     return FS_SUCCESS;
 }
 
-int FS_InitNoCtrlData(uint32_t block)
+// The empty file system always starts after the control block.
+int FS_InitNoCtrlData(uint32_t /*block*/)
 {
     traceEntry(__func__);
-    (void)block;
     FsState& s = FS_State();
     FS_EraseBlock(s.firstDataBlock);
     s.writePointer = FS_BlockAddress(s.firstDataBlock);
