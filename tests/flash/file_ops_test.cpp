@@ -283,6 +283,9 @@ TEST_F(FlashFileOps, WriteBeyondCapacityIsRefusedAndChangesNothing)
     const auto data = pattern(11, 2);
     EXPECT_EQ(FS_FileWrite(data.data(), 1, 11, desc), 0u);
     EXPECT_EQ(FS_State().bytesUsed, 196608u - 10);
+    EXPECT_EQ(FS_FileWrite(data.data(), 0xFFFFFFFF, 0xFFFFFFFF, desc), 0u) << "a size that wraps";
+    EXPECT_EQ(FS_FileWrite(data.data(), 0x10000, 0x10000, desc), 0u) << "a size of 2^32";
+    EXPECT_EQ(FS_State().bytesUsed, 196608u - 10);
     EXPECT_EQ(FS_FileWrite(data.data(), 1, 10, desc), 10u) << "exactly full is allowed";
     ASSERT_EQ(FS_FileClose(desc), FS_SUCCESS);
     remount();
