@@ -53,21 +53,20 @@ int SimLine::read(uint8_t* buffer, size_t n, uint32_t intervalMs)
 {
     if (n == 0)
         return 0;
-    const platform::ReadResult first = readByte(static_cast<int>(intervalMs));
+    const platform::ReadResult first = m_port.readByte(static_cast<int>(intervalMs));
     if (!first.gotByte())
         return first.status == platform::ReadStatus::Error ? -1 : 0;
+    const auto arrived = std::chrono::steady_clock::now();
     buffer[0] = first.byte;
-    if (n == 1)
-        return 1;
     // A client that writes the rest at the line rate needs less than 1 ms a byte.
-    const int rest = m_port.read(buffer + 1, n - 1, intervalMs, static_cast<uint32_t>(intervalMs + n));
-    if (rest < 0)
-        return 1;
+    const int rest = n > 1 ? m_port.read(buffer + 1, n - 1, intervalMs, static_cast<uint32_t>(intervalMs + n)) : 0;
+    const size_t got = 1 + static_cast<size_t>(std::max(rest, 0));
     if (m_options.baud != 0) {
-        m_rxDue += std::chrono::microseconds(lineTimeUs(static_cast<size_t>(rest)));
+        // One sleep for the whole run of bytes: fewer wake-ups, less drift.
+        m_rxDue = std::max(m_rxDue, arrived) + std::chrono::microseconds(lineTimeUs(got));
         std::this_thread::sleep_until(m_rxDue);
     }
-    return 1 + rest;
+    return static_cast<int>(got);
 }
 
 uint32_t SimLine::lineTimeUs(size_t n) const
