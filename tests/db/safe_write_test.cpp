@@ -47,30 +47,26 @@ TEST_F(SafeWrite, ReplacesTheTargetAndLeavesNoTemporaryFile)
     EXPECT_EQ(entries(), 1u);
 }
 
-TEST_F(SafeWrite, FailureKeepsTheOldFileAndSaysWhy)
+TEST_F(SafeWrite, FailedReplaceKeepsTheTargetAndSaysWhy)
 {
+    // Renaming a file over a folder fails, whoever runs the test.
     const fs::path target = m_dir / "image.bin";
+    fs::create_directories(target);
     {
-        std::ofstream(target) << "old";
+        std::ofstream(target / "kept") << "old";
     }
-    fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
     std::string error;
-    const bool written = db::writeFileSafely(target, bytesOf("new"), &error);
-    fs::permissions(m_dir, fs::perms::owner_all);
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
-    EXPECT_FALSE(written);
+    EXPECT_FALSE(db::writeFileSafely(target, bytesOf("new"), &error));
     EXPECT_NE(error.find(target.string()), std::string::npos) << error;
-    EXPECT_EQ(contents(target), "old");
-    EXPECT_EQ(entries(), 1u);
+    EXPECT_EQ(contents(target / "kept"), "old");
+    EXPECT_EQ(entries(), 1u) << "the temporary file is removed";
 }
 
-TEST_F(SafeWrite, TargetThatIsAFolderFails)
+TEST_F(SafeWrite, MissingFolderFails)
 {
     std::string error;
-    EXPECT_FALSE(db::writeFileSafely(m_dir, bytesOf("x"), &error));
-    EXPECT_FALSE(error.empty());
-    EXPECT_EQ(entries(), 0u) << "the temporary file is removed";
+    EXPECT_FALSE(db::writeFileSafely(m_dir / "no" / "image.bin", bytesOf("x"), &error));
+    EXPECT_NE(error.find("temporary"), std::string::npos) << error;
 }
 
 } // namespace

@@ -1,0 +1,102 @@
+// Loads arbitrary images into the channel database. The first input byte picks
+// how the rest becomes an image:
+// - bit 1 clear: the bytes fill the image from the start of the control block
+//   (bit 0 set reseals the last control record, so the fuzzer gets past the CRC);
+// - bit 1 set: the bytes are the database files, each a 16-bit little-endian
+//   length and its bytes (0xFFFF: file missing), written into a fresh image, so
+//   that counts, records and links get fuzzed rather than the file system.
+// A successful load must leave consistent lists that rebuild and load again
+// to the same counts.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "db/database.h"
+#include "db/image.h"
+#include "flash/fs_state.h"
+#include "image_mutation.h"
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
+void checkConsistent()
+{
+    const DbState& s = dbState();
+    int sats = 0, tps = 0, servs = 0;
+    for (const SatRecord* sat = s.satList; sat; sat = sat->next, ++sats)
+        for (const TpRecord* tp = sat->firstTp; tp; tp = tp->next, ++tps)
+            for (const ServRecord* serv = tp->firstServ; serv; serv = serv->next, ++servs)
+                check(serv->sat_id() == sat->sat_id());
+    check(s.satCount == sats && s.tpCount == tps && s.servCount == servs);
+    check(s.servCount <= kServiceTableSize && !s.tpPool && !s.servPool);
+}
+
+void imageFromRaw(std::vector<uint8_t>& image, const uint8_t* data, size_t size, bool reseal)
+{
+    std::memcpy(image.data(), data, std::min(size, image.size()));
+    if (reseal)
+        if (const auto record = flashtest::lastControlRecord(image))
+            flashtest::resealControlRecord(image, *record);
+}
+
+void imageFromFiles(const uint8_t* data, size_t size)
+{
+    static const char* const kNames[] = {"satlist.txt", "user_tp.txt", "channel.txt", "OrgFavList.txt"};
+    check(FS_Init(&FS_EDITOR_INIT_PARAM) == FS_SUCCESS);
+    for (const char* name : kNames) {
+        if (size < 2)
+            break;
+        const size_t length = data[0] | (data[1] << 8);
+        data += 2;
+        size -= 2;
+        if (length == 0xFFFF)
+            continue;
+        const size_t taken = std::min(length, size);
+        FS_DESC* file = FS_FileOpen(name, "w");
+        check(file != nullptr);
+        if (taken > 0)
+            check(FS_FileWrite(data, uint32_t(taken), 1, file) == 1);
+        check(FS_FileClose(file) == FS_SUCCESS);
+        data += taken;
+        size -= taken;
+    }
+    FS_Terminate();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    static std::vector<uint8_t> image(FS_IMAGE_SIZE);
+    std::fill(image.begin(), image.end(), 0xFF);
+    FS_ResetState();
+    DB_ResetState();
+    FS_SetImage(image.data());
+    if (data[0] & 2)
+        imageFromFiles(data + 1, size - 1);
+    else
+        imageFromRaw(image, data + 1, size - 1, data[0] & 1);
+
+    if (DB_LoadImage() == DB_OK) {
+        checkConsistent();
+        const int counts[] = {dbState().satCount, dbState().tpCount, dbState().servCount};
+        if (DB_BuildImage() == DB_OK) {
+            check(DB_LoadImage() == DB_OK);
+            checkConsistent();
+            check(counts[0] == dbState().satCount && counts[1] == dbState().tpCount &&
+                  counts[2] == dbState().servCount);
+        }
+    } else {
+        check(dbState().satList == nullptr && dbState().servCount == 0);
+    }
+    DB_ResetState();
+    FS_ResetState();
+    return 0;
+}
