@@ -231,9 +231,11 @@ uint32_t FS_FileWrite(const void* source, uint32_t itemSize, uint32_t itemCount,
     const int64_t capacity = int64_t(s.dataBlocks - 1) * FS_BLOCK_SIZE;
     const uint64_t n = uint64_t(itemSize) * itemCount;
     // Checked alone first: a product near 2^64 must not wrap the sum below.
-    if (n > uint64_t(capacity) || bytesUsedAfterWrite(*desc, n) > capacity)
+    if (n > uint64_t(capacity))
         return 0;
     const int64_t used = bytesUsedAfterWrite(*desc, n);
+    if (used > capacity)
+        return 0;
     s.bytesUsed = static_cast<uint32_t>(used);
 
     auto fresh = prepareChain(*desc, n);
