@@ -21,10 +21,10 @@ endif()
 function(zel_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # zel_test_main sets QT_QPA_PLATFORM=offscreen and ZEL_BIN_DIR for the tests.
+  target_link_libraries(${name} PRIVATE ${T_LIBS} zel_test_main)
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZEL_BIN_DIR=${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # zel_add_fuzzer(name SOURCES ... LIBS ...): a libFuzzer target, only with ZEL_FUZZ.

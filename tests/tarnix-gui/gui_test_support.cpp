@@ -5,13 +5,6 @@
 
 #include <QElapsedTimer>
 
-// Qt's font database keeps fontconfig's caches until the process ends; the
-// leak checker would otherwise fail every test that shows a widget.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
 namespace tarnix::gui::test {
 
 void ensureApplication()

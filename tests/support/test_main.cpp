@@ -1,0 +1,21 @@
+// The main of every test program: GUI tests run on the offscreen platform,
+// and tests find the build's programs through ZEL_BIN_DIR, also when a test
+// binary is started by hand.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+extern "C" const char* __lsan_default_suppressions()
+{
+    // fontconfig keeps its caches for the life of the process.
+    return "leak:libfontconfig\n";
+}
+
+int main(int argc, char** argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ::setenv("ZEL_BIN_DIR", ZEL_BIN_DIR, 1);
+    ::testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}
