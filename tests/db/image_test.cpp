@@ -6,8 +6,9 @@
 namespace {
 
 using namespace dbtest;
+using DbImage = ImageTest;
 
-TEST_F(ImageTest, FormatTemplateDescribesOneEmptyFavouritesFile)
+TEST_F(DbImage, FormatTemplateDescribesOneEmptyFavouritesFile)
 {
     const auto& bytes = DB_FormatTemplate();
     const std::span<const uint8_t> all(bytes);
@@ -29,7 +30,7 @@ TEST_F(ImageTest, FormatTemplateDescribesOneEmptyFavouritesFile)
     EXPECT_EQ(bytes[247], 0xFF);
 }
 
-TEST_F(ImageTest, EmptyDatabaseRoundTripsAsEmpty)
+TEST_F(DbImage, EmptyDatabaseRoundTripsAsEmpty)
 {
     ASSERT_EQ(DB_BuildImage(), DB_OK);
     addSat("stale", 9); // the load must replace it
@@ -38,7 +39,7 @@ TEST_F(ImageTest, EmptyDatabaseRoundTripsAsEmpty)
     expectConsistent();
 }
 
-TEST_F(ImageTest, BuildThenLoadGivesTheSameDatabase)
+TEST_F(DbImage, BuildThenLoadGivesTheSameDatabase)
 {
     SatRecord* a = addSat("Astra 19.2E", 1);
     a->set_position(0x0132);
@@ -81,7 +82,7 @@ TEST_F(ImageTest, BuildThenLoadGivesTheSameDatabase)
         EXPECT_EQ(Bytes(dbState().servTable[i]->stored.begin(), dbState().servTable[i]->stored.end()), servBytes[i]);
 }
 
-TEST_F(ImageTest, ControlBlockAfterRebuildStartsWithTheTemplate)
+TEST_F(DbImage, ControlBlockAfterRebuildStartsWithTheTemplate)
 {
     TpRecord* t = addTp(addSat("A", 1), 11000);
     addServ(t, "x");
@@ -115,7 +116,7 @@ TEST_F(ImageTest, ControlBlockAfterRebuildStartsWithTheTemplate)
     EXPECT_EQ(last, records[records.size() - 2]) << "the unmount repeats the last state";
 }
 
-TEST_F(ImageTest, LoadDropsOrphanTpsAndServices)
+TEST_F(DbImage, LoadDropsOrphanTpsAndServices)
 {
     writeFiles({
         {"satlist.txt", counted(2, storedBytes<SatRecord>({sat(1, "A"), sat(2, "B")}))},
@@ -135,7 +136,7 @@ TEST_F(ImageTest, LoadDropsOrphanTpsAndServices)
     expectConsistent();
 }
 
-TEST_F(ImageTest, BadSatelliteFileFailsTheLoadAndEmptiesTheDatabase)
+TEST_F(DbImage, BadSatelliteFileFailsTheLoadAndEmptiesTheDatabase)
 {
     const Bytes oneSat = storedBytes<SatRecord>({sat(1)});
     struct Case {
@@ -160,7 +161,7 @@ TEST_F(ImageTest, BadSatelliteFileFailsTheLoadAndEmptiesTheDatabase)
     }
 }
 
-TEST_F(ImageTest, BadTpOrServiceFileLosesOnlyItsRecords)
+TEST_F(DbImage, BadTpOrServiceFileLosesOnlyItsRecords)
 {
     const Bytes sats = counted(1, storedBytes<SatRecord>({sat(1, "A")}));
     const Bytes tps = counted(1, storedBytes<TpRecord>({tp(1, 11000)}));
@@ -185,7 +186,7 @@ TEST_F(ImageTest, BadTpOrServiceFileLosesOnlyItsRecords)
     }
 }
 
-TEST_F(ImageTest, FavouriteNamesFromFileWithDefaults)
+TEST_F(DbImage, FavouriteNamesFromFileWithDefaults)
 {
     Bytes favs(96, 0);
     favs[0] = FavGroup::kTv;
@@ -214,7 +215,7 @@ TEST_F(ImageTest, FavouriteNamesFromFileWithDefaults)
     }
 }
 
-TEST_F(ImageTest, ServiceFileStopsAtTheTableSize)
+TEST_F(DbImage, ServiceFileStopsAtTheTableSize)
 {
     writeFiles({{"channel.txt", counted(4, storedBytes<ServRecord>({serv("a", 1, 0), serv("b", 1, 0),
                                                                       serv("c", 1, 0), serv("d", 1, 0)}))}});
@@ -231,7 +232,7 @@ TEST_F(ImageTest, ServiceFileStopsAtTheTableSize)
     EXPECT_EQ(dbState().servCount, 0);
 }
 
-TEST_F(ImageTest, BuildThatDoesNotFitLeavesListsAndNoDatabase)
+TEST_F(DbImage, BuildThatDoesNotFitLeavesListsAndNoDatabase)
 {
     // 5200 services of 38 bytes pass the 196,608 bytes of the data blocks.
     SatRecord* s = addSat("Full", 1);
@@ -247,14 +248,14 @@ TEST_F(ImageTest, BuildThatDoesNotFitLeavesListsAndNoDatabase)
     EXPECT_EQ(DB_LoadImage(), DB_ERR_FILE) << "what is left does not load as a database";
 }
 
-TEST_F(ImageTest, NoImageFailsLoadAndBuild)
+TEST_F(DbImage, NoImageFailsLoadAndBuild)
 {
     FS_SetImage(nullptr);
     EXPECT_EQ(DB_LoadImage(), DB_ERR_IMAGE);
     EXPECT_EQ(DB_BuildImage(), DB_ERR_IMAGE);
 }
 
-TEST_F(ImageTest, RelinkMatchesServicesByTpIdAlone)
+TEST_F(DbImage, RelinkMatchesServicesByTpIdAlone)
 {
     addSat("A", 1);
     addSat("B", 2);

@@ -5,9 +5,9 @@
 namespace {
 
 using namespace dbtest;
-using ListOps = DbTest;
+using DbListOps = DbTest;
 
-TEST_F(ListOps, AppendServReturnsHowManyWereThere)
+TEST_F(DbListOps, AppendServReturnsHowManyWereThere)
 {
     ServRecord a, b, c;
     a.next = &c; // stale links must not survive
@@ -24,7 +24,7 @@ TEST_F(ListOps, AppendServReturnsHowManyWereThere)
     EXPECT_EQ(c.next, nullptr);
 }
 
-TEST_F(ListOps, InsertTpKeepsInsertionOrderAndRefusesDuplicates)
+TEST_F(DbListOps, InsertTpKeepsInsertionOrderAndRefusesDuplicates)
 {
     TpRecord a, b, dup, other;
     a.set_frequency(11778);
@@ -46,7 +46,7 @@ TEST_F(ListOps, InsertTpKeepsInsertionOrderAndRefusesDuplicates)
     EXPECT_EQ(DB_FindTp(&a, &dup, &a), 2);
 }
 
-TEST_F(ListOps, NewSatIdTakesTheSmallestFreeValue)
+TEST_F(DbListOps, NewSatIdTakesTheSmallestFreeValue)
 {
     EXPECT_EQ(DB_NewSatId(), 1);
     addSat("A", 1);
@@ -64,7 +64,7 @@ TEST_F(ListOps, NewSatIdTakesTheSmallestFreeValue)
     EXPECT_EQ(dbState().satCount, 4);
 }
 
-TEST_F(ListOps, NewSatIdIsZeroWhenEveryIdIsTaken)
+TEST_F(DbListOps, NewSatIdIsZeroWhenEveryIdIsTaken)
 {
     // Linked here with a tail: appending one by one would walk the list each time.
     SatRecord* tail = nullptr;
@@ -81,7 +81,7 @@ TEST_F(ListOps, NewSatIdIsZeroWhenEveryIdIsTaken)
     EXPECT_EQ(DB_NewSatId(), 2);
 }
 
-TEST_F(ListOps, DeleteSatRemovesItsTpsAndServicesKeepingTableOrder)
+TEST_F(DbListOps, DeleteSatRemovesItsTpsAndServicesKeepingTableOrder)
 {
     SatRecord* keep = addSat("Keep", 1);
     SatRecord* doomed = addSat("Doomed", 2);
@@ -103,7 +103,7 @@ TEST_F(ListOps, DeleteSatRemovesItsTpsAndServicesKeepingTableOrder)
     expectConsistent();
 }
 
-TEST_F(ListOps, DeleteFirstAndOnlySatelliteFixTheHead)
+TEST_F(DbListOps, DeleteFirstAndOnlySatelliteFixTheHead)
 {
     SatRecord* a = addSat("A", 1);
     SatRecord* b = addSat("B", 2);
@@ -116,7 +116,7 @@ TEST_F(ListOps, DeleteFirstAndOnlySatelliteFixTheHead)
     expectConsistent();
 }
 
-TEST_F(ListOps, DeleteServUnlinksFromAnyPlaceInItsList)
+TEST_F(DbListOps, DeleteServUnlinksFromAnyPlaceInItsList)
 {
     SatRecord* sat = addSat("A", 1);
     TpRecord* tp = addTp(sat, 11000);
@@ -135,7 +135,7 @@ TEST_F(ListOps, DeleteServUnlinksFromAnyPlaceInItsList)
     EXPECT_EQ(dbState().servCount, 1);
 }
 
-TEST_F(ListOps, DeleteTpFreesItsServicesAndMovesTheHead)
+TEST_F(DbListOps, DeleteTpFreesItsServicesAndMovesTheHead)
 {
     SatRecord* sat = addSat("A", 1);
     TpRecord* first = addTp(sat, 11000);
@@ -148,7 +148,7 @@ TEST_F(ListOps, DeleteTpFreesItsServicesAndMovesTheHead)
     expectConsistent();
 }
 
-TEST_F(ListOps, RemoveServFromTableRemovesEveryOccurrenceInOrder)
+TEST_F(DbListOps, RemoveServFromTableRemovesEveryOccurrenceInOrder)
 {
     ServRecord a, b, c;
     for (ServRecord* p : {&a, &b, &a, &c, &a})
@@ -162,7 +162,7 @@ TEST_F(ListOps, RemoveServFromTableRemovesEveryOccurrenceInOrder)
     DB_RemoveServFromTable(&c);
 }
 
-TEST_F(ListOps, ServiceTableRefusesEntryBeyondItsSize)
+TEST_F(DbListOps, ServiceTableRefusesEntryBeyondItsSize)
 {
     ServRecord serv;
     for (int i = 0; i < kServiceTableSize; ++i)
@@ -173,7 +173,7 @@ TEST_F(ListOps, ServiceTableRefusesEntryBeyondItsSize)
     EXPECT_EQ(dbState().servCount, 0);
 }
 
-TEST_F(ListOps, FreeingPoolsLowersCountsAndClearsTheTable)
+TEST_F(DbListOps, FreeingPoolsLowersCountsAndClearsTheTable)
 {
     SatRecord* sat = addSat("A", 1);
     ServRecord* linked = addServ(addTp(sat, 11000), "linked");
@@ -191,7 +191,7 @@ TEST_F(ListOps, FreeingPoolsLowersCountsAndClearsTheTable)
     expectConsistent();
 }
 
-TEST_F(ListOps, FreeAllEmptiesEverything)
+TEST_F(DbListOps, FreeAllEmptiesEverything)
 {
     SatRecord* sat = addSat("A", 1);
     addServ(addTp(sat, 11000), "x");
@@ -202,7 +202,7 @@ TEST_F(ListOps, FreeAllEmptiesEverything)
     expectConsistent();
 }
 
-TEST_F(ListOps, RebuildServTableFollowsTheTree)
+TEST_F(DbListOps, RebuildServTableFollowsTheTree)
 {
     SatRecord* a = addSat("A", 1);
     SatRecord* b = addSat("B", 2);
@@ -215,7 +215,7 @@ TEST_F(ListOps, RebuildServTableFollowsTheTree)
     EXPECT_EQ(tableNames(), (std::vector<std::string>{"a1", "b1", "b2"}));
 }
 
-TEST_F(ListOps, FavouriteDefaultsFillOnlyEmptyNames)
+TEST_F(DbListOps, FavouriteDefaultsFillOnlyEmptyNames)
 {
     auto& favs = dbState().favGroups;
     favs[0].set_name("Nachrichten");

@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(RecordLayout, SatelliteFieldsSitAtTheirOffsetsLittleEndian)
+TEST(DbRecordLayout, SatelliteFieldsSitAtTheirOffsetsLittleEndian)
 {
     SatRecord sat;
     sat.set_name("ABCDEFGHIJKLMNOP"); // cut to 13 characters
@@ -23,7 +23,7 @@ TEST(RecordLayout, SatelliteFieldsSitAtTheirOffsetsLittleEndian)
     EXPECT_EQ(sat.switch_word(), 0x12345678u);
 }
 
-TEST(RecordLayout, TransponderFieldsSitAtTheirOffsets)
+TEST(DbRecordLayout, TransponderFieldsSitAtTheirOffsets)
 {
     TpRecord tp;
     tp.set_sat_id(0x0102);
@@ -35,7 +35,7 @@ TEST(RecordLayout, TransponderFieldsSitAtTheirOffsets)
     EXPECT_EQ(tp.frequency(), 11778);
 }
 
-TEST(RecordLayout, ServiceFieldsSitAtTheirOffsets)
+TEST(DbRecordLayout, ServiceFieldsSitAtTheirOffsets)
 {
     ServRecord serv;
     serv.set_prog_name("1234567890123");
@@ -61,7 +61,7 @@ TEST(RecordLayout, ServiceFieldsSitAtTheirOffsets)
     EXPECT_FALSE(serv.isRadio());
 }
 
-TEST(RecordLayout, VidZeroIsRadioWhateverTheOtherPids)
+TEST(DbRecordLayout, VidZeroIsRadioWhateverTheOtherPids)
 {
     ServRecord serv;
     serv.set_aid(102);
@@ -69,7 +69,7 @@ TEST(RecordLayout, VidZeroIsRadioWhateverTheOtherPids)
     EXPECT_TRUE(serv.isRadio());
 }
 
-TEST(RecordLayout, NamesKeepLatin1BytesAndStopAtTheField)
+TEST(DbRecordLayout, NamesKeepLatin1BytesAndStopAtTheField)
 {
     FavGroup fav;
     fav.set_name("\xC4rger mit \xFC"
@@ -81,7 +81,7 @@ TEST(RecordLayout, NamesKeepLatin1BytesAndStopAtTheField)
     EXPECT_EQ(sat.name(), std::string(14, 'x'));
 }
 
-TEST(OrbitalCode, EncodesAndDecodes)
+TEST(DbOrbitalCode, EncodesAndDecodes)
 {
     struct Case {
         int degrees, tenths;

@@ -116,9 +116,9 @@ private:
     std::mt19937 m_rng;
 };
 
-using RoundTrip = ImageTest;
+using DbRoundTrip = ImageTest;
 
-TEST_F(RoundTrip, RandomDatabasesSurviveBuildAndLoad)
+TEST_F(DbRoundTrip, RandomDatabasesSurviveBuildAndLoad)
 {
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));

@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SafeWrite : public ::testing::Test {
+class DbSafeWrite : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -36,7 +36,7 @@ std::span<const uint8_t> bytesOf(const std::string& text)
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
-TEST_F(SafeWrite, ReplacesTheTargetAndLeavesNoTemporaryFile)
+TEST_F(DbSafeWrite, ReplacesTheTargetAndLeavesNoTemporaryFile)
 {
     const fs::path target = m_dir / "image.bin";
     {
@@ -47,7 +47,7 @@ TEST_F(SafeWrite, ReplacesTheTargetAndLeavesNoTemporaryFile)
     EXPECT_EQ(entries(), 1u);
 }
 
-TEST_F(SafeWrite, FailedReplaceKeepsTheTargetAndSaysWhy)
+TEST_F(DbSafeWrite, FailedReplaceKeepsTheTargetAndSaysWhy)
 {
     // Renaming a file over a folder fails, whoever runs the test.
     const fs::path target = m_dir / "image.bin";
@@ -62,7 +62,7 @@ TEST_F(SafeWrite, FailedReplaceKeepsTheTargetAndSaysWhy)
     EXPECT_EQ(entries(), 1u) << "the temporary file is removed";
 }
 
-TEST_F(SafeWrite, MissingFolderFails)
+TEST_F(DbSafeWrite, MissingFolderFails)
 {
     std::string error;
     EXPECT_FALSE(db::writeFileSafely(m_dir / "no" / "image.bin", bytesOf("x"), &error));

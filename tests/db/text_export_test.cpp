@@ -11,7 +11,7 @@ namespace {
 
 using namespace dbtest;
 
-class TextExport : public DbTest {
+class DbTextExport : public DbTest {
 protected:
     void SetUp() override
     {
@@ -36,9 +36,9 @@ protected:
     std::filesystem::path m_dir;
 };
 
-TEST_F(TextExport, EmptyDatabaseGivesEmptyFile) { EXPECT_EQ(exported(), ""); }
+TEST_F(DbTextExport, EmptyDatabaseGivesEmptyFile) { EXPECT_EQ(exported(), ""); }
 
-TEST_F(TextExport, TvRowsComeFirstThenRadioInTreeOrder)
+TEST_F(DbTextExport, TvRowsComeFirstThenRadioInTreeOrder)
 {
     SatRecord* sat = addSat("Hot Bird", 1);
     TpRecord* tp = addTp(sat, 10750, 0, 27500);
@@ -62,7 +62,7 @@ TEST_F(TextExport, TvRowsComeFirstThenRadioInTreeOrder)
                           "R,\"Radio 1\",10750,27500,Vertical,-25536,0,650,0\r\n");
 }
 
-TEST_F(TextExport, UnwritableFileFails)
+TEST_F(DbTextExport, UnwritableFileFails)
 {
     EXPECT_EQ(DB_ExportText(m_dir / "missing" / "out.txt"), -1);
 }
