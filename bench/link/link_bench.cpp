@@ -107,6 +107,16 @@ Run transfer(SimProcess& sim, const fs::path& dir, const std::vector<std::string
     return run;
 }
 
+// What the download's 1 ms sleeps cost on this machine at this moment.
+double measuredSleepMs()
+{
+    platform::preferPreciseSleeps();
+    const auto from = std::chrono::steady_clock::now();
+    for (int i = 0; i < 200; ++i)
+        platform::sleepMs(1);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count() / 200;
+}
+
 void report(const char* what, const Run& run, double floor, double goal)
 {
     const double ratio = run.wall / floor;
@@ -117,8 +127,10 @@ void report(const char* what, const Run& run, double floor, double goal)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    // "download" or "upload" runs only that one.
+    const std::string only = argc > 1 ? argv[1] : "";
     char pattern[] = "/tmp/zel-link-bench-XXXXXX";
     if (!::mkdtemp(pattern))
         return 1;
@@ -132,17 +144,24 @@ int main()
     std::printf("database: %d satellites, %d TPs, %d services; %d packets, %zu packet bytes\n", dbState().satCount,
                 dbState().tpCount, dbState().servCount, packetCount(), packetBytes());
 
+    std::printf("a 1 ms sleep takes %.3f ms here now\n", measuredSleepMs());
     SimProcess sim;
+    Run download, upload;
+    download.completed = upload.completed = true;
     // Download floor: 1 ms before each packet byte, plus the box's 'C' and 'N's on the line.
     const double downloadFloor = packetBytes() * 1e-3 + (1 + packetCount()) * kByteSeconds;
-    const Run download = transfer(sim, dir, {"--baud", "115200", "--once"}, STB_DownloadThread);
-    report("download", download, downloadFloor, 1.15);
+    if (only != "upload") {
+        download = transfer(sim, dir, {"--baud", "115200", "--once"}, STB_DownloadThread);
+        report("download", download, downloadFloor, 1.15);
+    }
 
     // Upload floor: every byte both sides send, at line speed.
     DB_ResetState();
     const double uploadFloor = (packetBytes() + 2 /* 'C' 'E' */ + 1 + packetCount() /* 'R' 'N's */) * kByteSeconds;
-    const Run upload = transfer(sim, dir, {"--baud", "115200", "--once", "--serve", image}, STB_UploadThread);
-    report("upload", upload, uploadFloor, 1.5);
+    if (only != "download") {
+        upload = transfer(sim, dir, {"--baud", "115200", "--once", "--serve", image}, STB_UploadThread);
+        report("upload", upload, uploadFloor, 1.5);
+    }
 
     DB_ResetState();
     fs::remove_all(dir);

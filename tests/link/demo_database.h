@@ -45,23 +45,26 @@ inline void buildDemoDatabase()
     }
 }
 
-// The tree as the line carries it, one line a record, in list order.
+// The tree as the line carries it, one line a record, in list order: what
+// the wire does not hold is left out, what it narrows is narrowed.
 inline std::vector<std::string> carriedTree()
 {
+    constexpr uint32_t kCarriedSwitches = SatRecord::kToneMask | SatRecord::kLnbPowerMask | SatRecord::kDiseqcMask;
     std::vector<std::string> lines;
     for (SatRecord* sat = dbState().satList; sat; sat = sat->next) {
         std::ostringstream s;
-        s << "S " << sat->name() << ' ' << sat->lnb_type() << ' ' << sat->lnb_low() << ' ' << sat->lnb_high()
-          << ' ' << sat->position() << ' ' << sat->switch_word();
+        s << "S " << sat->name().substr(0, 13) << ' ' << (sat->lnb_type() != 0) << ' ' << sat->lnb_low() << ' '
+          << sat->lnb_high() << ' ' << sat->position() << ' ' << (sat->switch_word() & kCarriedSwitches);
         lines.push_back(s.str());
         for (TpRecord* tp = sat->firstTp; tp; tp = tp->next) {
             std::ostringstream t;
-            t << " T " << tp->frequency() << ' ' << tp->symbol_rate() << ' ' << tp->polarisation();
+            t << " T " << uint16_t(tp->frequency()) << ' ' << uint16_t(tp->symbol_rate()) << ' '
+              << (tp->polarisation() != TpRecord::kVertical);
             lines.push_back(t.str());
             for (ServRecord* serv = tp->firstServ; serv; serv = serv->next) {
                 std::ostringstream p;
                 p << "  P " << serv->prog_name() << ' ' << serv->vid() << ' ' << serv->aid() << ' ' << serv->pcr()
-                  << ' ' << serv->sid() << ' ' << serv->attr();
+                  << ' ' << serv->sid() << ' ' << (serv->attr() & ServRecord::kAttrCas);
                 lines.push_back(p.str());
             }
         }

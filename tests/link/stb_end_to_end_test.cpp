@@ -94,10 +94,12 @@ struct LineCase {
 
 class RoundTrip : public EndToEnd, public ::testing::WithParamInterface<LineCase> {};
 
-TEST_P(RoundTrip, DownloadThenUploadGivesBackTheSameDatabase)
+TEST_P(RoundTrip, DownloadThenUploadOfTheDemoDatabaseGivesItBack)
 {
-    buildDemoDatabase();
+    ASSERT_TRUE(readSatelliteFile(DEMO_IMAGE));
     const auto sent = carriedTree();
+    const int records = dbState().satCount + dbState().tpCount + dbState().servCount;
+    ASSERT_GT(dbState().servCount, 0);
     const std::string box = path("box.bin");
 
     auto args = GetParam().downloadFaults;
@@ -105,7 +107,7 @@ TEST_P(RoundTrip, DownloadThenUploadGivesBackTheSameDatabase)
     ASSERT_EQ(transfer(STB_DownloadThread, args), 0);
     EXPECT_TRUE(m_done);
     EXPECT_EQ(m_texts.back(), "Send Complete !");
-    EXPECT_EQ(m_progress, 3 + 6 + 18);
+    EXPECT_EQ(m_progress, records);
     ASSERT_EQ(m_sim.wait(), 0);
 
     DB_ResetState();

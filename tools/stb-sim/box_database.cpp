@@ -67,51 +67,23 @@ ReceivedRecords::ReceivedRecords()
 
 ReceivedRecords::~ReceivedRecords()
 {
+    m_records.discard();
     DB_ResetState();
 }
 
 void ReceivedRecords::clear()
 {
+    m_records.discard();
+    m_records.allocate();
     DB_ResetState();
-    m_nextTpId = 0;
 }
 
-void ReceivedRecords::take(const uint8_t* packet)
+bool ReceivedRecords::finish(const std::string& path, std::string& error)
 {
-    const uint8_t* wire = packet + 2;
-    switch (packet[0]) {
-    case 'S': {
-        SatRecord* sat = DB_NewSat();
-        STB_DecodeSat(wire, *sat);
-        DB_AppendSat(sat);
-        break;
-    }
-    case 'H': {
-        TpRecord* tp = DB_NewTp();
-        STB_DecodeTp(wire, *tp);
-        tp->tp_id = m_nextTpId++;
-        DB_PoolAppendTp(tp);
-        ++dbState().tpCount;
-        break;
-    }
-    case 'P': {
-        ServRecord* serv = DB_NewServ();
-        STB_DecodeServ(wire, *serv);
-        if (DB_AddServToTable(serv) != DB_OK) {
-            delete serv;
-            break;
-        }
-        DB_PoolAppendServ(serv);
-        break;
-    }
-    default:
-        break;
-    }
-}
-
-bool ReceivedRecords::save(const std::string& path, std::string& error)
-{
+    m_records.install();
     STB_LinkReceived();
+    if (path.empty())
+        return true;
     std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
     FS_SetImage(image.data());
     const int result = DB_BuildImage();

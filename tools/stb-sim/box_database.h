@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "link/received_database.h"
+
 using Packet = std::vector<uint8_t>;
 
 // The count packet, then every satellite, TP and service packet with the
@@ -19,11 +21,12 @@ public:
     ~ReceivedRecords();
     void clear();
     // A checked 'S', 'H' or 'P' packet; other flags are ignored.
-    void take(const uint8_t* packet);
-    // Links the records as the box does and writes them as a satellite file.
-    bool save(const std::string& path, std::string& error);
+    void take(const uint8_t* packet) { m_records.take(packet); }
+    // Links the records as the box does and, given a path, writes them as a
+    // satellite file.
+    bool finish(const std::string& path, std::string& error);
     std::string summary() const;
 
 private:
-    int16_t m_nextTpId = 0;
+    StbReceivedDatabase m_records;
 };

@@ -2,6 +2,7 @@
 // "Upload from STB" and "Download to STB" without the box.
 #include "stb_box.h"
 
+#include "platform/clock.h"
 #include "platform/trace.h"
 
 #include <CLI/CLI.hpp>
@@ -44,6 +45,8 @@ int main(int argc, char** argv)
     CLI11_PARSE(app, argc, argv);
     box.seed = line.seed;
     platform::initTraceFromEnv("ZEL_TRACE");
+    // Pacing sleeps of a few dozen microseconds would otherwise each run long.
+    platform::preferPreciseSleeps();
 
     std::string error;
     auto served = servedPackets(servePath, error);

@@ -191,7 +191,7 @@ bool StbBox::download()
     if (m_stop)
         return false;
     std::string error;
-    if (!m_options.receivePath.empty() && !m_received.save(m_options.receivePath, error)) {
+    if (!m_received.finish(m_options.receivePath, error)) {
         log(error);
         return false;
     }

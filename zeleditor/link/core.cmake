@@ -3,6 +3,7 @@ add_library(zel_link STATIC
   src/stb_packet.cpp
   src/wire_records.cpp
   src/transfer_start.cpp
+  src/received_database.cpp
   src/stb_upload.cpp
   src/stb_download.cpp)
 target_include_directories(zel_link PUBLIC include PRIVATE src)

@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "link/com_port.h"
+#include "link/received_database.h"
 #include "link/record_chain.h"
 #include "link/stb_packet.h"
 #include "link/wire_records.h"
@@ -16,80 +17,6 @@
 namespace {
 
 constexpr size_t kPacketBufferSize = 300;
-
-// What has arrived so far: the thread's own until the end byte installs it.
-class ReceivedDatabase {
-public:
-    bool allocate()
-    {
-        m_table.reset(new (std::nothrow) ServRecord*[kServiceTableSize]());
-        return m_table != nullptr;
-    }
-    ~ReceivedDatabase() { discard(); }
-
-    void take(const uint8_t* packet)
-    {
-        const uint8_t* wire = packet + 2;
-        switch (packet[0]) {
-        case 's': {
-            SatRecord* sat = DB_NewSat();
-            STB_DecodeSat(wire, *sat);
-            m_sats.append(sat);
-            break;
-        }
-        case 'h': {
-            TpRecord* tp = DB_NewTp();
-            STB_DecodeTp(wire, *tp);
-            tp->tp_id = m_tps.tail ? static_cast<int16_t>(m_tps.tail->tp_id + 1) : 0;
-            m_tps.append(tp);
-            break;
-        }
-        case 'p':
-            if (m_servs.count >= kServiceTableSize) {
-                COM_Trace("service table full, service dropped\n");
-                break;
-            }
-            {
-                ServRecord* serv = DB_NewServ();
-                STB_DecodeServ(wire, *serv);
-                m_table[m_servs.count] = serv;
-                m_servs.append(serv);
-            }
-            break;
-        default:
-            break;
-        }
-    }
-
-    // The received records replace the database; the replaced records are freed.
-    void install()
-    {
-        DB_FreeAll();
-        DbState& db = dbState();
-        db.satCount = m_sats.count;
-        db.tpCount = m_tps.count;
-        db.servCount = m_servs.count;
-        std::copy(m_table.get(), m_table.get() + m_servs.count, db.servTable.begin());
-        db.satList = m_sats.release();
-        db.tpPool = m_tps.release();
-        db.servPool = m_servs.release();
-        m_table.reset();
-    }
-
-    void discard()
-    {
-        m_sats.freeAll();
-        m_tps.freeAll();
-        m_servs.freeAll();
-        m_table.reset();
-    }
-
-private:
-    RecordChain<SatRecord> m_sats;
-    RecordChain<TpRecord> m_tps;
-    RecordChain<ServRecord> m_servs;
-    std::unique_ptr<ServRecord*[]> m_table;
-};
 
 void askAgain()
 {
@@ -126,7 +53,7 @@ int STB_UploadThread()
     platform::preferPreciseSleeps();
     COM_Trace("\r\nCHANNEL_STRUCT == %d\r\n\r\n", static_cast<int>(kTpWireSize));
     COM_Trace("\r\nSAT_STRUCT == %d\r\n\r\n", static_cast<int>(kSatWireSize));
-    ReceivedDatabase received;
+    StbReceivedDatabase received;
     if (!received.allocate()) {
         if (comState().prompt)
             comState().prompt->ask("Insufficient memory !", platform::PromptIcon::Warning);

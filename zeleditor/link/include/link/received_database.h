@@ -1,0 +1,32 @@
+#pragma once
+// Records as they arrive from the line: satellites in a list, TPs and
+// services in pools, services also in a table of their own, until the end
+// byte installs them as the database.
+#include <memory>
+
+#include "db/database.h"
+#include "link/record_chain.h"
+
+class StbReceivedDatabase {
+public:
+    StbReceivedDatabase() = default;
+    ~StbReceivedDatabase() { discard(); }
+    StbReceivedDatabase(const StbReceivedDatabase&) = delete;
+    StbReceivedDatabase& operator=(const StbReceivedDatabase&) = delete;
+
+    // The service table; false when memory is short.
+    bool allocate();
+    // A checked packet of either flag case: 's', 'h' or 'p' keep a record,
+    // anything else is ignored. Services beyond the table's room are dropped.
+    void take(const uint8_t* packet);
+    // The received records replace the database (whose records are freed),
+    // waiting in the pools for STB_LinkReceived.
+    void install();
+    void discard();
+
+private:
+    RecordChain<SatRecord> m_sats;
+    RecordChain<TpRecord> m_tps;
+    RecordChain<ServRecord> m_servs;
+    std::unique_ptr<ServRecord*[]> m_table;
+};

@@ -1,0 +1,69 @@
+#include "link/received_database.h"
+
+#include "link/com_port.h"
+#include "link/wire_records.h"
+
+#include <algorithm>
+#include <new>
+
+bool StbReceivedDatabase::allocate()
+{
+    m_table.reset(new (std::nothrow) ServRecord*[kServiceTableSize]());
+    return m_table != nullptr;
+}
+
+void StbReceivedDatabase::take(const uint8_t* packet)
+{
+    const uint8_t* wire = packet + 2;
+    switch (packet[0] | 0x20) { // either case
+    case 's': {
+        SatRecord* sat = DB_NewSat();
+        STB_DecodeSat(wire, *sat);
+        m_sats.append(sat);
+        break;
+    }
+    case 'h': {
+        TpRecord* tp = DB_NewTp();
+        STB_DecodeTp(wire, *tp);
+        tp->tp_id = m_tps.tail ? static_cast<int16_t>(m_tps.tail->tp_id + 1) : 0;
+        m_tps.append(tp);
+        break;
+    }
+    case 'p': {
+        if (!m_table || m_servs.count >= kServiceTableSize) {
+            COM_Trace("service table full, service dropped\n");
+            break;
+        }
+        ServRecord* serv = DB_NewServ();
+        STB_DecodeServ(wire, *serv);
+        m_table[m_servs.count] = serv;
+        m_servs.append(serv);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void StbReceivedDatabase::install()
+{
+    DB_FreeAll();
+    DbState& db = dbState();
+    db.satCount = m_sats.count;
+    db.tpCount = m_tps.count;
+    db.servCount = m_servs.count;
+    if (m_table)
+        std::copy(m_table.get(), m_table.get() + m_servs.count, db.servTable.begin());
+    db.satList = m_sats.release();
+    db.tpPool = m_tps.release();
+    db.servPool = m_servs.release();
+    m_table.reset();
+}
+
+void StbReceivedDatabase::discard()
+{
+    m_sats.freeAll();
+    m_tps.freeAll();
+    m_servs.freeAll();
+    m_table.reset();
+}
