@@ -84,10 +84,12 @@ bool awaitFirstAnswer(UpdateJobContext& job)
                 job.form = BlockForm::Crc1024;
                 job.stateCode.store(state::Transferring);
                 job.transferStartTick.store(job.clock->tick());
+                platform::tracef("SendImage: target asks for 1024-byte blocks with CRC\n");
                 return true;
             }
             if (answer == Answer::Byte && byte == ctl::NAK) {
                 job.form = BlockForm::Checksum128;
+                platform::tracef("SendImage: target asks for 128-byte blocks with checksum\n");
                 job.prompt->ask(kText128Modem, platform::PromptIcon::None, platform::PromptButtons::Ok);
                 return true;
             }
@@ -122,8 +124,10 @@ bool sendUntilAccepted(UpdateJobContext& job, const uint8_t* data, size_t n)
                 platform::tracef("SendImage: target cancelled\n");
                 return fail(job, result::TransferFail);
             }
-            if (byte == ctl::NAK)
+            if (byte == ctl::NAK) {
+                platform::tracef("SendImage: NAK, sending %zu bytes again\n", n);
                 break;
+            }
         }
     }
 }
@@ -188,7 +192,9 @@ bool WaitUpdateEnd(UpdateJobContext& job)
             continue;
         switch (parser.feed(byte)) {
         case CompletionLineParser::Outcome::Done: return true;
-        case CompletionLineParser::Outcome::Abort: return fail(job, result::UpdateFail);
+        case CompletionLineParser::Outcome::Abort:
+            platform::tracef("WaitUpdateEnd: target reports Abort\n");
+            return fail(job, result::UpdateFail);
         case CompletionLineParser::Outcome::Pending: break;
         }
     }
