@@ -184,7 +184,11 @@ TEST_F(DbListOps, FreeingPoolsLowersCountsAndClearsTheTable)
         DB_PoolAppendTp(DB_NewTp());
         ++dbState().tpCount;
     }
-    ASSERT_EQ(dbState().servCount, 4);
+    // A pooled TP that already holds a service takes it along.
+    ServRecord* held = DB_NewServ();
+    dbState().tpPool->firstServ = held;
+    DB_AddServToTable(held);
+    ASSERT_EQ(dbState().servCount, 5);
     DB_FreeServPool();
     DB_FreeTpPool();
     EXPECT_EQ(dbState().servTable[0], linked);

@@ -27,11 +27,24 @@ void DB_PoolAppendTp(TpRecord* tp) { appendToPool(dbState().tpPool, tp); }
 
 void DB_PoolAppendServ(ServRecord* serv) { appendToPool(dbState().servPool, serv); }
 
+// A pooled TP may already hold services (an upload links some before the
+// relink): they go with it, out of the table first.
 void DB_FreeTpPool()
 {
     DbState& s = dbState();
+    std::unordered_set<const ServRecord*> doomed;
+    for (TpRecord* tp = s.tpPool; tp; tp = tp->next)
+        for (ServRecord* serv = tp->firstServ; serv; serv = serv->next)
+            doomed.insert(serv);
+    if (!doomed.empty())
+        db::removeServsFromTable([&](const ServRecord* p) { return doomed.count(p) != 0; });
     int freed = 0;
     for (TpRecord* tp = s.tpPool; tp; ++freed) {
+        for (ServRecord* serv = tp->firstServ; serv;) {
+            ServRecord* next = serv->next;
+            delete serv;
+            serv = next;
+        }
         TpRecord* next = tp->next;
         delete tp;
         tp = next;
