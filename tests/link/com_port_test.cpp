@@ -125,6 +125,18 @@ TEST_F(ComWaits, VanishedDeviceEndsTheWaitAsALostLine)
     EXPECT_EQ(m_notices[1].text, m_prompt.texts[0]);
 }
 
+TEST_F(LinkOverPty, CancelEndsAWriteThatNobodyTakes)
+{
+    const std::vector<uint8_t> flood(1 << 20, 'W');
+    int result = 0;
+    std::thread writer([&] { result = COM_Write(flood.data(), flood.size()); });
+    platform::sleepMs(100);
+    comState().transferRunning = 0;
+    writer.join();
+    EXPECT_EQ(result, -1);
+    EXPECT_FALSE(comState().lineFailed);
+}
+
 TEST_F(LinkOverPty, FinishNotifiesInOrderAndClosesThePort)
 {
     COM_Finish(1, kAbortByUserText);

@@ -84,10 +84,18 @@ platform::ReadResult COM_PollByte(int waitMs)
 int COM_Write(const uint8_t* data, size_t n)
 {
     ComState& com = comState();
-    if (com.port.write(data, n) != static_cast<int>(n)) {
-        com.lineFailed = true;
-        com.transferRunning = 0;
-        return -1;
+    size_t done = 0;
+    while (done < n) {
+        // Bounded waits, so that a line nobody reads cannot hold a Cancel up.
+        const int written = com.port.write(data + done, n - done, kComWriteWaitMs);
+        if (written < 0) {
+            com.lineFailed = true;
+            com.transferRunning = 0;
+            return -1;
+        }
+        done += static_cast<size_t>(written);
+        if (done < n && !COM_Running())
+            return -1;
     }
     return 0;
 }

@@ -21,6 +21,7 @@ constexpr uint32_t kComFlagWaitMs = 1000;
 constexpr int kComDrainPolls = 1000;
 // A poll may block this long for the next byte instead of spinning.
 constexpr int kComPollWaitMs = 1;
+constexpr int kComWriteWaitMs = 100;
 
 struct ComState {
     platform::SerialPort port;
@@ -53,7 +54,7 @@ std::string COM_DeviceName(const std::string& portText);
 // One read that blocks up to waitMs (0: only what is buffered). A failed
 // device marks the line lost and clears transferRunning.
 platform::ReadResult COM_PollByte(int waitMs);
-// 0, or -1 when the device failed.
+// 0, or -1 when the device failed or the transfer was aborted meanwhile.
 int COM_Write(const uint8_t* data, size_t n);
 int COM_WriteByte(uint8_t byte);
 int COM_WaitForByte(uint8_t expected, uint32_t timeoutMs);
