@@ -9,7 +9,7 @@ build=${ZEL_BUILD_DIR:-build}
 
 ./scripts/deps.sh
 cmake -S . -B "$build" -G Ninja
-cmake --build "$build" -j "$(nproc)" --target zeleditor-screenshots stb-sim demo
+cmake --build "$build" -j "$(nproc)" --target zeleditor-screenshots stb-sim demo_image
 
 work=$(mktemp -d)
 trap 'kill "${sim_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT

@@ -5,12 +5,14 @@
 #include "ui/command_ids.h"
 #include "ui/main_frame.h"
 #include "ui/recent_files.h"
+#include "ui/zel_editor_app.h"
 
 #include "db/database.h"
 
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QToolBar>
 #include <QToolButton>
@@ -302,19 +304,48 @@ TEST_F(MainFrameTest, OpenOverChangesStopsUnlessTheyAreDealtWith)
     EXPECT_FALSE(m_frame->isModified());
 }
 
-TEST_F(MainFrameTest, ViewCommandsSetTheServiceModeAndStatusBarToggles)
+TEST_F(MainFrameTest, ViewSwitchBuildsEachViewAfreshAndDropsTheOldOne)
 {
+    std::vector<std::pair<int, QPointer<QWidget>>> built; // service mode, view
+    m_frame->setViewFactory(kViewService, [&built](CMainFrame& frame) {
+        auto* view = new QWidget;
+        built.emplace_back(frame.serviceViewMode(), view);
+        return view;
+    });
     openDemo();
-    m_frame->action(kCmdViewRadio)->trigger();
-    EXPECT_EQ(m_frame->serviceViewMode(), kServiceModeRadio);
-    m_frame->action(kCmdViewTv)->trigger();
-    EXPECT_EQ(m_frame->serviceViewMode(), kServiceModeTv);
+    EXPECT_EQ(m_frame->currentViewId(), kViewBlank); // no satellite view registered
+    const QPointer<QWidget> blank = m_frame->currentView();
 
+    m_frame->action(kCmdViewTv)->trigger();
+    m_frame->action(kCmdViewRadio)->trigger();
+
+    ASSERT_EQ(built.size(), 2u);
+    EXPECT_TRUE(blank.isNull());
+    EXPECT_EQ(built[0].first, kServiceModeTv);
+    EXPECT_TRUE(built[0].second.isNull());
+    EXPECT_EQ(built[1].first, kServiceModeRadio);
+    EXPECT_EQ(m_frame->currentView(), built[1].second.data());
+    EXPECT_EQ(m_frame->centralWidget(), built[1].second.data());
+    EXPECT_EQ(m_frame->currentViewId(), kViewService);
+}
+
+TEST_F(MainFrameTest, StatusBarCommandHidesAndShowsTheTotals)
+{
     m_frame->show();
     m_frame->action(kCmdViewStatusBar)->trigger();
     EXPECT_FALSE(m_frame->totalsPane()->isVisible());
     m_frame->action(kCmdViewStatusBar)->trigger();
     EXPECT_TRUE(m_frame->totalsPane()->isVisible());
+}
+
+TEST(ZelEditorAppTest, OpensTheFileNamedOnTheCommandLine)
+{
+    ensureApplication();
+    CZelEditorApp app;
+    app.initInstance({"zeleditor", demoImagePath()});
+    ASSERT_NE(app.mainFrame(), nullptr);
+    EXPECT_TRUE(app.mainFrame()->isVisible());
+    EXPECT_EQ(app.mainFrame()->documentName(), demoImagePath());
 }
 
 } // namespace

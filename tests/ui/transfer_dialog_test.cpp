@@ -45,6 +45,18 @@ private:
     QProcess m_process;
 };
 
+// A view that, like the satellite view, keeps a pointer into the database
+// and reads it until it is destroyed.
+class FirstSatelliteView : public QWidget {
+public:
+    FirstSatelliteView() : m_sat(dbState().satList) {}
+    ~FirstSatelliteView() override { lastNameSeen = m_sat ? m_sat->name() : std::string(); }
+    static inline std::string lastNameSeen;
+
+private:
+    const SatRecord* m_sat;
+};
+
 class TransferTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ensureApplication(); }
@@ -112,6 +124,11 @@ TEST_F(TransferTest, UploadInstallsTheBoxDatabaseAndSaveAsksForAName)
     StbSim sim;
     ASSERT_TRUE(sim.start(linkPath(), {"--serve", demoImagePath()}));
     CMainFrame frame(iniPath());
+    frame.setViewFactory(ui::kViewSatellite, [](CMainFrame&) { return new FirstSatelliteView; });
+    frame.openFile(demoImagePath());
+    frame.onViewSatellite();
+    const std::string firstName = dbState().satList->name();
+    FirstSatelliteView::lastNameSeen.clear();
 
     whenDialogOpens([](CStbTransferDlg* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "STB Upload");
@@ -124,6 +141,8 @@ TEST_F(TransferTest, UploadInstallsTheBoxDatabaseAndSaveAsksForAName)
     EXPECT_EQ(frame.documentName(), "VodazEzedud");
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("VodazEzedud  -  Stb data from [COM%1]").arg(kSimPort));
     EXPECT_FALSE(frame.isModified());
+    // The view that pointed into the replaced database went before its records.
+    EXPECT_EQ(FirstSatelliteView::lastNameSeen, firstName);
 
     const QString uploaded = frame.totalsPane()->text();
     EXPECT_NE(uploaded, "Total - [Satellite:0] - [TP:0] - [Service:0]");

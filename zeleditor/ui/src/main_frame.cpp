@@ -304,8 +304,11 @@ void CMainFrame::openFile(const QString& path)
         return;
     std::copy(bytes->begin(), bytes->end(), m_image.begin());
 
+    // The current view points into the old lists: they go after it does.
+    ui::HeldDatabase previous = ui::HeldDatabase::takeCurrent();
     if (DB_LoadImage() != DB_OK) {
         switchView(kViewBlank);
+        previous.release();
         setDocument(QString(), kMainTitle);
         MessageBoxes::show(this, path + QStringLiteral("\n\nBad file system !"), QMessageBox::Critical);
         return;
@@ -313,6 +316,7 @@ void CMainFrame::openFile(const QString& path)
     setDocument(path, titleWith(path));
     m_recentFiles->add(path);
     showSatelliteView();
+    previous.release();
 }
 
 bool CMainFrame::saveImageTo(const QString& path)
