@@ -329,6 +329,22 @@ TEST_F(MainFrameTest, ViewSwitchBuildsEachViewAfreshAndDropsTheOldOne)
     EXPECT_EQ(m_frame->currentViewId(), kViewService);
 }
 
+TEST_F(MainFrameTest, ExportWritesTheServicesOrSaysItCannot)
+{
+    openDemo();
+    m_files.chooseSave(path("services"));
+    m_files.chooseSave(path("no-such-folder/services.txt"));
+    m_frame->action(kCmdFileExport)->trigger();
+    m_frame->action(kCmdFileExport)->trigger();
+
+    EXPECT_EQ(m_files.captions().mid(1), QStringList({"Export other type files", "Export other type files"}));
+    const auto text = readBytes(path("services.txt"));
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.front(), 'V');
+    EXPECT_EQ(m_boxes.texts(), QStringList{"Can not export file !"});
+    EXPECT_FALSE(m_frame->isModified());
+}
+
 TEST_F(MainFrameTest, StatusBarCommandHidesAndShowsTheTotals)
 {
     m_frame->show();
