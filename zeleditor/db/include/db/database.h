@@ -16,7 +16,7 @@ enum DbResult : int {
     DB_ERR_IMAGE = -1,        // no image buffer, or the mount failed
     DB_ERR_FILE = -2,         // a database file is missing or cannot be opened
     DB_ERR_COUNT = -3,        // a record count cannot be read or is out of range
-    DB_ERR_SHORT = -4,        // a record or a write came up short
+    DB_ERR_SHORT = -4,        // a record or a write came up short (a full flash too)
     DB_ERR_TABLE_FULL = -5,   // the service table holds kServiceTableSize entries already
 };
 
