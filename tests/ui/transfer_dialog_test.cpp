@@ -9,6 +9,7 @@
 #include "link_dialog/stb_transfer_dlg.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -234,6 +235,7 @@ TEST_F(TransferTest, MissingDeviceLeavesTheDialogIdle)
     settings.load();
     CStbTransferDlg dialog(settings, CStbTransferDlg::kUpload);
     dialog.findChild<QSpinBox*>("portEdit")->setValue(9);
+    EXPECT_EQ(dialog.findChild<QComboBox*>("deviceCombo")->currentText(), missing); // from [Ports]
     dialog.show();
 
     dialog.onStart();

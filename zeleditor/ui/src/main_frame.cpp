@@ -84,6 +84,7 @@ CMainFrame::CMainFrame(const QString& iniPath, QWidget* parent)
 
 CMainFrame::~CMainFrame()
 {
+    // The view goes before the records it points into.
     delete takeCentralWidget();
     m_view = nullptr;
     DB_FreeAll();
@@ -121,7 +122,7 @@ void CMainFrame::createActions()
         {kCmdViewRadio, "Radio"}, {kCmdAbout, "About"},
     };
     for (const auto& [id, label] : iconTexts) {
-        m_actions[id]->setIconText(tr(label));
+        m_actions[id]->setIconText(QString::fromLatin1(label));
         m_actions[id]->setIcon(ui::toolbarIcon(id));
     }
 }
