@@ -19,6 +19,9 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace {
 
 using namespace gui_test;
@@ -32,6 +35,8 @@ public:
     {
         options << "--link" << link << "--baud" << "0";
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // A test that crashes must not leave the simulator running.
+        m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_process.start(stbSimPath(), options);
         return m_process.waitForStarted(10000) && waitUntil([&] { return QFile::exists(link); }, 20000);
     }
