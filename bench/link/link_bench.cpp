@@ -88,7 +88,9 @@ struct Run {
     bool completed = false;
 };
 
-Run transfer(SimProcess& sim, const fs::path& dir, const std::vector<std::string>& args, int (*worker)())
+// cancelAfterMs > 0: the user cancels that long after the start.
+Run transfer(SimProcess& sim, const fs::path& dir, const std::vector<std::string>& args, int (*worker)(),
+             int cancelAfterMs = 0)
 {
     Run run;
     if (!sim.start(dir, args) || COM_Open(sim.link()) != 0)
@@ -99,11 +101,18 @@ Run transfer(SimProcess& sim, const fs::path& dir, const std::vector<std::string
     };
     const Sample from = sample();
     std::thread thread(worker);
+    if (cancelAfterMs > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(cancelAfterMs));
+        comState().transferRunning = 0;
+    }
     thread.join();
     const Sample to = sample();
     run.wall = std::chrono::duration<double>(to.wall - from.wall).count();
     run.cpuShare = (to.cpuSeconds - from.cpuSeconds) / run.wall;
-    sim.wait();
+    if (cancelAfterMs > 0)
+        sim.stop();
+    else
+        sim.wait();
     return run;
 }
 
@@ -129,7 +138,7 @@ void report(const char* what, const Run& run, double floor, double goal)
 
 int main(int argc, char** argv)
 {
-    // "download" or "upload" runs only that one.
+    // "download", "upload" or "silent" runs only that one.
     const std::string only = argc > 1 ? argv[1] : "";
     char pattern[] = "/tmp/zel-link-bench-XXXXXX";
     if (!::mkdtemp(pattern))
@@ -150,7 +159,7 @@ int main(int argc, char** argv)
     download.completed = upload.completed = true;
     // Download floor: 1 ms before each packet byte, plus the box's 'C' and 'N's on the line.
     const double downloadFloor = packetBytes() * 1e-3 + (1 + packetCount()) * kByteSeconds;
-    if (only != "upload") {
+    if (only.empty() || only == "download") {
         download = transfer(sim, dir, {"--baud", "115200", "--once"}, STB_DownloadThread);
         report("download", download, downloadFloor, 1.15);
     }
@@ -158,9 +167,15 @@ int main(int argc, char** argv)
     // Upload floor: every byte both sides send, at line speed.
     DB_ResetState();
     const double uploadFloor = (packetBytes() + 2 /* 'C' 'E' */ + 1 + packetCount() /* 'R' 'N's */) * kByteSeconds;
-    if (only != "download") {
+    if (only.empty() || only == "upload") {
         upload = transfer(sim, dir, {"--baud", "115200", "--once", "--serve", image}, STB_UploadThread);
         report("upload", upload, uploadFloor, 1.5);
+    }
+
+    if (only.empty() || only == "silent") {
+        const Run silent = transfer(sim, dir, {"--once", "--silent-after", "0"}, STB_UploadThread, 5000);
+        std::printf("silent   box answered the call, then nothing for %.1f s: cpu %.2f %% of wall (goal 5 %%) %s\n",
+                    silent.wall, 100 * silent.cpuShare, silent.cpuShare < 0.05 ? "ok" : "MISSED");
     }
 
     DB_ResetState();

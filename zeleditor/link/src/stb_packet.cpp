@@ -37,13 +37,25 @@ size_t STB_BuildPacket(uint8_t flag, const uint8_t* payload, uint8_t* packet)
 
 namespace {
 
+// 10 bits a byte at 115200 baud.
+constexpr uint32_t kLineByteUs = 87;
+
 int receivePayload(uint8_t* packet, size_t len)
 {
     platform::Clock& clock = *comState().clock;
     const uint32_t start = clock.tick();
     size_t stored = 0;
     while (stored < len) {
-        const platform::ReadResult r = COM_PollByte(kComPollWaitMs);
+        platform::ReadResult r = COM_PollByte(0);
+        if (r.status == platform::ReadStatus::Timeout) {
+            // While the rest needs a millisecond or more of line time, sleep
+            // that millisecond and take what came; nearer the end, wait in
+            // poll for each byte so that the packet's end is seen at once.
+            if ((len - stored) * kLineByteUs >= 1000)
+                clock.sleep(1);
+            else
+                r = COM_PollByte(kComPollWaitMs);
+        }
         if (r.status == platform::ReadStatus::Error)
             return STB_PACKET_ABORTED;
         if (r.gotByte())

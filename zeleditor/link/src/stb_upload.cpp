@@ -10,8 +10,6 @@
 #include "platform/trace.h"
 
 #include <cstring>
-#include <memory>
-#include <new>
 #include <vector>
 
 namespace {
