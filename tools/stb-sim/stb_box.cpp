@@ -2,6 +2,7 @@
 
 #include "link/stb_packet.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -174,12 +175,12 @@ bool StbBox::download()
             break;
         if (STB_PayloadSize(static_cast<uint8_t>(byte)) == 0 || byte != std::toupper(byte))
             continue;
-        const bool complete = readPacket(static_cast<uint8_t>(byte), packet);
-        if (complete && packetIsGood(packet) && silentNow(packets)) {
+        const bool good = readPacket(static_cast<uint8_t>(byte), packet) && packetIsGood(packet);
+        if (good && silentNow(packets)) {
             log("silent after " + std::to_string(packets) + " packets");
             return false;
         }
-        if (!complete || !packetIsGood(packet) || rejectAnyway()) {
+        if (!good || rejectAnyway()) {
             lastReply = STB_REJECT;
         } else {
             m_received.take(packet.data());
