@@ -7,6 +7,7 @@ namespace platform {
 // callers take differences in unsigned arithmetic.
 uint32_t tickCount();
 void sleepMs(uint32_t ms);
+void sleepUs(uint32_t us);
 // Lets the calling thread's sleeps end as close to their time as the system
 // allows, for protocols that pace bytes with millisecond sleeps.
 void preferPreciseSleeps();
@@ -17,12 +18,15 @@ public:
     virtual ~Clock() = default;
     virtual uint32_t tick() = 0;
     virtual void sleep(uint32_t ms) = 0;
+    // A sleep shorter than the tick, for waiting out the line time of a few bytes.
+    virtual void sleepUs(uint32_t us) { sleep((us + 999) / 1000); }
 };
 
 class SystemClock final : public Clock {
 public:
     uint32_t tick() override { return tickCount(); }
     void sleep(uint32_t ms) override { sleepMs(ms); }
+    void sleepUs(uint32_t us) override { platform::sleepUs(us); }
     static SystemClock& instance();
 };
 

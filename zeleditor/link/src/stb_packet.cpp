@@ -44,14 +44,22 @@ int receivePayload(uint8_t* packet, size_t len)
 {
     platform::Clock& clock = *comState().clock;
     const uint32_t start = clock.tick();
+    bool waitedOutLineTime = false;
     size_t stored = 0;
     while (stored < len) {
         platform::ReadResult r = COM_PollByte(0);
         if (r.status == platform::ReadStatus::Timeout) {
-            // While the rest needs a millisecond or more of line time, sleep
-            // that millisecond and take what came; nearer the end, wait in
-            // poll for each byte so that the packet's end is seen at once.
-            if ((len - stored) * kLineByteUs >= 1000)
+            const uint32_t restUs = static_cast<uint32_t>(len - stored) * kLineByteUs;
+            if (!waitedOutLineTime) {
+                // The rest cannot come sooner than the line carries it: one
+                // sleep for that instead of a wake-up for every byte.
+                waitedOutLineTime = true;
+                clock.sleepUs(restUs);
+                continue;
+            }
+            // A slower sender: sleep while the rest needs a millisecond of
+            // line time, nearer the end wait in poll so the end is seen at once.
+            if (restUs >= 1000)
                 clock.sleep(1);
             else
                 r = COM_PollByte(kComPollWaitMs);
