@@ -1,23 +1,11 @@
 // meter-sim: a signal finder's boot loader on a pseudo-terminal or a serial
 // device, for trying the updater without the hardware.
 #include "meter_sim.h"
+#include "sim_main.h"
+
+#include "platform/clock.h"
 
 #include <CLI/CLI.hpp>
-
-#include <csignal>
-#include <cstdio>
-#include <sys/prctl.h>
-
-namespace {
-
-std::atomic<bool> g_stop{false};
-
-void onSignal(int)
-{
-    g_stop.store(true);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -25,11 +13,9 @@ int main(int argc, char** argv)
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     SimLineOptions line;
     MeterOptions meter;
-    line.baud = 115200;
     std::string form = "crc";
     std::string report = "done";
-    app.add_option("--link", line.link, "symlink to create for the pseudo-terminal");
-    app.add_option("--device", line.device, "serve on this serial device instead of a pseudo-terminal");
+    addSimLineOptions(app, line);
     app.add_option("--form", form, "crc: 1024-byte blocks with CRC-16; checksum: 128-byte blocks with checksum")
         ->check(CLI::IsMember({"crc", "checksum"}));
     app.add_option("--out", meter.outPath, "write the received image (with fill) to this file");
@@ -41,30 +27,20 @@ int main(int argc, char** argv)
     app.add_option("--corrupt-rate", meter.corruptRate, "chance that an answer goes out with a flipped bit")
         ->check(CLI::Range(0.0, 1.0));
     app.add_flag("--silent", meter.silent, "wake up but never answer");
-    app.add_option("--baud", line.baud, "pace both directions at this rate; 0 for no pacing");
-    app.add_option("--seed", meter.seed, "seed for the faults");
     CLI11_PARSE(app, argc, argv);
 
     meter.form = form == "crc" ? tarnix::BlockForm::Crc1024 : tarnix::BlockForm::Checksum128;
     meter.report = report == "abort"    ? MeterOptions::Report::Abort
                    : report == "prompt" ? MeterOptions::Report::Prompt
                                         : MeterOptions::Report::Done;
-    line.seed = meter.seed;
+    meter.seed = line.seed;
 
-    struct sigaction action {};
-    action.sa_handler = onSignal;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-
+    std::atomic<bool>& stop = stopOnSignals();
     // Pacing sleeps are shorter than a block; the default slack would stretch them.
-    ::prctl(PR_SET_TIMERSLACK, 1UL);
+    platform::preferPreciseSleeps();
     SimLine simLine(line);
-    if (!simLine.open()) {
-        std::fprintf(stderr, "meter-sim: %s\n", simLine.errorText().c_str());
+    if (!openSimLine(simLine, "meter-sim"))
         return 1;
-    }
-    std::printf("meter-sim: connect to %s\n", simLine.clientPath().c_str());
-    std::fflush(stdout);
-    MeterSim(simLine, meter, g_stop).run();
+    MeterSim(simLine, meter, stop).run();
     return 0;
 }

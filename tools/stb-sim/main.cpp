@@ -1,5 +1,6 @@
 // stb-sim: a set-top box on a pseudo-terminal or a serial device, for trying
 // "Upload from STB" and "Download to STB" without the box.
+#include "sim_main.h"
 #include "stb_box.h"
 
 #include "platform/clock.h"
@@ -7,19 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include <csignal>
 #include <cstdio>
-
-namespace {
-
-std::atomic<bool> g_stop{false};
-
-void onSignal(int)
-{
-    g_stop.store(true);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -27,20 +16,14 @@ int main(int argc, char** argv)
     SimLineOptions line;
     BoxOptions box;
     std::string servePath;
-    line.baud = 115200;
-    app.add_option("--link", line.link, "symlink to create for the pseudo-terminal");
-    app.add_option("--device", line.device, "serve on this serial device instead of a pseudo-terminal");
+    addSimLineOptions(app, line);
+    addSimLineFaultOptions(app, line);
     app.add_option("--serve", servePath, "satellite file whose database an upload receives (default: empty)");
     app.add_option("--receive", box.receivePath, "write what a download sends as this satellite file");
     app.add_option("--reply-delay", box.replyDelayMs, "milliseconds before answering a call with 'C'");
-    app.add_option("--bit-flip-rate", line.bitFlipRate, "chance per sent byte of one flipped bit")
-        ->check(CLI::Range(0.0, 1.0));
-    app.add_option("--drop-rate", line.dropRate, "chance per sent byte of losing it")->check(CLI::Range(0.0, 1.0));
     app.add_option("--r-rate,--r-replies", box.rejectRate, "chance of answering a good packet with 'r'")
         ->check(CLI::Range(0.0, 1.0));
     app.add_option("--silent-after", box.silentAfter, "go silent after N packets of a transfer");
-    app.add_option("--baud", line.baud, "pace both directions at this rate; 0 for no pacing");
-    app.add_option("--seed", line.seed, "seed for the faults");
     app.add_flag("--once", box.once, "exit after one completed transfer (default: serve forever)");
     CLI11_PARSE(app, argc, argv);
     box.seed = line.seed;
@@ -55,18 +38,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    struct sigaction action {};
-    action.sa_handler = onSignal;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-
+    std::atomic<bool>& stop = stopOnSignals();
     SimLine simLine(line);
-    if (!simLine.open()) {
-        std::fprintf(stderr, "stb-sim: %s\n", simLine.errorText().c_str());
+    if (!openSimLine(simLine, "stb-sim"))
         return 1;
-    }
-    std::printf("stb-sim: connect to %s\n", simLine.clientPath().c_str());
-    std::fflush(stdout);
-    const int completed = StbBox(simLine, box, std::move(*served), g_stop).run();
+    const int completed = StbBox(simLine, box, std::move(*served), stop).run();
     return box.once && completed == 0 ? 1 : 0;
 }
