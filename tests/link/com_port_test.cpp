@@ -121,8 +121,8 @@ TEST_F(ComWaits, VanishedDeviceEndsTheWaitAsALostLine)
     COM_FinishAborted();
     ASSERT_EQ(m_prompt.texts.size(), 1u);
     EXPECT_EQ(m_prompt.texts[0], "Lost the connection on " + m_pty.slavePath() + " !");
-    ASSERT_FALSE(m_notices.empty());
-    EXPECT_EQ(m_notices[1].text, m_prompt.texts[0]);
+    ASSERT_GE(m_noticeTexts.size(), 2u);
+    EXPECT_EQ(m_noticeTexts[1], m_prompt.texts[0]);
 }
 
 TEST_F(LinkOverPty, CancelEndsAWriteThatNobodyTakes)
@@ -148,7 +148,7 @@ TEST_F(LinkOverPty, FinishNotifiesInOrderAndClosesThePort)
         EXPECT_EQ(m_notices[i].code, expected[i].code) << i;
         EXPECT_EQ(m_notices[i].value, expected[i].value) << i;
     }
-    EXPECT_STREQ(m_notices[1].text, "Abort by user!");
+    EXPECT_EQ(m_noticeTexts[1], "Abort by user!");
     EXPECT_EQ(m_notices[3].param, 0);
     EXPECT_FALSE(comState().port.isOpen());
     EXPECT_FALSE(COM_Running());

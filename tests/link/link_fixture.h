@@ -48,7 +48,11 @@ protected:
     {
         COM_ResetState();
         comState().prompt = &m_prompt;
-        comState().notify = [this](const StbNotice& n) { m_notices.push_back(n); };
+        // The text lives only for the call, as with the window message it stands for.
+        comState().notify = [this](const StbNotice& n) {
+            m_notices.push_back(n);
+            m_noticeTexts.emplace_back(n.text ? n.text : "");
+        };
         ASSERT_TRUE(m_pty.create()) << m_pty.errorText();
         ASSERT_EQ(COM_Open(m_pty.slavePath()), 0);
         comState().transferRunning = 1;
@@ -77,4 +81,5 @@ protected:
     platform::PseudoTerminal m_pty;
     RecordingPrompt m_prompt;
     std::vector<StbNotice> m_notices;
+    std::vector<std::string> m_noticeTexts;
 };
