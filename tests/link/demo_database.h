@@ -25,7 +25,7 @@ inline void buildDemoDatabase()
     };
     int n = 0;
     for (const auto& s : sats) {
-        SatRecord* sat = addSat(s.satId, s.name);
+        SatRecord* sat = dbtest::addSat(s.name, s.satId);
         sat->set_lnb_type(s.lnbType);
         sat->set_lnb_low(s.low);
         sat->set_lnb_high(s.high);
@@ -33,9 +33,9 @@ inline void buildDemoDatabase()
         sat->set_switch_word(s.switches);
         const int tpCount = s.satId == 12 ? 0 : 3;
         for (int t = 0; t < tpCount; ++t) {
-            TpRecord* tp = addTp(sat, 10700 + 150 * n + t, t % 2, 22000 + 500 * t);
+            TpRecord* tp = dbtest::addTp(sat, 10700 + 150 * n + t, t % 2, 22000 + 500 * t);
             for (int v = 0; v < 4 - t; ++v, ++n) {
-                ServRecord* serv = addServ(tp, "Service " + std::to_string(n), v == 3 ? 0 : int16_t(0x100 + n));
+                ServRecord* serv = dbtest::addServ(tp, "Service " + std::to_string(n), v == 3 ? 0 : int16_t(0x100 + n));
                 serv->set_aid(int16_t(0x200 + n));
                 serv->set_pcr(int16_t(0x300 + n));
                 serv->set_sid(int16_t(1000 + n));

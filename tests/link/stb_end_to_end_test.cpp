@@ -6,22 +6,21 @@
 #include "link_fixture.h"
 #include "platform/trace.h"
 #include "sim_process.h"
+#include "temp_dir.h"
 
 #include <atomic>
 #include <functional>
 #include <thread>
 
-namespace {
+using namespace dbtest;
 
-namespace fs = std::filesystem;
+namespace {
 
 class EndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zel-link-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        m_dir = pattern;
+        ASSERT_TRUE(m_dir.created());
         DB_ResetState();
         COM_ResetState();
         comState().prompt = &m_prompt;
@@ -44,13 +43,12 @@ protected:
         m_sim.stop();
         COM_ResetState();
         DB_ResetState();
-        fs::remove_all(m_dir);
     }
 
     // Runs the worker on its own thread, as the transfer dialog does.
     int transfer(int (*worker)(), const std::vector<std::string>& simArgs)
     {
-        EXPECT_TRUE(m_sim.start(m_dir, simArgs));
+        EXPECT_TRUE(m_sim.start(m_dir.root(), simArgs));
         EXPECT_EQ(COM_Open(m_sim.link()), 0);
         int result = -99;
         std::thread thread([&] { result = worker(); });
@@ -74,9 +72,8 @@ protected:
         EXPECT_FALSE(comState().port.isOpen());
         EXPECT_TRUE(m_prompt.texts.empty());
     }
-    std::string path(const char* name) const { return (m_dir / name).string(); }
 
-    fs::path m_dir;
+    TempDir m_dir{"zel-link"};
     SimProcess m_sim;
     RecordingPrompt m_prompt;
     std::vector<std::string> m_texts;
@@ -100,7 +97,7 @@ TEST_P(RoundTrip, DownloadThenUploadOfTheDemoDatabaseGivesItBack)
     const auto sent = carriedTree();
     const int records = dbState().satCount + dbState().tpCount + dbState().servCount;
     ASSERT_GT(dbState().servCount, 0);
-    const std::string box = path("box.bin");
+    const std::string box = m_dir.path("box.bin");
 
     auto args = GetParam().downloadFaults;
     args.insert(args.end(), {"--receive", box, "--once"});
@@ -136,7 +133,7 @@ protected:
     {
         EndToEnd::SetUp();
         buildDemoDatabase();
-        ASSERT_TRUE(writeSatelliteFile(path("served.bin")));
+        ASSERT_TRUE(writeSatelliteFile(m_dir.path("served.bin")));
         m_before = carriedTree();
         m_satList = dbState().satList;
     }
@@ -161,7 +158,7 @@ TEST_F(Cancel, WhileCallingABoxThatDoesNotAnswer)
 TEST_F(Cancel, WhileReceiving)
 {
     cancelWhen([this] { return m_progress >= 10; }, 0);
-    transfer(STB_UploadThread, {"--serve", path("served.bin")});
+    transfer(STB_UploadThread, {"--serve", m_dir.path("served.bin")});
     EXPECT_GE(m_progress, 10);
     expectAborted();
     expectDatabaseAsBefore();
@@ -170,7 +167,7 @@ TEST_F(Cancel, WhileReceiving)
 TEST_F(Cancel, WhileTheBoxIsSilentDuringAnUpload)
 {
     cancelWhen([this] { return m_progress >= 6; }, 1500);
-    transfer(STB_UploadThread, {"--serve", path("served.bin"), "--silent-after", "6"});
+    transfer(STB_UploadThread, {"--serve", m_dir.path("served.bin"), "--silent-after", "6"});
     EXPECT_EQ(m_progress, 6);
     expectAborted();
     expectDatabaseAsBefore();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace dbtest;
+
 namespace {
 
 class LinkReceived : public ::testing::Test {
@@ -36,8 +38,8 @@ protected:
 
 TEST_F(LinkReceived, ServicesFollowTpPositionsAndTpsTheirSatellites)
 {
-    SatRecord* a = addSat(0, "A");
-    SatRecord* b = addSat(1, "B");
+    SatRecord* a = addSat("A", 0);
+    SatRecord* b = addSat("B", 1);
     TpRecord* t0 = poolTp(0, 11000);
     TpRecord* t1 = poolTp(1, 12000);
     TpRecord* t2 = poolTp(0, 11500);
@@ -65,7 +67,7 @@ TEST_F(LinkReceived, ServicesFollowTpPositionsAndTpsTheirSatellites)
 
 TEST_F(LinkReceived, RecordsThatDoNotLinkAreFreedAndLeaveTableAndCounters)
 {
-    addSat(0, "A");
+    addSat("A", 0);
     poolTp(0, 11000);
     poolTp(7, 12000);                        // no such satellite
     poolTp(0, 11000);                        // a duplicate the list refuses
@@ -90,11 +92,11 @@ TEST_F(LinkReceived, RecordsThatDoNotLinkAreFreedAndLeaveTableAndCounters)
 TEST(RenumberForSending, SatellitesTpsAndServicesGetSendingNumbers)
 {
     DB_ResetState();
-    SatRecord* five = addSat(5, "five");
-    SatRecord* nine = addSat(9, "nine");
-    TpRecord* a = addTp(five, 11000);
-    TpRecord* b = addTp(nine, 12000);
-    TpRecord* c = addTp(nine, 12100);
+    SatRecord* five = addSat("five", 5);
+    SatRecord* nine = addSat("nine", 9);
+    TpRecord* a = addTp(five, 11000, TpRecord::kHorizontal);
+    TpRecord* b = addTp(nine, 12000, TpRecord::kHorizontal);
+    TpRecord* c = addTp(nine, 12100, TpRecord::kHorizontal);
     ServRecord* sa = addServ(a, "a");
     ServRecord* sc = addServ(c, "c");
 

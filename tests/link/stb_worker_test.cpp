@@ -9,6 +9,8 @@
 
 #include <thread>
 
+using namespace dbtest;
+
 namespace {
 
 class ScriptedBox : public LinkOverPty {
@@ -92,10 +94,10 @@ TEST_F(ScriptedBox, EmptyDatabaseDownloadSendsCallCountAndEnd)
 
 TEST_F(ScriptedBox, DownloadSendsPacketsInOrderAndCountsThemAsProgress)
 {
-    SatRecord* sat = addSat(7, "Sat");
+    SatRecord* sat = addSat("Sat", 7);
     TpRecord* tp = addTp(sat, 11000, TpRecord::kVertical);
-    addServ(tp, "One");
-    addServ(tp, "Two");
+    addServ(tp, "One", 0x100);
+    addServ(tp, "Two", 0x100);
 
     startWorker(STB_DownloadThread);
     answerCall('W');
@@ -122,7 +124,7 @@ TEST_F(ScriptedBox, UploadAsksAgainForABadPacketAndInstallsWhatArrived)
 {
     std::string trace;
     platform::setTraceSink([&trace](std::string_view t) { trace += t; });
-    addSat(3, "Old"); // replaced by the upload
+    addSat("Old", 3); // replaced by the upload
 
     auto packet = [](uint8_t flag, auto encode, const auto& record) {
         uint8_t wire[kSatWireSize];

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+using testsupport::runProgram;
+
 namespace {
 
 std::string cli()
 {
-    return buildProgram("tools/tarnix-cli/tarnix-cli");
+    return testsupport::buildProgram("tools/tarnix-cli/tarnix-cli");
 }
 
 std::string textOf(const std::string& path)
@@ -26,7 +28,7 @@ TEST(TarnixCli, UpdatesAMeterAndExitsWithZero)
     SimProcess sim;
     ASSERT_TRUE(sim.start(dir.path("meter"), {"--baud", "0", "--flash-delay", "0", "--out", dir.path("out")}));
     const std::string image = dir.write("fw.up", std::vector<uint8_t>(3000, 0x77));
-    EXPECT_EQ(runProgram({cli(), "--port", dir.path("meter"), "--now", image}, dir.path("stderr")), 0);
+    EXPECT_EQ(runProgram({cli(), "--port", dir.path("meter"), "--now", image}, testsupport::ChildOutput::stderrTo(dir.path("stderr"))), 0);
     const std::string output = textOf(dir.path("stderr"));
     EXPECT_NE(output.find("3000 / 3000 bytes (100 %)"), std::string::npos) << output;
     EXPECT_NE(output.find(" Write the flash successfully!!"), std::string::npos) << output;
@@ -39,7 +41,7 @@ TEST(TarnixCli, WithoutNowTheEndOfInputStandsForEnter)
     SimProcess sim;
     ASSERT_TRUE(sim.start(dir.path("meter"), {"--baud", "0", "--flash-delay", "0", "--form", "checksum"}));
     const std::string image = dir.write("fw.up", std::vector<uint8_t>(500, 0x11));
-    EXPECT_EQ(runProgram({cli(), "--port", dir.path("meter"), image}, dir.path("stderr")), 0);
+    EXPECT_EQ(runProgram({cli(), "--port", dir.path("meter"), image}, testsupport::ChildOutput::stderrTo(dir.path("stderr"))), 0);
     const std::string output = textOf(dir.path("stderr"));
     EXPECT_NE(output.find("TRANSFER SOFTWARE"), std::string::npos) << output;
     EXPECT_NE(output.find("128 modem"), std::string::npos) << output;
@@ -63,7 +65,7 @@ TEST(TarnixCli, FailuresExitWithTheirResultAndMessage)
     for (const Case& c : cases) {
         std::vector<std::string> args = {cli()};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        EXPECT_EQ(runProgram(args, dir.path("stderr")), c.status);
+        EXPECT_EQ(runProgram(args, testsupport::ChildOutput::stderrTo(dir.path("stderr"))), c.status);
         EXPECT_NE(textOf(dir.path("stderr")).find(c.message), std::string::npos) << c.message;
     }
 }

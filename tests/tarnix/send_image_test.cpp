@@ -1,7 +1,8 @@
 // The sender's side of the transfer against a target in the test's hands.
-#include "fake_target.h"
+#include "job_fixture.h"
 #include "tarnix/update_job.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,18 +26,8 @@ std::vector<uint8_t> imageOf(size_t size)
     return image;
 }
 
-class SendImageTest : public testing::Test {
+class SendImageTest : public FakeTargetJobTest {
 protected:
-    SendImageTest()
-    {
-        auto port = std::make_unique<FakeTarget>(job.cancelRequested);
-        target = port.get();
-        job.port = std::move(port);
-        job.clock = &clock;
-        job.prompt = &prompt;
-        job.transferRequested.store(true);
-    }
-
     void load(const std::vector<uint8_t>& image)
     {
         job.imageData = image;
@@ -61,10 +52,17 @@ protected:
         return out;
     }
 
-    UpdateJobContext job;
-    FakeTarget* target = nullptr;
-    FakeClock clock;
-    RecordingPrompt prompt;
+    // The receiver as it is, noting the job's state at every write as well.
+    void noteStatesAtWrites()
+    {
+        auto answer = target->onWrite;
+        target->onWrite = [this, answer](const std::vector<uint8_t>& w) {
+            statesAtWrites.push_back(job.stateCode.load());
+            answer(w);
+        };
+    }
+
+    std::vector<int32_t> statesAtWrites;
 };
 
 struct TransferCase {
@@ -235,16 +233,11 @@ TEST_F(SendImageTest, CrcFormShowsTransferStateAndTakesTheStartTime)
     load(imageOf(3000));
     acceptEverything('C');
     clock.now = 777;
-    std::vector<int32_t> states;
-    auto ack = target->onWrite;
-    target->onWrite = [&](const std::vector<uint8_t>& w) {
-        states.push_back(job.stateCode.load());
-        ack(w);
-    };
+    noteStatesAtWrites();
     ASSERT_TRUE(SendImage(job));
     EXPECT_EQ(job.form, BlockForm::Crc1024);
     EXPECT_EQ(job.transferStartTick.load(), 777u);
-    EXPECT_TRUE(std::all_of(states.begin(), states.end(), [](int32_t s) { return s == state::Transferring; }));
+    EXPECT_THAT(statesAtWrites, testing::Each(state::Transferring));
     EXPECT_TRUE(prompt.texts.empty());
 }
 
@@ -253,17 +246,12 @@ TEST_F(SendImageTest, ChecksumFormAsksTheUserStaysInStateSevenAndTakesNoStartTim
     load(imageOf(1000));
     acceptEverything(ctl::NAK);
     job.transferStartTick.store(4242);
-    std::vector<int32_t> states;
-    auto ack = target->onWrite;
-    target->onWrite = [&](const std::vector<uint8_t>& w) {
-        states.push_back(job.stateCode.load());
-        ack(w);
-    };
+    noteStatesAtWrites();
     ASSERT_TRUE(SendImage(job));
     EXPECT_EQ(prompt.texts, std::vector<std::string>{"128 modem"});
     EXPECT_EQ(blocks().size(), 8u);
     EXPECT_EQ(job.transferStartTick.load(), 4242u);
-    EXPECT_TRUE(std::all_of(states.begin(), states.end(), [](int32_t s) { return s == state::WaitingForTarget; }));
+    EXPECT_THAT(statesAtWrites, testing::Each(state::WaitingForTarget));
 }
 
 TEST_F(SendImageTest, WakeUpStreamIsOnlyEscUntilTransferIsRequested)

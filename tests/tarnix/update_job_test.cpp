@@ -1,5 +1,5 @@
 // The job around the transfer: inputs, clean-up and result codes.
-#include "fake_target.h"
+#include "job_fixture.h"
 #include "temp_dir.h"
 #include "tarnix/update_job.h"
 
@@ -33,16 +33,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, Address, testing::Values(
 
 namespace {
 
-class UpdateJobTest : public testing::Test {
+class UpdateJobTest : public FakeTargetJobTest {
 protected:
     UpdateJobTest()
     {
-        auto port = std::make_unique<FakeTarget>(job.cancelRequested);
-        target = port.get();
-        job.port = std::move(port);
-        job.clock = &clock;
-        job.prompt = &prompt;
-        job.transferRequested.store(true);
         job.inputs.imagePath = dir.write("image.up", image);
         job.inputs.portName = "COM4";
         // A receiver that says "Done" once the transfer is over, recording the
@@ -69,10 +63,6 @@ protected:
 
     TempDir dir;
     std::vector<uint8_t> image = std::vector<uint8_t>(2500, 0x33);
-    UpdateJobContext job;
-    FakeTarget* target = nullptr;
-    FakeClock clock;
-    RecordingPrompt prompt;
     std::vector<int32_t> states;
 };
 

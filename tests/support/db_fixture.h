@@ -3,6 +3,7 @@
 // invariants that every operation must keep.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,7 @@ inline void expectConsistent()
             for (const ServRecord* serv = tp->firstServ; serv; prevServ = serv, serv = serv->next) {
                 ++servs;
                 EXPECT_EQ(serv->prev, prevServ);
-                EXPECT_EQ(std::count(s.servTable.begin(), s.servTable.begin() + s.servCount, serv), 1);
+                EXPECT_EQ(std::count(s.servTable.begin(), s.servTable.begin() + s.servCount, serv), 1) << serv->prog_name();
             }
         }
     }

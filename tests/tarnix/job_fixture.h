@@ -1,0 +1,27 @@
+#pragma once
+#include "fake_target.h"
+#include "tarnix/update_job.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A job on a target in the test's hands, with a fake clock and a prompt that
+// records; the user has already asked for the transfer.
+class FakeTargetJobTest : public testing::Test {
+protected:
+    FakeTargetJobTest()
+    {
+        auto port = std::make_unique<FakeTarget>(job.cancelRequested);
+        target = port.get();
+        job.port = std::move(port);
+        job.clock = &clock;
+        job.prompt = &prompt;
+        job.transferRequested.store(true);
+    }
+
+    tarnix::UpdateJobContext job;
+    FakeTarget* target = nullptr;
+    FakeClock clock;
+    RecordingPrompt prompt;
+};
