@@ -8,12 +8,13 @@
 #include "link/stb_download.h"
 #include "link/stb_packet.h"
 #include "link/stb_upload.h"
+#include "cpu_sample.h"
 #include "sim_process.h"
 
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <sys/resource.h>
+#include <thread>
 
 namespace {
 
@@ -23,19 +24,6 @@ constexpr int kSatellites = 10;
 constexpr int kTpsPerSat = 10;
 constexpr int kServsPerTp = 10;
 constexpr double kByteSeconds = 10.0 / 115200.0;
-
-struct Sample {
-    std::chrono::steady_clock::time_point wall;
-    double cpuSeconds;
-};
-
-Sample sample()
-{
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return {std::chrono::steady_clock::now(), seconds(usage.ru_utime) + seconds(usage.ru_stime)};
-}
 
 void buildDatabase()
 {
@@ -99,16 +87,16 @@ Run transfer(SimProcess& sim, const fs::path& dir, const std::vector<std::string
         if (n.code == STB_NOTIFY_DONE)
             run.completed = true;
     };
-    const Sample from = sample();
+    const CpuSample from = cpuSample();
     std::thread thread(worker);
     if (cancelAfterMs > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(cancelAfterMs));
         comState().transferRunning = 0;
     }
     thread.join();
-    const Sample to = sample();
-    run.wall = std::chrono::duration<double>(to.wall - from.wall).count();
-    run.cpuShare = (to.cpuSeconds - from.cpuSeconds) / run.wall;
+    const CpuSample to = cpuSample();
+    run.wall = wallSeconds(from, to);
+    run.cpuShare = cpuShare(from, to);
     if (cancelAfterMs > 0)
         sim.stop();
     else

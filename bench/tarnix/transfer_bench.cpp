@@ -1,13 +1,14 @@
 // A 256 KiB image to meter-sim paced at 115200 baud in the 1024/CRC form:
 // the effective rate against the line's 11,520 bytes/s, and the processor
 // time the job takes, while the ESC stream runs and while blocks go out.
+#include "cpu_sample.h"
 #include "sim_process.h"
 #include "temp_dir.h"
 #include "tarnix/update_job.h"
 
 #include <chrono>
 #include <cstdio>
-#include <sys/resource.h>
+#include <thread>
 
 namespace {
 
@@ -15,32 +16,13 @@ constexpr double kLineBytesPerSecond = 11520.0;
 constexpr size_t kImageSize = 256 * 1024;
 constexpr int kWakeStreamSeconds = 3;
 
-struct Sample {
-    std::chrono::steady_clock::time_point wall;
-    double cpuSeconds;
-};
-
-Sample sample()
-{
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return {std::chrono::steady_clock::now(), seconds(usage.ru_utime) + seconds(usage.ru_stime)};
-}
-
-double cpuShare(const Sample& from, const Sample& to)
-{
-    const double wall = std::chrono::duration<double>(to.wall - from.wall).count();
-    return wall > 0 ? (to.cpuSeconds - from.cpuSeconds) / wall : 0;
-}
-
 // Samples when the job first reaches `state`; the caller's own polling is
 // part of the measured time, so it stays coarse.
-Sample awaitState(const tarnix::UpdateJobThread& worker, const tarnix::UpdateJobContext& job, int32_t state)
+CpuSample awaitState(const tarnix::UpdateJobThread& worker, const tarnix::UpdateJobContext& job, int32_t state)
 {
     while (worker.running() && job.stateCode.load() != state)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return sample();
+    return cpuSample();
 }
 
 } // namespace
@@ -65,13 +47,13 @@ int main()
     tarnix::UpdateJobThread worker;
     worker.start(job);
 
-    const Sample streamStart = awaitState(worker, job, tarnix::state::WakeUpStream);
+    const CpuSample streamStart = awaitState(worker, job, tarnix::state::WakeUpStream);
     std::this_thread::sleep_for(std::chrono::seconds(kWakeStreamSeconds));
-    const Sample streamEnd = sample();
+    const CpuSample streamEnd = cpuSample();
     job.transferRequested.store(true);
 
-    const Sample transferStart = awaitState(worker, job, tarnix::state::Transferring);
-    const Sample transferEnd = awaitState(worker, job, tarnix::state::Updating);
+    const CpuSample transferStart = awaitState(worker, job, tarnix::state::Transferring);
+    const CpuSample transferEnd = awaitState(worker, job, tarnix::state::Updating);
     worker.join();
     if (worker.exitCode() != tarnix::result::Success) {
         std::fprintf(stderr, "job ended with result %d\n", worker.exitCode());
