@@ -7,41 +7,23 @@
 //   that counts, records and links get fuzzed rather than the file system.
 // A successful load must leave consistent lists that rebuild and load again
 // to the same counts.
-#include <algorithm>
-#include <cstring>
-#include <vector>
-
+#include "database_lists.h"
 #include "db/database.h"
 #include "db/image.h"
 #include "flash/fs_state.h"
-#include "image_mutation.h"
+#include "fuzz_check.h"
+#include "fuzz_image.h"
+
+#include <algorithm>
 
 namespace {
 
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
 void checkConsistent()
 {
-    const DbState& s = dbState();
-    int sats = 0, tps = 0, servs = 0;
-    for (const SatRecord* sat = s.satList; sat; sat = sat->next, ++sats)
-        for (const TpRecord* tp = sat->firstTp; tp; tp = tp->next, ++tps)
-            for (const ServRecord* serv = tp->firstServ; serv; serv = serv->next, ++servs)
-                check(serv->sat_id() == sat->sat_id());
-    check(s.satCount == sats && s.tpCount == tps && s.servCount == servs);
-    check(s.servCount <= kServiceTableSize && !s.tpPool && !s.servPool);
-}
-
-void imageFromRaw(std::vector<uint8_t>& image, const uint8_t* data, size_t size, bool reseal)
-{
-    std::memcpy(image.data(), data, std::min(size, image.size()));
-    if (reseal)
-        if (const auto record = flashtest::lastControlRecord(image))
-            flashtest::resealControlRecord(image, *record);
+    checkDatabaseLists({.serv = [](const SatRecord& sat, const ServRecord& serv) {
+        check(serv.sat_id() == sat.sat_id());
+    }});
+    check(dbState().servCount <= kServiceTableSize);
 }
 
 void imageFromFiles(const uint8_t* data, size_t size)
@@ -74,15 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    static std::vector<uint8_t> image(FS_IMAGE_SIZE);
-    std::fill(image.begin(), image.end(), 0xFF);
+    std::vector<uint8_t>& image = erasedImage();
     FS_ResetState();
     DB_ResetState();
     FS_SetImage(image.data());
     if (data[0] & 2)
         imageFromFiles(data + 1, size - 1);
     else
-        imageFromRaw(image, data + 1, size - 1, data[0] & 1);
+        overlayImage(image, data + 1, size - 1, data[0] & 1);
 
     if (DB_LoadImage() == DB_OK) {
         checkConsistent();

@@ -4,20 +4,14 @@
 // erased. An odd first byte reseals the last control record's CRC, so that
 // the checks behind the CRC see the fuzzer's changes.
 #include "flash/fs_state.h"
-#include "image_mutation.h"
+#include "fuzz_check.h"
+#include "fuzz_image.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
 
 std::vector<uint8_t> readAll(const char* name)
 {
@@ -38,12 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    static std::vector<uint8_t> image(FS_IMAGE_SIZE);
-    std::fill(image.begin(), image.end(), 0xFF);
-    std::memcpy(image.data(), data + 1, std::min<size_t>(size - 1, image.size()));
-    if (data[0] & 1)
-        if (const auto record = flashtest::lastControlRecord(image))
-            flashtest::resealControlRecord(image, *record);
+    std::vector<uint8_t>& image = erasedImage();
+    overlayImage(image, data + 1, size - 1, data[0] & 1);
 
     FS_ResetState();
     FS_SetImage(image.data());

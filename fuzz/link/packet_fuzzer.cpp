@@ -2,7 +2,9 @@
 // receive path, good ones decoded and kept, then installed and linked. The
 // database must come out whole: every counter and the service table agree
 // with what the lists reach.
+#include "database_lists.h"
 #include "db/database.h"
+#include "fuzz_check.h"
 #include "link/com_port.h"
 #include "link/received_database.h"
 #include "link/stb_packet.h"
@@ -14,30 +16,20 @@
 
 namespace {
 
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
 void checkDatabase()
 {
-    const DbState& db = dbState();
-    int sats = 0, tps = 0, servs = 0;
-    for (SatRecord* sat = db.satList; sat; sat = sat->next, ++sats) {
-        check(!sat->next || sat->next->prev == sat);
-        for (TpRecord* tp = sat->firstTp; tp; tp = tp->next, ++tps) {
-            check(!tp->next || tp->next->prev == tp);
-            for (ServRecord* serv = tp->firstServ; serv; serv = serv->next, ++servs) {
+    checkDatabaseLists({
+        .sat = [](const SatRecord& sat) { check(!sat.next || sat.next->prev == &sat); },
+        .tp = [](const TpRecord& tp) { check(!tp.next || tp.next->prev == &tp); },
+        .serv =
+            [](const SatRecord&, const ServRecord& serv) {
+                const DbState& db = dbState();
                 int seen = 0;
                 for (int i = 0; i < db.servCount; ++i)
-                    seen += db.servTable[i] == serv;
+                    seen += db.servTable[i] == &serv;
                 check(seen == 1);
-            }
-        }
-    }
-    check(db.satCount == sats && db.tpCount == tps && db.servCount == servs);
-    check(!db.tpPool && !db.servPool);
+            },
+    });
 }
 
 } // namespace
