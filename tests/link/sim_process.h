@@ -1,6 +1,5 @@
 #pragma once
-// By its path: the benchmark that shares this header reaches this folder only.
-#include "../support/child_process.h"
+#include "child_process.h"
 
 #include <filesystem>
 #include <string>
