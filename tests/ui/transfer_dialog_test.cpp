@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -219,6 +220,10 @@ TEST_F(TransferTest, AbortWhileCallingReturnsToIdleAndASecondCancelCloses)
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_FALSE(dialog->isRed());
         EXPECT_EQ(dialog->findChild<QLabel*>("statusLabel")->text(), "Abort by user!");
+        // An empty bar, not Qt's busy animation for a 0..0 range.
+        const auto* bar = dialog->findChild<QProgressBar*>("progressBar");
+        EXPECT_EQ(bar->value(), 0);
+        EXPECT_GT(bar->maximum(), bar->minimum());
 
         QObject::connect(dialog, &QDialog::finished, [&result](int r) { result = r; });
         button(dialog, "cancelButton")->click();

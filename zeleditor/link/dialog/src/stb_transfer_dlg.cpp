@@ -13,6 +13,8 @@
 #include <QStyle>
 #include <QThread>
 
+#include <algorithm>
+
 using link_dialog::NotifyRelay;
 
 namespace link_dialog {
@@ -168,8 +170,9 @@ void CStbTransferDlg::onNotify(const StbNotice& notice)
             m_ui->statusLabel->setText(QString::fromUtf8(notice.text));
         break;
     case STB_NOTIFY_PROGRESS:
+        // Qt draws a 0..0 range as a busy bar, even while idle; keep it empty instead.
         if (notice.param == kStbProgressRange)
-            m_ui->progressBar->setRange(0, notice.value);
+            m_ui->progressBar->setRange(0, std::max(notice.value, 1));
         else
             m_ui->progressBar->setValue(notice.value);
         break;
