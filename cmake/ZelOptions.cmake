@@ -24,7 +24,8 @@ function(zel_add_test name)
   # zel_test_main sets QT_QPA_PLATFORM=offscreen and ZEL_BIN_DIR for the tests.
   target_link_libraries(${name} PRIVATE ${T_LIBS} zel_test_main)
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # Cases carry their own names; the raw bytes of a parameter say nothing.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
 # zel_add_fuzzer(name SOURCES ... LIBS ...): a libFuzzer target, only with ZEL_FUZZ.
