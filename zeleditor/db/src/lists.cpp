@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "db/database.h"
+#include "record_chains.h"
 #include "service_table.h"
 
 namespace {
@@ -20,11 +21,7 @@ void freeServicesOf(TpRecord* tp)
     for (ServRecord* serv = tp->firstServ; serv; serv = serv->next)
         doomed.insert(serv);
     db::removeServsFromTable([&](const ServRecord* p) { return doomed.count(p) != 0; });
-    for (ServRecord* serv = tp->firstServ; serv;) {
-        ServRecord* next = serv->next;
-        delete serv;
-        serv = next;
-    }
+    db::freeServChain(tp->firstServ);
     tp->firstServ = nullptr;
 }
 
@@ -158,16 +155,7 @@ void DB_FreeAll()
 {
     DbState& s = dbState();
     for (SatRecord* sat = s.satList; sat;) {
-        for (TpRecord* tp = sat->firstTp; tp;) {
-            for (ServRecord* serv = tp->firstServ; serv;) {
-                ServRecord* next = serv->next;
-                delete serv;
-                serv = next;
-            }
-            TpRecord* next = tp->next;
-            delete tp;
-            tp = next;
-        }
+        db::freeTpChain(sat->firstTp);
         SatRecord* next = sat->next;
         delete sat;
         sat = next;

@@ -1,6 +1,7 @@
 #include <unordered_set>
 
 #include "db/database.h"
+#include "record_chains.h"
 #include "service_table.h"
 
 namespace {
@@ -38,17 +39,7 @@ void DB_FreeTpPool()
             doomed.insert(serv);
     if (!doomed.empty())
         db::removeServsFromTable([&](const ServRecord* p) { return doomed.count(p) != 0; });
-    int freed = 0;
-    for (TpRecord* tp = s.tpPool; tp; ++freed) {
-        for (ServRecord* serv = tp->firstServ; serv;) {
-            ServRecord* next = serv->next;
-            delete serv;
-            serv = next;
-        }
-        TpRecord* next = tp->next;
-        delete tp;
-        tp = next;
-    }
+    const int freed = db::freeTpChain(s.tpPool);
     s.tpPool = nullptr;
     s.tpCount = freed > s.tpCount ? 0 : s.tpCount - freed;
 }
@@ -61,10 +52,6 @@ void DB_FreeServPool()
         doomed.insert(serv);
     if (!doomed.empty())
         db::removeServsFromTable([&](const ServRecord* p) { return doomed.count(p) != 0; });
-    for (ServRecord* serv = s.servPool; serv;) {
-        ServRecord* next = serv->next;
-        delete serv;
-        serv = next;
-    }
+    db::freeServChain(s.servPool);
     s.servPool = nullptr;
 }
