@@ -1,5 +1,5 @@
 #include "db_fixture.h"
-#include "link/record_chain.h"
+#include "db/record_chain.h"
 #include "link/stb_download.h"
 #include "link/stb_upload.h"
 

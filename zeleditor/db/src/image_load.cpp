@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/image.h"
+#include "db/record_chain.h"
 #include "flash/fs_state.h"
 #include "linking.h"
 
@@ -28,18 +29,6 @@ template <typename Record>
 bool readRecord(FS_DESC* file, Record* record)
 {
     return FS_FileRead(record->stored.data(), Record::kStoredSize, 1, file) == 1;
-}
-
-// Appends to a pool in O(1) with a tail the caller keeps.
-template <typename Record>
-void appendAfter(Record*& head, Record*& tail, Record* record)
-{
-    record->prev = tail;
-    if (tail)
-        tail->next = record;
-    else
-        head = record;
-    tail = record;
 }
 
 } // namespace
@@ -72,7 +61,7 @@ int DB_ReadSatList()
             delete sat;
             return DB_ERR_SHORT;
         }
-        appendAfter(s.satList, tail, sat);
+        appendLinked(s.satList, tail, sat);
         ++s.satCount;
     }
     return s.satCount;
@@ -96,7 +85,7 @@ int DB_ReadTpList()
             return DB_ERR_SHORT;
         }
         tp->tp_id = int16_t(s.tpCount++);
-        appendAfter(s.tpPool, tail, tp);
+        appendLinked(s.tpPool, tail, tp);
     }
     return s.tpCount;
 }
@@ -120,7 +109,7 @@ int DB_ReadServList()
             delete serv;
             return DB_ERR_SHORT;
         }
-        appendAfter(s.servPool, tail, serv);
+        appendLinked(s.servPool, tail, serv);
         DB_AddServToTable(serv);
     }
     return read;

@@ -3,7 +3,7 @@
 #include "db/database.h"
 #include "link/com_port.h"
 #include "link/received_database.h"
-#include "link/record_chain.h"
+#include "db/record_chain.h"
 #include "link/stb_packet.h"
 #include "link/wire_records.h"
 #include "transfer_start.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "db/database.h"
-#include "link/record_chain.h"
+#include "db/record_chain.h"
 
 class StbReceivedDatabase {
 public:

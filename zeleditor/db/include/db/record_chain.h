@@ -1,6 +1,21 @@
 #pragma once
-// A doubly linked chain of records (prev/next) with its tail kept, for the
-// lists a transfer builds up one record at a time.
+
+// Appends a record to a doubly linked chain (prev/next) in O(1), with a tail
+// the caller keeps.
+template <typename Record>
+void appendLinked(Record*& head, Record*& tail, Record* record)
+{
+    record->next = nullptr;
+    record->prev = tail;
+    if (tail)
+        tail->next = record;
+    else
+        head = record;
+    tail = record;
+}
+
+// A chain of records with its tail and count, for the lists a transfer builds
+// up one record at a time.
 template <typename Record>
 struct RecordChain {
     Record* head = nullptr;
@@ -9,13 +24,7 @@ struct RecordChain {
 
     void append(Record* record)
     {
-        record->next = nullptr;
-        record->prev = tail;
-        if (tail)
-            tail->next = record;
-        else
-            head = record;
-        tail = record;
+        appendLinked(head, tail, record);
         ++count;
     }
     // Hands the records over; the chain is empty afterwards.
