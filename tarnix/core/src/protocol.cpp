@@ -28,6 +28,23 @@ bool fail(UpdateJobContext& job, int32_t code)
     return false;
 }
 
+enum class Wait { Byte, Cancelled, PortFailed };
+
+// The next byte from the target; time-outs are waited out, and cancel is
+// looked at before every read.
+Wait nextByte(UpdateJobContext& job, uint8_t& byte)
+{
+    for (;;) {
+        if (job.cancelRequested.load())
+            return Wait::Cancelled;
+        const Answer answer = readAnswer(job, byte);
+        if (answer == Answer::PortFailed)
+            return Wait::PortFailed;
+        if (answer == Answer::Byte)
+            return Wait::Byte;
+    }
+}
+
 void sendCancel(UpdateJobContext& job)
 {
     const uint8_t cancel[2] = {ctl::CAN, ctl::CAN};
@@ -108,16 +125,14 @@ bool sendUntilAccepted(UpdateJobContext& job, const uint8_t* data, size_t n)
     for (;;) {
         SendBytes(job, data, n);
         for (;;) {
-            if (job.cancelRequested.load()) {
+            uint8_t byte = 0;
+            const Wait wait = nextByte(job, byte);
+            if (wait == Wait::Cancelled) {
                 sendCancel(job);
                 return fail(job, result::Cancelled);
             }
-            uint8_t byte = 0;
-            const Answer answer = readAnswer(job, byte);
-            if (answer == Answer::PortFailed)
+            if (wait == Wait::PortFailed)
                 return fail(job, result::SerialPortIoError);
-            if (answer == Answer::Timeout)
-                continue;
             if (byte == ctl::ACK)
                 return true;
             if (byte == ctl::CAN) {
@@ -182,14 +197,12 @@ bool WaitUpdateEnd(UpdateJobContext& job)
 {
     CompletionLineParser parser;
     for (;;) {
-        if (job.cancelRequested.load())
-            return fail(job, result::Cancelled);
         uint8_t byte = 0;
-        const Answer answer = readAnswer(job, byte);
-        if (answer == Answer::PortFailed)
+        const Wait wait = nextByte(job, byte);
+        if (wait == Wait::Cancelled)
+            return fail(job, result::Cancelled);
+        if (wait == Wait::PortFailed)
             return fail(job, result::SerialPortIoError);
-        if (answer == Answer::Timeout)
-            continue;
         switch (parser.feed(byte)) {
         case CompletionLineParser::Outcome::Done: return true;
         case CompletionLineParser::Outcome::Abort:
