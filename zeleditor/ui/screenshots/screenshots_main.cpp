@@ -1,6 +1,8 @@
-// Takes the README's pictures: the main window with a satellite file loaded
-// and the transfer dialog while it calls the box. Meant for the offscreen
-// platform; scripts/screenshots.sh runs it against stb-sim.
+// Takes the README's pictures: the main window with a satellite file loaded,
+// two of its drop-down menus open and the transfer dialog while it calls the
+// box. Meant for the offscreen platform; scripts/screenshots.sh runs it
+// against stb-sim.
+#include "ui/command_ids.h"
 #include "ui/editor_views.h"
 #include "ui/main_frame.h"
 #include "ui/zel_editor_app.h"
@@ -11,6 +13,9 @@
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 
 #include <cstdio>
@@ -25,13 +30,38 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs = 20000)
     return done();
 }
 
-bool save(QWidget& widget, const QString& path)
+bool savePicture(const QPixmap& picture, const QString& path)
 {
-    QCoreApplication::processEvents();
-    if (widget.grab().save(path))
+    if (picture.save(path))
         return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
+}
+
+bool save(QWidget& widget, const QString& path)
+{
+    QCoreApplication::processEvents();
+    return savePicture(widget.grab(), path);
+}
+
+// The frame with one of its drop-down menus open on an item. The menu is a
+// window of its own, so it is painted over the frame where it sits.
+bool saveOpenMenu(CMainFrame& frame, int menuIndex, int commandId, const QString& path)
+{
+    QMenu* menu = frame.menuBar()->actions().at(menuIndex)->menu();
+    frame.menuBar()->setActiveAction(menu->menuAction());
+    if (!waitFor([&] { return menu->isVisible(); })) {
+        std::fprintf(stderr, "the menu did not open\n");
+        return false;
+    }
+    menu->setActiveAction(frame.action(commandId));
+    QCoreApplication::processEvents();
+    QPixmap picture = frame.grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(frame.mapFromGlobal(menu->pos()), menu->grab());
+    painter.end();
+    menu->hide();
+    return savePicture(picture, path);
 }
 
 } // namespace
@@ -59,7 +89,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "cannot load %s\n", qPrintable(args[0]));
         return 1;
     }
-    if (!save(frame, out.filePath("main-window.png")))
+    if (!save(frame, out.filePath("main-window.png"))
+        || !saveOpenMenu(frame, 0, ui::kCmdFileSaveAs, out.filePath("file-menu.png"))
+        || !saveOpenMenu(frame, 2, ui::kCmdViewStatusBar, out.filePath("view-menu.png")))
         return 1;
 
     CStbTransferDlg dialog(frame.portSettings(), CStbTransferDlg::kUpload, &frame);

@@ -2,6 +2,7 @@
 
 #include "ui/about_dialog.h"
 #include "ui/command_ids.h"
+#include "ui/flat_menu_style.h"
 #include "ui/held_database.h"
 #include "ui/image_file.h"
 #include "ui/recent_files.h"
@@ -146,6 +147,7 @@ void CMainFrame::createMenus()
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(m_actions[kCmdAbout]);
+    ui::applyFlatMenus(menuBar());
 }
 
 void CMainFrame::createToolBar()
