@@ -180,10 +180,11 @@ PopupMeasures MenuInitPopup(const QMenu& menu)
             continue;
         const bool separator = action->isSeparator();
         texts.push_back(separator ? QString() : shownText(*action, menu));
-        items.push_back({separator, view(texts.back()), action == menu.defaultAction()});
-        const std::u16string_view accelerator = menu::SplitItemText(items.back().text).accelerator;
-        if (!separator && texts.back().contains(u'\t'))
-            popup.shortcutColumn = std::max(popup.shortcutColumn, menuFont.horizontalAdvance(toQString(accelerator)));
+        const QString& text = texts.back();
+        items.push_back({separator, view(text), action == menu.defaultAction()});
+        // The menu measures what follows the tab in its own font.
+        if (const qsizetype tab = text.indexOf(u'\t'); tab >= 0)
+            popup.shortcutColumn = std::max(popup.shortcutColumn, menuFont.horizontalAdvance(text.mid(tab + 1)));
     }
     const auto textWidth = [&](std::u16string_view text, bool isBold) {
         return (isBold ? bold : normal).horizontalAdvance(toQString(text));
