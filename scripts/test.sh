@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: first the normal build, then the
-# ASan/UBSan build of the same tree.
+# Builds everything and runs every test: first the normal build and its
+# Debian packages, then the ASan/UBSan build of the same tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
@@ -9,6 +9,7 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs" --timeout 300)
+./scripts/check-package.sh build
 
 if [ "${ZEL_SKIP_SANITIZE:-0}" != 1 ]; then
   cmake -S . -B build-asan -G Ninja -DZEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
