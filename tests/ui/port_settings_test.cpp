@@ -3,6 +3,7 @@
 
 #include "link_dialog/port_settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 
@@ -83,6 +84,18 @@ TEST_F(PortSettingsTest, PortsSectionMapsComNumbersToDevices)
     QFile::remove(iniPath());
     settings.setDeviceForPort(4, "/dev/ttyS3");
     EXPECT_FALSE(QFile::exists(iniPath()));
+}
+
+TEST_F(PortSettingsTest, IniSitsBesideAProgramOnlyOutsideTheInstalledFolder)
+{
+    const QString user = m_dir.filePath("user");
+    const QString bin = m_dir.filePath("bin");
+    QDir().mkpath(bin);
+    const QString program = bin + "/zeleditor";
+    EXPECT_EQ(PortSettings::iniPathFor(program, "/nonexistent/bin", user), bin + "/zeleditor.ini");
+    // Writable (root can write /usr/bin) but installed: the user's folder.
+    EXPECT_EQ(PortSettings::iniPathFor(program, bin, user), user + "/zeleditor.ini");
+    EXPECT_EQ(PortSettings::iniPathFor(program, bin + "/../bin/", user), user + "/zeleditor.ini");
 }
 
 } // namespace

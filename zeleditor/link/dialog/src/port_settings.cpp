@@ -24,13 +24,24 @@ QString portKey(int port)
 
 QString PortSettings::defaultIniPath()
 {
-    const QFileInfo program(QCoreApplication::applicationFilePath());
+    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString path = iniPathFor(QCoreApplication::applicationFilePath(),
+                                    QStringLiteral(ZEL_INSTALL_FULL_BINDIR), userFolder);
+    if (path.startsWith(userFolder))
+        QDir().mkpath(userFolder);
+    return path;
+}
+
+QString PortSettings::iniPathFor(const QString& programPath, const QString& installedBinDir,
+                                 const QString& userFolder)
+{
+    const QFileInfo program(programPath);
     const QString fileName = program.completeBaseName() + QStringLiteral(".ini");
     const QFileInfo folder(program.absolutePath());
-    if (folder.isDir() && folder.isWritable())
+    const QString installedFolder = QFileInfo(installedBinDir).canonicalFilePath();
+    const bool installed = !installedFolder.isEmpty() && folder.canonicalFilePath() == installedFolder;
+    if (folder.isDir() && folder.isWritable() && !installed)
         return QDir(program.absolutePath()).filePath(fileName);
-    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(userFolder);
     return QDir(userFolder).filePath(fileName);
 }
 

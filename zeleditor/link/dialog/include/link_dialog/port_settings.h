@@ -13,8 +13,12 @@ public:
     static constexpr int kMaxPort = 256;
 
     // The INI file beside the program (its extension replaced by ".ini"),
-    // or in the per-user config folder where that folder is not writable.
+    // or in the per-user config folder where that folder is not writable or
+    // is the folder the programs are installed in: root can write /usr/bin,
+    // but no package owns a file there.
     static QString defaultIniPath();
+    static QString iniPathFor(const QString& programPath, const QString& installedBinDir,
+                              const QString& userFolder);
     static int clampPort(int port);
 
     explicit PortSettings(QString iniPath);
