@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots in docs/ on Qt's offscreen platform: the
 # main window with the demo satellite file, two of its drop-down menus open,
-# and the transfer dialog while it calls stb-sim (which never answers, so the
-# dialog stays busy).
+# the transfer dialog while it calls stb-sim (which never answers, so the
+# dialog stays busy), and the updater's main window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -10,7 +10,7 @@ build=${ZEL_BUILD_DIR:-build}
 
 ./scripts/deps.sh
 cmake -S . -B "$build" -G Ninja
-cmake --build "$build" -j "$(nproc)" --target zeleditor-screenshots stb-sim demo_image
+cmake --build "$build" -j "$(nproc)" --target zeleditor-screenshots stb-sim demo_image tarnix-screenshots
 
 work=$(mktemp -d)
 trap 'kill "${sim_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -26,4 +26,5 @@ printf '[Options]\nUpComPort=1\n\n[Ports]\nCOM1=%s\n' "$work/stb" >"$work/zeledi
 mkdir -p docs
 XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen "$build/zeleditor/ui/zeleditor-screenshots" \
   "$build/demo/demo.bin" "$work/zeleditor.ini" "$root/docs"
-echo "written: docs/main-window.png docs/file-menu.png docs/view-menu.png docs/transfer-dialog.png"
+QT_QPA_PLATFORM=offscreen "$build/tarnix/gui/tarnix-screenshots" "$root/docs"
+echo "written: docs/main-window.png docs/file-menu.png docs/view-menu.png docs/transfer-dialog.png docs/tarnix-main-window.png"

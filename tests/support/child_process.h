@@ -121,12 +121,13 @@ inline int runProgram(const std::vector<std::string>& argv, const ChildOutput& o
 class SimulatorProcess : public ChildProcess {
 public:
     // True once the link has appeared; a link left from before is removed first.
-    bool start(const std::string& program, const std::filesystem::path& link, std::vector<std::string> args)
+    bool start(const std::string& program, const std::filesystem::path& link, std::vector<std::string> args,
+               const ChildOutput& output = {})
     {
         m_link = link.string();
         std::filesystem::remove(m_link);
         args.insert(args.begin(), {program, "--link", m_link});
-        if (!spawn(args))
+        if (!spawn(args, output))
             return false;
         for (int i = 0; i < 500; ++i) {
             if (std::filesystem::exists(m_link))

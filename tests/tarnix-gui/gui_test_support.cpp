@@ -3,6 +3,10 @@
 #include "tarnix/gui/tarnix_app.h"
 #include "tarnix/xmodem.h"
 
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QApplication>
 #include <QElapsedTimer>
 
 namespace tarnix::gui::test {
@@ -40,6 +44,33 @@ PromptRecorder::PromptRecorder()
 PromptRecorder::~PromptRecorder()
 {
     platform::qt::MessageBoxes::setAnswerer({});
+}
+
+ScreenBoxAnswerer::ScreenBoxAnswerer(AnswerNow answerNow)
+    : m_answerNow(std::move(answerNow))
+{
+    m_timer.setInterval(20);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+    m_timer.start();
+}
+
+void ScreenBoxAnswerer::poll()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        const bool known = std::any_of(m_boxes.begin(), m_boxes.end(),
+                                       [box](const OpenBox& b) { return b.box == box; });
+        if (!box || !box->isVisible() || known)
+            continue;
+        OpenBox seen{box, {}};
+        seen.open.start();
+        m_boxes.append(seen);
+        texts.append(box->text());
+    }
+    for (OpenBox& b : m_boxes) {
+        if (b.box && b.box->isVisible() && m_answerNow(*b.box, b.open.elapsed()))
+            b.box->button(QMessageBox::Ok)->click();
+    }
 }
 
 void ParkedPort::release()

@@ -3,8 +3,13 @@
 #include "platform/qt/message_boxes.h"
 #include "tarnix/target_port.h"
 
+#include <QElapsedTimer>
+#include <QList>
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <atomic>
 #include <condition_variable>
@@ -38,6 +43,28 @@ public:
     ~PromptRecorder();
     QStringList texts;
     QStringList captions;
+};
+
+// Answers the message boxes on the screen as a user does, boxes that block
+// a thread and boxes that do not alike: every 20 ms, each open box is
+// clicked OK once answerNow(box, ms it has been open) says so. The texts are
+// kept in the order the boxes appeared.
+class ScreenBoxAnswerer {
+public:
+    using AnswerNow = std::function<bool(QMessageBox& box, qint64 openMs)>;
+    explicit ScreenBoxAnswerer(AnswerNow answerNow);
+    QStringList texts;
+
+private:
+    struct OpenBox {
+        QPointer<QMessageBox> box;
+        QElapsedTimer open;
+    };
+    void poll();
+
+    AnswerNow m_answerNow;
+    QList<OpenBox> m_boxes;
+    QTimer m_timer;
 };
 
 // A port whose open() holds the worker until release(), then fails. While

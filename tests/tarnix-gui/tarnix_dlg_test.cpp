@@ -3,6 +3,7 @@
 #include "platform/qt/file_dialogs.h"
 #include "tarnix/gui/about_dlg.h"
 #include "tarnix/gui/control_ids.h"
+#include "tarnix/gui/port_combo_box.h"
 #include "tarnix/gui/tarnix_dlg.h"
 #include "tarnix/gui/update_dlg.h"
 
@@ -112,7 +113,8 @@ TEST_F(TarnixDlgTest, StartsFromItsDefaults)
     EXPECT_EQ(control<QLabel>(ids::main::FileLabel)->text(), "FILE :");
 
     auto* ports = control<QComboBox>(ids::main::PortList);
-    EXPECT_FALSE(ports->isEditable());
+    EXPECT_TRUE(ports->isEditable());
+    EXPECT_EQ(ports->currentText(), "COM1");
     ASSERT_GE(ports->count(), 8);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(ports->itemText(i), QString("COM%1").arg(i + 1));
@@ -149,24 +151,72 @@ TEST_F(TarnixDlgTest, FileChooserStartsFromTheFieldAndFillsItOnOk)
     EXPECT_EQ(m_dialog->focusWidget(), file);
 }
 
-TEST_F(TarnixDlgTest, StartWithAnEmptyFileFieldReportsAnInvalidImage)
+TEST_F(TarnixDlgTest, StartWithAnEmptyFileFieldSaysSoAndOpensNothing)
 {
-    auto* start = control<QPushButton>(ids::main::StartButton);
-    start->setFocus();
-    whileModal<CUpdateDlg>(*m_dialog, [&] { start->click(); }, [](CUpdateDlg& progress) {
+    control<QPushButton>(ids::main::StartButton)->click();
+    EXPECT_EQ(m_prompts.texts, QStringList{"Image File Is Invalid, select the right file again!"});
+    EXPECT_EQ(m_dialog->findChild<CUpdateDlg*>(), nullptr);
+    EXPECT_EQ(m_job.stateCode.load(), state::Idle) << "no job has run";
+    EXPECT_EQ(m_dialog->focusWidget(), control<QLineEdit>(ids::main::FileEdit));
+    EXPECT_TRUE(m_dialog->isVisible());
+}
+
+// The port box takes what the user types, offers what it finds, and finds
+// again each time it drops down.
+TEST_F(TarnixDlgTest, PortBoxTakesATypedNameAndFindsDevicesWhenOpened)
+{
+    auto* ports = m_dialog->findChild<PortComboBox*>(ids::main::PortList);
+    QList<DetectedPort> found;
+    ports->setDetector([&] { return found; });
+    struct Case {
+        QString typed;
+        QString portName;
+    };
+    const Case cases[] = {
+        {"COM2", "COM2"},
+        {"com12", "com12"},
+        {"/tmp/meter", "/tmp/meter"},
+        {"  /dev/pts/7 ", "/dev/pts/7"},
+        {"ttyUSB3", "/dev/ttyUSB3"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        ports->setEditText(c.typed);
+        EXPECT_EQ(ports->portName(), c.portName) << c.typed.toStdString();
+    }
+
+    ports->setEditText("/tmp/meter");
+    found = {{"/dev/ttyUSB0", "FT232R USB UART"}};
+    ports->showPopup();
+    ports->hidePopup();
+    EXPECT_EQ(ports->count(), 9);
+    EXPECT_EQ(ports->itemText(8), "/dev/ttyUSB0 - FT232R USB UART");
+    EXPECT_EQ(ports->currentText(), "/tmp/meter") << "what the user typed stays";
+    ports->setCurrentIndex(8);
+    EXPECT_EQ(ports->portName(), "/dev/ttyUSB0");
+    found = {};
+    ports->showPopup();
+    ports->hidePopup();
+    EXPECT_EQ(ports->count(), 8) << "the adapter has gone";
+    EXPECT_EQ(ports->currentText(), "/dev/ttyUSB0 - FT232R USB UART");
+}
+
+TEST_F(TarnixDlgTest, PortThatDoesNotOpenIsNamedWithTheReason)
+{
+    QTemporaryFile image;
+    ASSERT_TRUE(image.open());
+    image.write(QByteArray(2000, '\x11'));
+    image.flush();
+    control<QLineEdit>(ids::main::FileEdit)->setText(image.fileName());
+    control<QComboBox>(ids::main::PortList)->setEditText("/nonexistent/ttyUSB9");
+    whileModal<CUpdateDlg>(*m_dialog, [&] { control<QPushButton>(ids::main::StartButton)->click(); },
+                           [](CUpdateDlg& progress) {
         EXPECT_TRUE(waitUntil([&] { return progress.isDone(); }));
         EXPECT_EQ(progress.findChild<QLabel*>(ids::progress::ResultLine)->text(),
-                  "Image File Is Invalid, select the right file again!");
-        auto* close = progress.findChild<QPushButton*>(ids::progress::CancelButton);
-        EXPECT_EQ(close->text(), "Close");
-        close->click();
+                  "Serial Port I/O Error (/nonexistent/ttyUSB9: no such device)");
+        progress.findChild<QPushButton*>(ids::progress::CancelButton)->click();
     });
-    EXPECT_EQ(m_job.inputs.imagePath, "");
-    EXPECT_EQ(m_job.inputs.addressText, "bfc10000");
-    EXPECT_EQ(m_job.inputs.portName, "COM1");
-    EXPECT_EQ(m_dialog->focusWidget(), start) << "the focus stays where it was";
-    EXPECT_TRUE(m_prompts.texts.isEmpty());
-    EXPECT_TRUE(m_dialog->isVisible()) << "another job may be started";
+    EXPECT_EQ(m_job.inputs.portName, "/nonexistent/ttyUSB9");
 }
 
 TEST_F(TarnixDlgTest, SuccessfulJobMovesTheFocusToEnd)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryFile>
@@ -46,6 +47,7 @@ protected:
     // that the test alone writes the job context.
     void openWithParkedWorker()
     {
+        writeImage(3000);
         m_job.clock = &m_clock;
         auto port = std::make_unique<ParkedPort>();
         m_parkedPort = port.get();
@@ -210,7 +212,7 @@ TEST_F(UpdateDlgTest, CancelAsksTheJobToStopAndClosesOnlyOnceItHasEnded)
     m_parkedPort->release(); // open fails: result 3
     ASSERT_TRUE(waitUntil([this] { return m_dialog->isDone(); }));
     EXPECT_TRUE(m_dialog->isVisible());
-    EXPECT_EQ(text(ids::ResultLine), "Serial Port I/O Error");
+    EXPECT_EQ(text(ids::ResultLine), "Serial Port I/O Error (/dev/ttyS0 for COM1)");
     EXPECT_EQ(button(ids::CancelButton)->text(), "Close");
 
     button(ids::CancelButton)->click();
@@ -246,6 +248,7 @@ struct RunCase {
     bool closesWithOk;
     const char* resultLine; // shown when the dialog stays
     QStringList prompts;
+    QStringList notices = {};
 };
 
 void PrintTo(const RunCase& c, std::ostream* os)
@@ -275,6 +278,14 @@ TEST_P(UpdateDlgRunTest, EndsAsTheTargetAnswers)
     EXPECT_EQ(m_prompts.texts, c.prompts);
     for (const QString& caption : m_prompts.captions)
         EXPECT_EQ(caption, "Tarnix");
+    // Notices stay over the dialog, without holding up the job, until closed.
+    QStringList notices;
+    for (const QMessageBox* box : m_dialog->findChildren<QMessageBox*>()) {
+        notices.append(box->text());
+        EXPECT_EQ(box->windowTitle(), "Tarnix");
+        EXPECT_FALSE(box->isModal());
+    }
+    EXPECT_EQ(notices, c.notices);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -282,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RunCase{"Done", {}, true, "", {" Write the flash successfully!!"}},
         RunCase{"AsksFor128ByteBlocks", {.firstAnswer = 0x15}, true, "",
-                {"128 modem", " Write the flash successfully!!"}},
+                {" Write the flash successfully!!"}, {"128 modem"}},
         RunCase{"Abort", {.completion = "Abort\n"}, false, "Image Data Update Fail",
                 {" could not wait update end !!"}}),
     [](const auto& info) { return std::string(info.param.name); });

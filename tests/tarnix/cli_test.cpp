@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using testsupport::runProgram;
 
 namespace {
@@ -20,19 +22,96 @@ std::string textOf(const std::string& path)
     return {bytes.begin(), bytes.end()};
 }
 
+// What meter-sim says at its end about the line.
+std::string bytesHeard(SimProcess& sim, const std::string& log)
+{
+    sim.stop();
+    const std::string text = textOf(log);
+    const size_t end = text.find(" bytes heard from the sender");
+    const size_t start = text.rfind(' ', end - 1);
+    return end == std::string::npos ? "(nothing said)" : text.substr(start + 1, end - start - 1);
+}
+
+// The last progress line: what stands after the last carriage return
+// before the next line ends.
+std::string lastProgressLine(const std::string& output)
+{
+    const size_t percent = output.rfind(" %)");
+    const size_t start = output.rfind('\r', percent) + 1;
+    return output.substr(start, output.find('\n', percent) - start);
+}
+
 } // namespace
 
 TEST(TarnixCli, UpdatesAMeterAndExitsWithZero)
 {
     TempDir dir;
     SimProcess sim;
-    ASSERT_TRUE(sim.start(dir.path("meter"), {"--baud", "0", "--flash-delay", "0", "--out", dir.path("out")}));
+    ASSERT_TRUE(sim.start(dir.path("meter"), {"--baud", "0", "--flash-delay", "0", "--out", dir.path("out")},
+                          testsupport::ChildOutput::stderrTo(dir.path("sim.log"))));
     const std::string image = dir.write("fw.up", std::vector<uint8_t>(3000, 0x77));
     EXPECT_EQ(runProgram({cli(), "--port", dir.path("meter"), "--now", image}, testsupport::ChildOutput::stderrTo(dir.path("stderr"))), 0);
     const std::string output = textOf(dir.path("stderr"));
     EXPECT_NE(output.find("3000 / 3000 bytes (100 %)"), std::string::npos) << output;
     EXPECT_NE(output.find(" Write the flash successfully!!"), std::string::npos) << output;
     EXPECT_EQ(readFile(dir.path("out")).size(), 3072u);
+    EXPECT_GT(std::stoul(bytesHeard(sim, dir.path("sim.log"))), 3 * 1029u);
+}
+
+TEST(TarnixCli, EmptyImageIsRefusedWithoutTouchingThePort)
+{
+    TempDir dir;
+    SimProcess sim;
+    ASSERT_TRUE(sim.start(dir.path("meter"), {"--baud", "0"}, testsupport::ChildOutput::stderrTo(dir.path("sim.log"))));
+    const std::string image = dir.write("empty.up", {});
+    EXPECT_EQ(runProgram({cli(), "--port", dir.path("meter"), "--now", image},
+                         testsupport::ChildOutput::stderrTo(dir.path("stderr"))),
+              tarnix::result::ImageFileInvalid);
+    const std::string output = textOf(dir.path("stderr"));
+    EXPECT_NE(output.find("Image File Is Invalid, select the right file again! (the file is empty)"),
+              std::string::npos) << output;
+    EXPECT_EQ(output.find("successfully"), std::string::npos) << output;
+    EXPECT_EQ(bytesHeard(sim, dir.path("sim.log")), "0");
+}
+
+TEST(TarnixCli, UsageErrorsExitWithTwoAndTheUsageLine)
+{
+    TempDir dir;
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"--now"},
+        {"--bogus", dir.path("fw.up")},
+        {dir.path("a.up"), dir.path("b.up")},
+    };
+    for (const auto& args : cases) {
+        std::vector<std::string> argv = {cli()};
+        argv.insert(argv.end(), args.begin(), args.end());
+        EXPECT_EQ(runProgram(argv, testsupport::ChildOutput::stderrTo(dir.path("stderr"))), 2);
+        EXPECT_NE(textOf(dir.path("stderr")).find("\nusage: tarnix-cli [--port PORT] [--address HEX] [--now] IMAGE\n"),
+                  std::string::npos) << textOf(dir.path("stderr"));
+    }
+}
+
+// After a refused or cancelled transfer the line ends with the figures as
+// they were, at the rate the line carried them, and no time left.
+TEST(TarnixCli, FailedTransferEndsWithTheTrueFigures)
+{
+    TempDir dir;
+    SimProcess sim;
+    ASSERT_TRUE(sim.start(dir.path("meter"), {"--can-after", "16"}));
+    const std::string image = dir.write("fw.up", std::vector<uint8_t>(51234, 0x42));
+    EXPECT_EQ(runProgram({cli(), "--port", dir.path("meter"), "--now", image},
+                         testsupport::ChildOutput::stderrTo(dir.path("stderr"))),
+              tarnix::result::TransferFail);
+    const std::string output = textOf(dir.path("stderr"));
+    const std::string last = lastProgressLine(output);
+    EXPECT_EQ(last.rfind("17408 / 51234 bytes (33 %)  ", 0), 0u) << output;
+    EXPECT_EQ(last.find("left"), std::string::npos) << last;
+    // 115200 baud carries about 11 KiB/s.
+    const double rate = std::stod(last.substr(last.find(")  ") + 3));
+    EXPECT_GT(rate, 5.0) << last;
+    EXPECT_LT(rate, 12.0) << last;
+    EXPECT_NE(output.find(last + "\nImage File Transfer Fail\n"), std::string::npos) << output;
 }
 
 TEST(TarnixCli, WithoutNowTheEndOfInputStandsForEnter)
@@ -56,11 +135,18 @@ TEST(TarnixCli, FailuresExitWithTheirResultAndMessage)
         int status;
         const char* message;
     };
+    const std::string pipe = dir.path("pipe.up");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const std::string noPort = "Serial Port I/O Error (" + dir.path("none") + ": no such device)";
     const Case cases[] = {
         {{"--port", dir.path("none"), dir.path("missing.up")}, tarnix::result::ImageFileInvalid,
-         "Image File Is Invalid, select the right file again!"},
-        {{"--port", dir.path("none"), image}, tarnix::result::SerialPortIoError, "Serial Port I/O Error"},
-        {{"--address", "bfe00001", image}, tarnix::result::AddressError, "Address Error"},
+         "Image File Is Invalid, select the right file again! (No such file or directory)"},
+        // Opening a pipe without writer would wait for ever.
+        {{"--port", dir.path("none"), pipe}, tarnix::result::ImageFileInvalid,
+         "Image File Is Invalid, select the right file again! (not a regular file)"},
+        {{"--port", dir.path("none"), image}, tarnix::result::SerialPortIoError, noPort.c_str()},
+        {{"--address", "bfe00001", image}, tarnix::result::AddressError,
+         "Address Error (\"bfe00001\" is not 8 hexadecimal digits from bfc00000 to bfe00000)"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {cli()};

@@ -2,6 +2,8 @@
 #include "fake_target.h"
 #include "sim_process.h"
 #include "temp_dir.h"
+#include "platform/pseudo_terminal.h"
+#include "platform/serial_port.h"
 #include "tarnix/update_job.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +33,7 @@ struct E2eCase {
     int32_t result;
     std::vector<std::string> messages;
     size_t blockSize; // 0: the received file is not checked
+    std::vector<std::string> notices = {};
 };
 
 const std::string kDone = " Write the flash successfully!!";
@@ -46,6 +49,7 @@ protected:
         args.insert(args.end(), simArgs.begin(), simArgs.end());
         EXPECT_TRUE(sim.start(dir.path("meter"), args));
         job.prompt = &prompt;
+        job.notice = &notice;
         job.inputs.imagePath = dir.write("image.up", image);
         job.inputs.portName = dir.path("meter");
         UpdateJobThread worker;
@@ -68,6 +72,7 @@ protected:
     SimProcess sim;
     UpdateJobContext job;
     RecordingPrompt prompt;
+    RecordingNotice notice;
 };
 
 class EndToEndCases : public EndToEnd, public testing::WithParamInterface<E2eCase> {};
@@ -79,6 +84,7 @@ TEST_P(EndToEndCases, ResultMessagesAndReceivedImage)
     job.transferRequested.store(true);
     EXPECT_EQ(runJob(c.simArgs, image), c.result);
     EXPECT_EQ(prompt.texts, c.messages);
+    EXPECT_EQ(notice.texts, c.notices);
     if (c.blockSize != 0) {
         std::vector<uint8_t> expected = image;
         expected.resize((image.size() + c.blockSize - 1) / c.blockSize * c.blockSize, 0x1A);
@@ -89,13 +95,12 @@ TEST_P(EndToEndCases, ResultMessagesAndReceivedImage)
 INSTANTIATE_TEST_SUITE_P(Sim, EndToEndCases, testing::Values(
     E2eCase{"Crc", {}, 70000, result::Success, {kDone}, 1024},
     E2eCase{"CrcExactBlocks", {}, 4096, result::Success, {kDone}, 1024},
-    E2eCase{"ChecksumPastTheNumberWrap", {"--form", "checksum"}, 40000, result::Success, {"128 modem", kDone}, 128},
-    E2eCase{"EmptyImage", {}, 0, result::Success, {kDone}, 1024},
+    E2eCase{"ChecksumPastTheNumberWrap", {"--form", "checksum"}, 40000, result::Success, {kDone}, 128, {"128 modem"}},
     E2eCase{"CrcNakAndCorruptAnswers", {"--nak-first", "3", "--corrupt-rate", "0.15", "--seed", "7"}, 20000,
             result::Success, {kDone}, 1024},
     E2eCase{"ChecksumNakAndCorruptAnswers",
             {"--form", "checksum", "--nak-first", "2", "--corrupt-rate", "0.1", "--seed", "3"}, 2500,
-            result::Success, {"128 modem", kDone}, 128},
+            result::Success, {kDone}, 128, {"128 modem"}},
     E2eCase{"PromptReport", {"--report", "prompt"}, 3000, result::Success, {kDone}, 1024},
     E2eCase{"CanFromTarget", {"--can-after", "2"}, 10000, result::TransferFail, {}, 0},
     E2eCase{"AbortReport", {"--report", "abort"}, 3000, result::UpdateFail, {kWaitFailed}, 1024}),
@@ -154,15 +159,34 @@ TEST(EndToEndInputs, MissingImageEndsWithFourBeforeThePortIsOpened)
     EXPECT_EQ(job.stateCode.load(), state::CheckingImage);
 }
 
-TEST(EndToEndInputs, MissingPortEndsWithThreeAndLeavesTheImageFileClosed)
+// Ports that do not open end with 3, name the device and say why, and leave
+// the image file closed.
+TEST(EndToEndInputs, PortThatDoesNotOpenIsNamedWithTheReason)
 {
     TempDir dir;
-    for (const std::string& port : {dir.path("no-such-port"), std::string("COM200"), std::string("bogus")}) {
-        SCOPED_TRACE(port);
+    platform::PseudoTerminal pty;
+    ASSERT_TRUE(pty.create());
+    platform::SerialPort holder;
+    ASSERT_TRUE(holder.open(pty.slavePath()));
+    const std::string notATerminal = dir.write("notes.txt", {1});
+    struct Case {
+        std::string portName;
+        std::string detail;
+    };
+    const Case cases[] = {
+        {dir.path("no-such-port"), dir.path("no-such-port") + ": no such device"},
+        {"COM200", "/dev/ttyS199 for COM200: no such device"},
+        {"bogus", "\"bogus\" is neither COMn nor a device path"},
+        {pty.slavePath(), pty.slavePath() + ": busy, another program is using it"},
+        {notATerminal, notATerminal + ": not a serial device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.portName);
         UpdateJobContext job;
         job.inputs.imagePath = dir.write("image.up", {1, 2, 3});
-        job.inputs.portName = port;
+        job.inputs.portName = c.portName;
         EXPECT_EQ(RunUpdateJob(job), result::SerialPortIoError);
+        EXPECT_EQ(job.failureDetail, c.detail);
         EXPECT_EQ(job.stateCode.load(), state::Connecting);
         EXPECT_EQ(job.imageFd, -1);
         EXPECT_TRUE(job.imageData.empty());

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/clock.h"
 #include "platform/prompt.h"
+#include "tarnix/notice.h"
 #include "tarnix/target_port.h"
 
 #include <atomic>
@@ -67,6 +68,7 @@ public:
         return closeOk;
     }
     bool isOpen() const override { return m_open; }
+    std::string openFailure() const override { return openOk ? std::string() : "permission denied"; }
 
     void answer(std::initializer_list<uint8_t> bytes) { input.insert(input.end(), bytes); }
 
@@ -108,5 +110,11 @@ public:
         texts.push_back(text);
         return platform::PromptAnswer::Ok;
     }
+    std::vector<std::string> texts;
+};
+
+class RecordingNotice final : public tarnix::Notice {
+public:
+    void show(const std::string& text) override { texts.push_back(text); }
     std::vector<std::string> texts;
 };

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-// A job on a target in the test's hands, with a fake clock and a prompt that
-// records; the user has already asked for the transfer.
+// A job on a target in the test's hands, with a fake clock and a prompt and
+// notice that record; the user has already asked for the transfer.
 class FakeTargetJobTest : public testing::Test {
 protected:
     FakeTargetJobTest()
@@ -17,6 +17,7 @@ protected:
         job.port = std::move(port);
         job.clock = &clock;
         job.prompt = &prompt;
+        job.notice = &notice;
         job.transferRequested.store(true);
     }
 
@@ -24,4 +25,5 @@ protected:
     FakeTarget* target = nullptr;
     FakeClock clock;
     RecordingPrompt prompt;
+    RecordingNotice notice;
 };

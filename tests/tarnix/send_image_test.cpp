@@ -228,31 +228,36 @@ TEST_F(SendImageTest, CancelAfterTheFirstAnswerSendsExactlyTwoCan)
     }
 }
 
-TEST_F(SendImageTest, CrcFormShowsTransferStateAndTakesTheStartTime)
+// Both forms show their progress; the 128-byte one is told in a notice that
+// the worker does not wait for.
+struct FormCase {
+    const char* name;
+    uint8_t invite;
+    BlockForm form;
+    std::vector<std::string> notices;
+};
+
+class FormStart : public SendImageTest, public testing::WithParamInterface<FormCase> {};
+
+TEST_P(FormStart, ShowsTheTransferStateAndTakesTheStartTime)
 {
-    load(imageOf(3000));
-    acceptEverything('C');
+    const FormCase& c = GetParam();
+    load(imageOf(1000));
+    acceptEverything(c.invite);
     clock.now = 777;
     noteStatesAtWrites();
     ASSERT_TRUE(SendImage(job));
-    EXPECT_EQ(job.form, BlockForm::Crc1024);
+    EXPECT_EQ(job.form, c.form);
     EXPECT_EQ(job.transferStartTick.load(), 777u);
     EXPECT_THAT(statesAtWrites, testing::Each(state::Transferring));
-    EXPECT_TRUE(prompt.texts.empty());
+    EXPECT_EQ(notice.texts, c.notices);
+    EXPECT_TRUE(prompt.texts.empty()) << "no box holds the worker";
 }
 
-TEST_F(SendImageTest, ChecksumFormAsksTheUserStaysInStateSevenAndTakesNoStartTime)
-{
-    load(imageOf(1000));
-    acceptEverything(ctl::NAK);
-    job.transferStartTick.store(4242);
-    noteStatesAtWrites();
-    ASSERT_TRUE(SendImage(job));
-    EXPECT_EQ(prompt.texts, std::vector<std::string>{"128 modem"});
-    EXPECT_EQ(blocks().size(), 8u);
-    EXPECT_EQ(job.transferStartTick.load(), 4242u);
-    EXPECT_THAT(statesAtWrites, testing::Each(state::WaitingForTarget));
-}
+INSTANTIATE_TEST_SUITE_P(Forms, FormStart, testing::Values(
+    FormCase{"Crc1024", 'C', BlockForm::Crc1024, {}},
+    FormCase{"Checksum128", ctl::NAK, BlockForm::Checksum128, {"128 modem"}}),
+    [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SendImageTest, WakeUpStreamIsOnlyEscUntilTransferIsRequested)
 {

@@ -9,8 +9,9 @@ class SimProcess : public testsupport::SimulatorProcess {
 public:
     static std::string binary() { return testsupport::buildProgram("tools/meter-sim/meter-sim"); }
 
-    bool start(const std::string& link, const std::vector<std::string>& args)
+    bool start(const std::string& link, const std::vector<std::string>& args,
+               const testsupport::ChildOutput& output = {})
     {
-        return SimulatorProcess::start(binary(), link, args);
+        return SimulatorProcess::start(binary(), link, args, output);
     }
 };

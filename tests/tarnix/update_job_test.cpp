@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <climits>
 #include <fcntl.h>
+#include <functional>
+#include <future>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tarnix;
@@ -86,13 +91,6 @@ TEST_F(UpdateJobTest, SuccessfulJobPassesItsStepsAndReleasesEverything)
     EXPECT_EQ(states.back(), state::Transferring); // EOT
 }
 
-TEST_F(UpdateJobTest, EmptyImageFileIsAccepted)
-{
-    job.inputs.imagePath = dir.write("empty.bin", {});
-    EXPECT_EQ(RunUpdateJob(job), result::Success);
-    EXPECT_EQ(target->writes.back(), std::vector<uint8_t>{ctl::EOT});
-}
-
 TEST_F(UpdateJobTest, BadAddressFailsBeforeTheImageFileIsTouched)
 {
     job.inputs.addressText = "bfe00001";
@@ -102,20 +100,99 @@ TEST_F(UpdateJobTest, BadAddressFailsBeforeTheImageFileIsTouched)
     EXPECT_TRUE(target->openedDevice.empty());
 }
 
-TEST_F(UpdateJobTest, UnreadableImageFailsBeforeThePortIsOpened)
+// Every file the job cannot send ends with 4 before the port is opened, and
+// nothing blocks: not a pipe without writer, not a device, not a huge file.
+struct RefusedImageCase {
+    const char* name;
+    std::function<std::string(const TempDir&)> make; // the path to give the job
+    std::string detail;
+};
+
+class RefusedImage : public UpdateJobTest, public testing::WithParamInterface<RefusedImageCase> {};
+
+static std::string sparseFile(const TempDir& dir, off_t size)
 {
-    const std::string held = job.inputs.imagePath;
-    const int holder = ::open(held.c_str(), O_RDONLY);
-    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
-    for (const std::string& path : {dir.path("missing.up"), held, dir.path("")}) {
-        SCOPED_TRACE(path);
-        job.inputs.imagePath = path;
-        EXPECT_EQ(RunUpdateJob(job), result::ImageFileInvalid);
-        EXPECT_EQ(job.stateCode.load(), state::CheckingImage);
-        EXPECT_TRUE(target->openedDevice.empty());
-        EXPECT_EQ(job.imageFd, -1);
+    const std::string path = dir.path("sparse.up");
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    EXPECT_EQ(::ftruncate(fd, size), 0);
+    ::close(fd);
+    return path;
+}
+
+TEST_P(RefusedImage, EndsWithFourBeforeThePortIsOpened)
+{
+    const RefusedImageCase& c = GetParam();
+    job.inputs.imagePath = c.make(dir);
+    auto run = std::async(std::launch::async, [this] { return RunUpdateJob(job); });
+    if (run.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the job is stuck on the image file";
+        // A reader blocked in open() goes on once a writer comes.
+        ::close(::open(job.inputs.imagePath.c_str(), O_WRONLY | O_NONBLOCK));
     }
+    EXPECT_EQ(run.get(), result::ImageFileInvalid);
+    EXPECT_EQ(job.failureDetail, c.detail);
+    EXPECT_EQ(job.stateCode.load(), state::CheckingImage);
+    EXPECT_TRUE(target->openedDevice.empty());
+    EXPECT_EQ(job.imageFd, -1);
+    EXPECT_TRUE(job.imageData.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedImage, testing::Values(
+    RefusedImageCase{"Missing", [](const TempDir& d) { return d.path("missing.up"); }, "No such file or directory"},
+    RefusedImageCase{"NoName", [](const TempDir&) { return std::string(); }, "No such file or directory"},
+    RefusedImageCase{"Empty", [](const TempDir& d) { return d.write("empty.up", {}); }, "the file is empty"},
+    RefusedImageCase{"Folder", [](const TempDir& d) { return d.root().string(); }, "not a regular file"},
+    RefusedImageCase{"PipeWithoutWriter",
+                     [](const TempDir& d) {
+                         const std::string path = d.path("pipe.up");
+                         EXPECT_EQ(::mkfifo(path.c_str(), 0644), 0);
+                         return path;
+                     },
+                     "not a regular file"},
+    RefusedImageCase{"Device", [](const TempDir&) { return std::string("/dev/zero"); }, "not a regular file"},
+    RefusedImageCase{"OneByteAboveTheLimit", [](const TempDir& d) { return sparseFile(d, kMaxImageSize + 1); },
+                     "larger than the 4 MiB a signal finder takes"},
+    RefusedImageCase{"TwoGiBLessOne", [](const TempDir& d) { return sparseFile(d, INT32_MAX); },
+                     "larger than the 4 MiB a signal finder takes"}),
+    [](const testing::TestParamInfo<RefusedImageCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateJobTest, ImageHeldByAnotherProgramIsRefused)
+{
+    const int holder = ::open(job.inputs.imagePath.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(RunUpdateJob(job), result::ImageFileInvalid);
+    EXPECT_EQ(job.failureDetail, "in use by another program");
+    EXPECT_TRUE(target->openedDevice.empty());
     ::close(holder);
+}
+
+TEST_F(UpdateJobTest, ImageAtTheLimitIsSentWhole)
+{
+    job.inputs.imagePath = sparseFile(dir, kMaxImageSize);
+    EXPECT_EQ(RunUpdateJob(job), result::Success);
+    EXPECT_EQ(job.bytesSent.load(), kMaxImageSize);
+    EXPECT_EQ(kMaxImageSize, 4u * 1024 * 1024);
+}
+
+TEST_F(UpdateJobTest, PortThatDoesNotOpenIsNamedWithTheReason)
+{
+    target->openOk = false;
+    struct Case {
+        const char* portName;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"COM4", "/dev/ttyS3 for COM4: permission denied"},
+        {"/dev/ttyUSB7", "/dev/ttyUSB7: permission denied"},
+        {"ttyUSB7", "\"ttyUSB7\" is neither COMn nor a device path"},
+    };
+    for (const Case& c : cases) {
+        job.inputs.portName = c.portName;
+        EXPECT_EQ(RunUpdateJob(job), result::SerialPortIoError);
+        EXPECT_EQ(job.failureDetail, c.detail);
+        EXPECT_EQ(ResultText(result::SerialPortIoError, job.failureDetail),
+                  std::string("Serial Port I/O Error (") + c.detail + ")");
+    }
 }
 
 struct PortFailureCase {
@@ -161,6 +238,57 @@ TEST_F(UpdateJobTest, AbortFromTheTargetShowsTheWaitMessageAndEndsWithEight)
     EXPECT_FALSE(target->isOpen());
     EXPECT_TRUE(imageFileIsFree());
 }
+
+// The completion wait ends when the target goes quiet or its port fails; a
+// target that keeps talking, however slowly, is waited for.
+struct CompletionWaitCase {
+    const char* name;
+    int trickleBytes;    // bytes 1.5 s apart before "Done"; -1: silence
+    bool portFails;
+    int32_t result;
+    std::vector<std::string> messages;
+    std::string detail;
+};
+
+class CompletionWait : public UpdateJobTest, public testing::WithParamInterface<CompletionWaitCase> {};
+
+TEST_P(CompletionWait, EndsOnlyWhenTheTargetHasGoneQuiet)
+{
+    const CompletionWaitCase& c = GetParam();
+    job.completionQuietMs = 2000;
+    target->onWrite = [this, c](const std::vector<uint8_t>& w) {
+        if (w.size() == 1029)
+            target->answer({ctl::ACK});
+        if (w == std::vector<uint8_t>{ctl::EOT}) {
+            target->answer({ctl::ACK});
+            target->readFails = c.portFails;
+        }
+    };
+    uint32_t lastByte = 0;
+    int trickled = 0;
+    target->onIdle = [&] {
+        clock.now += 50; // one read time-out
+        if (job.stateCode.load() != state::Updating || c.trickleBytes < 0 || clock.now - lastByte < 1500)
+            return;
+        lastByte = clock.now;
+        if (trickled++ < c.trickleBytes)
+            target->answer({'.'});
+        else
+            target->answer({'D', 'o', 'n', 'e', '\n'});
+    };
+    EXPECT_EQ(RunUpdateJob(job), c.result);
+    EXPECT_EQ(prompt.texts, c.messages);
+    EXPECT_EQ(job.failureDetail, c.detail);
+    EXPECT_FALSE(target->stalled);
+    EXPECT_FALSE(target->isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, CompletionWait, testing::Values(
+    CompletionWaitCase{"Silent", -1, false, result::UpdateFail, {" could not wait update end !!"},
+                       "the signal finder said nothing for 2 s"},
+    CompletionWaitCase{"SlowButTalking", 5, false, result::Success, {" Write the flash successfully!!"}, ""},
+    CompletionWaitCase{"PortFails", -1, true, result::SerialPortIoError, {" could not wait update end !!"}, ""}),
+    [](const testing::TestParamInfo<CompletionWaitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateJobTest, CancelDuringTheCompletionWaitShowsTheWaitMessage)
 {

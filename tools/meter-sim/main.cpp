@@ -7,6 +7,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
     CLI::App app{"Signal-finder simulator: takes a firmware image by XMODEM"};
@@ -20,8 +22,8 @@ int main(int argc, char** argv)
         ->check(CLI::IsMember({"crc", "checksum"}));
     app.add_option("--out", meter.outPath, "write the received image (with fill) to this file");
     app.add_option("--flash-delay", meter.flashDelayMs, "milliseconds of \"flash writing\" before the report");
-    app.add_option("--report", report, "the line after writing: done, abort or prompt")
-        ->check(CLI::IsMember({"done", "abort", "prompt"}));
+    app.add_option("--report", report, "the line after writing: done, abort, prompt or none (stay silent)")
+        ->check(CLI::IsMember({"done", "abort", "prompt", "none"}));
     app.add_option("--nak-first", meter.nakFirst, "NAK the first K good blocks");
     app.add_option("--can-after", meter.canAfter, "refuse with CAN after N blocks");
     app.add_option("--corrupt-rate", meter.corruptRate, "chance that an answer goes out with a flipped bit")
@@ -32,6 +34,7 @@ int main(int argc, char** argv)
     meter.form = form == "crc" ? tarnix::BlockForm::Crc1024 : tarnix::BlockForm::Checksum128;
     meter.report = report == "abort"    ? MeterOptions::Report::Abort
                    : report == "prompt" ? MeterOptions::Report::Prompt
+                   : report == "none"   ? MeterOptions::Report::None
                                         : MeterOptions::Report::Done;
     meter.seed = line.seed;
 
@@ -41,6 +44,9 @@ int main(int argc, char** argv)
     SimLine simLine(line);
     if (!openSimLine(simLine, "meter-sim"))
         return 1;
-    MeterSim(simLine, meter, stop).run();
+    MeterSim sim(simLine, meter, stop);
+    sim.run();
+    std::fprintf(stderr, "meter-sim: %llu bytes heard from the sender\n",
+                 static_cast<unsigned long long>(sim.bytesHeard()));
     return 0;
 }

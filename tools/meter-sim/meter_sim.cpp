@@ -29,6 +29,22 @@ MeterSim::MeterSim(SimLine& line, const MeterOptions& options, const std::atomic
 {
 }
 
+int MeterSim::read(uint8_t* buffer, size_t n, uint32_t intervalMs)
+{
+    const int got = m_line.read(buffer, n, intervalMs);
+    if (got > 0)
+        m_bytesHeard += static_cast<uint64_t>(got);
+    return got;
+}
+
+platform::ReadResult MeterSim::readByte(int waitMs)
+{
+    const platform::ReadResult r = m_line.readByte(waitMs);
+    if (r.gotByte())
+        ++m_bytesHeard;
+    return r;
+}
+
 void MeterSim::run()
 {
     while (!m_stop.load()) {
@@ -37,7 +53,7 @@ void MeterSim::run()
         if (m_options.silent) {
             log("awake, staying silent");
             uint8_t buffer[256];
-            while (!m_stop.load() && m_line.read(buffer, sizeof buffer, 200) >= 0) {
+            while (!m_stop.load() && read(buffer, sizeof buffer, 200) >= 0) {
             }
             return;
         }
@@ -63,7 +79,7 @@ bool MeterSim::awaitWakeUp()
     uint8_t buffer[256];
     bool woken = false;
     while (!m_stop.load()) {
-        const int n = m_line.read(buffer, sizeof buffer, woken ? kQuietMs : 200);
+        const int n = read(buffer, sizeof buffer, woken ? kQuietMs : 200);
         if (n < 0)
             return false;
         if (n == 0 && woken)
@@ -85,7 +101,7 @@ MeterSim::Session MeterSim::receiveImage()
     int silentSeconds = 0;
     sendInvite();
     while (!m_stop.load()) {
-        const platform::ReadResult r = m_line.readByte(static_cast<int>(kAnswerWaitMs));
+        const platform::ReadResult r = readByte(static_cast<int>(kAnswerWaitMs));
         if (r.status == platform::ReadStatus::Error)
             return Session::Lost;
         if (r.status == platform::ReadStatus::Timeout) {
@@ -131,7 +147,7 @@ bool MeterSim::receiveBlock(uint8_t header, uint8_t& expected, uint32_t& accepte
     std::array<uint8_t, kMaxBlockSize> block{};
     const size_t size = BlockSize(m_options.form);
     block[0] = header;
-    const int n = m_line.read(block.data() + 1, size - 1, kAnswerWaitMs);
+    const int n = read(block.data() + 1, size - 1, kAnswerWaitMs);
     if (n != static_cast<int>(size - 1) || !BlockIsValid(block.data(), size, m_options.form)) {
         answer(ctl::NAK);
         return true;
@@ -177,6 +193,10 @@ void MeterSim::sendInvite()
 
 void MeterSim::report()
 {
+    if (m_options.report == MeterOptions::Report::None) {
+        log("flash written, reporting nothing");
+        return;
+    }
     const char* text = "Done\r\n";
     if (m_options.report == MeterOptions::Report::Abort)
         text = "Abort\r\n";

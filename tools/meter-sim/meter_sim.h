@@ -15,7 +15,7 @@ struct MeterOptions {
     tarnix::BlockForm form = tarnix::BlockForm::Crc1024;
     std::string outPath;        // received data (with fill) is written here
     uint32_t flashDelayMs = 2000;
-    enum class Report { Done, Abort, Prompt } report = Report::Done;
+    enum class Report { Done, Abort, Prompt, None } report = Report::Done;
     uint32_t nakFirst = 0;      // NAK this many good blocks first
     int canAfter = -1;          // answer CAN CAN after this many blocks (-1: never)
     double corruptRate = 0;     // chance that an answer goes out with one bit flipped
@@ -28,9 +28,15 @@ public:
     MeterSim(SimLine& line, const MeterOptions& options, const std::atomic<bool>& stop);
     // Serves updates one after the other until stop is set or the line fails.
     void run();
+    // Every byte the sender put on the line so far.
+    uint64_t bytesHeard() const { return m_bytesHeard; }
 
 private:
     enum class Session { Finished, Cancelled, Refused, Abandoned, Lost };
+
+    // The line's reads, counting what they bring.
+    int read(uint8_t* buffer, size_t n, uint32_t intervalMs);
+    platform::ReadResult readByte(int waitMs);
 
     bool awaitWakeUp();
     Session receiveImage();
@@ -46,4 +52,5 @@ private:
     std::mt19937 m_random;
     uint32_t m_naksLeft = 0;
     std::vector<uint8_t> m_received;
+    uint64_t m_bytesHeard = 0;
 };

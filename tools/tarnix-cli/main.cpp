@@ -50,7 +50,8 @@ void checkForEnter(tarnix::UpdateJobContext& job, bool& inputOpen)
     job.transferRequested.store(true);
 }
 
-// The transfer line, rewritten in place.
+// The transfer line, rewritten in place while the blocks go out, and ended
+// with the true figures once the transfer is over.
 class Progress {
 public:
     explicit Progress(const tarnix::UpdateJobContext& job)
@@ -58,37 +59,39 @@ public:
     {
     }
 
-    // final: the transfer is over, its end tick is taken.
-    void show(bool final)
+    void showLive()
     {
         const uint32_t sent = m_job.bytesSent.load();
         if (sent == 0 || sent == m_shownBytes)
             return;
-        if (m_shownBytes == 0)
-            m_firstSeen = platform::tickCount();
-        // One job per run: only the 1024-byte form takes a start time; the
-        // 128-byte form counts from the first block seen here.
-        const uint32_t start = m_job.transferStartTick.load();
-        const uint32_t now = final && start != 0 ? m_job.transferEndTick.load() : platform::tickCount();
-        const uint32_t elapsed = now - (start != 0 ? start : m_firstSeen);
-        std::fprintf(stderr, "\r%s   ", ProgressLine(sent, m_job.imageSize.load(), elapsed).c_str());
-        m_shownBytes = sent;
-        m_lineOpen = true;
+        show(sent, platform::tickCount(), false);
     }
 
-    void endLine()
+    // Once the job has left the transfer, or has ended in it.
+    void finish()
     {
-        if (m_lineOpen)
-            std::fputc('\n', stderr);
-        m_lineOpen = false;
+        const uint32_t sent = m_job.bytesSent.load();
+        if (m_finished || sent == 0)
+            return;
+        show(sent, m_job.transferEndTick.load(), true);
+        std::fputc('\n', stderr);
+        m_finished = true;
     }
 
 private:
+    void show(uint32_t sent, uint32_t now, bool finished)
+    {
+        const uint32_t elapsed = now - m_job.transferStartTick.load();
+        std::fprintf(stderr, "\r%s   ", ProgressLine(sent, m_job.imageSize.load(), elapsed, finished).c_str());
+        m_shownBytes = sent;
+    }
+
     const tarnix::UpdateJobContext& m_job;
     uint32_t m_shownBytes = 0;
-    uint32_t m_firstSeen = 0;
-    bool m_lineOpen = false;
+    bool m_finished = false;
 };
+
+constexpr char kUsage[] = "usage: tarnix-cli [--port PORT] [--address HEX] [--now] IMAGE";
 
 } // namespace
 
@@ -101,7 +104,14 @@ int main(int argc, char** argv)
     app.add_option("--address", job.inputs.addressText, "target address, 8 hex digits")->capture_default_str();
     app.add_flag("--now", now, "the signal finder is already waiting: skip the wake-up stream");
     app.add_option("IMAGE", job.inputs.imagePath, "the image file")->required();
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) // --help
+            return app.exit(e);
+        std::fprintf(stderr, "tarnix-cli: %s\n%s\n", e.what(), kUsage);
+        return 2;
+    }
 
     platform::initTraceFromEnv("TARNIX_TRACE");
     g_job = &job;
@@ -120,28 +130,25 @@ int main(int argc, char** argv)
         const int32_t state = job.stateCode.load();
         if (state != shownState) {
             // A fast transfer may pass unseen between two looks: show where it ended.
-            if (state != tarnix::state::Transferring && state != tarnix::state::WaitingForTarget)
-                progress.show(true);
-            progress.endLine();
+            if (state != tarnix::state::Transferring)
+                progress.finish();
             shownState = state;
             if (const char* text = stepText(state))
                 std::fprintf(stderr, "%s\n", text);
         }
         if (state == tarnix::state::WakeUpStream)
             checkForEnter(job, inputOpen);
-        // The 128-byte form stays in the waiting step.
-        if (state == tarnix::state::Transferring || state == tarnix::state::WaitingForTarget)
-            progress.show(false);
+        if (state == tarnix::state::Transferring)
+            progress.showLive();
         platform::sleepMs(100);
     }
     worker.join();
-    progress.show(true);
-    progress.endLine();
+    progress.finish();
 
     const int32_t code = worker.exitCode();
     if (code == tarnix::result::Cancelled)
         std::fprintf(stderr, "Cancelled\n");
     else if (*tarnix::ResultMessage(code))
-        std::fprintf(stderr, "%s\n", tarnix::ResultMessage(code));
+        std::fprintf(stderr, "%s\n", tarnix::ResultText(code, job.failureDetail).c_str());
     return code;
 }

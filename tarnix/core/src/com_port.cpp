@@ -15,13 +15,17 @@ bool OpenComPort(UpdateJobContext& job, const std::string& portName)
 {
     const std::string device = platform::devicePathForPort(portName);
     if (device.empty()) {
-        platform::tracef("OpenComPort: no device for \"%s\"\n", portName.c_str());
+        job.failureDetail = "\"" + portName + "\" is neither COMn nor a device path";
+        platform::tracef("OpenComPort: %s\n", job.failureDetail.c_str());
         return false;
     }
     if (!job.port)
         job.port = std::make_unique<SerialTargetPort>();
     if (!job.port->open(device)) {
-        platform::tracef("OpenComPort: cannot open %s\n", device.c_str());
+        const std::string name = portName == device ? device : device + " for " + portName;
+        const std::string reason = job.port->openFailure();
+        job.failureDetail = reason.empty() ? name : name + ": " + reason;
+        platform::tracef("OpenComPort: cannot open %s\n", job.failureDetail.c_str());
         return false;
     }
     return ConfigureComPort(job);

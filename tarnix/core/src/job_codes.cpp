@@ -15,4 +15,12 @@ const char* ResultMessage(int32_t resultCode)
     }
 }
 
+std::string ResultText(int32_t resultCode, const std::string& detail)
+{
+    std::string text = ResultMessage(resultCode);
+    if (!text.empty() && !detail.empty())
+        text += " (" + detail + ")";
+    return text;
+}
+
 } // namespace tarnix

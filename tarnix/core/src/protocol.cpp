@@ -4,6 +4,7 @@
 #include "platform/trace.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace tarnix {
@@ -28,12 +29,15 @@ bool fail(UpdateJobContext& job, int32_t code)
     return false;
 }
 
-enum class Wait { Byte, Cancelled, PortFailed };
+enum class Wait { Byte, Cancelled, PortFailed, Quiet };
 
-// The next byte from the target; time-outs are waited out, and cancel is
-// looked at before every read.
-Wait nextByte(UpdateJobContext& job, uint8_t& byte)
+constexpr uint32_t kNoQuietLimit = UINT32_MAX;
+
+// The next byte from the target; time-outs are waited out until the target
+// has been silent for quietMs, and cancel is looked at before every read.
+Wait nextByte(UpdateJobContext& job, uint8_t& byte, uint32_t quietMs = kNoQuietLimit)
 {
+    const uint32_t start = job.clock->tick();
     for (;;) {
         if (job.cancelRequested.load())
             return Wait::Cancelled;
@@ -42,6 +46,8 @@ Wait nextByte(UpdateJobContext& job, uint8_t& byte)
             return Wait::PortFailed;
         if (answer == Answer::Byte)
             return Wait::Byte;
+        if (quietMs != kNoQuietLimit && job.clock->tick() - start >= quietMs)
+            return Wait::Quiet;
     }
 }
 
@@ -82,6 +88,18 @@ private:
     std::array<uint8_t, kWakeBurst> m_burst{};
 };
 
+// Both forms show their progress alike. The 128-byte form is only told: the
+// target is waiting for the first block.
+void startTransfer(UpdateJobContext& job, BlockForm form)
+{
+    job.form = form;
+    job.stateCode.store(state::Transferring);
+    job.transferStartTick.store(job.clock->tick());
+    platform::tracef("SendImage: target asks for %zu-byte blocks\n", DataSize(form));
+    if (form == BlockForm::Checksum128)
+        job.notice->show(kText128Modem);
+}
+
 // ESC stream until the user asks for the transfer, then the target's first
 // answer, which fixes the form. Cancel here sends nothing.
 bool awaitFirstAnswer(UpdateJobContext& job)
@@ -97,17 +115,8 @@ bool awaitFirstAnswer(UpdateJobContext& job)
             const Answer answer = readAnswer(job, byte);
             if (answer == Answer::PortFailed)
                 return fail(job, result::SerialPortIoError);
-            if (answer == Answer::Byte && byte == ctl::AskCrc) {
-                job.form = BlockForm::Crc1024;
-                job.stateCode.store(state::Transferring);
-                job.transferStartTick.store(job.clock->tick());
-                platform::tracef("SendImage: target asks for 1024-byte blocks with CRC\n");
-                return true;
-            }
-            if (answer == Answer::Byte && byte == ctl::NAK) {
-                job.form = BlockForm::Checksum128;
-                platform::tracef("SendImage: target asks for 128-byte blocks with checksum\n");
-                job.prompt->ask(kText128Modem, platform::PromptIcon::None, platform::PromptButtons::Ok);
+            if (answer == Answer::Byte && (byte == ctl::AskCrc || byte == ctl::NAK)) {
+                startTransfer(job, byte == ctl::AskCrc ? BlockForm::Crc1024 : BlockForm::Checksum128);
                 return true;
             }
         }
@@ -198,11 +207,17 @@ bool WaitUpdateEnd(UpdateJobContext& job)
     CompletionLineParser parser;
     for (;;) {
         uint8_t byte = 0;
-        const Wait wait = nextByte(job, byte);
+        const Wait wait = nextByte(job, byte, job.completionQuietMs);
         if (wait == Wait::Cancelled)
             return fail(job, result::Cancelled);
         if (wait == Wait::PortFailed)
             return fail(job, result::SerialPortIoError);
+        if (wait == Wait::Quiet) {
+            job.failureDetail = "the signal finder said nothing for "
+                                + std::to_string(job.completionQuietMs / 1000) + " s";
+            platform::tracef("WaitUpdateEnd: %s\n", job.failureDetail.c_str());
+            return fail(job, result::UpdateFail);
+        }
         switch (parser.feed(byte)) {
         case CompletionLineParser::Outcome::Done: return true;
         case CompletionLineParser::Outcome::Abort:

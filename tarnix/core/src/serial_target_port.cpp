@@ -1,6 +1,7 @@
 #include "tarnix/serial_target_port.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace tarnix {
 namespace {
@@ -14,11 +15,32 @@ bool lineSetOrAbsent(bool ok)
     return ok || errno == ENOTTY || errno == EINVAL;
 }
 
+// The causes a user meets, in words that say what to do about them.
+std::string openFailureFor(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO: return "no such device";
+    case EACCES:
+    case EPERM: return "permission denied";
+    case EBUSY:
+    case EWOULDBLOCK: return "busy, another program is using it";
+    case ENOTTY: return "not a serial device";
+    default: return std::strerror(error);
+    }
+}
+
 } // namespace
 
 bool SerialTargetPort::open(const std::string& device)
 {
-    return m_port.open(device, kBaud);
+    m_openFailure.clear();
+    if (m_port.open(device, kBaud))
+        return true;
+    // errno is still the failing step's: open, the lock or the settings.
+    m_openFailure = openFailureFor(errno);
+    return false;
 }
 
 bool SerialTargetPort::configure()

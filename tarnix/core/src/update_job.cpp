@@ -13,6 +13,12 @@ platform::StderrPrompt& stderrPrompt()
     return prompt;
 }
 
+StderrNotice& stderrNotice()
+{
+    static StderrNotice notice;
+    return notice;
+}
+
 void releaseImage(UpdateJobContext& job)
 {
     job.imageData = {};
@@ -55,6 +61,7 @@ void tell(UpdateJobContext& job, const char* text)
 
 UpdateJobContext::UpdateJobContext()
     : prompt(&stderrPrompt())
+    , notice(&stderrNotice())
 {
 }
 
@@ -68,9 +75,12 @@ int32_t RunUpdateJob(UpdateJobContext& job)
 {
     job.resultCode.store(result::Success);
     job.bytesSent.store(0);
+    job.failureDetail.clear();
     job.stateCode.store(state::CheckingAddress);
-    if (!CheckAddress(job.inputs.addressText))
+    if (!CheckAddress(job.inputs.addressText)) {
+        job.failureDetail = "\"" + job.inputs.addressText + "\" is not 8 hexadecimal digits from bfc00000 to bfe00000";
         return end(job, result::AddressError);
+    }
 
     job.stateCode.store(state::CheckingImage);
     if (!OpenImageFile(job, job.inputs.imagePath))
@@ -89,10 +99,12 @@ int32_t RunUpdateJob(UpdateJobContext& job)
         return endAfterPortFailure(job);
 
     job.bytesRemaining.store(static_cast<int32_t>(job.imageSize.load()));
-    if (!SendImage(job))
+    const bool sent = SendImage(job);
+    // Taken however the transfer ended, so that its figures are true to the end.
+    job.transferEndTick.store(job.clock->tick());
+    if (!sent)
         return endAfterPortFailure(job);
 
-    job.transferEndTick.store(job.clock->tick());
     job.stateCode.store(state::Updating);
     releaseImage(job);
     if (!WaitUpdateEnd(job)) {

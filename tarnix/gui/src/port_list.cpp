@@ -1,8 +1,8 @@
 #include "tarnix/gui/port_list.h"
 
+#include "platform/port_name.h"
 #include "tarnix/update_job.h"
 
-#include <QComboBox>
 #include <QSerialPortInfo>
 
 #include <algorithm>
@@ -40,12 +40,12 @@ QList<PortChoice> portChoices(const QList<DetectedPort>& detected)
     return choices;
 }
 
-void fillPortList(QComboBox& list)
+QString portNameForText(const QString& text)
 {
-    list.clear();
-    for (const PortChoice& choice : portChoices(detectedPorts()))
-        list.addItem(choice.text, choice.portName);
-    list.setCurrentIndex(0);
+    const QString name = text.trimmed();
+    if (name.isEmpty() || name.contains(u'/') || platform::comPortNumber(name.toStdString()))
+        return name;
+    return QStringLiteral("/dev/") + name;
 }
 
 } // namespace tarnix::gui

@@ -1,10 +1,11 @@
 #include "tarnix/gui/tarnix_dlg.h"
 
 #include "platform/qt/file_dialogs.h"
+#include "platform/qt/message_boxes.h"
 #include "tarnix/gui/about_dlg.h"
 #include "tarnix/gui/app_icon.h"
 #include "tarnix/gui/control_ids.h"
-#include "tarnix/gui/port_list.h"
+#include "tarnix/gui/port_combo_box.h"
 #include "tarnix/gui/update_dlg.h"
 #include "ui_tarnix_dlg.h"
 
@@ -30,7 +31,6 @@ CTarnixDlg::CTarnixDlg(UpdateJobContext& job, QWidget* parent)
 {
     m_ui->setupUi(this);
     setWindowIcon(applicationIcon());
-    fillPortList(*m_ui->portList);
 #ifdef Q_OS_WIN
     // The system menu carries the About item there.
     m_ui->aboutButton->hide();
@@ -60,10 +60,16 @@ void CTarnixDlg::onBrowse()
 
 void CTarnixDlg::onStart()
 {
-    // Nothing is checked here: the job reports every problem itself.
+    // Without a file there is no job to follow; every other problem the job
+    // reports itself.
+    if (m_ui->fileEdit->text().isEmpty()) {
+        platform::qt::MessageBoxes::show(this, QString::fromLatin1(ResultMessage(result::ImageFileInvalid)));
+        m_ui->fileEdit->setFocus();
+        return;
+    }
     m_job.inputs.imagePath = QFile::encodeName(m_ui->fileEdit->text()).toStdString();
     m_job.inputs.addressText = m_ui->addressEdit->text().toStdString();
-    m_job.inputs.portName = m_ui->portList->currentData().toString().toStdString();
+    m_job.inputs.portName = m_ui->portList->portName().toStdString();
     CUpdateDlg progress(m_job, this);
     if (progress.exec() == QDialog::Accepted)
         m_ui->endButton->setFocus();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace tarnix::gui {
 
@@ -18,6 +19,7 @@ CUpdateDlg::CUpdateDlg(UpdateJobContext& job, QWidget* parent)
     , m_ui(std::make_unique<Ui::CUpdateDlg>())
     , m_job(job)
     , m_prompt(this)
+    , m_notice(this)
 {
     m_ui->setupUi(this);
     m_timer.setInterval(kTimerPeriodMs);
@@ -36,7 +38,7 @@ CUpdateDlg::~CUpdateDlg()
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     if (m_started)
-        m_job.prompt = m_previousPrompt;
+        restoreHooks();
 }
 
 void CUpdateDlg::showEvent(QShowEvent* event)
@@ -53,8 +55,7 @@ void CUpdateDlg::startJob()
     m_job.cancelRequested.store(false);
     m_done = false;
     m_job.transferRequested.store(false);
-    m_previousPrompt = m_job.prompt;
-    m_job.prompt = &m_prompt;
+    installHooks();
     // Cannot fail: this dialog's worker has not run before.
     [[maybe_unused]] const bool started = m_worker.start(m_job);
     Q_ASSERT(started);
@@ -82,14 +83,26 @@ void CUpdateDlg::finishJob(int32_t exitCode)
     m_done = true;
     m_worker.join();
     m_timer.stop();
-    m_job.prompt = m_previousPrompt;
+    restoreHooks();
     if (exitCode == result::Success)
         accept();
     else if (exitCode == result::Cancelled)
         QDialog::reject();
     else
-        m_ui->resultLine->setText(QString::fromLatin1(ResultMessage(exitCode)));
+        m_ui->resultLine->setText(QString::fromStdString(ResultText(exitCode, m_job.failureDetail)));
     m_ui->cancelButton->setText(QStringLiteral("Close"));
+}
+
+void CUpdateDlg::installHooks()
+{
+    m_previousPrompt = std::exchange(m_job.prompt, &m_prompt);
+    m_previousNotice = std::exchange(m_job.notice, &m_notice);
+}
+
+void CUpdateDlg::restoreHooks()
+{
+    m_job.prompt = m_previousPrompt;
+    m_job.notice = m_previousNotice;
 }
 
 void CUpdateDlg::reject()

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace tarnix {
 
@@ -34,5 +35,9 @@ inline constexpr int32_t UpdateFail = 8;        // the target reported "Abort"
 // The progress dialog's result line for a code: "Image File I/O Error" for 2,
 // "Serial Port I/O Error" for 3, ... ; empty for 0, 1, 6 and unknown codes.
 const char* ResultMessage(int32_t resultCode);
+
+// ResultMessage with what the job found out about the failure, when it knows:
+// "Serial Port I/O Error (/dev/ttyUSB0: permission denied)".
+std::string ResultText(int32_t resultCode, const std::string& detail);
 
 } // namespace tarnix

@@ -15,10 +15,11 @@ public:
     int read(uint8_t* buffer, size_t n) override;
     bool close() override;
     bool isOpen() const override { return m_port.isOpen(); }
-    const std::string& errorText() const { return m_port.errorText(); }
+    std::string openFailure() const override { return m_openFailure; }
 
 private:
     platform::SerialPort m_port;
+    std::string m_openFailure;
     uint32_t m_timeoutConstantMs = 100;
 };
 

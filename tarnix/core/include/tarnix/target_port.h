@@ -24,6 +24,9 @@ public:
     // False when closing failed; the port is closed either way.
     virtual bool close() = 0;
     virtual bool isOpen() const = 0;
+    // Why the last open() failed, in a few words a user can act on
+    // ("permission denied"); empty when there is nothing to add.
+    virtual std::string openFailure() const { return {}; }
 };
 
 } // namespace tarnix

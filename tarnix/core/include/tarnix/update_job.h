@@ -2,6 +2,7 @@
 #include "platform/clock.h"
 #include "platform/prompt.h"
 #include "tarnix/job_codes.h"
+#include "tarnix/notice.h"
 #include "tarnix/target_port.h"
 #include "tarnix/xmodem.h"
 
@@ -28,10 +29,22 @@ struct JobInputs {
 // "COM" + (index + 1): the port list's item for a selection index.
 std::string PortNameForIndex(int index);
 
-// Texts of the worker's message boxes, exactly as the user sees them.
+// Texts of the worker's messages, exactly as the user sees them; the first is
+// a notice, the others are message boxes the worker waits for.
 inline constexpr const char* kText128Modem = "128 modem";
 inline constexpr const char* kTextUpdateEndFailed = " could not wait update end !!";
 inline constexpr const char* kTextFlashWritten = " Write the flash successfully!!";
+
+// The largest image a signal finder takes. The address check admits the boot
+// region from 0xBFC00000, and that segment of the address space ends at
+// 0xC0000000: 4 MiB, which no image for the boot loader can exceed. The
+// check keeps a wrong file from being read whole into memory.
+inline constexpr uint32_t kMaxImageSize = 0xC0000000u - 0xBFC00000u;
+
+// How long the target may stay silent while it writes its flash before the
+// job gives up on it: erasing and programming the largest image takes about
+// a minute and a half on common NOR flash; twice that is left for slow parts.
+inline constexpr uint32_t kCompletionQuietMs = 180000;
 
 // The update job context: one per program, reused by every job. The fields in
 // the first group are shared by the worker and the progress dialog without
@@ -50,10 +63,16 @@ struct UpdateJobContext {
     std::atomic<uint32_t> transferEndTick{0};
 
     JobInputs inputs;
+    // Why the job failed, where it knows more than its result code: the
+    // device and reason for a port that does not open, the file's problem.
+    // Written by the worker; read once the worker has ended.
+    std::string failureDetail;
 
     // Hooks, set up by the program (or a test) before the first job.
     // prompt: the worker's message boxes; blocks the worker until answered.
     platform::Prompt* prompt;           // a platform::StderrPrompt unless replaced
+    Notice* notice;                     // a StderrNotice unless replaced
+    uint32_t completionQuietMs = kCompletionQuietMs;
     platform::Clock* clock = &platform::SystemClock::instance();
     std::unique_ptr<TargetPort> port;   // nullptr: a SerialTargetPort is made on open
 
@@ -72,7 +91,8 @@ struct UpdateJobContext {
 };
 
 // --- The serial conversation (worker thread) -----------------------------
-// portName as in JobInputs::portName. Opens, configures, sets 100 ms time-outs.
+// portName as in JobInputs::portName. Opens, configures, sets 100 ms time-outs;
+// when the device does not open, failureDetail names it and the reason.
 bool OpenComPort(UpdateJobContext& job, const std::string& portName);
 bool ConfigureComPort(UpdateJobContext& job);
 bool SetComTimeouts(UpdateJobContext& job, uint32_t constantMs);
@@ -82,12 +102,16 @@ int SendBytes(UpdateJobContext& job, const uint8_t* data, size_t n);
 bool ReceiveByte(UpdateJobContext& job, uint8_t& byte);
 bool WakeTarget(UpdateJobContext& job);
 bool SendImage(UpdateJobContext& job);
+// Result 8 as well when the target stays silent for completionQuietMs.
 bool WaitUpdateEnd(UpdateJobContext& job);
 
 // --- The job ---------------------------------------------------------------
 // Exactly 8 hexadecimal digits, value 0xBFC00000..0xBFE00000.
 bool CheckAddress(std::string_view text);
+// Only a regular file is opened, so that a pipe or a device cannot block the
+// job; failureDetail says what is wrong.
 bool OpenImageFile(UpdateJobContext& job, const std::string& path);
+// Refuses an empty image and one above kMaxImageSize before reading it.
 bool LoadImage(UpdateJobContext& job);
 // The whole job on the calling thread; returns (and stores) the result code.
 int32_t RunUpdateJob(UpdateJobContext& job);

@@ -2,8 +2,6 @@
 #include <QList>
 #include <QString>
 
-class QComboBox;
-
 namespace tarnix::gui {
 
 // A serial device found on this machine.
@@ -24,7 +22,8 @@ QList<DetectedPort> detectedPorts();
 // meaning, then every detected device, so that a USB adapter can be chosen.
 QList<PortChoice> portChoices(const QList<DetectedPort>& detected);
 
-// Fills the list with portChoices(detectedPorts()) and selects the first.
-void fillPortList(QComboBox& list);
+// What the job opens for a name the user typed: COMn and paths as they are,
+// a bare device name such as ttyUSB0 under /dev.
+QString portNameForText(const QString& text);
 
 } // namespace tarnix::gui

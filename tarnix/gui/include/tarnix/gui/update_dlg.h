@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/qt/message_boxes.h"
+#include "tarnix/gui/notice_box.h"
 #include "tarnix/update_job.h"
 
 #include <QDialog>
@@ -42,6 +43,9 @@ protected:
 private:
     void startJob();
     void finishJob(int32_t exitCode);
+    // The worker's boxes show over this dialog while its job runs.
+    void installHooks();
+    void restoreHooks();
     void showState(int32_t stateCode);
     void showFigures(uint32_t bytesSent, uint32_t imageSize, uint32_t elapsedSec,
                      uint32_t remainingSec);
@@ -52,7 +56,9 @@ private:
     std::unique_ptr<Ui::CUpdateDlg> m_ui;
     UpdateJobContext& m_job;
     platform::qt::QtPrompt m_prompt;
+    NoticeBox m_notice;
     platform::Prompt* m_previousPrompt = nullptr;
+    Notice* m_previousNotice = nullptr;
     UpdateJobThread m_worker;
     QTimer m_timer;
     bool m_started = false;
