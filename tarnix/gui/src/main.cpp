@@ -10,8 +10,8 @@ constexpr char kHelp[] = R"(Usage: tarnix [OPTION]...
 Send a firmware image to a signal finder's boot loader over a serial port.
 
 The window asks for the port (COM1 to COM8 are /dev/ttyS0 to /dev/ttyS7; the
-list also names every serial device found, such as /dev/ttyUSB0) and for the
-image file, then leads through powering on the meter and starting its
+list also names every serial device found, such as /dev/ttyUSB0, and takes a
+typed COM name or device path) and for the image file, then leads through powering on the meter and starting its
 transfer. Settings are not stored: every run starts from the defaults.
 
 Options:
