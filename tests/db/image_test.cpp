@@ -221,10 +221,10 @@ TEST_F(DbImage, ServiceFileStopsAtTheTableSize)
                                                                       serv("c", 1, 0), serv("d", 1, 0)}))}});
     ServRecord filler;
     for (int i = 0; i < kServiceTableSize - 2; ++i)
-        DB_AddServToTable(&filler);
+        ASSERT_EQ(DB_AddServToTable(&filler), DB_OK);
     ASSERT_EQ(FS_Init(&FS_EDITOR_INIT_PARAM), FS_SUCCESS);
     EXPECT_EQ(DB_ReadServList(), 2);
-    FS_Terminate();
+    EXPECT_EQ(FS_Terminate(), FS_TERMINATED);
     EXPECT_EQ(dbState().servCount, kServiceTableSize);
     EXPECT_EQ(dbState().servTable[kServiceTableSize - 1]->prog_name(), "b");
     DB_FreeServPool();
@@ -275,7 +275,7 @@ TEST_F(DbImage, RelinkMatchesServicesByTpIdAlone)
         v->set_sat_id(77); // not compared
         v->set_tp_id(tpId);
         DB_PoolAppendServ(v);
-        DB_AddServToTable(v);
+        ASSERT_EQ(DB_AddServToTable(v), DB_OK);
     }
     EXPECT_EQ(DB_RelinkStbData(), DB_OK);
     EXPECT_EQ(describeTree(), "A: 11001[x,z] | B: 11000[y]");

@@ -56,11 +56,14 @@ public:
     void chooseOpen(const QString& path) { m_state->opens.push_back(path); }
     void chooseSave(const QString& path) { m_state->saves.push_back(path); }
     const QStringList& captions() const { return m_state->captions; }
+    // The default suffix each save dialog was given.
+    const QStringList& suffixes() const { return m_state->suffixes; }
 
     struct State {
         std::deque<QString> opens;
         std::deque<QString> saves;
         QStringList captions;
+        QStringList suffixes;
     };
 
 private:
