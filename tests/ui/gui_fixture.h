@@ -40,6 +40,7 @@ public:
     ~ScriptedBoxes();
     void answer(QMessageBox::StandardButton button) { m_answers.push_back(button); }
     const std::vector<platform::qt::MessageBoxes::Request>& shown() const { return m_shown; }
+    void forgetShown() { m_shown.clear(); }
     QStringList texts() const;
 
 private:

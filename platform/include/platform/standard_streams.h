@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+#include <ostream>
 #include <string>
 
 namespace platform {
@@ -9,9 +11,25 @@ namespace platform {
 // fail, as writes to a closed stream do.
 void holdClosedStandardStreams();
 
-// Flushes standard output and closes its descriptor; false, with the reason in `error`,
-// when anything the program wrote there did not reach it (a full disk,
-// /dev/full, a closed descriptor).
-bool finishStandardOutput(std::string& error);
+// Standard output as a buffered stream over its descriptor that keeps the
+// reason the first failed write gave (a full disk, /dev/full, a closed
+// descriptor), so that the program can tell why its output did not arrive.
+class StandardOutput {
+public:
+    StandardOutput();
+    ~StandardOutput();
+    StandardOutput(const StandardOutput&) = delete;
+    StandardOutput& operator=(const StandardOutput&) = delete;
+
+    std::ostream& stream();
+    // Flushes and closes the descriptor; false, with the reason in `error`,
+    // when anything written did not arrive.
+    bool finish(std::string& error);
+
+private:
+    class Buffer;
+    std::unique_ptr<Buffer> m_buffer;
+    std::ostream m_stream;
+};
 
 } // namespace platform

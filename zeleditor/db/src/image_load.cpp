@@ -27,15 +27,15 @@ private:
     FS_DESC* m_desc;
 };
 
-// The whole records a database file holds after its count, no more than the
-// count says; 0 for a missing or empty file.
+// The records a database file holds after its count, a cut-short last one
+// included, but no more than the count says; 0 for a missing or empty file.
 int recordsInFile(const char* name, uint32_t recordSize)
 {
     OpenFile file(name);
     if (!file.get())
         return 0;
     const uint32_t size = FS_FileSize(file.get()->id);
-    const int held = size < 4 ? 0 : int((size - 4) / recordSize);
+    const int held = size <= 4 ? 0 : int((size - 4 + recordSize - 1) / recordSize);
     const int count = DB_ReadRecordCount(file.get());
     return count < 0 ? held : std::min(count, held);
 }
