@@ -61,7 +61,7 @@ Filled fillDatabase(int satCount, int tpsPerSat)
         serv->set_sat_id(tp->sat_id());
         if (DB_AppendServ(tp->firstServ, serv) == 0)
             tp->firstServ = serv;
-        DB_AddServToTable(serv);
+        static_cast<void>(DB_AddServToTable(serv)); // the count is bounded by the table
     }
     return {services, used + 38 * services};
 }

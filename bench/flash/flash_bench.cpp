@@ -99,9 +99,11 @@ void readDatabase()
         for (uint32_t r = 0; r < file.records; ++r)
             if (FS_FileRead(record.data(), file.recordSize, 1, desc) != 1 || record[1] != recordByte(f, r, 1))
                 fail("record read failed");
-        FS_FileClose(desc);
+        if (FS_FileClose(desc) != FS_SUCCESS)
+            fail("close failed");
     }
-    FS_Terminate();
+    if (FS_Terminate() != FS_TERMINATED)
+        fail("unmount failed");
 }
 
 } // namespace

@@ -43,7 +43,7 @@ void buildDatabase()
                 serv->set_sat_id(sat->sat_id());
                 if (DB_AppendServ(tp->firstServ, serv) == 0)
                     tp->firstServ = serv;
-                DB_AddServToTable(serv);
+                static_cast<void>(DB_AddServToTable(serv)); // far below the table's size
             }
         }
     }

@@ -47,7 +47,7 @@ void imageFromFiles(const uint8_t* data, size_t size)
         data += taken;
         size -= taken;
     }
-    FS_Terminate();
+    check(FS_Terminate() == FS_TERMINATED);
 }
 
 } // namespace
@@ -70,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const int counts[] = {dbState().satCount, dbState().tpCount, dbState().servCount};
         if (DB_BuildImage() == DB_OK) {
             check(DB_LoadImage() == DB_OK);
+            check(!dbState().loadLoss.any()); // a rebuilt image holds every record
             checkConsistent();
             check(counts[0] == dbState().satCount && counts[1] == dbState().tpCount &&
                   counts[2] == dbState().servCount);

@@ -30,6 +30,34 @@ Bytes storedBytes(const std::vector<Record>& records)
     return bytes;
 }
 
+// Erases the image, which must be the one attached to the data manager, and
+// writes exactly these files into it.
+inline void writeFilesInto(Bytes& image, const std::map<std::string, Bytes>& files)
+{
+    std::fill(image.begin(), image.end(), 0xFF);
+    ASSERT_EQ(FS_Init(&FS_EDITOR_INIT_PARAM), FS_SUCCESS);
+    for (const auto& [name, bytes] : files) {
+        FS_DESC* file = FS_FileOpen(name.c_str(), "w");
+        ASSERT_NE(file, nullptr) << name;
+        if (!bytes.empty()) {
+            ASSERT_EQ(FS_FileWrite(bytes.data(), uint32_t(bytes.size()), 1, file), 1u) << name;
+        }
+        ASSERT_EQ(FS_FileClose(file), FS_SUCCESS);
+    }
+    ASSERT_EQ(FS_Terminate(), FS_TERMINATED);
+}
+
+// A satellite file's bytes holding exactly these files; the data manager is
+// left without an image.
+inline Bytes imageHolding(const std::map<std::string, Bytes>& files)
+{
+    Bytes image(FS_IMAGE_SIZE, 0xFF);
+    FS_SetImage(image.data());
+    writeFilesInto(image, files);
+    FS_SetImage(nullptr);
+    return image;
+}
+
 class ImageTest : public DbTest {
 protected:
     void SetUp() override
@@ -45,20 +73,7 @@ protected:
     }
 
     // An erased image holding exactly these files.
-    void writeFiles(const std::map<std::string, Bytes>& files)
-    {
-        std::fill(m_image.begin(), m_image.end(), 0xFF);
-        ASSERT_EQ(FS_Init(&FS_EDITOR_INIT_PARAM), FS_SUCCESS);
-        for (const auto& [name, bytes] : files) {
-            FS_DESC* file = FS_FileOpen(name.c_str(), "w");
-            ASSERT_NE(file, nullptr) << name;
-            if (!bytes.empty()) {
-                ASSERT_EQ(FS_FileWrite(bytes.data(), uint32_t(bytes.size()), 1, file), 1u) << name;
-            }
-            ASSERT_EQ(FS_FileClose(file), FS_SUCCESS);
-        }
-        ASSERT_EQ(FS_Terminate(), FS_TERMINATED);
-    }
+    void writeFiles(const std::map<std::string, Bytes>& files) { writeFilesInto(m_image, files); }
 
     Bytes m_image = Bytes(FS_IMAGE_SIZE, 0xFF);
 };

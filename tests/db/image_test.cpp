@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flash/control_record.h"
+#include "flash/device.h"
 #include "image_fixture.h"
 
 namespace {
@@ -66,6 +67,7 @@ TEST_F(DbImage, BuildThenLoadGivesTheSameDatabase)
     ASSERT_EQ(DB_LoadImage(), DB_OK);
 
     expectConsistent();
+    EXPECT_FALSE(dbState().loadLoss.any());
     EXPECT_EQ(describeTree(), "Astra 19.2E: 11494[s1,s4] 11523[s3] 10744[s0,s2] | Thor 0.8W:");
     EXPECT_EQ(tableNames(), order);
     const SatRecord* la = dbState().satList;
@@ -133,6 +135,8 @@ TEST_F(DbImage, LoadDropsOrphanTpsAndServices)
     ASSERT_EQ(DB_LoadImage(), DB_OK);
     EXPECT_EQ(describeTree(), "A: 11000[ok A] | B: 12000[ok B]");
     EXPECT_EQ(tableNames(), (std::vector<std::string>{"ok A", "ok B"}));
+    EXPECT_EQ(db::describeLoadLoss(dbState().loadLoss),
+              "1 of 3 TP records and 3 of 5 service records could not be read");
     expectConsistent();
 }
 
@@ -166,22 +170,30 @@ TEST_F(DbImage, BadTpOrServiceFileLosesOnlyItsRecords)
     const Bytes sats = counted(1, storedBytes<SatRecord>({sat(1, "A")}));
     const Bytes tps = counted(1, storedBytes<TpRecord>({tp(1, 11000)}));
     const Bytes servs = counted(1, storedBytes<ServRecord>({serv("s", 1, 0)}));
+    const Bytes twoServs = counted(2, storedBytes<ServRecord>({serv("s", 1, 0), serv("t", 1, 0)}));
     struct Case {
         const char* what;
         Bytes tpFile, servFile;
         const char* tree;
+        const char* loss;
     };
     const Case cases[] = {
-        {"all sound", tps, servs, "A: 11000[s]"},
-        {"TP count above its records", counted(2, storedBytes<TpRecord>({tp(1, 11000)})), servs, "A:"},
-        {"TP count unreadable", {1, 0, 0}, servs, "A:"},
-        {"service record cut short", tps, Bytes(servs.begin(), servs.end() - 1), "A: 11000[]"},
-        {"negative service count", tps, counted(-5), "A: 11000[]"},
+        {"all sound", tps, servs, "A: 11000[s]", ""},
+        {"empty files", {}, {}, "A:", ""},
+        {"TP count above its records", counted(2, storedBytes<TpRecord>({tp(1, 11000)})), servs, "A:",
+         "1 of 1 TP records and 1 of 1 service records could not be read"},
+        {"TP count unreadable", {1, 0, 0}, servs, "A:", "1 of 1 service records could not be read"},
+        {"service record cut short", tps, Bytes(twoServs.begin(), twoServs.end() - 1), "A: 11000[]",
+         "2 of 2 service records could not be read"},
+        {"negative service count", tps, counted(-5), "A: 11000[]", ""},
+        {"negative count before records", tps, counted(-5, storedBytes<ServRecord>({serv("s", 1, 0)})),
+         "A: 11000[]", "1 of 1 service records could not be read"},
     };
     for (const Case& c : cases) {
         writeFiles({{"satlist.txt", sats}, {"user_tp.txt", c.tpFile}, {"channel.txt", c.servFile}});
         EXPECT_EQ(DB_LoadImage(), DB_OK) << c.what;
         EXPECT_EQ(describeTree(), c.tree) << c.what;
+        EXPECT_EQ(db::describeLoadLoss(dbState().loadLoss), c.loss) << c.what;
         expectConsistent();
     }
 }
@@ -205,14 +217,28 @@ TEST_F(DbImage, FavouriteNamesFromFileWithDefaults)
         EXPECT_EQ(groups[g].name(), expected[g]) << g;
     EXPECT_EQ(groups[3].kind(), FavGroup::kTv);
 
-    for (const auto& files : {std::map<std::string, Bytes>{{"satlist.txt", sats}},
-                              std::map<std::string, Bytes>{{"satlist.txt", sats}, {"OrgFavList.txt", Bytes(95, 'x')}}}) {
-        writeFiles(files);
-        ASSERT_EQ(DB_LoadImage(), DB_OK);
-        EXPECT_EQ(groups[0].name(), "News");
-        EXPECT_EQ(groups[3].name(), "Moive");
+    EXPECT_FALSE(dbState().loadLoss.favNamesLost);
+
+    // Only a file cut short loses names: a missing or empty one has none.
+    struct Case {
+        const char* what;
+        std::map<std::string, Bytes> files;
+        bool lost;
+    };
+    const Case cases[] = {
+        {"missing", {{"satlist.txt", sats}}, false},
+        {"empty", {{"satlist.txt", sats}, {"OrgFavList.txt", {}}}, false},
+        {"cut short", {{"satlist.txt", sats}, {"OrgFavList.txt", Bytes(95, 'x')}}, true},
+    };
+    for (const Case& c : cases) {
+        writeFiles(c.files);
+        ASSERT_EQ(DB_LoadImage(), DB_OK) << c.what;
+        EXPECT_EQ(groups[0].name(), "News") << c.what;
+        EXPECT_EQ(groups[3].name(), "Moive") << c.what;
         EXPECT_EQ(groups[3].kind(), FavGroup::kTv) << "kinds are kept";
+        EXPECT_EQ(dbState().loadLoss.favNamesLost, c.lost) << c.what;
     }
+    EXPECT_EQ(db::describeLoadLoss(dbState().loadLoss), "the favourite group names could not be read");
 }
 
 TEST_F(DbImage, ServiceFileStopsAtTheTableSize)
@@ -221,10 +247,10 @@ TEST_F(DbImage, ServiceFileStopsAtTheTableSize)
                                                                       serv("c", 1, 0), serv("d", 1, 0)}))}});
     ServRecord filler;
     for (int i = 0; i < kServiceTableSize - 2; ++i)
-        DB_AddServToTable(&filler);
+        ASSERT_EQ(DB_AddServToTable(&filler), DB_OK);
     ASSERT_EQ(FS_Init(&FS_EDITOR_INIT_PARAM), FS_SUCCESS);
     EXPECT_EQ(DB_ReadServList(), 2);
-    FS_Terminate();
+    EXPECT_EQ(FS_Terminate(), FS_TERMINATED);
     EXPECT_EQ(dbState().servCount, kServiceTableSize);
     EXPECT_EQ(dbState().servTable[kServiceTableSize - 1]->prog_name(), "b");
     DB_FreeServPool();
@@ -275,12 +301,64 @@ TEST_F(DbImage, RelinkMatchesServicesByTpIdAlone)
         v->set_sat_id(77); // not compared
         v->set_tp_id(tpId);
         DB_PoolAppendServ(v);
-        DB_AddServToTable(v);
+        ASSERT_EQ(DB_AddServToTable(v), DB_OK);
     }
     EXPECT_EQ(DB_RelinkStbData(), DB_OK);
     EXPECT_EQ(describeTree(), "A: 11001[x,z] | B: 11000[y]");
     EXPECT_EQ(tableNames(), (std::vector<std::string>{"x", "y", "z"}));
     expectConsistent();
+}
+
+// The plain image, but one program, counted from the first, moves nothing.
+class FailingDevice final : public flash::Device {
+public:
+    FailingDevice(Bytes& image, int failingProgram) : m_image(image.data(), uint32_t(image.size())), m_failing(failingProgram) {}
+    uint32_t size() const override { return m_image.size(); }
+    uint32_t read(uint32_t pos, uint8_t* destination, uint32_t length) override
+    {
+        return m_image.read(pos, destination, length);
+    }
+    uint32_t program(uint32_t pos, const uint8_t* source, uint32_t length) override
+    {
+        return ++m_programs == m_failing ? 0 : m_image.program(pos, source, length);
+    }
+    void erase(uint32_t blockPos) override { m_image.erase(blockPos); }
+    int programs() const { return m_programs; }
+
+private:
+    flash::BufferDevice m_image;
+    int m_failing;
+    int m_programs = 0;
+};
+
+TEST_F(DbImage, UnmountThatCannotWriteItsRecordFailsBuildAndLoad)
+{
+    addServ(addTp(addSat("A", 1), 11000), "s");
+    FailingDevice counting(m_image, 0);
+    FS_SetDevice(&counting);
+    ASSERT_EQ(DB_BuildImage(), DB_OK);
+    const Bytes built = m_image;
+    // The build's last program is the unmount's control record.
+    FailingDevice lastFails(m_image, counting.programs());
+    FS_SetDevice(&lastFails);
+    EXPECT_EQ(DB_BuildImage(), DB_ERR_SHORT);
+    EXPECT_EQ(dbState().satCount, 1) << "the lists are untouched";
+    EXPECT_EQ(DB_LoadImage(), DB_ERR_FILE) << "what is left does not load as a database";
+
+    m_image = built;
+    FailingDevice unmountFails(m_image, 1); // a load programs only its unmount's record
+    FS_SetDevice(&unmountFails);
+    EXPECT_EQ(DB_LoadImage(), DB_ERR_IMAGE);
+    EXPECT_EQ(dbState().satList, nullptr);
+    expectConsistent();
+    FS_SetImage(m_image.data());
+}
+
+TEST(DbLoadLossText, NamesEveryKindInOneLine)
+{
+    EXPECT_EQ(db::describeLoadLoss({}), "");
+    EXPECT_EQ(db::describeLoadLoss({2, 1, 4, 3, true}),
+              "1 of 2 TP records, 3 of 4 service records and the favourite group names could not be read");
 }
 
 } // namespace

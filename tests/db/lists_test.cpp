@@ -180,14 +180,14 @@ TEST_F(DbListOps, FreeingPoolsLowersCountsAndClearsTheTable)
     for (int i = 0; i < 3; ++i) {
         ServRecord* pooled = DB_NewServ();
         DB_PoolAppendServ(pooled);
-        DB_AddServToTable(pooled);
+        ASSERT_EQ(DB_AddServToTable(pooled), DB_OK);
         DB_PoolAppendTp(DB_NewTp());
         ++dbState().tpCount;
     }
     // A pooled TP that already holds a service takes it along.
     ServRecord* held = DB_NewServ();
     dbState().tpPool->firstServ = held;
-    DB_AddServToTable(held);
+    ASSERT_EQ(DB_AddServToTable(held), DB_OK);
     ASSERT_EQ(dbState().servCount, 5);
     DB_FreeServPool();
     DB_FreeTpPool();

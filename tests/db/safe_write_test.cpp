@@ -1,72 +1,110 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "db/safe_write.h"
+#include "save_targets.h"
+#include "temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class DbSafeWrite : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() / ("db_safe_write_" + std::to_string(::getpid()));
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-    static std::string contents(const fs::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    size_t entries() const { return size_t(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator())); }
-    fs::path m_dir;
-};
+using testsupport::SaveTarget;
 
 std::span<const uint8_t> bytesOf(const std::string& text)
 {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
-TEST_F(DbSafeWrite, ReplacesTheTargetAndLeavesNoTemporaryFile)
+class DbSafeWrite : public ::testing::TestWithParam<SaveTarget> {};
+
+TEST_P(DbSafeWrite, ReplacesOnlyWhatItMay)
 {
-    const fs::path target = m_dir / "image.bin";
-    {
-        std::ofstream(target) << "old contents that are longer";
+    const SaveTarget& target = GetParam();
+    TempDir temp("db_safe_write");
+    testsupport::SaveTargetFolder folder(temp.root() / "case");
+    target.build(folder.dir());
+    const auto before = testsupport::snapshot(folder.dir());
+
+    std::string error;
+    const bool saved = db::writeFileSafely(folder.dir() / target.path, bytesOf("new bytes"), &error);
+
+    const bool expected = testsupport::expectSaveOutcome(target, before, folder.dir(),
+                                                         [](const std::string& b) { return b == "new bytes"; });
+    EXPECT_EQ(saved, expected) << error;
+    if (!saved) {
+        EXPECT_NE(error.find((folder.dir() / target.path).string() + ": "), std::string::npos) << error;
     }
-    ASSERT_TRUE(db::writeFileSafely(target, bytesOf("new")));
-    EXPECT_EQ(contents(target), "new");
-    EXPECT_EQ(entries(), 1u);
 }
 
-TEST_F(DbSafeWrite, FailedReplaceKeepsTheTargetAndSaysWhy)
+INSTANTIATE_TEST_SUITE_P(Targets, DbSafeWrite, ::testing::ValuesIn(testsupport::saveTargets()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DbSafeWriteReasons, RefusalsSayWhy)
 {
-    // Renaming a file over a folder fails, whoever runs the test.
-    const fs::path target = m_dir / "image.bin";
-    fs::create_directories(target);
-    {
-        std::ofstream(target / "kept") << "old";
+    TempDir temp("db_safe_write");
+    const auto& targets = testsupport::saveTargets();
+    const std::pair<const char*, const char*> reasons[] = {
+        {"ReadOnlyFile", "Permission denied"},  {"FileInReadOnlyFolder", "Permission denied"},
+        {"DeviceNode", "not a regular file"},   {"NamedPipe", "not a regular file"},
+        {"Directory", "Is a directory"},        {"MissingFolder", "No such file or directory"},
+    };
+    for (const auto& [name, reason] : reasons) {
+        const auto& target = *std::find_if(targets.begin(), targets.end(),
+                                           [&](const SaveTarget& t) { return std::string(t.name) == name; });
+        testsupport::SaveTargetFolder folder(temp.root() / "case");
+        target.build(folder.dir());
+        std::string error;
+        EXPECT_FALSE(db::writeFileSafely(folder.dir() / target.path, bytesOf("x"), &error)) << name;
+        EXPECT_NE(error.find(reason), std::string::npos) << name << ": " << error;
     }
-    std::string error;
-    EXPECT_FALSE(db::writeFileSafely(target, bytesOf("new"), &error));
-    EXPECT_NE(error.find(target.string()), std::string::npos) << error;
-    EXPECT_EQ(contents(target / "kept"), "old");
-    EXPECT_EQ(entries(), 1u) << "the temporary file is removed";
 }
 
-TEST_F(DbSafeWrite, MissingFolderFails)
+TEST(DbSafeWriteOwner, ReplacementKeepsTheOwnerWherePermitted)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user takes the superuser";
+    TempDir temp("db_safe_write");
+    const fs::path file = temp.root() / "theirs.bin";
+    testsupport::writeOriginal(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_EQ(::chown(file.c_str(), 4321, 8765), 0);
+
+    ASSERT_TRUE(db::writeFileSafely(file, bytesOf("new")));
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 8765u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(DbSafeWriteFailure, FailedWriteLeavesTheTargetWhole)
+{
+    // A file-size limit stands in for a full disk.
+    TempDir temp("db_safe_write");
+    const fs::path file = temp.root() / "image.bin";
+    testsupport::writeOriginal(file, fs::perms::owner_read | fs::perms::owner_write);
+    struct rlimit previous {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = previous;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     std::string error;
-    EXPECT_FALSE(db::writeFileSafely(m_dir / "no" / "image.bin", bytesOf("x"), &error));
-    EXPECT_NE(error.find("temporary"), std::string::npos) << error;
+    const bool saved = db::writeFileSafely(file, std::vector<uint8_t>(10000, 0x42), &error);
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_NE(error.find("File too large"), std::string::npos) << error;
+    EXPECT_EQ(testsupport::readAll(file), testsupport::kOriginalBytes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.root()), fs::directory_iterator()), 1)
+        << "the temporary file is gone";
 }
 
 } // namespace

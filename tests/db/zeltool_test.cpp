@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -7,9 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "child_process.h"
 #include "command.h"
 #include "db/database.h"
 #include "flash/fs_state.h"
+#include "image_fixture.h"
+#include "pipe_unblocker.h"
+#include "save_targets.h"
 
 namespace {
 
@@ -194,6 +199,160 @@ TEST_F(Zeltool, BuildRefusesBadDatabasesAndWritesNothing)
         EXPECT_FALSE(fs::exists(path("out.bin"))) << c.what;
         EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1) << c.what;
     }
+}
+
+// Where build and export write: what a user may name as the output.
+struct OutputCase {
+    const char* command;
+    testsupport::SaveTarget target;
+};
+
+void PrintTo(const OutputCase& c, std::ostream* out)
+{
+    *out << c.command << ' ' << c.target.name;
+}
+
+class ZeltoolOutput : public Zeltool, public ::testing::WithParamInterface<OutputCase> {};
+
+TEST_P(ZeltoolOutput, ReplacesOnlyWhatItMay)
+{
+    const OutputCase& c = GetParam();
+    const std::string json = write("db.json", kDatabase);
+    ASSERT_EQ(run({"build", json, path("db.bin")}).status, 0);
+    testsupport::SaveTargetFolder folder(m_dir / "case");
+    c.target.build(folder.dir());
+    const auto before = testsupport::snapshot(folder.dir());
+    const std::string out = (folder.dir() / c.target.path).string();
+
+    const std::string command = c.command;
+    const Outcome outcome = command == "build" ? run({"build", json, out}) : run({"export", path("db.bin"), out});
+
+    const bool image = command == "build";
+    const bool expected = testsupport::expectSaveOutcome(c.target, before, folder.dir(), [image](const std::string& b) {
+        return image ? b.size() == FS_IMAGE_SIZE : b.rfind("V,\"Das Erste HD\"", 0) == 0;
+    });
+    EXPECT_EQ(outcome.status, expected ? 0 : 1) << outcome.err;
+    if (!expected) {
+        EXPECT_NE(outcome.err.find("zeltool: cannot write " + out + ": "), std::string::npos) << outcome.err;
+        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+    }
+}
+
+std::vector<OutputCase> outputCases()
+{
+    std::vector<OutputCase> cases;
+    for (const char* command : {"build", "export"})
+        for (const auto& target : testsupport::saveTargets())
+            cases.push_back({command, target});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, ZeltoolOutput, ::testing::ValuesIn(outputCases()), [](const auto& info) {
+    return std::string(info.param.command) + "_" + info.param.target.name;
+});
+
+TEST_F(Zeltool, OutputOntoTheInputIsRefused)
+{
+    const std::string json = write("db.json", kDatabase);
+    ASSERT_EQ(run({"build", json, path("db.bin")}).status, 0);
+    const std::string image = read(path("db.bin"));
+    fs::create_symlink("db.bin", m_dir / "link.bin");
+    fs::create_hard_link(m_dir / "db.bin", m_dir / "hard.bin");
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+    };
+    const Case cases[] = {
+        {{"export", path("db.bin"), path("db.bin")}, path("db.bin")},
+        {{"export", path("db.bin"), (m_dir / "." / "db.bin").string()}, path("db.bin")},
+        {{"export", path("db.bin"), path("link.bin")}, path("db.bin")},
+        {{"export", path("link.bin"), path("hard.bin")}, path("link.bin")},
+        {{"build", json, json}, json},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = run(c.args);
+        EXPECT_EQ(outcome.status, 1) << c.args[2];
+        EXPECT_NE(outcome.err.find("it is the input file " + c.input), std::string::npos) << outcome.err;
+    }
+    EXPECT_EQ(read(path("db.bin")), image);
+    EXPECT_EQ(read(json), kDatabase);
+    EXPECT_TRUE(fs::is_symlink(m_dir / "link.bin"));
+}
+
+TEST_F(Zeltool, SpecialFilesAreRefusedWithoutWaiting)
+{
+    ASSERT_EQ(::mkfifo(path("pipe.bin").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", m_dir / "zero.bin");
+    fs::create_directory(m_dir / "folder.bin");
+    const std::pair<std::string, const char*> cases[] = {
+        {path("pipe.bin"), "not a regular file"},
+        {path("zero.bin"), "not a regular file"},
+        {path("folder.bin"), "Is a directory"},
+        {path("missing.bin"), "No such file or directory"},
+    };
+    for (const auto& [file, reason] : cases) {
+        for (const char* command : {"check", "dump"}) {
+            testsupport::PipeUnblocker guard(path("pipe.bin"));
+            const Outcome outcome = run({command, file});
+            EXPECT_FALSE(guard.unblocked()) << command << " waited in open() on " << file;
+            EXPECT_EQ(outcome.status, 1) << command << ' ' << file;
+            EXPECT_EQ(outcome.err, "zeltool: cannot open " + file + ": " + reason + "\n");
+        }
+    }
+}
+
+TEST_F(Zeltool, RecordsTheLoadCouldNotReadAreReported)
+{
+    using namespace dbtest;
+    const Bytes image = imageHolding({
+        {"satlist.txt", counted(1, storedBytes<SatRecord>({sat(1, "A")}))},
+        {"user_tp.txt", counted(2, storedBytes<TpRecord>({tp(1, 11000)}))}, // says 2, holds 1
+        {"channel.txt", counted(1, storedBytes<ServRecord>({serv("s", 1, 0)}))},
+    });
+    write("damaged.bin", std::string(image.begin(), image.end()));
+    const std::string line = "zeltool: " + path("damaged.bin") +
+                             ": 1 of 1 TP records and 1 of 1 service records could not be read\n";
+
+    const Outcome check = run({"check", path("damaged.bin")});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_NE(check.out.find("Total - [Satellite:1] - [TP:0] - [Service:0]"), std::string::npos) << check.out;
+    EXPECT_EQ(check.err, line);
+
+    const Outcome dump = run({"dump", path("damaged.bin")});
+    EXPECT_EQ(dump.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(dump.out)["satellites"].size(), 1u);
+    EXPECT_EQ(dump.err, "zeltool: warning: " + line.substr(std::string("zeltool: ").size()));
+
+    ASSERT_EQ(run({"build", write("db.json", kDatabase), path("sound.bin")}).status, 0);
+    EXPECT_EQ(run({"check", path("sound.bin")}).err, "");
+}
+
+// The program itself, its standard output going where a shell sends it.
+TEST_F(Zeltool, OutputThatDoesNotArriveFailsTheCommand)
+{
+    ASSERT_EQ(run({"build", write("db.json", kDatabase), path("db.bin")}).status, 0);
+    const std::string zeltool = testsupport::buildProgram("tools/zeltool/zeltool");
+    struct Case {
+        const char* what;
+        const char* script; // $0 zeltool, $1 the image, $2 a file for the output
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"dump to /dev/full", "exec \"$0\" dump \"$1\" > /dev/full", "No space left on device"},
+        // A file-size limit stands in for a full disk.
+        {"dump into a full disk", "ulimit -f 1; trap '' XFSZ; exec \"$0\" dump \"$1\" > \"$2\"", "File too large"},
+        {"check with stdout closed", "exec \"$0\" check \"$1\" >&-", "Bad file descriptor"},
+        {"dump with stdout closed", "exec \"$0\" dump \"$1\" >&-", "Bad file descriptor"},
+    };
+    for (const Case& c : cases) {
+        const int status = testsupport::runProgram({"/bin/sh", "-c", c.script, zeltool, path("db.bin"), path("out")},
+                                                   testsupport::ChildOutput::stderrTo(path("err")));
+        EXPECT_EQ(status, 1) << c.what;
+        EXPECT_EQ(read(path("err")), std::string("zeltool: cannot write the output: ") + c.reason + "\n") << c.what;
+    }
+    EXPECT_GT(fs::file_size(path("out")), 0u) << "the full disk took part of the output";
+    EXPECT_EQ(testsupport::runProgram({zeltool, "dump", path("db.bin")}, testsupport::ChildOutput{path("out"), path("err")}), 0);
+    EXPECT_EQ(nlohmann::json::parse(read(path("out")))["satellites"].size(), 2u);
 }
 
 } // namespace

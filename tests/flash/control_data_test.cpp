@@ -22,10 +22,10 @@ TEST_F(FlashControlData, RecordDescribesTheLeadingRunInFlash)
 {
     ASSERT_TRUE(writeFile("f", pattern(30, 1)));
     FS_DESC* desc = FS_FileOpen("f", "rw");
-    FS_FileSeek(desc, 10, FS_SEEK_SET);
+    ASSERT_EQ(FS_FileSeek(desc, 10, FS_SEEK_SET), FS_SUCCESS);
     write(desc, pattern(5, 2));
     ASSERT_EQ(FS_iFileFlush(desc), FS_SUCCESS);
-    FS_FileSeek(desc, 0, FS_SEEK_END);
+    ASSERT_EQ(FS_FileSeek(desc, 0, FS_SEEK_END), FS_SUCCESS);
     write(desc, pattern(1, 3));
     ASSERT_EQ(FS_FindID("f")->extents.size(), 4u);
 
@@ -69,7 +69,7 @@ TEST_F(FlashControlData, IdTableHoldsAtMost250Files)
     EXPECT_EQ(FS_AddNewID("one more"), nullptr);
     EXPECT_EQ(FS_FileOpen("one more", "w"), nullptr);
     uint32_t size = 0;
-    FS_CalculateSaveAreaSize(&size);
+    EXPECT_EQ(FS_CalculateSaveAreaSize(&size), FS_SUCCESS);
     EXPECT_EQ(size, 21039u);
 }
 

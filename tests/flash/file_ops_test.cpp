@@ -142,13 +142,13 @@ TEST_F(FlashFileOps, AccessModesRefuseTheOtherDirection)
     uint8_t byte = 0;
     FS_DESC* reader = FS_FileOpen("f", "r");
     EXPECT_EQ(FS_FileWrite(&byte, 1, 1, reader), 0u);
-    FS_FileClose(reader);
+    EXPECT_EQ(FS_FileClose(reader), FS_SUCCESS);
     FS_DESC* writer = FS_FileOpen("f", "w");
     EXPECT_EQ(FS_FileRead(&byte, 1, 1, writer), 0u);
     EXPECT_EQ(FS_FileWrite(nullptr, 1, 1, writer), 0u);
     EXPECT_EQ(FS_FileWrite(&byte, 0, 1, writer), 0u);
     EXPECT_EQ(FS_FileWrite(&byte, 1, 0, writer), 0u);
-    FS_FileClose(writer);
+    EXPECT_EQ(FS_FileClose(writer), FS_SUCCESS);
     EXPECT_EQ(readFile("f"), pattern(8, 1)) << "refused writes change nothing";
 }
 
@@ -169,32 +169,37 @@ void write(FS_DESC* desc, const char* text)
     ASSERT_EQ(FS_FileWrite(text, 1, static_cast<uint32_t>(std::strlen(text)), desc), std::strlen(text));
 }
 
+void seek(FS_DESC* desc, int32_t offset, int origin)
+{
+    ASSERT_EQ(FS_FileSeek(desc, offset, origin), FS_SUCCESS);
+}
+
 const RwCase kRwCases[] = {
     {"write without seek replaces", [](FS_DESC* d) { write(d, "ab"); }, "ab"},
-    {"seek then write overwrites inside", [](FS_DESC* d) { FS_FileSeek(d, 3, FS_SEEK_SET); write(d, "ab"); },
+    {"seek then write overwrites inside", [](FS_DESC* d) { seek(d, 3, FS_SEEK_SET); write(d, "ab"); },
      "012ab56789"},
-    {"overwrite past the end grows", [](FS_DESC* d) { FS_FileSeek(d, 8, FS_SEEK_SET); write(d, "abcd"); },
+    {"overwrite past the end grows", [](FS_DESC* d) { seek(d, 8, FS_SEEK_SET); write(d, "abcd"); },
      "01234567abcd"},
-    {"seek 0 and shorter write overwrites the front", [](FS_DESC* d) { FS_FileSeek(d, 0, FS_SEEK_SET); write(d, "ab"); },
+    {"seek 0 and shorter write overwrites the front", [](FS_DESC* d) { seek(d, 0, FS_SEEK_SET); write(d, "ab"); },
      "ab23456789"},
     {"seek 0 and longer write replaces",
-     [](FS_DESC* d) { FS_FileSeek(d, 0, FS_SEEK_SET); write(d, "abcdefghijkl"); }, "abcdefghijkl"},
-    {"seek end counts back from the end", [](FS_DESC* d) { FS_FileSeek(d, 2, FS_SEEK_END); write(d, "ab"); },
+     [](FS_DESC* d) { seek(d, 0, FS_SEEK_SET); write(d, "abcdefghijkl"); }, "abcdefghijkl"},
+    {"seek end counts back from the end", [](FS_DESC* d) { seek(d, 2, FS_SEEK_END); write(d, "ab"); },
      "01234567ab"},
-    {"writes after a seek keep going", [](FS_DESC* d) { FS_FileSeek(d, 2, FS_SEEK_SET); write(d, "a"); write(d, "b"); },
+    {"writes after a seek keep going", [](FS_DESC* d) { seek(d, 2, FS_SEEK_SET); write(d, "a"); write(d, "b"); },
      "01ab456789"},
     {"write after read restarts at 0 and replaces",
      [](FS_DESC* d) {
          char c[3];
-         FS_FileRead(c, 1, 3, d);
+         ASSERT_EQ(FS_FileRead(c, 1, 3, d), 3u);
          write(d, "xy");
      },
      "xy"},
     {"overwrite inside buffered data",
      [](FS_DESC* d) {
-         FS_FileSeek(d, 1, FS_SEEK_SET);
+         seek(d, 1, FS_SEEK_SET);
          write(d, "abcdef");
-         FS_FileSeek(d, -4, FS_SEEK_CUR);
+         seek(d, -4, FS_SEEK_CUR);
          write(d, "XY");
      },
      "0abXYef789"},
@@ -210,7 +215,7 @@ TEST_P(FlashReadWriteSemantics, ContentsBeforeAndAfterClose)
     GetParam().steps(desc);
     const std::string expected = GetParam().contents;
     EXPECT_EQ(FS_State().bytesUsed, usedBefore - 10 + expected.size());
-    FS_FileSeek(desc, 0, FS_SEEK_SET);
+    seek(desc, 0, FS_SEEK_SET);
     EXPECT_EQ(readAll(desc), expected) << "while open";
     ASSERT_EQ(FS_FileClose(desc), FS_SUCCESS);
     remount();
@@ -225,7 +230,7 @@ TEST_F(FlashFileOps, ReadAfterWriteRestartsAtZero)
     FS_DESC* desc = FS_FileOpen("f", "rw");
     write(desc, "hello");
     EXPECT_EQ(readAll(desc), "hello");
-    FS_FileClose(desc);
+    EXPECT_EQ(FS_FileClose(desc), FS_SUCCESS);
 }
 
 TEST_F(FlashFileOps, SeekChecksBoundsButAlwaysSetsTheFlags)
@@ -261,7 +266,7 @@ TEST_F(FlashFileOps, StoredCrcGuardsTheOpen)
 {
     const auto data = pattern(100, 9);
     const uint32_t crc = FS_Crc32Update(FS_CRC_INIT, data.data(), data.size());
-    FS_Terminate();
+    ASSERT_EQ(FS_Terminate(), FS_TERMINATED);
     for (const uint32_t stored : {crc, crc ^ 1u}) {
         auto image = imageWithRecords({{0x1B0000 + 100, 28, {{"f", stored, 1, {{100, 0x1B0000}}}}}});
         std::copy(data.begin(), data.end(), image.begin() + 0x10000);
@@ -270,9 +275,9 @@ TEST_F(FlashFileOps, StoredCrcGuardsTheOpen)
         for (const char* mode : {"r", "w", "rw"}) {
             FS_DESC* desc = FS_FileOpen("f", mode);
             EXPECT_EQ(desc != nullptr, stored == crc) << mode;
-            FS_FileClose(desc);
+            EXPECT_EQ(FS_FileClose(desc), FS_SUCCESS) << "a null descriptor closes as well";
         }
-        FS_Terminate();
+        EXPECT_EQ(FS_Terminate(), FS_TERMINATED);
     }
 }
 
@@ -302,7 +307,7 @@ TEST_F(FlashFileOps, CloseAndOperationsOnUnknownDescriptors)
     EXPECT_EQ(FS_FusionFSH(&stranger), FS_ERR_PARAM);
     uint8_t byte = 0;
     EXPECT_EQ(FS_FileWrite(&byte, 1, 1, &stranger), 0u);
-    FS_Terminate();
+    EXPECT_EQ(FS_Terminate(), FS_TERMINATED);
     EXPECT_EQ(FS_FileClose(nullptr), FS_ERR_PARAM) << "not mounted";
     EXPECT_EQ(FS_FileOpen("f", "w"), nullptr) << "not mounted";
 }

@@ -60,7 +60,8 @@ std::optional<std::vector<uint8_t>> readFile(const char* name)
     uint8_t chunk[4096];
     for (uint32_t got; (got = FS_FileRead(chunk, 1, sizeof chunk, desc)) > 0;)
         contents.insert(contents.end(), chunk, chunk + got);
-    FS_FileClose(desc);
+    if (FS_FileClose(desc) != FS_SUCCESS)
+        return std::nullopt;
     return contents;
 }
 

@@ -81,7 +81,7 @@ TEST_F(FlashMount, OneBitCrcErrorWipesAndMountsEmpty)
     auto image = imageWithRecords({emptyFilesRecord({"a.txt"}), emptyFilesRecord({"b.txt"})});
     image[123 + 122] ^= 0x10; // inside the last record's CRC
     useImage(image);
-    FS_InitMemoryStructure(&FS_EDITOR_INIT_PARAM);
+    ASSERT_EQ(FS_InitMemoryStructure(&FS_EDITOR_INIT_PARAM), FS_SUCCESS);
     EXPECT_EQ(FS_ReadCtrlBlock(26), FS_ERR_CTRL_INVALID);
     FS_ResetState();
     FS_SetDevice(m_nor.get());

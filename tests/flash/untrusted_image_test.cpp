@@ -76,7 +76,7 @@ protected:
     void expectInvalidThenWiped(const std::vector<uint8_t>& image, const char* what)
     {
         useImage(image);
-        FS_InitMemoryStructure(&FS_EDITOR_INIT_PARAM);
+        ASSERT_EQ(FS_InitMemoryStructure(&FS_EDITOR_INIT_PARAM), FS_SUCCESS) << what;
         EXPECT_EQ(FS_ReadCtrlBlock(26), FS_ERR_CTRL_INVALID) << what;
         FS_ResetState();
         useImage(image);
@@ -144,9 +144,9 @@ std::vector<std::vector<uint8_t>> baseImages()
             writeFile("channel.txt", pattern(30000 + 5000 * shape, round + 2));
         }
         FS_DESC* desc = FS_FileOpen("channel.txt", "rw");
-        FS_FileSeek(desc, 100, FS_SEEK_SET);
-        FS_FileWrite("patch", 1, 5, desc);
-        FS_FileClose(desc);
+        EXPECT_EQ(FS_FileSeek(desc, 100, FS_SEEK_SET), FS_SUCCESS);
+        EXPECT_EQ(FS_FileWrite("patch", 1, 5, desc), 5u);
+        EXPECT_EQ(FS_FileClose(desc), FS_SUCCESS);
         EXPECT_EQ(FS_Terminate(), FS_TERMINATED);
         images.push_back(nor.image());
     }

@@ -31,7 +31,7 @@ protected:
         serv->set_tp_id(tpId);
         serv->set_prog_name(name);
         DB_PoolAppendServ(serv);
-        DB_AddServToTable(serv);
+        EXPECT_EQ(DB_AddServToTable(serv), DB_OK);
         return serv;
     }
 };

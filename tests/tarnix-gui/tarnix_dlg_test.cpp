@@ -34,7 +34,7 @@ public:
         m_calls.append({caption, directory, filter});
         return m_answer;
     }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override
     {
         ADD_FAILURE() << "the updater saves nothing";
         return {};

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <cstdlib>
@@ -63,9 +64,13 @@ public:
     {
         return next(caption, m_state->opens);
     }
-    QString saveFileName(QWidget*, const QString& caption, const QString&, const QString&) override
+    // As the real dialog does, a name typed without a suffix gets the default one.
+    QString saveFileName(QWidget*, const QString& caption, const QString&, const QString&,
+                         const QString& defaultSuffix) override
     {
-        return next(caption, m_state->saves);
+        m_state->suffixes << defaultSuffix;
+        const QString path = next(caption, m_state->saves);
+        return path.isEmpty() || !QFileInfo(path).suffix().isEmpty() ? path : path + '.' + defaultSuffix;
     }
 
 private:

@@ -40,6 +40,7 @@ public:
     ~ScriptedBoxes();
     void answer(QMessageBox::StandardButton button) { m_answers.push_back(button); }
     const std::vector<platform::qt::MessageBoxes::Request>& shown() const { return m_shown; }
+    void forgetShown() { m_shown.clear(); }
     QStringList texts() const;
 
 private:
@@ -56,11 +57,14 @@ public:
     void chooseOpen(const QString& path) { m_state->opens.push_back(path); }
     void chooseSave(const QString& path) { m_state->saves.push_back(path); }
     const QStringList& captions() const { return m_state->captions; }
+    // The default suffix each save dialog was given.
+    const QStringList& suffixes() const { return m_state->suffixes; }
 
     struct State {
         std::deque<QString> opens;
         std::deque<QString> saves;
         QStringList captions;
+        QStringList suffixes;
     };
 
 private:

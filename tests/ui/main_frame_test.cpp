@@ -191,11 +191,12 @@ TEST_F(MainFrameTest, SaveAndSaveAsWriteWhatZeltoolBuilds)
     EXPECT_FALSE(m_frame->isModified());
     EXPECT_EQ(readBytes(path("copy.bin")), expected);
 
-    // Save As adds the default extension and takes the new name.
+    // Save As takes the new name, with the extension the dialog adds.
     m_files.chooseSave(path("renamed"));
     m_frame->setModified(true);
     m_frame->onFileSaveAs();
     EXPECT_EQ(m_files.captions().last(), "Save sateliite file");
+    EXPECT_EQ(m_files.suffixes(), QStringList{"bin"});
     EXPECT_EQ(readBytes(path("renamed.bin")), expected);
     EXPECT_EQ(m_frame->documentName(), path("renamed.bin"));
     EXPECT_EQ(m_frame->windowTitle(), "VodazEzedud  -  " + path("renamed.bin"));
@@ -213,7 +214,10 @@ TEST_F(MainFrameTest, FailedSaveReportsAndStaysModified)
     m_frame->onFileSaveAs();
     m_frame->onFileSaveAs();
 
-    EXPECT_EQ(m_boxes.texts(), QStringList({"Can not save file !", "Can not save file !"}));
+    EXPECT_EQ(m_boxes.texts(),
+              QStringList({"Can not save file !\n\ncannot write " + path("taken.bin") + ": Is a directory",
+                           "Can not save file !\n\ncannot write " + path("no-such-folder/x.bin") + ": folder " +
+                               path("no-such-folder") + ": No such file or directory"}));
     EXPECT_EQ(m_boxes.shown()[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(m_frame->isModified());
     EXPECT_EQ(m_frame->documentName(), demoImagePath());
@@ -262,7 +266,7 @@ TEST_F(MainFrameTest, CloseWithYesSavesFirstAndKeepsAFailedSave)
 
     m_boxes.answer(QMessageBox::Yes);
     EXPECT_EQ(m_frame->onFileClose(), CMainFrame::kCloseSaveFailed);
-    EXPECT_EQ(m_boxes.texts().last(), "Can not save file !");
+    EXPECT_EQ(m_boxes.texts().last(), "Can not save file !\n\ncannot write " + path("copy.bin") + ": Is a directory");
     EXPECT_TRUE(m_frame->isModified());
     EXPECT_EQ(m_frame->documentName(), path("copy.bin"));
 
@@ -338,10 +342,12 @@ TEST_F(MainFrameTest, ExportWritesTheServicesOrSaysItCannot)
     m_frame->action(kCmdFileExport)->trigger();
 
     EXPECT_EQ(m_files.captions().mid(1), QStringList({"Export other type files", "Export other type files"}));
+    EXPECT_EQ(m_files.suffixes(), QStringList({"txt", "txt"}));
     const auto text = readBytes(path("services.txt"));
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.front(), 'V');
-    EXPECT_EQ(m_boxes.texts(), QStringList{"Can not export file !"});
+    EXPECT_EQ(m_boxes.texts(), QStringList{"Can not export file !\n\ncannot write " + path("no-such-folder/services.txt") +
+                                           ": folder " + path("no-such-folder") + ": No such file or directory"});
     EXPECT_FALSE(m_frame->isModified());
 }
 
@@ -358,7 +364,7 @@ TEST(ZelEditorAppTest, OpensTheFileNamedOnTheCommandLine)
 {
     ensureApplication();
     CZelEditorApp app;
-    app.initInstance({"zeleditor", demoImagePath()});
+    app.initInstance({"zeleditor", demoImagePath().toStdString()});
     ASSERT_NE(app.mainFrame(), nullptr);
     EXPECT_TRUE(app.mainFrame()->isVisible());
     EXPECT_EQ(app.mainFrame()->documentName(), demoImagePath());

@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "command.h"
@@ -12,7 +14,7 @@ Json readJsonFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw Failure("cannot open " + path);
+        throw Failure("cannot open " + path + ": " + std::strerror(errno));
     try {
         return Json::parse(in);
     } catch (const Json::exception& e) {
@@ -28,6 +30,7 @@ void addBuildCommand(CLI::App& app, Streams&)
     cmd->add_option("DB.json", *json, "channel database as JSON (as dump prints it)")->required();
     cmd->add_option("OUT.bin", *out, "satellite file to write")->required();
     cmd->callback([json, out] {
+        refuseOutputOverInput(*json, *out);
         databaseFromJson(readJsonFile(*json));
         writeOutput(*out, buildImage());
     });

@@ -3,6 +3,7 @@
 
 #include "command.h"
 #include "db/database.h"
+#include "db/image.h"
 #include "flash/control_record.h"
 #include "flash/fs_state.h"
 #include "image_file.h"
@@ -73,8 +74,10 @@ void printMount(const std::vector<uint8_t>& image, std::ostream& out)
         }
         out << '\n';
     }
-    FS_Terminate();
+    const int unmounted = FS_Terminate();
     FS_SetImage(nullptr);
+    if (unmounted != FS_TERMINATED)
+        throw Failure("unmount failed with code " + std::to_string(unmounted));
 }
 
 void addCheckCommand(CLI::App& app, Streams& streams)
@@ -91,6 +94,8 @@ void addCheckCommand(CLI::App& app, Streams& streams)
         std::snprintf(totals, sizeof totals, "Total - [Satellite:%d] - [TP:%d] - [Service:%d]", s.satCount,
                       s.tpCount, s.servCount);
         streams.out << totals << '\n';
+        if (s.loadLoss.any())
+            throw Failure(*image + ": " + db::describeLoadLoss(s.loadLoss));
     });
 }
 

@@ -287,9 +287,11 @@ void readServices(const Json& json, const std::vector<std::pair<TpRecord*, const
             throw Failure(where + ": sat_id " + std::to_string(serv->sat_id()) + " and tp_id " +
                           std::to_string(tpId) + " name no TP of that satellite");
         TpRecord* tp = tps[size_t(tpId)].first;
+        if (DB_AddServToTable(serv.get()) != DB_OK)
+            throw Failure(where + ": the service table is full");
         if (DB_AppendServ(tp->firstServ, serv.get()) == 0)
             tp->firstServ = serv.get();
-        DB_AddServToTable(serv.release());
+        serv.release();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "command.h"
 #include "database_json.h"
+#include "db/database.h"
+#include "db/image.h"
 #include "image_file.h"
 
 namespace zeltool {
@@ -14,6 +16,8 @@ void addDumpCommand(CLI::App& app, Streams& streams)
     cmd->callback([image, &streams] {
         loadDatabase(readImageFile(*image), *image);
         streams.out << databaseToJson().dump(2) << '\n';
+        if (const DbLoadLoss& loss = dbState().loadLoss; loss.any())
+            streams.err << "zeltool: warning: " << *image << ": " << db::describeLoadLoss(loss) << '\n';
     });
 }
 

@@ -14,9 +14,11 @@ void addExportCommand(CLI::App& app, Streams&)
     cmd->add_option("IMAGE", *image, "satellite file (.bin)")->required();
     cmd->add_option("OUT.txt", *out, "text file to write")->required();
     cmd->callback([image, out] {
+        refuseOutputOverInput(*image, *out);
         loadDatabase(readImageFile(*image), *image);
-        if (DB_ExportText(*out) != 0)
-            throw Failure("cannot export to " + *out);
+        std::string error;
+        if (DB_ExportText(*out, &error) != 0)
+            throw Failure(error);
     });
 }
 

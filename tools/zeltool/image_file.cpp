@@ -1,12 +1,13 @@
 #include "image_file.h"
 
-#include <fstream>
+#include <sys/stat.h>
 
 #include "command.h"
 #include "db/database.h"
 #include "db/image.h"
 #include "db/safe_write.h"
 #include "flash/fs.h"
+#include "platform/regular_file.h"
 
 namespace zeltool {
 
@@ -21,32 +22,18 @@ public:
     AttachedImage& operator=(const AttachedImage&) = delete;
 };
 
-std::string buildFailure(int result)
-{
-    switch (result) {
-    case DB_ERR_FILE:
-        return "cannot create the database files in the image";
-    case DB_ERR_SHORT:
-        return "the database does not fit the flash";
-    default:
-        return "cannot mount the image";
-    }
-}
-
 } // namespace
 
 std::vector<uint8_t> readImageFile(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw Failure("cannot open " + path.string());
-    std::vector<uint8_t> image(FS_IMAGE_SIZE);
-    in.read(reinterpret_cast<char*>(image.data()), std::streamsize(image.size()));
-    const auto got = size_t(in.gcount());
-    if (got < image.size())
-        throw Failure(path.string() + ": " + std::to_string(got) + " bytes, too short for a satellite file (" +
-                      std::to_string(image.size()) + " bytes)");
-    return image;
+    std::string error;
+    auto image = platform::readRegularFile(path, FS_IMAGE_SIZE, error);
+    if (!image)
+        throw Failure("cannot open " + path.string() + ": " + error);
+    if (image->size() < FS_IMAGE_SIZE)
+        throw Failure(path.string() + ": " + std::to_string(image->size()) +
+                      " bytes, too short for a satellite file (" + std::to_string(FS_IMAGE_SIZE) + " bytes)");
+    return std::move(*image);
 }
 
 void loadDatabase(const std::vector<uint8_t>& image, const std::filesystem::path& path)
@@ -62,8 +49,16 @@ std::vector<uint8_t> buildImage()
     std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
     AttachedImage attached(image);
     if (const int result = DB_BuildImage(); result != DB_OK)
-        throw Failure(buildFailure(result));
+        throw Failure(db::buildErrorText(result));
     return image;
+}
+
+void refuseOutputOverInput(const std::filesystem::path& input, const std::filesystem::path& output)
+{
+    struct stat in {}, out {};
+    if (::stat(input.c_str(), &in) == 0 && ::stat(output.c_str(), &out) == 0 && in.st_dev == out.st_dev &&
+        in.st_ino == out.st_ino)
+        throw Failure("cannot write " + output.string() + ": it is the input file " + input.string());
 }
 
 void writeOutput(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)

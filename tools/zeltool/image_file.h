@@ -6,7 +6,7 @@
 namespace zeltool {
 
 // The first 0x50000 bytes of a satellite file; throws Failure when the file
-// cannot be read or is shorter.
+// cannot be read, is no regular file or is shorter.
 std::vector<uint8_t> readImageFile(const std::filesystem::path& path);
 
 // Loads the image into the channel database (on a copy: the load appends a
@@ -15,6 +15,10 @@ void loadDatabase(const std::vector<uint8_t>& image, const std::filesystem::path
 
 // Builds the image of the current database; throws Failure when it fails.
 std::vector<uint8_t> buildImage();
+
+// Throws Failure when both name one file, however spelt (links, "./"),
+// so that a command never writes its output over its input.
+void refuseOutputOverInput(const std::filesystem::path& input, const std::filesystem::path& output);
 
 // Writes through a temporary file beside the target; throws Failure.
 void writeOutput(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);

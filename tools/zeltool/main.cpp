@@ -1,11 +1,20 @@
 #include <iostream>
 
 #include "command.h"
+#include "platform/standard_streams.h"
 #include "platform/trace.h"
 
 int main(int argc, char** argv)
 {
+    platform::holdClosedStandardStreams();
     platform::initTraceFromEnv("ZEL_TRACE");
-    zeltool::Streams streams{std::cout, std::cerr};
-    return zeltool::run(argc, argv, streams);
+    platform::StandardOutput out;
+    zeltool::Streams streams{out.stream(), std::cerr};
+    const int status = zeltool::run(argc, argv, streams);
+    // A command whose output went nowhere has not done its job.
+    if (std::string error; !out.finish(error)) {
+        std::cerr << "zeltool: cannot write the output: " << error << '\n';
+        return 1;
+    }
+    return status;
 }

@@ -13,9 +13,14 @@ public:
         return QFileDialog::getOpenFileName(parent, caption, directory, filter);
     }
     QString saveFileName(QWidget* parent, const QString& caption, const QString& directory,
-                         const QString& filter) override
+                         const QString& filter, const QString& defaultSuffix) override
     {
-        return QFileDialog::getSaveFileName(parent, caption, directory, filter);
+        QFileDialog dialog(parent, caption, directory, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(defaultSuffix);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        return dialog.selectedFiles().value(0);
     }
 };
 

@@ -107,8 +107,10 @@ int DB_BuildImage()
     if (FS_Init(&FS_EDITOR_INIT_PARAM) != FS_SUCCESS)
         return DB_ERR_IMAGE;
     const EncodedDatabase encoded = encodeDatabase();
-    const int result = writeDatabase(encoded);
-    FS_Terminate();
+    int result = writeDatabase(encoded);
+    // Without the unmount's control record the image does not describe the files.
+    if (FS_Terminate() != FS_TERMINATED && result == DB_OK)
+        result = DB_ERR_SHORT;
     if (result != DB_OK) {
         // Half a database must not reach a file: leave nothing that loads.
         formatImage(*device);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "db/database.h"
@@ -12,10 +13,11 @@ namespace {
 class OpenFile {
 public:
     explicit OpenFile(const char* name) : m_desc(FS_FileOpen(name, "r")) {}
+    // A file opened for reading has nothing to flush: its close cannot lose data.
     ~OpenFile()
     {
         if (m_desc)
-            FS_FileClose(m_desc);
+            static_cast<void>(FS_FileClose(m_desc));
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
@@ -24,6 +26,27 @@ public:
 private:
     FS_DESC* m_desc;
 };
+
+// The records a database file holds after its count, a cut-short last one
+// included, but no more than the count says; 0 for a missing or empty file.
+int recordsInFile(const char* name, uint32_t recordSize)
+{
+    OpenFile file(name);
+    if (!file.get())
+        return 0;
+    const uint32_t size = FS_FileSize(file.get()->id);
+    const int held = size <= 4 ? 0 : int((size - 4 + recordSize - 1) / recordSize);
+    const int count = DB_ReadRecordCount(file.get());
+    return count < 0 ? held : std::min(count, held);
+}
+
+// The load has failed already: the unmount only lets go of the file system.
+int failLoad(int result)
+{
+    static_cast<void>(FS_Terminate());
+    DB_FreeAll();
+    return result;
+}
 
 template <typename Record>
 bool readRecord(FS_DESC* file, Record* record)
@@ -110,7 +133,7 @@ int DB_ReadServList()
             return DB_ERR_SHORT;
         }
         appendLinked(s.servPool, tail, serv);
-        DB_AddServToTable(serv);
+        static_cast<void>(DB_AddServToTable(serv)); // the loop's bound keeps room
     }
     return read;
 }
@@ -122,6 +145,11 @@ int DB_ReadFavNames()
     if (!file.get()) {
         DB_SetDefaultFavNames(true);
         return DB_ERR_FILE;
+    }
+    // Every image the editor builds holds the file empty: nothing is lost.
+    if (FS_FileSize(file.get()->id) == 0) {
+        DB_SetDefaultFavNames(true);
+        return 0;
     }
     uint8_t bytes[kFavGroupCount * FavGroup::kStoredSize];
     if (FS_FileRead(bytes, sizeof bytes, 1, file.get()) != 1) {
@@ -142,18 +170,29 @@ int DB_LoadImage()
     if (!FS_State().device || FS_Init(&FS_EDITOR_INIT_PARAM) != FS_SUCCESS)
         return DB_ERR_IMAGE;
     DB_FreeAll();
-    if (DB_ReadSatList() < 0) {
-        FS_Terminate();
-        DB_FreeAll();
-        return DB_ERR_FILE;
-    }
+    DbState& s = dbState();
+    s.loadLoss = {};
+    if (DB_ReadSatList() < 0)
+        return failLoad(DB_ERR_FILE);
+    // A damaged TP or service file costs its records, not the load: the
+    // records are counted so that the loss can be told.
+    DbLoadLoss loss;
+    loss.tpsInFile = recordsInFile(FS_USER_TP_FILE, TpRecord::kStoredSize);
+    loss.servicesInFile = recordsInFile(FS_CHANNEL_FILE, ServRecord::kStoredSize);
     if (DB_ReadTpList() < 0)
         DB_FreeTpPool();
     if (DB_ReadServList() < 0)
         DB_FreeServPool();
     db::linkPools(db::ServMatch::SatAndTp);
-    DB_ReadFavNames();
-    FS_Terminate();
+    loss.favNamesLost = DB_ReadFavNames() == DB_ERR_SHORT;
+    // The unmount writes the control record a load leaves in the image.
+    if (FS_Terminate() != FS_TERMINATED) {
+        DB_FreeAll();
+        return DB_ERR_IMAGE;
+    }
+    loss.tpsLost = loss.tpsInFile - s.tpCount;
+    loss.servicesLost = loss.servicesInFile - s.servCount;
+    s.loadLoss = loss;
     return DB_OK;
 }
 

@@ -26,7 +26,8 @@ void DB_RebuildServTable()
     for (SatRecord* sat = s.satList; sat; sat = sat->next)
         for (TpRecord* tp = sat->firstTp; tp; tp = tp->next)
             for (ServRecord* serv = tp->firstServ; serv; serv = serv->next)
-                DB_AddServToTable(serv);
+                if (DB_AddServToTable(serv) != DB_OK)
+                    return; // the channel order ends at the table's size
 }
 
 void DB_RenumberServTpIds()

@@ -21,7 +21,7 @@ std::string exportRow(const TpRecord& tp, const ServRecord& serv)
 
 } // namespace
 
-int DB_ExportText(const std::filesystem::path& path)
+int DB_ExportText(const std::filesystem::path& path, std::string* error)
 {
     std::string text;
     for (const bool radioPass : {false, true})
@@ -31,5 +31,5 @@ int DB_ExportText(const std::filesystem::path& path)
                     if (serv->isRadio() == radioPass)
                         text += exportRow(*tp, *serv);
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    return db::writeFileSafely(path, {bytes, text.size()}) ? 0 : -1;
+    return db::writeFileSafely(path, {bytes, text.size()}, error) ? 0 : -1;
 }

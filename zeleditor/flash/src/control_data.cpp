@@ -67,7 +67,8 @@ int FS_SaveCtrlData()
     if (FS_CalculateSaveAreaSize(&size) == FS_ERR_CTRL_TOO_LARGE)
         return FS_ERR_CTRL_TOO_LARGE;
     std::vector<uint8_t> record(size);
-    FS_OrganizeSaveAreaBuffer(record.data(), size);
+    if (const int organized = FS_OrganizeSaveAreaBuffer(record.data(), size); organized != FS_SUCCESS)
+        return organized;
     FsState& s = FS_State();
     if (s.ctrlWriteOffset + size > FS_BLOCK_SIZE) {
         s.ctrlWriteOffset = 0;

@@ -113,8 +113,10 @@ FS_DESC* FS_FileOpen(const char* name, const char* mode)
         id = FS_AddNewID(name);
         if (id == nullptr)
             return nullptr;
+        // The file is recorded again at its flush, its close and the
+        // unmount, whose saves report what fails.
         if (FS_State().saveMode == 0)
-            FS_SaveCtrlData();
+            static_cast<void>(FS_SaveCtrlData());
     }
     if (id->crcValid == 1 && FS_FileCrc(id) != id->fileCrc)
         return nullptr;
@@ -260,7 +262,7 @@ uint32_t FS_FileWrite(const void* source, uint32_t itemSize, uint32_t itemCount,
         fresh = desc->id->extents.insert(std::next(fresh), FS_EXTENT{0, 0, FS_EXTENT_BUFFERED});
     }
     bufferData(*desc, *fresh, data, static_cast<uint32_t>(remaining));
-    FS_FusionFSH(desc);
+    static_cast<void>(FS_FusionFSH(desc)); // only refuses a descriptor that is not open
     return itemCount;
 }
 

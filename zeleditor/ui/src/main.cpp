@@ -38,6 +38,7 @@ int main(int argc, char* argv[])
     QApplication qtApp(argc, argv);
     platform::initTraceFromEnv("ZEL_TRACE");
     CZelEditorApp app;
-    app.initInstance(QCoreApplication::arguments());
+    // QApplication has taken its own options out of argv.
+    app.initInstance(std::vector<std::string>(argv, argv + argc));
     return QApplication::exec();
 }

@@ -4,7 +4,6 @@
 #include "ui/command_ids.h"
 #include "ui/flat_menu_style.h"
 #include "ui/held_database.h"
-#include "ui/image_file.h"
 #include "ui/recent_files.h"
 #include "ui/toolbar_icons.h"
 #include "ui/zel_editor_doc.h"
@@ -12,15 +11,17 @@
 
 #include "db/database.h"
 #include "db/image.h"
+#include "db/safe_write.h"
 #include "db/text_export.h"
 #include "flash/fs.h"
 #include "link_dialog/stb_transfer_dlg.h"
 #include "platform/qt/file_dialogs.h"
 #include "platform/qt/message_boxes.h"
+#include "platform/regular_file.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileInfo>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -45,10 +46,20 @@ QString titleWith(const QString& detail)
     return QStringLiteral("%1  -  %2").arg(QLatin1String(CMainFrame::kMainTitle), detail);
 }
 
-// The save dialogs' default extension.
-QString withDefaultSuffix(const QString& path, const QString& suffix)
+// Names as the file system spells them, and as the user reads them.
+std::filesystem::path pathOf(const QString& name)
 {
-    return QFileInfo(path).suffix().isEmpty() ? path + '.' + suffix : path;
+    return QFile::encodeName(name).toStdString();
+}
+
+QString nameOf(const std::filesystem::path& path)
+{
+    return QFile::decodeName(path.c_str());
+}
+
+void showError(QWidget* parent, const QString& text)
+{
+    MessageBoxes::show(parent, text, QMessageBox::Critical);
 }
 
 } // namespace
@@ -217,8 +228,17 @@ QAction* CMainFrame::action(int commandId) const
 void CMainFrame::setDocument(const QString& name, const QString& title)
 {
     m_documentName = name;
+    m_documentPath.clear();
     setWindowTitle(title);
     updateCommandUi();
+}
+
+void CMainFrame::setDocumentFile(const std::filesystem::path& path)
+{
+    const QString name = nameOf(path);
+    setDocument(name, titleWith(name));
+    m_documentPath = path;
+    m_recentFiles->add(name);
 }
 
 // ---- views
@@ -299,11 +319,24 @@ void CMainFrame::onFileOpen()
 
 void CMainFrame::openFile(const QString& path)
 {
+    openFile(pathOf(path));
+}
+
+void CMainFrame::openFile(const std::filesystem::path& given)
+{
     if (m_image.empty())
         return;
+    // The document is named by the full path whatever folder the program
+    // runs in later.
+    const std::filesystem::path path = std::filesystem::absolute(given).lexically_normal();
+    std::string error;
+    const auto bytes = platform::readRegularFile(path, m_image.size(), error);
+    if (!bytes) {
+        showError(this, QStringLiteral("Can not open %1: %2").arg(nameOf(path), QString::fromLocal8Bit(error)));
+        return;
+    }
     // A file too short to be an image leaves everything as it was.
-    const auto bytes = ui::readImageFile(path, m_image.size());
-    if (!bytes)
+    if (bytes->size() < m_image.size())
         return;
     std::copy(bytes->begin(), bytes->end(), m_image.begin());
 
@@ -313,21 +346,35 @@ void CMainFrame::openFile(const QString& path)
         switchView(kViewBlank);
         previous.release();
         setDocument(QString(), kMainTitle);
-        MessageBoxes::show(this, path + QStringLiteral("\n\nBad file system !"), QMessageBox::Critical);
+        showError(this, nameOf(path) + QStringLiteral("\n\nBad file system !"));
         return;
     }
-    setDocument(path, titleWith(path));
-    m_recentFiles->add(path);
+    setDocumentFile(path);
     showSatelliteView();
     previous.release();
+    // Records the load could not read are gone at the next save: say so now.
+    if (const DbLoadLoss& loss = dbState().loadLoss; loss.any())
+        MessageBoxes::show(this,
+                           nameOf(path) + QStringLiteral("\n\n%1.\nSaving the file leaves them out.")
+                                              .arg(QString::fromStdString(db::describeLoadLoss(loss))),
+                           QMessageBox::Warning);
 }
 
-bool CMainFrame::saveImageTo(const QString& path)
+bool CMainFrame::saveImageTo(const std::filesystem::path& path)
 {
     // An image that failed to build would not load again: never write it.
-    if (m_image.empty() || DB_BuildImage() != DB_OK)
-        return false;
-    return ui::writeImageFile(path, m_image);
+    QString reason;
+    std::string error;
+    if (m_image.empty())
+        reason = QStringLiteral("Insufficient memory !");
+    else if (const int built = DB_BuildImage(); built != DB_OK)
+        reason = QString::fromLatin1(db::buildErrorText(built));
+    else if (!db::writeFileSafely(path, m_image, &error))
+        reason = QString::fromLocal8Bit(error);
+    if (reason.isEmpty())
+        return true;
+    showError(this, QStringLiteral("Can not save file !\n\n") + reason);
+    return false;
 }
 
 void CMainFrame::onFileSave()
@@ -336,29 +383,20 @@ void CMainFrame::onFileSave()
         onFileSaveAs();
         return;
     }
-    if (m_documentName.isEmpty())
+    if (m_documentPath.empty())
         return;
-    if (!saveImageTo(m_documentName)) {
-        MessageBoxes::show(this, QStringLiteral("Can not save file !"), QMessageBox::Critical);
-        return;
-    }
-    m_modified = false;
+    if (saveImageTo(m_documentPath))
+        m_modified = false;
 }
 
 void CMainFrame::onFileSaveAs()
 {
-    QString path = FileDialogs::instance().saveFileName(this, tr("Save sateliite file"), QString(),
-                                                        kSatelliteFilter);
-    if (path.isEmpty())
+    const QString path = FileDialogs::instance().saveFileName(this, tr("Save sateliite file"), QString(),
+                                                              kSatelliteFilter, QStringLiteral("bin"));
+    if (path.isEmpty() || !saveImageTo(pathOf(path)))
         return;
-    path = withDefaultSuffix(path, QStringLiteral("bin"));
-    if (!saveImageTo(path)) {
-        MessageBoxes::show(this, QStringLiteral("Can not save file !"), QMessageBox::Critical);
-        return;
-    }
     m_modified = false;
-    setDocument(path, titleWith(path));
-    m_recentFiles->add(path);
+    setDocumentFile(pathOf(path));
 }
 
 int CMainFrame::onFileClose()
@@ -400,13 +438,12 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 void CMainFrame::onFileExport()
 {
-    QString path = FileDialogs::instance().saveFileName(this, tr("Export other type files"),
-                                                        QString(), kTextFilter);
+    const QString path = FileDialogs::instance().saveFileName(this, tr("Export other type files"), QString(),
+                                                              kTextFilter, QStringLiteral("txt"));
     if (path.isEmpty())
         return;
-    path = withDefaultSuffix(path, QStringLiteral("txt"));
-    if (DB_ExportText(path.toStdString()) != 0)
-        MessageBoxes::show(this, QStringLiteral("Can not export file !"), QMessageBox::Critical);
+    if (std::string error; DB_ExportText(pathOf(path), &error) != 0)
+        showError(this, QStringLiteral("Can not export file !\n\n") + QString::fromLocal8Bit(error));
 }
 
 // ---- transfer commands
@@ -441,7 +478,11 @@ void CMainFrame::onUpload()
 
 void CMainFrame::onDownload()
 {
-    DB_BuildImage();
+    // The box's flash is the image's: a list that does not fit is not sent.
+    if (const int built = DB_BuildImage(); built != DB_OK) {
+        showError(this, QStringLiteral("Can not download to STB !\n\n") + QString::fromLatin1(db::buildErrorText(built)));
+        return;
+    }
     if (runTransferDialog(CStbTransferDlg::kDownload, nullptr) == QDialog::Accepted)
         MessageBoxes::show(this, QStringLiteral("Download successfully, Please reset your receiver !!"),
                            QMessageBox::Information);

@@ -13,7 +13,7 @@ CZelEditorApp::CZelEditorApp()
 
 CZelEditorApp::~CZelEditorApp() = default;
 
-void CZelEditorApp::initInstance(const QStringList& arguments)
+void CZelEditorApp::initInstance(const std::vector<std::string>& arguments)
 {
     m_frame = std::make_unique<CMainFrame>(link_dialog::PortSettings::defaultIniPath());
     ui::installEditorViews(*m_frame);

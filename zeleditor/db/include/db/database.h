@@ -20,6 +20,19 @@ enum DbResult : int {
     DB_ERR_TABLE_FULL = -5,   // the service table holds kServiceTableSize entries already
 };
 
+// What the last load of an image could not bring into the lists: records of
+// a damaged TP or service file, records that name no satellite or TP, records
+// past the service table, and favourite names from a cut-short file. The
+// next save leaves them out.
+struct DbLoadLoss {
+    int tpsInFile = 0;
+    int tpsLost = 0;
+    int servicesInFile = 0;
+    int servicesLost = 0;
+    bool favNamesLost = false;
+    bool any() const { return tpsLost > 0 || servicesLost > 0 || favNamesLost; }
+};
+
 struct DbState {
     SatRecord* satList = nullptr;
     int satCount = 0;
@@ -31,6 +44,7 @@ struct DbState {
     TpRecord* tpPool = nullptr;
     ServRecord* servPool = nullptr;
     std::array<FavGroup, kFavGroupCount> favGroups{};
+    DbLoadLoss loadLoss;
 };
 
 // The one process-wide instance.
@@ -39,12 +53,12 @@ DbState& dbState();
 void DB_ResetState();
 
 // Records are allocated zeroed with these and released with plain delete.
-SatRecord* DB_NewSat();
-TpRecord* DB_NewTp();
-ServRecord* DB_NewServ();
+[[nodiscard]] SatRecord* DB_NewSat();
+[[nodiscard]] TpRecord* DB_NewTp();
+[[nodiscard]] ServRecord* DB_NewServ();
 
 // Smallest sat_id in 1..65534 (as int16) that no satellite in the list uses; 0 if none is free.
-int16_t DB_NewSatId();
+[[nodiscard]] int16_t DB_NewSatId();
 // A new satellite as the editor creates it (name, both LNBs 5150, a fresh
 // sat_id), appended to the list and counted.
 SatRecord* DB_CreateSat(std::string_view name);
@@ -53,15 +67,15 @@ void DB_AppendSat(SatRecord* sat);
 // Appends a TP at the end of the satellite's TP list (no duplicate check) and counts it.
 void DB_AppendTp(SatRecord* sat, TpRecord* tp);
 
-int DB_AppendServ(ServRecord* first, ServRecord* serv);
-int DB_InsertTp(TpRecord* first, TpRecord* tp);
-int DB_FindTp(TpRecord* first, const TpRecord* probe, const TpRecord* skip);
+[[nodiscard]] int DB_AppendServ(ServRecord* first, ServRecord* serv);
+[[nodiscard]] int DB_InsertTp(TpRecord* first, TpRecord* tp);
+[[nodiscard]] int DB_FindTp(TpRecord* first, const TpRecord* probe, const TpRecord* skip);
 // Negative: `a` goes before `b`; zero: duplicates (same frequency and
 // polarisation); positive: `a` goes after `b`. Lists keep insertion order.
-int DB_CompareTp(const TpRecord* a, const TpRecord* b);
+[[nodiscard]] int DB_CompareTp(const TpRecord* a, const TpRecord* b);
 
 // Appends to the end of the service table; DB_ERR_TABLE_FULL when it is full.
-int DB_AddServToTable(ServRecord* serv);
+[[nodiscard]] int DB_AddServToTable(ServRecord* serv);
 int DB_RemoveServFromTable(ServRecord* serv);
 // Rewrites the table in tree order: satellites, their TPs, their services.
 void DB_RebuildServTable();

@@ -4,8 +4,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 struct FS_DESC;
+struct DbLoadLoss;
 
 constexpr size_t kFormatTemplateSize = 248;
 
@@ -15,19 +17,33 @@ const std::array<uint8_t, kFormatTemplateSize>& DB_FormatTemplate();
 
 // Mounts, decodes the database files into the lists, unmounts. 0, or
 // DB_ERR_IMAGE / DB_ERR_FILE. A present but empty satlist.txt loads as an
-// empty database.
-int DB_LoadImage();
+// empty database. What a 0 load could not bring in is in dbState().loadLoss.
+[[nodiscard]] int DB_LoadImage();
 // Rebuilds the image from the lists. 0, or DB_ERR_IMAGE / DB_ERR_FILE /
 // DB_ERR_SHORT. On failure the lists are unchanged and the image holds only
 // the format template, which does not load.
-int DB_BuildImage();
-// Links what the pools hold after an upload (services by tp_id alone). 0.
+[[nodiscard]] int DB_BuildImage();
+// Links what the pools hold after an upload (services by tp_id alone).
+// Always 0: linking cannot fail, so there is nothing to check.
 int DB_RelinkStbData();
 
 // Steps of the load, on a mounted file system.
 // The int32 at the start of an open file, or -1 when 4 bytes cannot be read.
-int DB_ReadRecordCount(FS_DESC* file);
-int DB_ReadSatList();
-int DB_ReadTpList();
-int DB_ReadServList();
-int DB_ReadFavNames();
+[[nodiscard]] int DB_ReadRecordCount(FS_DESC* file);
+[[nodiscard]] int DB_ReadSatList();
+[[nodiscard]] int DB_ReadTpList();
+[[nodiscard]] int DB_ReadServList();
+// 6, 0 for the empty file every rebuilt image holds, or DB_ERR_FILE /
+// DB_ERR_SHORT; the six defaults stand wherever no name was read.
+[[nodiscard]] int DB_ReadFavNames();
+
+namespace db {
+
+// Why a build failed, for a message: the text for a DB_BuildImage result.
+const char* buildErrorText(int result);
+
+// One line naming what a load left out, such as "2 of 5 TP records and 1 of
+// 3 service records could not be read"; empty when nothing was.
+std::string describeLoadLoss(const DbLoadLoss& loss);
+
+} // namespace db

@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
+#include <string>
 
 // Writes every service as a CSV row, TV services first, then radio services.
-// 0 when written, -1 when the file cannot be written.
-int DB_ExportText(const std::filesystem::path& path);
+// 0 when written, -1 when the file cannot be written, with the reason in
+// `error` when given.
+[[nodiscard]] int DB_ExportText(const std::filesystem::path& path, std::string* error = nullptr);

@@ -13,8 +13,8 @@ inline constexpr int FS_ERR_FLASH_FULL = 3;     // garbage collection went throu
 inline constexpr int FS_ERR_CTRL_INVALID = 4;   // control data: wrong size, CRC mismatch, unreadable
 inline constexpr int FS_ERR_SHORT_TRANSFER = 5; // a flash read or write moved fewer bytes than asked
 inline constexpr int FS_ERR_GC_COPY = 6;        // a garbage-collection copy moved fewer bytes than asked
-inline constexpr int FS_ERR_CTRL_TOO_LARGE = 7; // control record above its limit
-inline constexpr int FS_TERMINATED = 7;         // what a successful FS_Terminate returns
+inline constexpr int FS_TERMINATED = 7;         // what a successful FS_Terminate returns, as ever
+inline constexpr int FS_ERR_CTRL_TOO_LARGE = 8; // control record above its limit
 
 // Geometry and limits.
 inline constexpr uint32_t FS_BLOCK_SIZE = 0x10000;
@@ -61,17 +61,17 @@ void FS_SetImage(uint8_t* image);
 // NOR emulator). Null detaches.
 void FS_SetDevice(flash::Device* device);
 
-int FS_Init(const FS_INIT_PARAM* param);
-int FS_Terminate();
+[[nodiscard]] int FS_Init(const FS_INIT_PARAM* param);
+[[nodiscard]] int FS_Terminate();
 
 // Mode "r", "w", "rw" or "wr"; null when refused.
-FS_DESC* FS_FileOpen(const char* name, const char* mode);
-int FS_FileClose(FS_DESC* desc);
-int FS_FileSeek(FS_DESC* desc, int32_t offset, int origin);
+[[nodiscard]] FS_DESC* FS_FileOpen(const char* name, const char* mode);
+[[nodiscard]] int FS_FileClose(FS_DESC* desc);
+[[nodiscard]] int FS_FileSeek(FS_DESC* desc, int32_t offset, int origin);
 // Both return the number of whole items moved.
-uint32_t FS_FileRead(void* destination, uint32_t itemSize, uint32_t itemCount, FS_DESC* desc);
-uint32_t FS_FileWrite(const void* source, uint32_t itemSize, uint32_t itemCount, FS_DESC* desc);
+[[nodiscard]] uint32_t FS_FileRead(void* destination, uint32_t itemSize, uint32_t itemCount, FS_DESC* desc);
+[[nodiscard]] uint32_t FS_FileWrite(const void* source, uint32_t itemSize, uint32_t itemCount, FS_DESC* desc);
 
 // Reflected CRC-32 (0xEDB88320) without final inversion; start at 0xFFFFFFFF.
 inline constexpr uint32_t FS_CRC_INIT = 0xFFFFFFFFu;
-uint32_t FS_Crc32Update(uint32_t crc, const void* data, size_t length);
+[[nodiscard]] uint32_t FS_Crc32Update(uint32_t crc, const void* data, size_t length);

@@ -73,40 +73,40 @@ FsState& FS_State();
 void FS_ResetState();
 
 // Address mapping.
-uint32_t FS_BlockAddress(uint32_t block);
-uint32_t FS_BlockOf(uint32_t address);
-uint32_t FS_ImagePos(uint32_t address);
-uint32_t FS_GetBlockSize(uint32_t block);
+[[nodiscard]] uint32_t FS_BlockAddress(uint32_t block);
+[[nodiscard]] uint32_t FS_BlockOf(uint32_t address);
+[[nodiscard]] uint32_t FS_ImagePos(uint32_t address);
+[[nodiscard]] uint32_t FS_GetBlockSize(uint32_t block);
 
 // Mount.
-int FS_InitMemoryStructure(const FS_INIT_PARAM* param);
-int FS_ReadCtrlBlock(uint32_t block);
-int FS_ReadHeaderCtrlData(uint32_t block, uint32_t* lastRecordSize);
-int FS_TakeInfoInFlashForInit(uint32_t block, uint32_t recordSize);
-int FS_InitNoCtrlData(uint32_t block);
+[[nodiscard]] int FS_InitMemoryStructure(const FS_INIT_PARAM* param);
+[[nodiscard]] int FS_ReadCtrlBlock(uint32_t block);
+[[nodiscard]] int FS_ReadHeaderCtrlData(uint32_t block, uint32_t* lastRecordSize);
+[[nodiscard]] int FS_TakeInfoInFlashForInit(uint32_t block, uint32_t recordSize);
+[[nodiscard]] int FS_InitNoCtrlData(uint32_t block);
 
 // Flash access, by flash address; each returns the number of bytes moved.
-int FS_EraseBlock(uint32_t block);
-uint32_t FS_FlashRead(uint32_t address, uint32_t length, void* destination);
-uint32_t FS_FlashWrite(uint32_t address, uint32_t length, const void* source);
+int FS_EraseBlock(uint32_t block); // always FS_SUCCESS: an erase cannot fail
+[[nodiscard]] uint32_t FS_FlashRead(uint32_t address, uint32_t length, void* destination);
+[[nodiscard]] uint32_t FS_FlashWrite(uint32_t address, uint32_t length, const void* source);
 
 // Files.
-int FS_iFileClose(FS_DESC* desc);
-int FS_iFileFlush(FS_DESC* desc);
-int FS_FusionFSH(FS_DESC* desc);
-FS_ID* FS_FindID(const char* name);
-FS_ID* FS_AddNewID(const char* name);
+[[nodiscard]] int FS_iFileClose(FS_DESC* desc);
+[[nodiscard]] int FS_iFileFlush(FS_DESC* desc);
+[[nodiscard]] int FS_FusionFSH(FS_DESC* desc);
+[[nodiscard]] FS_ID* FS_FindID(const char* name);
+[[nodiscard]] FS_ID* FS_AddNewID(const char* name);
 void FS_RemoveID(FS_ID* id);
-FS_DESC* FS_FindDesc(const char* name);
-FS_DESC* FS_AddNewDesc(FS_ID* id, const char* mode);
+[[nodiscard]] FS_DESC* FS_FindDesc(const char* name);
+[[nodiscard]] FS_DESC* FS_AddNewDesc(FS_ID* id, const char* mode);
 void FS_RemoveDesc(FS_DESC* desc);
-uint32_t FS_FileCrc(const FS_ID* id);
-uint32_t FS_FileSize(const FS_ID* id);
+[[nodiscard]] uint32_t FS_FileCrc(const FS_ID* id);
+[[nodiscard]] uint32_t FS_FileSize(const FS_ID* id);
 
 // Garbage collection and control data.
-int FS_GarbageCollect();
-uint32_t FS_GetNextBlockToBeErase();
-uint32_t FS_GetBlockWhichIsInWrite();
-int FS_SaveCtrlData();
-int FS_CalculateSaveAreaSize(uint32_t* size);
-int FS_OrganizeSaveAreaBuffer(uint8_t* buffer, uint32_t size);
+[[nodiscard]] int FS_GarbageCollect();
+[[nodiscard]] uint32_t FS_GetNextBlockToBeErase();
+[[nodiscard]] uint32_t FS_GetBlockWhichIsInWrite();
+[[nodiscard]] int FS_SaveCtrlData();
+[[nodiscard]] int FS_CalculateSaveAreaSize(uint32_t* size);
+[[nodiscard]] int FS_OrganizeSaveAreaBuffer(uint8_t* buffer, uint32_t size);

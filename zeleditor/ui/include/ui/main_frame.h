@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <vector>
@@ -42,7 +43,9 @@ public:
     int onFileClose();
     void onAppExit();
     void onFileExport();
-    // Loads a satellite file without asking for a name (command line).
+    // Loads a satellite file without asking for a name. The command line
+    // gives the name as the file system spells it, which need not be text.
+    void openFile(const std::filesystem::path& path);
     void openFile(const QString& path);
 
     // Transfer commands.
@@ -67,6 +70,8 @@ public:
     void refreshTotals();
 
     const QString& documentName() const { return m_documentName; }
+    // The file Save writes; empty while no file is loaded.
+    const std::filesystem::path& documentPath() const { return m_documentPath; }
     bool isModified() const { return m_modified; }
     // The views set it when they change the database.
     void setModified(bool modified) { m_modified = modified; }
@@ -86,8 +91,8 @@ private:
     QAction* addCommand(int id, const QString& text, Handler handler);
     void updateCommandUi();
     void setDocument(const QString& name, const QString& title);
-    void clearDocument();
-    bool saveImageTo(const QString& path);
+    void setDocumentFile(const std::filesystem::path& path);
+    bool saveImageTo(const std::filesystem::path& path);
     void showSatelliteView();
     int runTransferDialog(int mode, int* upPort);
     void shrinkToBlankForm();
@@ -105,6 +110,7 @@ private:
     QWidget* m_view = nullptr;
     int m_viewId = 0;
     QString m_documentName;
+    std::filesystem::path m_documentPath;
     bool m_modified = false;
     int m_serviceViewMode = ui::kServiceModeTv;
 };

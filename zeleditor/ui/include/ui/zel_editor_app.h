@@ -1,8 +1,8 @@
 #pragma once
 // The application: settings identity, the main frame, the command line.
-#include <QStringList>
-
 #include <memory>
+#include <string>
+#include <vector>
 
 class CMainFrame;
 
@@ -15,8 +15,9 @@ public:
     ~CZelEditorApp();
 
     // Creates and shows the main frame; a file named on the command line is
-    // opened at once.
-    void initInstance(const QStringList& arguments);
+    // opened at once. The arguments are the bytes of argv after Qt took its
+    // own: a file name need not be text.
+    void initInstance(const std::vector<std::string>& arguments);
     CMainFrame* mainFrame() const { return m_frame.get(); }
 
 private:

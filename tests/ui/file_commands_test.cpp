@@ -1,0 +1,349 @@
+// The editor's file commands against what a disk can hold: names the save
+// dialogs complete, files that may not be replaced, special files, damaged
+// databases and names that are not text.
+#include "gui_fixture.h"
+
+#include "ui/command_ids.h"
+#include "ui/main_frame.h"
+#include "ui/zel_editor_app.h"
+
+#include "db/database.h"
+#include "image_fixture.h"
+#include "pipe_unblocker.h"
+#include "save_targets.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace gui_test;
+using namespace ui;
+namespace fs = std::filesystem;
+
+constexpr size_t kImageSize = 0x50000;
+
+// Works the modal windows that come up while a command runs, one step for
+// each new one, the way a user would. Each poll schedules the next before it
+// acts, so that polling goes on inside the nested loop a step may start.
+class ModalDriver {
+public:
+    using Step = std::function<void(QWidget*)>;
+    explicit ModalDriver(std::vector<Step> steps) : m_steps(std::move(steps)) { schedule(); }
+    ~ModalDriver() { *m_alive = false; }
+    size_t stepsTaken() const { return m_next; }
+
+private:
+    void schedule()
+    {
+        QTimer::singleShot(20, [this, alive = m_alive] {
+            if (*alive)
+                poll();
+        });
+    }
+    void poll()
+    {
+        schedule();
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_last || m_next == m_steps.size())
+            return;
+        m_last = modal;
+        m_steps[m_next++](modal);
+    }
+
+    std::vector<Step> m_steps;
+    size_t m_next = 0;
+    QWidget* m_last = nullptr;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+class FileCommandsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ensureApplication(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_frame = std::make_unique<CMainFrame>(path("zeleditor.ini"));
+    }
+    void TearDown() override { m_frame.reset(); }
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    fs::path dir() const { return m_dir.path().toStdString(); }
+
+    void open(const QString& file)
+    {
+        m_files.chooseOpen(file);
+        m_frame->onFileOpen();
+    }
+    void openDemo()
+    {
+        open(demoImagePath());
+        ASSERT_EQ(m_frame->documentName(), demoImagePath());
+    }
+
+    QTemporaryDir m_dir;
+    ScriptedBoxes m_boxes;
+    ScriptedFileDialogs m_files;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+// ---- the save dialogs complete the name before they ask about replacing it
+
+struct TypedName {
+    int command;
+    const char* typed;
+    const char* written;
+};
+
+void PrintTo(const TypedName& c, std::ostream* out)
+{
+    *out << c.typed;
+}
+
+class SaveDialogTest : public FileCommandsTest, public ::testing::WithParamInterface<TypedName> {
+protected:
+    // The real dialog, answered through its widgets.
+    static ModalDriver::Step typeName(const QString& name)
+    {
+        return [name](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr) << "expected the save dialog";
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(edit, nullptr);
+            edit->setText(name);
+            QMetaObject::invokeMethod(dialog, "accept");
+        };
+    }
+};
+
+TEST_P(SaveDialogTest, ReplacingTheCompletedNameIsAskedFirst)
+{
+    const TypedName& c = GetParam();
+    openDemo();
+    platform::qt::FileDialogs::setInstance(nullptr);
+    writeBytes(path(c.written), {'k', 'e', 'e', 'p'});
+    QString question;
+    {
+        ModalDriver driver({typeName(path(c.typed)),
+                            [&question](QWidget* modal) {
+                                auto* box = qobject_cast<QMessageBox*>(modal);
+                                ASSERT_NE(box, nullptr) << "expected the question about replacing";
+                                question = box->text();
+                                box->button(QMessageBox::No)->click();
+                            },
+                            [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); }});
+        m_frame->action(c.command)->trigger();
+        EXPECT_EQ(driver.stepsTaken(), 3u);
+    }
+    EXPECT_TRUE(question.contains(QLatin1String(c.written)) && question.contains("already exists")) << question.toStdString();
+    EXPECT_EQ(readBytes(path(c.written)), std::vector<uint8_t>({'k', 'e', 'e', 'p'}));
+    EXPECT_FALSE(QFile::exists(path(c.typed)));
+    EXPECT_EQ(m_frame->documentName(), demoImagePath());
+
+    // A new name typed without its suffix is written with it.
+    {
+        ModalDriver driver({typeName(path("fresh"))});
+        m_frame->action(c.command)->trigger();
+    }
+    const QString fresh = path("fresh") + QStringLiteral(".") + QFileInfo(c.written).suffix();
+    EXPECT_FALSE(readBytes(fresh).empty()) << fresh.toStdString();
+    EXPECT_TRUE(m_boxes.shown().empty()) << m_boxes.texts().join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, SaveDialogTest,
+                         ::testing::Values(TypedName{kCmdFileSaveAs, "target", "target.bin"},
+                                           TypedName{kCmdFileExport, "list", "list.txt"}),
+                         [](const auto& info) { return info.param.command == kCmdFileSaveAs ? "SaveAs" : "Export"; });
+
+// ---- Save replaces only what it may
+
+class SaveTargetTest : public FileCommandsTest, public ::testing::WithParamInterface<testsupport::SaveTarget> {};
+
+TEST_P(SaveTargetTest, SaveReplacesOnlyWhatItMay)
+{
+    const testsupport::SaveTarget& target = GetParam();
+    testsupport::SaveTargetFolder folder(dir() / "case");
+    const fs::path document = folder.dir() / target.path;
+    // The document is loaded from a sound copy; what stands at its name changes afterwards.
+    fs::create_directories(document.parent_path());
+    fs::copy_file(demoImagePath().toStdString(), document);
+    open(QString::fromStdString(document.string()));
+    ASSERT_EQ(m_frame->documentPath(), document);
+    m_frame->setModified(true);
+    folder.clear();
+    target.build(folder.dir());
+    const auto before = testsupport::snapshot(folder.dir());
+
+    m_frame->onFileSave();
+
+    const bool saved = testsupport::expectSaveOutcome(target, before, folder.dir(),
+                                                      [](const std::string& b) { return b.size() == kImageSize; });
+    EXPECT_EQ(m_frame->isModified(), !saved);
+    if (saved) {
+        EXPECT_TRUE(m_boxes.shown().empty());
+    } else {
+        ASSERT_EQ(m_boxes.shown().size(), 1u);
+        EXPECT_TRUE(m_boxes.texts()[0].startsWith(
+            QStringLiteral("Can not save file !\n\ncannot write %1: ").arg(QString::fromStdString(document.string()))))
+            << m_boxes.texts()[0].toStdString();
+        EXPECT_EQ(m_boxes.shown()[0].icon, QMessageBox::Critical);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, SaveTargetTest, ::testing::ValuesIn(testsupport::saveTargets()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Open reads regular files only, and never waits on one
+
+struct Unreadable {
+    const char* name;
+    const char* reason;
+};
+
+const Unreadable kUnreadable[] = {
+    {"pipe.bin", "not a regular file"},
+    {"zero.bin", "not a regular file"},
+    {"folder.bin", "Is a directory"},
+    {"missing.bin", "No such file or directory"},
+};
+
+void makeUnreadables(const fs::path& dir)
+{
+    ASSERT_EQ(::mkfifo((dir / "pipe.bin").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", dir / "zero.bin");
+    fs::create_directory(dir / "folder.bin");
+}
+
+TEST_F(FileCommandsTest, OpenRefusesWhatIsNoRegularFileWithoutWaiting)
+{
+    makeUnreadables(dir());
+    openDemo();
+    for (const Unreadable& c : kUnreadable) {
+        testsupport::PipeUnblocker guard(dir() / "pipe.bin");
+        open(path(c.name));
+        EXPECT_FALSE(guard.unblocked()) << "Open waited in open() on " << c.name;
+        EXPECT_EQ(m_boxes.texts().value(0), QStringLiteral("Can not open %1: %2").arg(path(c.name), c.reason));
+        EXPECT_EQ(m_boxes.shown().at(0).icon, QMessageBox::Critical);
+        EXPECT_EQ(m_frame->documentName(), demoImagePath()) << c.name;
+        EXPECT_GT(dbState().satCount, 0) << c.name;
+        m_boxes.forgetShown();
+    }
+}
+
+TEST(ZelEditorCommandLine, RefusesWhatIsNoRegularFileWithoutWaiting)
+{
+    ensureApplication();
+    QTemporaryDir temp;
+    const fs::path dir = temp.path().toStdString();
+    makeUnreadables(dir);
+    for (const Unreadable& c : kUnreadable) {
+        ScriptedBoxes boxes;
+        testsupport::PipeUnblocker guard(dir / "pipe.bin");
+        CZelEditorApp app;
+        app.initInstance({"zeleditor", (dir / c.name).string()});
+        EXPECT_FALSE(guard.unblocked()) << "the command line waited in open() on " << c.name;
+        EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Can not open %1: %2")
+                                                 .arg(QString::fromStdString((dir / c.name).string()), c.reason)});
+        EXPECT_TRUE(app.mainFrame()->documentName().isEmpty());
+    }
+}
+
+// ---- a damaged database is told about when it is opened
+
+TEST_F(FileCommandsTest, OpenWarnsOfRecordsTheLoadCouldNotRead)
+{
+    using namespace dbtest;
+    const Bytes sats = counted(2, storedBytes<SatRecord>({sat(1, "A"), sat(2, "B")}));
+    const Bytes tps = counted(2, storedBytes<TpRecord>({tp(1, 11000), tp(2, 12000)}));
+    const Bytes servs = counted(3, storedBytes<ServRecord>({serv("s", 1, 0), serv("t", 2, 1), serv("u", 2, 1)}));
+    // A frame holds the data manager's image: the file is made without one.
+    m_frame.reset();
+    writeBytes(path("damaged.bin"), imageHolding({{"satlist.txt", sats},
+                                                  {"user_tp.txt", tps},
+                                                  {"channel.txt", Bytes(servs.begin(), servs.end() - 1)}}));
+    writeBytes(path("sound.bin"), imageHolding({{"satlist.txt", sats}, {"user_tp.txt", tps}, {"channel.txt", servs}}));
+    m_frame = std::make_unique<CMainFrame>(path("zeleditor.ini"));
+
+    open(path("sound.bin"));
+    EXPECT_TRUE(m_boxes.shown().empty());
+    open(path("damaged.bin"));
+    ASSERT_EQ(m_boxes.shown().size(), 1u);
+    EXPECT_EQ(m_boxes.texts()[0], path("damaged.bin") +
+                                      "\n\n3 of 3 service records could not be read.\n"
+                                      "Saving the file leaves them out.");
+    EXPECT_EQ(m_boxes.shown()[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(m_frame->documentName(), path("damaged.bin")) << "what could be read is loaded";
+    EXPECT_EQ(dbState().tpCount, 2);
+}
+
+// ---- a list the box cannot hold is not sent to it
+
+TEST_F(FileCommandsTest, DownloadRefusesAListThatDoesNotFitTheFlash)
+{
+    openDemo();
+    // 5200 more services of 38 bytes pass the 196,608 bytes of the data blocks.
+    TpRecord* tp = dbState().satList->firstTp;
+    for (int i = 0; i < 5200; ++i)
+        dbtest::addServ(tp, "s" + std::to_string(i));
+    int dialogs = 0;
+    {
+        ModalDriver driver({[&dialogs](QWidget* modal) {
+            ++dialogs;
+            qobject_cast<QDialog*>(modal)->reject();
+        }});
+        m_frame->action(kCmdDownload)->trigger();
+    }
+    EXPECT_EQ(dialogs, 0) << "the transfer dialog came up";
+    EXPECT_EQ(m_boxes.texts(), QStringList{"Can not download to STB !\n\nthe database does not fit the flash"});
+}
+
+// ---- names: the full path, in the file system's own encoding
+
+TEST(ZelEditorCommandLine, RelativeNameBecomesTheFullPath)
+{
+    ensureApplication();
+    QTemporaryDir temp;
+    QFile::copy(demoImagePath(), temp.filePath("demo copy.bin"));
+    const fs::path previous = fs::current_path();
+    fs::current_path(temp.path().toStdString());
+    CZelEditorApp app;
+    app.initInstance({"zeleditor", "./demo copy.bin"});
+    fs::current_path(previous);
+    EXPECT_EQ(app.mainFrame()->documentName(), temp.filePath("demo copy.bin"));
+    EXPECT_EQ(app.mainFrame()->windowTitle(), "VodazEzedud  -  " + temp.filePath("demo copy.bin"));
+}
+
+TEST(ZelEditorCommandLine, NameThatIsNotTextOpensAndSavesInPlace)
+{
+    ensureApplication();
+    QTemporaryDir temp;
+    const fs::path file = fs::path(temp.path().toStdString()) / "lat\xe9.bin"; // Latin-1, not UTF-8
+    fs::copy_file(demoImagePath().toStdString(), file);
+    const auto demo = readBytes(demoImagePath());
+    ScriptedBoxes boxes;
+    CZelEditorApp app;
+    app.initInstance({"zeleditor", file.string()});
+    CMainFrame& frame = *app.mainFrame();
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join(" | ").toStdString();
+    ASSERT_EQ(frame.documentPath(), file);
+    EXPECT_GT(dbState().satCount, 0);
+
+    frame.setModified(true);
+    frame.onFileSave();
+    EXPECT_FALSE(frame.isModified());
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1)
+        << "the same file was written, under no other name";
+    EXPECT_EQ(fs::file_size(file), kImageSize);
+}
+
+} // namespace
