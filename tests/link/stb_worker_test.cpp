@@ -120,50 +120,68 @@ TEST_F(ScriptedBox, DownloadSendsPacketsInOrderAndCountsThemAsProgress)
     EXPECT_EQ(sat->sat_id(), 0);
 }
 
-TEST_F(ScriptedBox, UploadAsksAgainForABadPacketAndInstallsWhatArrived)
-{
-    std::string trace;
-    platform::setTraceSink([&trace](std::string_view t) { trace += t; });
-    addSat("Old", 3); // replaced by the upload
-
-    auto packet = [](uint8_t flag, auto encode, const auto& record) {
+// One satellite, TP and service, the first satellite packet corrupted once.
+class ScriptedUpload : public ScriptedBox {
+protected:
+    static std::vector<uint8_t> packet(uint8_t flag, auto encode, const auto& record)
+    {
         uint8_t wire[kSatWireSize];
         encode(record, wire);
         std::vector<uint8_t> p(kMaxPacketSize);
         p.resize(STB_BuildPacket(flag, wire, p.data()));
         return p;
-    };
-    SatRecord sat;
-    sat.set_name("New");
-    TpRecord tp;
-    tp.set_frequency(12000);
-    ServRecord serv;
-    serv.set_prog_name("Channel");
-    serv.set_vid(0x100);
-    const std::vector<uint8_t> count{'t', 0x03, 0x01, 0x2C, 0xA4};
-
-    startWorker(STB_UploadThread);
-    answerCall('R');
-    boxSends(count);
-    EXPECT_EQ(take(1), std::vector<uint8_t>{'N'});
-    auto corrupt = packet('s', STB_EncodeSat, sat);
-    corrupt[20] ^= 0x01;
-    boxSends(corrupt);
-    EXPECT_EQ(take(1), std::vector<uint8_t>{'r'});
-    EXPECT_NE(trace.find("---Check Sum Error!--"), std::string::npos);
-    for (const auto& p : {packet('s', STB_EncodeSat, sat), packet('h', STB_EncodeTp, tp), packet('p', STB_EncodeServ, serv)}) {
-        boxSends(p);
-        EXPECT_EQ(take(1), std::vector<uint8_t>{'N'});
     }
-    boxSends({'E'});
-    EXPECT_EQ(joinWorker(), -1);
+    // Sends the count packet for `announced` records, the three records, then 'E'.
+    void boxServes(uint16_t announced)
+    {
+        SatRecord sat;
+        sat.set_name("New");
+        TpRecord tp;
+        tp.set_frequency(12000);
+        ServRecord serv;
+        serv.set_prog_name("Channel");
+        serv.set_vid(0x100);
+        uint8_t count[kCountWireSize];
+        STB_EncodeCount(announced, count);
+        std::vector<uint8_t> countPacket(kMaxPacketSize);
+        countPacket.resize(STB_BuildPacket('t', count, countPacket.data()));
+
+        startWorker(STB_UploadThread);
+        answerCall('R');
+        boxSends(countPacket);
+        EXPECT_EQ(take(1), std::vector<uint8_t>{'N'});
+        auto corrupt = packet('s', STB_EncodeSat, sat);
+        corrupt[20] ^= 0x01;
+        boxSends(corrupt);
+        EXPECT_EQ(take(1), std::vector<uint8_t>{'r'});
+        for (const auto& p : {packet('s', STB_EncodeSat, sat), packet('h', STB_EncodeTp, tp),
+                              packet('p', STB_EncodeServ, serv)}) {
+            boxSends(p);
+            EXPECT_EQ(take(1), std::vector<uint8_t>{'N'});
+        }
+        boxSends({'E'});
+        EXPECT_EQ(joinWorker(), -1);
+    }
+    bool sawRange(int range) const
+    {
+        return std::any_of(m_notices.begin(), m_notices.end(), [range](const auto& n) {
+            return n.code == STB_NOTIFY_PROGRESS && n.param == kStbProgressRange && n.value == range;
+        });
+    }
+};
+
+TEST_F(ScriptedUpload, AsksAgainForABadPacketAndInstallsWhatArrived)
+{
+    std::string trace;
+    platform::setTraceSink([&trace](std::string_view t) { trace += t; });
+    addSat("Old", 3); // replaced by the upload
+    boxServes(3);
     platform::setTraceSink({});
 
+    EXPECT_NE(trace.find("---Check Sum Error!--"), std::string::npos);
     EXPECT_TRUE(done());
-    bool sawRange300 = false;
-    for (const auto& n : m_notices)
-        sawRange300 |= n.code == STB_NOTIFY_PROGRESS && n.param == kStbProgressRange && n.value == 300;
-    EXPECT_TRUE(sawRange300);
+    EXPECT_TRUE(m_prompt.texts.empty());
+    EXPECT_TRUE(sawRange(3));
     EXPECT_EQ(progressPositions().back(), 0);
     const DbState& db = dbState();
     ASSERT_NE(db.satList, nullptr);
@@ -171,6 +189,24 @@ TEST_F(ScriptedBox, UploadAsksAgainForABadPacketAndInstallsWhatArrived)
     ASSERT_NE(db.satList->firstTp, nullptr);
     ASSERT_NE(db.satList->firstTp->firstServ, nullptr);
     EXPECT_EQ(db.satList->firstTp->firstServ->prog_name(), "Channel");
+    expectConsistent();
+}
+
+TEST_F(ScriptedUpload, EndBeforeTheAnnouncedCountChangesNothingAndSaysSo)
+{
+    addSat("Old", 3);
+    boxServes(300);
+
+    EXPECT_TRUE(sawRange(300));
+    EXPECT_FALSE(done());
+    const std::string text = "The box ended the upload after 3 of the 300 records it announced. "
+                             "Nothing was changed; start the upload again.";
+    ASSERT_EQ(m_prompt.texts, std::vector<std::string>{text});
+    EXPECT_EQ(m_prompt.icons[0], platform::PromptIcon::Critical);
+    EXPECT_NE(std::find(m_noticeTexts.begin(), m_noticeTexts.end(), text), m_noticeTexts.end());
+    ASSERT_NE(dbState().satList, nullptr);
+    EXPECT_EQ(dbState().satList->name(), "Old");
+    EXPECT_EQ(dbState().satList->next, nullptr);
     expectConsistent();
 }
 

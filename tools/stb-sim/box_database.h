@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "link/received_database.h"
+#include "link/stb_upload.h"
 
 using Packet = std::vector<uint8_t>;
 
@@ -29,4 +30,5 @@ public:
 
 private:
     StbReceivedDatabase m_records;
+    StbUnlinked m_unlinked;
 };

@@ -24,6 +24,14 @@ int main(int argc, char** argv)
     app.add_option("--r-rate,--r-replies", box.rejectRate, "chance of answering a good packet with 'r'")
         ->check(CLI::Range(0.0, 1.0));
     app.add_option("--silent-after", box.silentAfter, "go silent after N packets of a transfer");
+    app.add_flag("--no-count", box.noCount, "send an upload without its count packet");
+    app.add_option("--stray-after", box.strayAfter,
+                   "in an upload, send the stray byte before packet N (the count packet is 0)");
+    app.add_option("--stray-byte", box.strayByte, "the stray byte (69, 'E')")->check(CLI::Range(0, 255));
+    app.add_option("--garbage-after", box.garbageAfter,
+                   "in an upload, send 4096 random bytes instead of packet N and give up");
+    app.add_option("--reply-with", box.replyWith, "answer good download packets with this byte instead of 'N' (78)")
+        ->check(CLI::Range(0, 255));
     app.add_flag("--once", box.once, "exit after one completed transfer (default: serve forever)");
     CLI11_PARSE(app, argc, argv);
     box.seed = line.seed;

@@ -31,7 +31,7 @@ void StbReceivedDatabase::take(const uint8_t* packet)
     }
     case 'p': {
         if (!m_table || m_servs.count >= kServiceTableSize) {
-            COM_Trace("service table full, service dropped\n");
+            ++m_servsNotKept;
             break;
         }
         ServRecord* serv = DB_NewServ();
@@ -66,4 +66,5 @@ void StbReceivedDatabase::discard()
     m_tps.freeAll();
     m_servs.freeAll();
     m_table.reset();
+    m_servsNotKept = 0;
 }

@@ -3,6 +3,8 @@
 #include "link/com_port.h"
 #include "link/stb_packet.h"
 
+#include <string>
+
 void STB_AnnounceStart(int total)
 {
     COM_Notify(STB_NOTIFY_STATE, 0);
@@ -14,14 +16,27 @@ void STB_AnnounceStart(int total)
     COM_Notify(STB_NOTIFY_POWER_KEY, 1);
 }
 
-bool STB_Call(uint8_t callByte)
+StbCallResult STB_Call(uint8_t callByte)
 {
+    const ComState& com = comState();
+    const uint32_t start = com.clock->tick();
     for (;;) {
-        COM_WriteByte(callByte);
+        if (COM_WriteByte(callByte) != 0 && !COM_Running())
+            return StbCallResult::Aborted;
         const int answer = COM_WaitForByte(STB_CONNECTED, 200);
         if (answer == 0)
-            return true;
+            return StbCallResult::Connected;
         if (answer < 0)
-            return false;
+            return StbCallResult::Aborted;
+        if (com.callLimitMs != 0 && com.clock->tick() - start >= com.callLimitMs)
+            return StbCallResult::NoAnswer;
     }
+}
+
+void STB_FinishUnanswered()
+{
+    const ComState& com = comState();
+    const std::string text = "No answer from the box on " + com.deviceName + " within "
+        + std::to_string((com.callLimitMs + 999) / 1000) + " s !";
+    COM_FinishFailed(text);
 }

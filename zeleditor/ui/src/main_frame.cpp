@@ -13,6 +13,7 @@
 #include "db/image.h"
 #include "db/text_export.h"
 #include "flash/fs.h"
+#include "link/stb_download.h"
 #include "link_dialog/stb_transfer_dlg.h"
 #include "platform/qt/file_dialogs.h"
 #include "platform/qt/message_boxes.h"
@@ -359,22 +360,27 @@ void CMainFrame::onFileSaveAs()
     m_recentFiles->add(path);
 }
 
+int CMainFrame::settleChanges()
+{
+    if (!m_modified)
+        return kClosed;
+    const auto answer = MessageBoxes::show(
+        this, m_documentName + QStringLiteral("\n\nFile has been changed, save it ?"), QMessageBox::Question,
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+    if (answer == QMessageBox::Cancel)
+        return kCloseCancelled;
+    if (answer == QMessageBox::Yes) {
+        onFileSave();
+        if (m_modified)
+            return kCloseSaveFailed;
+    }
+    return kClosed;
+}
+
 int CMainFrame::onFileClose()
 {
-    if (m_modified) {
-        const auto answer = MessageBoxes::show(
-            this, m_documentName + QStringLiteral("\n\nFile has been changed, save it ?"),
-            QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-            QMessageBox::No);
-        if (answer == QMessageBox::Cancel)
-            return kCloseCancelled;
-        if (answer == QMessageBox::Yes) {
-            onFileSave();
-            if (m_modified)
-                return kCloseSaveFailed;
-        }
-        m_modified = false;
-    }
+    if (const int settled = settleChanges(); settled != kClosed)
+        return settled;
     switchView(kViewBlank);
     DB_FreeAll();
     setDocument(QString(), kMainTitle);
@@ -423,6 +429,11 @@ int CMainFrame::runTransferDialog(int mode, int* upPort)
 
 void CMainFrame::onUpload()
 {
+    // The received database replaces the document: unsaved edits are dealt
+    // with first, as Close deals with them. They stay if the upload does not
+    // complete.
+    if (settleChanges() != kClosed)
+        return;
     // The views keep pointing into the old records until they are replaced.
     ui::HeldDatabase previous = ui::HeldDatabase::takeCurrent();
     int upPort = 1;
@@ -431,7 +442,8 @@ void CMainFrame::onUpload()
         refreshTotals();
         return;
     }
-    DB_RelinkStbData();
+    (void)DB_RelinkStbData(); // the worker has linked everything it kept; the pools are empty
+    m_modified = false;
     setDocument(kMainTitle, QStringLiteral("%1  -  Stb data from [COM%2]").arg(QLatin1String(kMainTitle)).arg(upPort));
     showSatelliteView();
     previous.release();
@@ -439,7 +451,25 @@ void CMainFrame::onUpload()
 
 void CMainFrame::onDownload()
 {
-    DB_BuildImage();
+    // Refused before the dialog: nothing would reach the box.
+    const std::string refusal = STB_CheckSendable();
+    if (!refusal.empty()) {
+        MessageBoxes::show(this, QString::fromStdString(refusal), QMessageBox::Critical);
+        return;
+    }
+    // The image follows the lists; what does not fit it does not fit the
+    // box's flash either. Without an image buffer there is nothing to follow.
+    const int built = m_image.empty() ? DB_OK : DB_BuildImage();
+    if (built != DB_OK) {
+        MessageBoxes::show(this,
+                           built == DB_ERR_SHORT
+                               ? QStringLiteral("The database does not fit the box's flash: remove some services, "
+                                                "then download again. Nothing was sent.")
+                               : QStringLiteral("Can not prepare the database for the box (%1). Nothing was sent.")
+                                     .arg(built),
+                           QMessageBox::Critical);
+        return;
+    }
     if (runTransferDialog(CStbTransferDlg::kDownload, nullptr) == QDialog::Accepted)
         MessageBoxes::show(this, QStringLiteral("Download successfully, Please reset your receiver !!"),
                            QMessageBox::Information);

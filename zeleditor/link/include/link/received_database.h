@@ -17,8 +17,12 @@ public:
     // The service table; false when memory is short.
     bool allocate();
     // A checked packet of either flag case: 's', 'h' or 'p' keep a record,
-    // anything else is ignored. Services beyond the table's room are dropped.
+    // anything else is ignored. Services beyond the table's room are counted
+    // but not kept.
     void take(const uint8_t* packet);
+    // Satellites, TPs and services taken, kept or not.
+    int recordCount() const { return m_sats.count + m_tps.count + m_servs.count + m_servsNotKept; }
+    int servicesNotKept() const { return m_servsNotKept; }
     // The received records replace the database (whose records are freed),
     // waiting in the pools for STB_LinkReceived.
     void install();
@@ -29,4 +33,5 @@ private:
     RecordChain<TpRecord> m_tps;
     RecordChain<ServRecord> m_servs;
     std::unique_ptr<ServRecord*[]> m_table;
+    int m_servsNotKept = 0;
 };
