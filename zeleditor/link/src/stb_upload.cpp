@@ -65,16 +65,16 @@ std::string checkComplete(const StbReceivedDatabase& received, std::optional<uin
         return "The box sent " + std::to_string(kServiceTableSize + received.servicesNotKept())
             + " services; the editor holds at most " + std::to_string(kServiceTableSize)
             + ". Nothing was changed.";
+    // The box sends its records linked; ones that are not came damaged
+    // through a checksum that a line error can fool.
+    if (const StbUnlinked unlinked = received.unlinkable(); unlinked.tps > 0 || unlinked.servs > 0)
+        return "The box sent " + std::to_string(unlinked.tps) + " TPs and " + std::to_string(unlinked.servs)
+            + " services that belong to no satellite it sent: the records may have been damaged on the line."
+              " Nothing was changed; start the upload again.";
+    if (received.satNumberRepeats())
+        return "The box sent two satellites with the same number: the records may have been damaged on the line."
+               " Nothing was changed; start the upload again.";
     return {};
-}
-
-void warnUnlinked(const StbUnlinked& unlinked)
-{
-    if ((unlinked.tps == 0 && unlinked.servs == 0) || !comState().prompt)
-        return;
-    comState().prompt->ask("The box sent " + std::to_string(unlinked.tps) + " TPs and " + std::to_string(unlinked.servs)
-                               + " services that belong to no satellite it sent; they were left out.",
-                           platform::PromptIcon::Warning);
 }
 
 } // namespace
@@ -140,9 +140,10 @@ int STB_UploadThread()
                 return -1;
             }
             received.install();
-            const StbUnlinked unlinked = STB_LinkReceived();
+            // Checked above: everything links.
+            if (const StbUnlinked left = STB_LinkReceived(); left.tps + left.servs > 0)
+                COM_Trace("%d TPs and %d services left out\n", left.tps, left.servs);
             STB_TraceDatabase();
-            warnUnlinked(unlinked);
             COM_Finish(0, "\r\nReceive data successful!");
             COM_Notify(STB_NOTIFY_DONE, 0);
             return -1;

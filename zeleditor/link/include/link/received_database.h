@@ -6,6 +6,7 @@
 
 #include "db/database.h"
 #include "db/record_chain.h"
+#include "link/stb_upload.h"
 
 class StbReceivedDatabase {
 public:
@@ -23,6 +24,11 @@ public:
     // Satellites, TPs and services taken, kept or not.
     int recordCount() const { return m_sats.count + m_tps.count + m_servs.count + m_servsNotKept; }
     int servicesNotKept() const { return m_servsNotKept; }
+    // What STB_LinkReceived would leave out: TPs naming no satellite that
+    // arrived, services naming no TP that arrived or one of those TPs.
+    StbUnlinked unlinkable() const;
+    // Two satellites with one number: the TPs of the second would go to the first.
+    bool satNumberRepeats() const;
     // The received records replace the database (whose records are freed),
     // waiting in the pools for STB_LinkReceived.
     void install();
