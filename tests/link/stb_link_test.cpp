@@ -1,7 +1,9 @@
 #include "db_fixture.h"
 #include "demo_database.h"
 #include "db/record_chain.h"
+#include "link/received_database.h"
 #include "link/stb_download.h"
+#include "link/stb_packet.h"
 #include "link/stb_upload.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +98,72 @@ TEST_F(LinkReceived, TpsOfEqualFrequencyStayAndWhatDoesNotLinkIsCountedAndFreed)
     EXPECT_EQ(db.servTable[1], kept2);
     EXPECT_EQ(db.servTable[2], underTwin);
     expectConsistent();
+}
+
+// Packets as they arrive, for the checks the upload makes before installing.
+class ReceivedRecordsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DB_ResetState();
+        ASSERT_TRUE(m_received.allocate());
+    }
+    void TearDown() override
+    {
+        m_received.discard();
+        DB_ResetState();
+    }
+    void take(uint8_t flag, const uint8_t* wire)
+    {
+        uint8_t packet[kMaxPacketSize] = {};
+        ASSERT_GT(STB_BuildPacket(flag, wire, packet), 0u);
+        m_received.take(packet);
+    }
+    void sat(uint8_t number)
+    {
+        uint8_t wire[kSatWireSize] = {number};
+        take('s', wire);
+    }
+    void tp(uint8_t satNumber)
+    {
+        uint8_t wire[kTpWireSize] = {satNumber};
+        take('h', wire);
+    }
+    void serv(uint16_t tpPosition)
+    {
+        uint8_t wire[kServWireSize] = {uint8_t(tpPosition), uint8_t(tpPosition >> 8)};
+        take('p', wire);
+    }
+    StbReceivedDatabase m_received;
+};
+
+TEST_F(ReceivedRecordsTest, TellsWhatWouldNotLinkBeforeAnythingIsInstalled)
+{
+    sat(0);
+    sat(200);
+    tp(200);
+    tp(7); // no such satellite
+    serv(0);
+    serv(1);     // under the TP that does not link
+    serv(2);     // no such TP
+    serv(65535); // the line's largest position
+    EXPECT_EQ(m_received.recordCount(), 8);
+    const StbUnlinked unlinked = m_received.unlinkable();
+    EXPECT_EQ(unlinked.tps, 1);
+    EXPECT_EQ(unlinked.servs, 3);
+    EXPECT_FALSE(m_received.satNumberRepeats());
+    sat(200);
+    EXPECT_TRUE(m_received.satNumberRepeats());
+}
+
+TEST_F(ReceivedRecordsTest, ServicesBeyondTheTableAreCountedNotKept)
+{
+    sat(0);
+    tp(0);
+    for (int i = 0; i < kServiceTableSize + 2; ++i)
+        serv(0);
+    EXPECT_EQ(m_received.servicesNotKept(), 2);
+    EXPECT_EQ(m_received.recordCount(), 2 + kServiceTableSize + 2);
 }
 
 TEST(RenumberForSending, SatellitesTpsAndServicesGetSendingNumbers)

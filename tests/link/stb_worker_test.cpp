@@ -92,6 +92,19 @@ TEST_F(ScriptedBox, EmptyDatabaseDownloadSendsCallCountAndEnd)
     EXPECT_EQ(m_clock.slept(), 10u + 5u + 100u);
 }
 
+TEST_F(ScriptedBox, DownloadOfWhatTheLineCannotNumberSendsNothing)
+{
+    for (int i = 0; i < 257; ++i)
+        addSat("Sat", int16_t(i + 1));
+    startWorker(STB_DownloadThread);
+    EXPECT_EQ(joinWorker(), 1);
+    EXPECT_TRUE(boxReceives(100).empty());
+    EXPECT_EQ(m_prompt.texts,
+              std::vector<std::string>{"The box takes at most 256 satellites; this database has 257. Nothing was sent."});
+    EXPECT_FALSE(done());
+    EXPECT_EQ(dbState().satList->sat_id(), 1); // not renumbered
+}
+
 TEST_F(ScriptedBox, DownloadSendsPacketsInOrderAndCountsThemAsProgress)
 {
     SatRecord* sat = addSat("Sat", 7);
@@ -141,6 +154,7 @@ protected:
         ServRecord serv;
         serv.set_prog_name("Channel");
         serv.set_vid(0x100);
+        serv.set_tp_id(m_serviceTp);
         uint8_t count[kCountWireSize];
         STB_EncodeCount(announced, count);
         std::vector<uint8_t> countPacket(kMaxPacketSize);
@@ -162,6 +176,7 @@ protected:
         boxSends({'E'});
         EXPECT_EQ(joinWorker(), -1);
     }
+    int16_t m_serviceTp = 0;
     bool sawRange(int range) const
     {
         return std::any_of(m_notices.begin(), m_notices.end(), [range](const auto& n) {
@@ -207,6 +222,20 @@ TEST_F(ScriptedUpload, EndBeforeTheAnnouncedCountChangesNothingAndSaysSo)
     ASSERT_NE(dbState().satList, nullptr);
     EXPECT_EQ(dbState().satList->name(), "Old");
     EXPECT_EQ(dbState().satList->next, nullptr);
+    expectConsistent();
+}
+
+TEST_F(ScriptedUpload, RecordsThatDoNotLinkFailTheUploadAsDamaged)
+{
+    addSat("Old", 3);
+    m_serviceTp = 4; // no such TP: a position a line error made
+    boxServes(3);
+
+    EXPECT_FALSE(done());
+    ASSERT_EQ(m_prompt.texts, std::vector<std::string>{
+        "The box sent 0 TPs and 1 services that belong to no satellite it sent: the records may have been "
+        "damaged on the line. Nothing was changed; start the upload again."});
+    EXPECT_EQ(dbState().satList->name(), "Old");
     expectConsistent();
 }
 
