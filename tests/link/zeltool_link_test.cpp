@@ -163,6 +163,23 @@ TEST_F(ZeltoolLink, UploadKeepsTpsOfEqualFrequency)
     EXPECT_NE(output().find("Total - [Satellite:1] - [TP:2] - [Service:3]"), std::string::npos) << output();
 }
 
+TEST_F(ZeltoolLink, BoxDatabaseLargerThanASatelliteFileSaysWhatArrivedAndWhatFits)
+{
+    buildDemoDatabase();
+    ASSERT_TRUE(writeSatelliteFile(m_dir.path("demo.bin")));
+    // 18 services, 290 times over: within the editor's 7000, beyond the flash.
+    ASSERT_TRUE(m_sim.start(m_dir.root(), {"--serve", m_dir.path("demo.bin"), "--service-copies", "290", "--baud", "0"}));
+    EXPECT_EQ(zeltool({"upload", m_sim.link(), m_dir.path("out.bin")}), 1);
+    const std::string text = output();
+    const auto line = text.find("zeltool: the box sent 3 satellites, 6 TPs and 5220 services, more than a satellite "
+                                "file holds: beside the satellites and TPs there is room for ");
+    ASSERT_NE(line, std::string::npos) << text;
+    const int room = std::stoi(text.substr(text.find("room for ") + 9));
+    EXPECT_GT(room, 5000);
+    EXPECT_LT(room, 5220);
+    EXPECT_FALSE(fs::exists(m_dir.path("out.bin")));
+}
+
 TEST_F(ZeltoolLink, DatabaseTheLineCannotCarryIsRefusedBeforeAnythingIsSent)
 {
     for (int i = 0; i < 258; ++i)

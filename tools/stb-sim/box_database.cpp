@@ -41,24 +41,27 @@ bool loadImage(const std::string& path, std::vector<uint8_t>& image, std::string
 
 } // namespace
 
-std::optional<std::vector<Packet>> servedPackets(const std::string& imagePath, std::string& error)
+std::optional<std::vector<Packet>> servedPackets(const std::string& imagePath, int serviceCopies, std::string& error)
 {
     DB_ResetState();
     std::vector<uint8_t> image;
     if (!imagePath.empty() && !loadImage(imagePath, image, error))
         return std::nullopt;
     STB_RenumberForSending();
-    const DbState& db = dbState();
-    uint8_t count[kCountWireSize];
-    STB_EncodeCount(static_cast<uint16_t>(db.satCount + db.tpCount + db.servCount), count);
-    std::vector<Packet> packets{packetOf('t', count)};
-    const bool all = STB_VisitSendingOrder([&packets](uint8_t flag, const uint8_t* wire) {
-        packets.push_back(packetOf(static_cast<uint8_t>(std::tolower(flag)), wire));
+    std::vector<Packet> packets(1);
+    const bool all = STB_VisitSendingOrder([&packets, serviceCopies](uint8_t flag, const uint8_t* wire) {
+        for (int copy = 0; copy < (flag == 'P' ? serviceCopies : 1); ++copy)
+            packets.push_back(packetOf(static_cast<uint8_t>(std::tolower(flag)), wire));
         return true;
     });
     DB_ResetState();
-    if (!all)
+    if (!all || packets.size() - 1 > 0xFFFF) {
+        error = "more records than a count packet can announce";
         return std::nullopt;
+    }
+    uint8_t count[kCountWireSize];
+    STB_EncodeCount(static_cast<uint16_t>(packets.size() - 1), count);
+    packets.front() = packetOf('t', count);
     return packets;
 }
 

@@ -16,9 +16,12 @@ int main(int argc, char** argv)
     SimLineOptions line;
     BoxOptions box;
     std::string servePath;
+    int serviceCopies = 1;
     addSimLineOptions(app, line);
     addSimLineFaultOptions(app, line);
     app.add_option("--serve", servePath, "satellite file whose database an upload receives (default: empty)");
+    app.add_option("--service-copies", serviceCopies, "serve each service this many times (1)")
+        ->check(CLI::Range(1, 65535));
     app.add_option("--receive", box.receivePath, "write what a download sends as this satellite file");
     app.add_option("--reply-delay", box.replyDelayMs, "milliseconds before answering a call with 'C'");
     app.add_option("--r-rate,--r-replies", box.rejectRate, "chance of answering a good packet with 'r'")
@@ -40,7 +43,7 @@ int main(int argc, char** argv)
     platform::preferPreciseSleeps();
 
     std::string error;
-    auto served = servedPackets(servePath, error);
+    auto served = servedPackets(servePath, serviceCopies, error);
     if (!served) {
         std::fprintf(stderr, "stb-sim: %s\n", error.c_str());
         return 1;
