@@ -120,14 +120,14 @@ TEST_P(Property, DownloadSaveOpenAndUploadGiveTheSameDatabase)
 // opposite directions cancel out, and no receiver can tell. The rates here
 // are those of a poor cable, where that is rare; what the count, the links
 // and the checksum can see must never get through.
-TEST_P(Property, UploadOnANoisyLineIsExactOrChangesNothing)
+class NoisyLine : public Property {};
+
+TEST_P(NoisyLine, UploadIsExactOrChangesNothing)
 {
     RandomDatabase random(GetParam().seed);
     random.build(GetParam().satellites, GetParam().maxTpsPerSat);
     const auto served = carriedTree();
     ASSERT_TRUE(writeSatelliteFile(m_dir.path("served.bin")));
-    if (GetParam().satellites > 64)
-        GTEST_SKIP() << "the clean line covers the large case";
 
     int exact = 0;
     int failed = 0;
@@ -152,10 +152,14 @@ TEST_P(Property, UploadOnANoisyLineIsExactOrChangesNothing)
     std::printf("noisy uploads: %d exact, %d failed\n", exact, failed);
 }
 
+const Shape kShapes[] = {{"Empty", 11, 0, 0}, {"OneSatellite", 12, 1, 6}, {"Small", 13, 4, 4},
+                         {"Medium", 14, 8, 5}, {"Wider", 15, 12, 3}};
+const auto kShapeName = [](const auto& info) { return std::string(info.param.name); };
+
 INSTANTIATE_TEST_SUITE_P(Databases, Property,
-    ::testing::Values(Shape{"Empty", 11, 0, 0}, Shape{"OneSatellite", 12, 1, 6}, Shape{"Small", 13, 4, 4},
-                      Shape{"Medium", 14, 8, 5}, Shape{"Wider", 15, 12, 3},
+    ::testing::Values(kShapes[0], kShapes[1], kShapes[2], kShapes[3], kShapes[4],
                       Shape{"AllSatelliteNumbers", 16, 256, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kShapeName);
+INSTANTIATE_TEST_SUITE_P(Databases, NoisyLine, ::testing::ValuesIn(kShapes), kShapeName);
 
 } // namespace

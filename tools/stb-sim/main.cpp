@@ -32,7 +32,7 @@ int main(int argc, char** argv)
                    "in an upload, send the stray byte before packet N (the count packet is 0)");
     app.add_option("--stray-byte", box.strayByte, "the stray byte (69, 'E')")->check(CLI::Range(0, 255));
     app.add_option("--garbage-after", box.garbageAfter,
-                   "in an upload, send 4096 random bytes instead of packet N and give up");
+                   "in an upload, answer with bursts of random bytes (4096 in all) from packet N on");
     app.add_option("--reply-with", box.replyWith, "answer good download packets with this byte instead of 'N' (78)")
         ->check(CLI::Range(0, 255));
     app.add_flag("--once", box.once, "exit after one completed transfer (default: serve forever)");

@@ -19,6 +19,7 @@ constexpr uint32_t kByteGapMs = 200;
 constexpr uint32_t kResendReplyMs = 1000;
 constexpr int kMaxReplyResends = 5;
 constexpr size_t kGarbageBytes = 4096;
+constexpr size_t kGarbageBurst = 64;
 
 } // namespace
 
@@ -103,11 +104,17 @@ bool StbBox::takeCall(int byte)
 
 void StbBox::sendGarbage()
 {
-    Packet garbage(kGarbageBytes);
-    for (uint8_t& byte : garbage)
-        byte = static_cast<uint8_t>(m_random());
-    m_line.send(garbage.data(), garbage.size());
-    log("sent " + std::to_string(kGarbageBytes) + " random bytes instead of packets");
+    // A burst for every answer of the editor, so that one who purges the
+    // line keeps hearing nonsense.
+    size_t sent = 0;
+    do {
+        Packet burst(kGarbageBurst);
+        for (uint8_t& byte : burst)
+            byte = static_cast<uint8_t>(m_random());
+        m_line.send(burst.data(), burst.size());
+        sent += burst.size();
+    } while (sent < kGarbageBytes && nextByte(kReplyWaitMs) >= 0);
+    log("sent " + std::to_string(sent) + " random bytes instead of packets");
 }
 
 bool StbBox::upload()

@@ -132,16 +132,8 @@ int STB_DownloadThread()
     COM_Trace("\nstart trans\n");
     comState().port.purge(true, false);
     comState().port.purge(false, true);
-    switch (STB_Call(STB_CALL_DOWNLOAD)) {
-    case StbCallResult::Connected:
-        break;
-    case StbCallResult::NoAnswer:
-        STB_FinishUnanswered();
+    if (!STB_Call(STB_CALL_DOWNLOAD))
         return 1;
-    case StbCallResult::Aborted:
-        COM_FinishAborted();
-        return 1;
-    }
 
     comState().clock->sleep(10);
     // Answers to calls that queued up on the box would read as answers to the count.

@@ -47,10 +47,6 @@ void freeUnlinked(RecordChain<TpRecord>& tps, RecordChain<ServRecord>& servs)
     DB_FreeTpPool();
 }
 
-} // namespace
-
-namespace {
-
 // Why the records that arrived must not replace the database; empty when
 // they are what the box announced.
 std::string checkComplete(const StbReceivedDatabase& received, std::optional<uint16_t> announced)
@@ -92,16 +88,8 @@ int STB_UploadThread()
         return 2;
     }
     STB_AnnounceStart(0);
-    switch (STB_Call(STB_CALL_UPLOAD)) {
-    case StbCallResult::Connected:
-        break;
-    case StbCallResult::NoAnswer:
-        STB_FinishUnanswered();
+    if (!STB_Call(STB_CALL_UPLOAD))
         return 1;
-    case StbCallResult::Aborted:
-        COM_FinishAborted();
-        return 1;
-    }
 
     uint8_t packet[kPacketBufferSize];
     uint16_t packets = 0;

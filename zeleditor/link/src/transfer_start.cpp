@@ -16,27 +16,32 @@ void STB_AnnounceStart(int total)
     COM_Notify(STB_NOTIFY_POWER_KEY, 1);
 }
 
-StbCallResult STB_Call(uint8_t callByte)
+namespace {
+
+void finishUnanswered()
+{
+    const ComState& com = comState();
+    COM_FinishFailed("No answer from the box on " + com.deviceName + " within "
+                     + std::to_string((com.callLimitMs + 999) / 1000) + " s !");
+}
+
+} // namespace
+
+bool STB_Call(uint8_t callByte)
 {
     const ComState& com = comState();
     const uint32_t start = com.clock->tick();
     for (;;) {
-        if (COM_WriteByte(callByte) != 0 && !COM_Running())
-            return StbCallResult::Aborted;
-        const int answer = COM_WaitForByte(STB_CONNECTED, 200);
+        const int answer = COM_WriteByte(callByte) == 0 || COM_Running() ? COM_WaitForByte(STB_CONNECTED, 200) : -1;
         if (answer == 0)
-            return StbCallResult::Connected;
-        if (answer < 0)
-            return StbCallResult::Aborted;
-        if (com.callLimitMs != 0 && com.clock->tick() - start >= com.callLimitMs)
-            return StbCallResult::NoAnswer;
+            return true;
+        if (answer < 0) {
+            COM_FinishAborted();
+            return false;
+        }
+        if (com.callLimitMs != 0 && com.clock->tick() - start >= com.callLimitMs) {
+            finishUnanswered();
+            return false;
+        }
     }
-}
-
-void STB_FinishUnanswered()
-{
-    const ComState& com = comState();
-    const std::string text = "No answer from the box on " + com.deviceName + " within "
-        + std::to_string((com.callLimitMs + 999) / 1000) + " s !";
-    COM_FinishFailed(text);
 }

@@ -5,9 +5,7 @@
 // and the power-key instruction.
 void STB_AnnounceStart(int total);
 
-enum class StbCallResult { Connected, Aborted, NoAnswer };
-// Sends the call byte every 200 ms until the box answers, the user cancels,
-// or comState().callLimitMs (when set) has passed.
-[[nodiscard]] StbCallResult STB_Call(uint8_t callByte);
-// Ends a transfer whose call went unanswered for the set time.
-void STB_FinishUnanswered();
+// Sends the call byte every 200 ms until the box answers: true. False once
+// the transfer has ended instead, aborted or unanswered for
+// comState().callLimitMs (when set).
+[[nodiscard]] bool STB_Call(uint8_t callByte);
