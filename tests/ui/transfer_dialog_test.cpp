@@ -218,6 +218,23 @@ TEST_F(TransferTest, DownloadOfMoreSatellitesThanTheLineNumbersIsRefusedBeforeTh
     EXPECT_EQ(m_boxes.shown()[0].icon, QMessageBox::Critical);
 }
 
+TEST_F(TransferTest, DownloadOfADatabaseBeyondTheFlashIsRefusedBeforeTheDialog)
+{
+    CMainFrame frame(iniPath());
+    frame.openFile(demoImagePath());
+    TpRecord* tp = dbState().satList->firstTp;
+    while (dbState().servCount < 6000) {
+        ServRecord* serv = DB_NewServ();
+        serv->set_prog_name("More");
+        if (DB_AppendServ(tp->firstServ, serv) == 0)
+            tp->firstServ = serv;
+        ASSERT_EQ(DB_AddServToTable(serv), DB_OK);
+    }
+    frame.onDownload(); // a transfer dialog would stay up until the watchdog
+    EXPECT_EQ(m_boxes.texts(), QStringList{"The database does not fit the box's flash: remove some services, "
+                                           "then download again. Nothing was sent."});
+}
+
 TEST_F(TransferTest, UploadOverUnsavedChangesAsksAsCloseDoes)
 {
     StbSim sim;
