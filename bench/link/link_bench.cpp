@@ -91,7 +91,7 @@ Run transfer(SimProcess& sim, const fs::path& dir, const std::vector<std::string
     std::thread thread(worker);
     if (cancelAfterMs > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(cancelAfterMs));
-        comState().transferRunning = 0;
+        COM_RequestAbort();
     }
     thread.join();
     const CpuSample to = cpuSample();

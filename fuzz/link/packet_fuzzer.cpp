@@ -63,7 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             received.take(packet);
     }
     received.install();
-    STB_LinkReceived();
+    const StbUnlinked unlinked = STB_LinkReceived();
+    if (unlinked.tps < 0 || unlinked.servs < 0)
+        __builtin_trap();
     checkDatabase();
     DB_ResetState();
     COM_ResetState();

@@ -57,6 +57,7 @@ SerialPort::~SerialPort()
 
 bool SerialPort::fail(const std::string& what)
 {
+    m_errno = errno;
     m_error = what + ": " + std::strerror(errno);
     return false;
 }
@@ -65,6 +66,7 @@ bool SerialPort::open(const std::string& device, uint32_t baud)
 {
     close();
     m_error.clear();
+    m_errno = 0;
     const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return fail(device);
@@ -78,8 +80,10 @@ bool SerialPort::open(const std::string& device, uint32_t baud)
     m_fd = fd;
     if (!configure(baud)) {
         const std::string error = m_error;
+        const int number = m_errno;
         close();
         m_error = error;
+        m_errno = number;
         return false;
     }
     return true;

@@ -2,6 +2,8 @@
 
 #include "platform/trace.h"
 
+#include <cerrno>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -26,18 +28,45 @@ TEST(ComOpen, PortTextsNameTheirDevice)
     COM_ResetState();
 }
 
-TEST(ComOpen, UnopenablePortTellsTheUserWithStopIconAndBeep)
+TEST(ComOpen, UnopenablePortTellsTheUserWhyWithStopIconAndBeep)
 {
+    const std::string file = ::testing::TempDir() + "zel-not-a-port";
+    std::ofstream(file) << "plain file";
+    platform::PseudoTerminal held;
+    ASSERT_TRUE(held.create());
+    platform::SerialPort holder;
+    ASSERT_TRUE(holder.open(held.slavePath()));
+
+    const struct {
+        std::string port;
+        std::string device;
+        std::string reason;
+    } cases[] = {
+        {"/dev/no-such-zel-port", "/dev/no-such-zel-port", "No such device."},
+        {"COM0", "COM0", "Not a port: use COM1 to COM256 or a device path."},
+        {file, file, "Not a serial device."},
+        {held.slavePath(), held.slavePath(), "The port is busy: another program holds it."},
+    };
+    for (const auto& c : cases) {
+        COM_ResetState();
+        RecordingPrompt prompt;
+        comState().prompt = &prompt;
+        EXPECT_EQ(COM_Open(c.port), -1) << c.port;
+        ASSERT_EQ(prompt.texts.size(), 1u) << c.port;
+        EXPECT_EQ(prompt.texts[0], "Can not open " + c.device + " !\n" + c.reason);
+        EXPECT_EQ(comState().openFailure, c.reason);
+        EXPECT_EQ(prompt.icons[0], platform::PromptIcon::Critical);
+        EXPECT_EQ(prompt.beeps, 1);
+        EXPECT_FALSE(comState().port.isOpen());
+    }
     COM_ResetState();
-    RecordingPrompt prompt;
-    comState().prompt = &prompt;
-    EXPECT_EQ(COM_Open("/dev/no-such-zel-port"), -1);
-    ASSERT_EQ(prompt.texts.size(), 1u);
-    EXPECT_EQ(prompt.texts[0], "Can not open /dev/no-such-zel-port !");
-    EXPECT_EQ(prompt.icons[0], platform::PromptIcon::Critical);
-    EXPECT_EQ(prompt.beeps, 1);
-    EXPECT_FALSE(comState().port.isOpen());
-    COM_ResetState();
+}
+
+TEST(ComOpen, PermissionDeniedSaysWhichGroupToJoin)
+{
+    // Tests may run as root, whom no permission stops: the reason itself.
+    EXPECT_EQ(COM_OpenFailureReason("/dev/no-such-zel-port", EACCES),
+              "Permission denied: add your user to the group dialout and log in again.");
 }
 
 class ComWaits : public LinkOverPty {

@@ -1,87 +1,11 @@
 // The real workers against stb-sim over pseudo-terminals.
-#include "demo_database.h"
-#include "link/com_port.h"
-#include "link/stb_download.h"
-#include "link/stb_upload.h"
-#include "link_fixture.h"
-#include "platform/trace.h"
-#include "sim_process.h"
-#include "temp_dir.h"
+#include "end_to_end_fixture.h"
 
-#include <atomic>
-#include <functional>
-#include <thread>
+#include <cstdio>
 
 using namespace dbtest;
 
 namespace {
-
-class EndToEnd : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.created());
-        DB_ResetState();
-        COM_ResetState();
-        comState().prompt = &m_prompt;
-        comState().notify = [this](const StbNotice& n) {
-            if (n.code == STB_NOTIFY_TEXT && n.text)
-                m_texts.push_back(n.text);
-            if (n.code == STB_NOTIFY_DONE)
-                m_done = true;
-            if (n.code == STB_NOTIFY_PROGRESS && n.param != kStbProgressRange)
-                m_progress = std::max(m_progress.load(), n.value);
-        };
-        platform::setTraceSink([this](std::string_view t) {
-            if (t.find("---Check Sum Error!--") != std::string_view::npos)
-                ++m_askedAgain;
-        });
-    }
-    void TearDown() override
-    {
-        platform::setTraceSink({});
-        m_sim.stop();
-        COM_ResetState();
-        DB_ResetState();
-    }
-
-    // Runs the worker on its own thread, as the transfer dialog does.
-    int transfer(int (*worker)(), const std::vector<std::string>& simArgs)
-    {
-        EXPECT_TRUE(m_sim.start(m_dir.root(), simArgs));
-        EXPECT_EQ(COM_Open(m_sim.link()), 0);
-        int result = -99;
-        std::thread thread([&] { result = worker(); });
-        thread.join();
-        return result;
-    }
-    // Cancel, as the dialog's button does, once `when` holds and `afterPolls`
-    // more polls have passed.
-    void cancelWhen(std::function<bool()> when, int afterPolls)
-    {
-        comState().pump = [this, when, afterPolls] {
-            if (when() && ++m_pollsSince > afterPolls)
-                comState().transferRunning = 0;
-        };
-    }
-    void expectAborted()
-    {
-        ASSERT_FALSE(m_texts.empty());
-        EXPECT_EQ(m_texts.back(), "Abort by user!");
-        EXPECT_FALSE(m_done);
-        EXPECT_FALSE(comState().port.isOpen());
-        EXPECT_TRUE(m_prompt.texts.empty());
-    }
-
-    TempDir m_dir{"zel-link"};
-    SimProcess m_sim;
-    RecordingPrompt m_prompt;
-    std::vector<std::string> m_texts;
-    bool m_done = false;
-    std::atomic<int> m_progress{0};
-    int m_pollsSince = 0;
-    int m_askedAgain = 0;
-};
 
 struct LineCase {
     const char* name;
@@ -127,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, RoundTrip,
                                {"--bit-flip-rate", "0.004", "--drop-rate", "0.002", "--seed", "3"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class Cancel : public EndToEnd {
+// The small demo database is the editor's, and the box serves it.
+class WithDemoDatabase : public EndToEnd {
 protected:
     void SetUp() override
     {
@@ -146,6 +71,8 @@ protected:
     std::vector<std::string> m_before;
     SatRecord* m_satList = nullptr;
 };
+
+class Cancel : public WithDemoDatabase {};
 
 TEST_F(Cancel, WhileCallingABoxThatDoesNotAnswer)
 {
@@ -195,6 +122,139 @@ TEST_F(Cancel, BoxThatGoesAwayEndsTheTransferAsALostLine)
     EXPECT_EQ(m_texts.back(), m_prompt.texts[0]);
     EXPECT_FALSE(m_done);
     expectDatabaseAsBefore();
+}
+
+TEST_F(Cancel, PressedBeforeTheWorkerRunsEndsTheCall)
+{
+    // Start has opened the port; the worker has not yet begun calling.
+    ASSERT_TRUE(m_sim.start(m_dir.root(), {"--reply-delay", "60000"}));
+    ASSERT_EQ(COM_Open(m_sim.link()), 0);
+    COM_RequestAbort();
+    int polls = 0;
+    comState().pump = [&polls] {
+        if (++polls == 3000) // a lost Cancel: end the test's transfer anyway
+            comState().transferRunning = 0;
+    };
+    int result = -99;
+    std::thread([&] { result = STB_UploadThread(); }).join();
+    EXPECT_EQ(result, 1);
+    EXPECT_LT(polls, 3000);
+    expectAborted();
+    expectDatabaseAsBefore();
+}
+
+// A download that ends in any way leaves a database that saves and opens
+// again as itself, though its records now carry their sending numbers.
+struct DownloadEnd {
+    const char* name;
+    std::vector<std::string> simArgs;
+    int abortAtProgress; // 0: never
+};
+
+class SaveAfterDownload : public EndToEnd, public ::testing::WithParamInterface<DownloadEnd> {};
+
+TEST_P(SaveAfterDownload, OpensAsTheSameSatellitesTpsAndServices)
+{
+    ASSERT_TRUE(readSatelliteFile(DEMO_IMAGE));
+    const auto before = carriedTree();
+    const DbState& db = dbState();
+    const int counts[] = {db.satCount, db.tpCount, db.servCount};
+    if (GetParam().abortAtProgress > 0)
+        cancelWhen([this] { return m_progress >= GetParam().abortAtProgress; }, 300);
+
+    auto args = GetParam().simArgs;
+    args.insert(args.end(), {"--baud", "0"});
+    transfer(STB_DownloadThread, args);
+    EXPECT_EQ(m_done, GetParam().simArgs.empty());
+
+    const std::string saved = m_dir.path("saved.bin");
+    ASSERT_TRUE(writeSatelliteFile(saved));
+    DB_ResetState();
+    ASSERT_TRUE(readSatelliteFile(saved));
+    EXPECT_EQ(carriedTree(), before);
+    EXPECT_EQ(db.satCount, counts[0]);
+    EXPECT_EQ(db.tpCount, counts[1]);
+    EXPECT_EQ(db.servCount, counts[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, SaveAfterDownload,
+    ::testing::Values(DownloadEnd{"Finished", {}, 0},
+                      DownloadEnd{"CancelledAfterTheCall", {"--silent-after", "4"}, 3},
+                      DownloadEnd{"Refused", {"--reply-with", "0"}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The box misbehaves during an upload: the upload fails, says why, and the
+// editor's database stays as it was.
+struct FaultyBox {
+    const char* name;
+    std::vector<std::string> simArgs;
+    std::string text;
+};
+
+class UploadFromAFaultyBox : public WithDemoDatabase, public ::testing::WithParamInterface<FaultyBox> {};
+
+TEST_P(UploadFromAFaultyBox, FailsSayingWhyAndChangesNothing)
+{
+    auto args = GetParam().simArgs;
+    args.insert(args.end(), {"--serve", m_dir.path("served.bin"), "--baud", "0"});
+    EXPECT_EQ(transfer(STB_UploadThread, args), -1);
+    EXPECT_FALSE(m_done);
+    ASSERT_EQ(m_prompt.texts, std::vector<std::string>{GetParam().text});
+    EXPECT_EQ(m_prompt.icons[0], platform::PromptIcon::Critical);
+    EXPECT_EQ(m_texts.back(), GetParam().text);
+    EXPECT_FALSE(comState().port.isOpen());
+    expectDatabaseAsBefore();
+}
+
+const std::string kWithoutCount = "The box ended the upload without announcing how many records it sends. "
+                                  "Nothing was changed; start the upload again.";
+
+INSTANTIATE_TEST_SUITE_P(Faults, UploadFromAFaultyBox,
+    ::testing::Values(
+        FaultyBox{"StrayEndByte", {"--stray-after", "5"},
+                  "The box ended the upload after 4 of the 27 records it announced. "
+                  "Nothing was changed; start the upload again."},
+        FaultyBox{"NoCountPacket", {"--no-count"}, kWithoutCount},
+        FaultyBox{"RandomBytesAfterTheAnswer", {"--garbage-after", "0"}, kWithoutCount}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class DownloadToAFaultyBox : public WithDemoDatabase, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DownloadToAFaultyBox, AnswerThatIsNeitherAcceptNorResendStopsWithoutSuccess)
+{
+    EXPECT_EQ(transfer(STB_DownloadThread, {"--reply-with", std::to_string(GetParam()), "--baud", "0"}), -1);
+    EXPECT_FALSE(m_done);
+    char byte[8];
+    std::snprintf(byte, sizeof byte, "0x%02X", GetParam());
+    const std::string text = "The box answered " + std::string(byte) + " to the count packet, neither accepting "
+        "it nor asking for it again: the download stopped. The box may hold part of the database; "
+        "start the download again.";
+    ASSERT_EQ(m_prompt.texts, std::vector<std::string>{text});
+    EXPECT_EQ(m_texts.back(), text);
+    EXPECT_EQ(m_progress, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, DownloadToAFaultyBox, ::testing::Values(0x00, 'C', 0xFF));
+
+TEST_F(EndToEnd, TpsOfEqualFrequencyAndPolarisationAllArrive)
+{
+    SatRecord* sat = addSat("Twins", 4);
+    TpRecord* narrow = addTp(sat, 11778, TpRecord::kVertical, 2200);
+    TpRecord* wide = addTp(sat, 11778, TpRecord::kVertical, 27500);
+    addServ(narrow, "Narrow");
+    addServ(wide, "Wide one");
+    addServ(wide, "Wide two");
+    const auto served = carriedTree();
+    ASSERT_TRUE(writeSatelliteFile(m_dir.path("twins.bin")));
+    DB_ResetState();
+
+    transfer(STB_UploadThread, {"--serve", m_dir.path("twins.bin"), "--once", "--baud", "0"});
+    EXPECT_TRUE(m_done);
+    EXPECT_TRUE(m_prompt.texts.empty());
+    EXPECT_EQ(carriedTree(), served);
+    EXPECT_EQ(dbState().tpCount, 2);
+    EXPECT_EQ(dbState().servCount, 3);
+    expectConsistent();
 }
 
 } // namespace

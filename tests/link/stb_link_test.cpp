@@ -1,6 +1,9 @@
 #include "db_fixture.h"
+#include "demo_database.h"
 #include "db/record_chain.h"
+#include "link/received_database.h"
 #include "link/stb_download.h"
+#include "link/stb_packet.h"
 #include "link/stb_upload.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +51,10 @@ TEST_F(LinkReceived, ServicesFollowTpPositionsAndTpsTheirSatellites)
     ServRecord* s2 = poolServ(1, "s2");
     ServRecord* s3 = poolServ(2, "s3");
 
-    STB_LinkReceived();
+    const StbUnlinked unlinked = STB_LinkReceived();
 
+    EXPECT_EQ(unlinked.tps, 0);
+    EXPECT_EQ(unlinked.servs, 0);
     ASSERT_EQ(a->firstTp, t0);
     EXPECT_EQ(t0->next, t2);
     EXPECT_EQ(b->firstTp, t1);
@@ -65,28 +70,100 @@ TEST_F(LinkReceived, ServicesFollowTpPositionsAndTpsTheirSatellites)
     expectConsistent();
 }
 
-TEST_F(LinkReceived, RecordsThatDoNotLinkAreFreedAndLeaveTableAndCounters)
+TEST_F(LinkReceived, TpsOfEqualFrequencyStayAndWhatDoesNotLinkIsCountedAndFreed)
 {
-    addSat("A", 0);
-    poolTp(0, 11000);
-    poolTp(7, 12000);                        // no such satellite
-    poolTp(0, 11000);                        // a duplicate the list refuses
+    SatRecord* a = addSat("A", 0);
+    TpRecord* first = poolTp(0, 11000);
+    poolTp(7, 12000);                            // no such satellite
+    TpRecord* twin = poolTp(0, 11000);           // same frequency and polarisation, as real lists have
+    twin->set_symbol_rate(27500);
     poolServ(0, "kept");
     ServRecord* kept2 = poolServ(0, "kept too");
     poolServ(1, "under lost TP");
-    poolServ(2, "under refused");
+    ServRecord* underTwin = poolServ(2, "under the twin");
     poolServ(9, "no TP");
-    poolServ(-1, "negative");
+    poolServ(-1, "position 65535");
 
-    STB_LinkReceived();
+    const StbUnlinked unlinked = STB_LinkReceived();
 
+    EXPECT_EQ(unlinked.tps, 1);
+    EXPECT_EQ(unlinked.servs, 3);
     const DbState& db = dbState();
     EXPECT_EQ(db.satCount, 1);
-    EXPECT_EQ(db.tpCount, 1);
-    ASSERT_EQ(db.servCount, 2);
+    EXPECT_EQ(db.tpCount, 2);
+    ASSERT_EQ(a->firstTp, first);
+    EXPECT_EQ(first->next, twin);
+    EXPECT_EQ(twin->firstServ, underTwin);
+    ASSERT_EQ(db.servCount, 3);
     EXPECT_EQ(db.servTable[1], kept2);
-    EXPECT_EQ(db.servTable[2], nullptr);
+    EXPECT_EQ(db.servTable[2], underTwin);
     expectConsistent();
+}
+
+// Packets as they arrive, for the checks the upload makes before installing.
+class ReceivedRecordsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DB_ResetState();
+        ASSERT_TRUE(m_received.allocate());
+    }
+    void TearDown() override
+    {
+        m_received.discard();
+        DB_ResetState();
+    }
+    void take(uint8_t flag, const uint8_t* wire)
+    {
+        uint8_t packet[kMaxPacketSize] = {};
+        ASSERT_GT(STB_BuildPacket(flag, wire, packet), 0u);
+        m_received.take(packet);
+    }
+    void sat(uint8_t number)
+    {
+        uint8_t wire[kSatWireSize] = {number};
+        take('s', wire);
+    }
+    void tp(uint8_t satNumber)
+    {
+        uint8_t wire[kTpWireSize] = {satNumber};
+        take('h', wire);
+    }
+    void serv(uint16_t tpPosition)
+    {
+        uint8_t wire[kServWireSize] = {uint8_t(tpPosition), uint8_t(tpPosition >> 8)};
+        take('p', wire);
+    }
+    StbReceivedDatabase m_received;
+};
+
+TEST_F(ReceivedRecordsTest, TellsWhatWouldNotLinkBeforeAnythingIsInstalled)
+{
+    sat(0);
+    sat(200);
+    tp(200);
+    tp(7); // no such satellite
+    serv(0);
+    serv(1);     // under the TP that does not link
+    serv(2);     // no such TP
+    serv(65535); // the line's largest position
+    EXPECT_EQ(m_received.recordCount(), 8);
+    const StbUnlinked unlinked = m_received.unlinkable();
+    EXPECT_EQ(unlinked.tps, 1);
+    EXPECT_EQ(unlinked.servs, 3);
+    EXPECT_FALSE(m_received.satNumberRepeats());
+    sat(200);
+    EXPECT_TRUE(m_received.satNumberRepeats());
+}
+
+TEST_F(ReceivedRecordsTest, ServicesBeyondTheTableAreCountedNotKept)
+{
+    sat(0);
+    tp(0);
+    for (int i = 0; i < kServiceTableSize + 2; ++i)
+        serv(0);
+    EXPECT_EQ(m_received.servicesNotKept(), 2);
+    EXPECT_EQ(m_received.recordCount(), 2 + kServiceTableSize + 2);
 }
 
 TEST(RenumberForSending, SatellitesTpsAndServicesGetSendingNumbers)
@@ -109,7 +186,22 @@ TEST(RenumberForSending, SatellitesTpsAndServicesGetSendingNumbers)
     EXPECT_EQ(c->sat_id(), 1);
     EXPECT_EQ(sa->tp_id(), 0);
     EXPECT_EQ(sc->tp_id(), 2);
-    EXPECT_EQ(sc->sat_id(), 9); // a service keeps its own sat_id
+    EXPECT_EQ(sa->sat_id(), 0);
+    EXPECT_EQ(sc->sat_id(), 1);
+    DB_ResetState();
+}
+
+TEST(RenumberForSending, TheRenumberedDatabaseSavesAndOpensAsTheSameTree)
+{
+    buildDemoDatabase(); // satellites numbered 5, 9 and 12
+    const auto before = carriedTree();
+    STB_RenumberForSending();
+    const std::string path = ::testing::TempDir() + "renumbered.bin";
+    ASSERT_TRUE(writeSatelliteFile(path));
+    ASSERT_TRUE(readSatelliteFile(path));
+    EXPECT_EQ(carriedTree(), before);
+    EXPECT_EQ(dbState().servCount, 18);
+    expectConsistent();
     DB_ResetState();
 }
 

@@ -108,7 +108,7 @@ TEST_F(SendPacket, RejectedPacketGoesAgainByteForByte)
     std::iota(tp.begin(), tp.end(), 40);
     const auto expected = packetOf('H', tp);
 
-    int result = -99;
+    StbSendResult result{StbSendResult::Aborted};
     std::thread editor([&] { result = STB_SendPacket('H', tp.data()); });
     auto first = boxReceives(2000);
     while (first.size() < expected.size()) {
@@ -125,7 +125,7 @@ TEST_F(SendPacket, RejectedPacketGoesAgainByteForByte)
     }
     boxSends({'N'});
     editor.join();
-    EXPECT_EQ(result, 0);
+    EXPECT_EQ(result.status, StbSendResult::Accepted);
     EXPECT_EQ(first, expected);
     EXPECT_EQ(second, expected);
     // One millisecond before every byte, both times.
@@ -135,13 +135,35 @@ TEST_F(SendPacket, RejectedPacketGoesAgainByteForByte)
 TEST_F(SendPacket, OtherFlagsSendNothingAndCancelEndsTheWaitForTheAnswer)
 {
     const uint8_t payload[kSatWireSize] = {};
-    EXPECT_EQ(STB_SendPacket('s', payload), 0);
-    EXPECT_EQ(STB_SendPacket('E', payload), 0);
+    EXPECT_EQ(STB_SendPacket('s', payload).status, StbSendResult::Accepted);
+    EXPECT_EQ(STB_SendPacket('E', payload).status, StbSendResult::Accepted);
     EXPECT_TRUE(boxReceives(50).empty());
 
-    comState().pump = [] { comState().transferRunning = 0; };
-    EXPECT_EQ(STB_SendPacket('S', payload), kComAborted);
+    comState().pump = [] { COM_RequestAbort(); };
+    EXPECT_EQ(STB_SendPacket('S', payload).status, StbSendResult::Aborted);
     EXPECT_EQ(boxReceives().size(), kSatWireSize + 3);
+}
+
+TEST_F(SendPacket, AnAnswerThatIsNeitherAcceptNorResendIsRefusedWithoutSendingAgain)
+{
+    // Whether the box kept the packet is unknown: sending it again could store it twice.
+    const uint8_t payload[kCountWireSize] = {0x00, 0x05};
+    for (const uint8_t answer : {uint8_t{0x00}, uint8_t{'C'}, uint8_t{'n'}, uint8_t{0xCE}}) {
+        StbSendResult result;
+        std::thread editor([&] { result = STB_SendPacket('T', payload); });
+        auto sent = boxReceives(2000);
+        while (sent.size() < 5) {
+            const auto more = boxReceives(2000);
+            ASSERT_FALSE(more.empty());
+            sent.insert(sent.end(), more.begin(), more.end());
+        }
+        boxSends({answer});
+        editor.join();
+        EXPECT_EQ(result.status, StbSendResult::Refused) << int(answer);
+        EXPECT_EQ(result.reply, answer);
+        EXPECT_EQ(sent.size(), 5u);
+        EXPECT_TRUE(boxReceives(50).empty()) << int(answer);
+    }
 }
 
 } // namespace

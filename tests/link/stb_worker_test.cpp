@@ -92,6 +92,19 @@ TEST_F(ScriptedBox, EmptyDatabaseDownloadSendsCallCountAndEnd)
     EXPECT_EQ(m_clock.slept(), 10u + 5u + 100u);
 }
 
+TEST_F(ScriptedBox, DownloadOfWhatTheLineCannotNumberSendsNothing)
+{
+    for (int i = 0; i < 257; ++i)
+        addSat("Sat", int16_t(i + 1));
+    startWorker(STB_DownloadThread);
+    EXPECT_EQ(joinWorker(), 1);
+    EXPECT_TRUE(boxReceives(100).empty());
+    EXPECT_EQ(m_prompt.texts,
+              std::vector<std::string>{"The box takes at most 256 satellites; this database has 257. Nothing was sent."});
+    EXPECT_FALSE(done());
+    EXPECT_EQ(dbState().satList->sat_id(), 1); // not renumbered
+}
+
 TEST_F(ScriptedBox, DownloadSendsPacketsInOrderAndCountsThemAsProgress)
 {
     SatRecord* sat = addSat("Sat", 7);
@@ -120,50 +133,70 @@ TEST_F(ScriptedBox, DownloadSendsPacketsInOrderAndCountsThemAsProgress)
     EXPECT_EQ(sat->sat_id(), 0);
 }
 
-TEST_F(ScriptedBox, UploadAsksAgainForABadPacketAndInstallsWhatArrived)
-{
-    std::string trace;
-    platform::setTraceSink([&trace](std::string_view t) { trace += t; });
-    addSat("Old", 3); // replaced by the upload
-
-    auto packet = [](uint8_t flag, auto encode, const auto& record) {
+// One satellite, TP and service, the first satellite packet corrupted once.
+class ScriptedUpload : public ScriptedBox {
+protected:
+    static std::vector<uint8_t> packet(uint8_t flag, auto encode, const auto& record)
+    {
         uint8_t wire[kSatWireSize];
         encode(record, wire);
         std::vector<uint8_t> p(kMaxPacketSize);
         p.resize(STB_BuildPacket(flag, wire, p.data()));
         return p;
-    };
-    SatRecord sat;
-    sat.set_name("New");
-    TpRecord tp;
-    tp.set_frequency(12000);
-    ServRecord serv;
-    serv.set_prog_name("Channel");
-    serv.set_vid(0x100);
-    const std::vector<uint8_t> count{'t', 0x03, 0x01, 0x2C, 0xA4};
-
-    startWorker(STB_UploadThread);
-    answerCall('R');
-    boxSends(count);
-    EXPECT_EQ(take(1), std::vector<uint8_t>{'N'});
-    auto corrupt = packet('s', STB_EncodeSat, sat);
-    corrupt[20] ^= 0x01;
-    boxSends(corrupt);
-    EXPECT_EQ(take(1), std::vector<uint8_t>{'r'});
-    EXPECT_NE(trace.find("---Check Sum Error!--"), std::string::npos);
-    for (const auto& p : {packet('s', STB_EncodeSat, sat), packet('h', STB_EncodeTp, tp), packet('p', STB_EncodeServ, serv)}) {
-        boxSends(p);
-        EXPECT_EQ(take(1), std::vector<uint8_t>{'N'});
     }
-    boxSends({'E'});
-    EXPECT_EQ(joinWorker(), -1);
+    // Sends the count packet for `announced` records, the three records, then 'E'.
+    void boxServes(uint16_t announced)
+    {
+        SatRecord sat;
+        sat.set_name("New");
+        TpRecord tp;
+        tp.set_frequency(12000);
+        ServRecord serv;
+        serv.set_prog_name("Channel");
+        serv.set_vid(0x100);
+        serv.set_tp_id(m_serviceTp);
+        uint8_t count[kCountWireSize];
+        STB_EncodeCount(announced, count);
+        std::vector<uint8_t> countPacket(kMaxPacketSize);
+        countPacket.resize(STB_BuildPacket('t', count, countPacket.data()));
+
+        startWorker(STB_UploadThread);
+        answerCall('R');
+        boxSends(countPacket);
+        EXPECT_EQ(take(1), std::vector<uint8_t>{'N'});
+        auto corrupt = packet('s', STB_EncodeSat, sat);
+        corrupt[20] ^= 0x01;
+        boxSends(corrupt);
+        EXPECT_EQ(take(1), std::vector<uint8_t>{'r'});
+        for (const auto& p : {packet('s', STB_EncodeSat, sat), packet('h', STB_EncodeTp, tp),
+                              packet('p', STB_EncodeServ, serv)}) {
+            boxSends(p);
+            EXPECT_EQ(take(1), std::vector<uint8_t>{'N'});
+        }
+        boxSends({'E'});
+        EXPECT_EQ(joinWorker(), -1);
+    }
+    int16_t m_serviceTp = 0;
+    bool sawRange(int range) const
+    {
+        return std::any_of(m_notices.begin(), m_notices.end(), [range](const auto& n) {
+            return n.code == STB_NOTIFY_PROGRESS && n.param == kStbProgressRange && n.value == range;
+        });
+    }
+};
+
+TEST_F(ScriptedUpload, AsksAgainForABadPacketAndInstallsWhatArrived)
+{
+    std::string trace;
+    platform::setTraceSink([&trace](std::string_view t) { trace += t; });
+    addSat("Old", 3); // replaced by the upload
+    boxServes(3);
     platform::setTraceSink({});
 
+    EXPECT_NE(trace.find("---Check Sum Error!--"), std::string::npos);
     EXPECT_TRUE(done());
-    bool sawRange300 = false;
-    for (const auto& n : m_notices)
-        sawRange300 |= n.code == STB_NOTIFY_PROGRESS && n.param == kStbProgressRange && n.value == 300;
-    EXPECT_TRUE(sawRange300);
+    EXPECT_TRUE(m_prompt.texts.empty());
+    EXPECT_TRUE(sawRange(3));
     EXPECT_EQ(progressPositions().back(), 0);
     const DbState& db = dbState();
     ASSERT_NE(db.satList, nullptr);
@@ -171,6 +204,38 @@ TEST_F(ScriptedBox, UploadAsksAgainForABadPacketAndInstallsWhatArrived)
     ASSERT_NE(db.satList->firstTp, nullptr);
     ASSERT_NE(db.satList->firstTp->firstServ, nullptr);
     EXPECT_EQ(db.satList->firstTp->firstServ->prog_name(), "Channel");
+    expectConsistent();
+}
+
+TEST_F(ScriptedUpload, EndBeforeTheAnnouncedCountChangesNothingAndSaysSo)
+{
+    addSat("Old", 3);
+    boxServes(300);
+
+    EXPECT_TRUE(sawRange(300));
+    EXPECT_FALSE(done());
+    const std::string text = "The box ended the upload after 3 of the 300 records it announced. "
+                             "Nothing was changed; start the upload again.";
+    ASSERT_EQ(m_prompt.texts, std::vector<std::string>{text});
+    EXPECT_EQ(m_prompt.icons[0], platform::PromptIcon::Critical);
+    EXPECT_NE(std::find(m_noticeTexts.begin(), m_noticeTexts.end(), text), m_noticeTexts.end());
+    ASSERT_NE(dbState().satList, nullptr);
+    EXPECT_EQ(dbState().satList->name(), "Old");
+    EXPECT_EQ(dbState().satList->next, nullptr);
+    expectConsistent();
+}
+
+TEST_F(ScriptedUpload, RecordsThatDoNotLinkFailTheUploadAsDamaged)
+{
+    addSat("Old", 3);
+    m_serviceTp = 4; // no such TP: a position a line error made
+    boxServes(3);
+
+    EXPECT_FALSE(done());
+    ASSERT_EQ(m_prompt.texts, std::vector<std::string>{
+        "The box sent 0 TPs and 1 services that belong to no satellite it sent: the records may have been "
+        "damaged on the line. Nothing was changed; start the upload again."});
+    EXPECT_EQ(dbState().satList->name(), "Old");
     expectConsistent();
 }
 

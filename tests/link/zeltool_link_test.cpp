@@ -77,11 +77,119 @@ TEST_F(ZeltoolLink, CtrlCCancelsAndWritesNothing)
     EXPECT_FALSE(fs::exists(m_dir.path("never.bin")));
 }
 
-TEST_F(ZeltoolLink, PortThatCannotBeOpenedFails)
+TEST_F(ZeltoolLink, PortThatCannotBeOpenedSaysWhy)
 {
-    EXPECT_EQ(zeltool({"upload", m_dir.path("no-such-port"), m_dir.path("never.bin")}), 1);
-    EXPECT_NE(output().find("Can not open " + m_dir.path("no-such-port") + " !"), std::string::npos) << output();
+    const std::string plainFile = m_dir.path("plain-file");
+    std::ofstream(plainFile) << "not a port";
+    const struct {
+        std::string port;
+        std::string line;
+    } cases[] = {
+        {m_dir.path("no-such-port"), "cannot open " + m_dir.path("no-such-port") + ": No such device."},
+        {"COM0", "cannot open COM0: Not a port: use COM1 to COM256 or a device path."},
+        {plainFile, "cannot open " + plainFile + ": Not a serial device."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(zeltool({"upload", c.port, m_dir.path("never.bin")}), 1);
+        EXPECT_EQ(output(), "zeltool: " + c.line + "\n");
+        EXPECT_FALSE(fs::exists(m_dir.path("never.bin")));
+    }
+}
+
+TEST_F(ZeltoolLink, UploadIntoAMissingFolderFailsBeforeCallingTheBox)
+{
+    buildDemoDatabase();
+    ASSERT_TRUE(writeSatelliteFile(m_dir.path("demo.bin")));
+    ASSERT_TRUE(m_sim.start(m_dir.root(), {"--serve", m_dir.path("demo.bin"), "--once"}));
+    const std::string out = m_dir.path("missing/dir/out.bin");
+    EXPECT_EQ(zeltool({"upload", m_sim.link(), out}), 1);
+    EXPECT_EQ(output(), "zeltool: cannot write " + out + ": no folder " + m_dir.path("missing/dir") + "\n");
+    // The box is still waiting for its first call.
+    EXPECT_EQ(zeltool({"upload", m_sim.link(), m_dir.path("out.bin")}), 0) << output();
+    EXPECT_EQ(m_sim.wait(), 0);
+}
+
+TEST_F(ZeltoolLink, TimeoutGivesUpOnABoxThatDoesNotAnswer)
+{
+    buildDemoDatabase();
+    ASSERT_TRUE(writeSatelliteFile(m_dir.path("demo.bin")));
+    ASSERT_TRUE(m_sim.start(m_dir.root(), {"--reply-delay", "600000"}));
+    const std::string line = "zeltool: No answer from the box on " + m_sim.link() + " within 1 s !\n";
+    EXPECT_EQ(zeltool({"upload", "--timeout", "1", m_sim.link(), m_dir.path("never.bin")}), 1);
+    EXPECT_TRUE(output().ends_with(line)) << output();
     EXPECT_FALSE(fs::exists(m_dir.path("never.bin")));
+    m_sim.stop();
+    ASSERT_TRUE(m_sim.start(m_dir.root(), {"--reply-delay", "600000"}));
+    EXPECT_EQ(zeltool({"download", "--timeout", "1", m_dir.path("demo.bin"), m_sim.link()}), 1);
+    EXPECT_TRUE(output().ends_with(line)) << output();
+}
+
+TEST_F(ZeltoolLink, OneSimulatorServesTransfersBackToBack)
+{
+    buildDemoDatabase();
+    ASSERT_TRUE(writeSatelliteFile(m_dir.path("demo.bin")));
+    ASSERT_TRUE(m_sim.start(m_dir.root(), {"--serve", m_dir.path("demo.bin"), "--receive", m_dir.path("box.bin")}));
+    EXPECT_EQ(zeltool({"upload", "--timeout", "20", m_sim.link(), m_dir.path("back.bin")}), 0) << output();
+    EXPECT_EQ(zeltool({"download", "--timeout", "20", m_dir.path("back.bin"), m_sim.link()}), 0) << output();
+    EXPECT_EQ(zeltool({"upload", "--timeout", "20", m_sim.link(), m_dir.path("again.bin")}), 0) << output();
+}
+
+TEST_F(ZeltoolLink, UploadThatEndsEarlyFailsAndLeavesTheOutputAlone)
+{
+    buildDemoDatabase();
+    ASSERT_TRUE(writeSatelliteFile(m_dir.path("demo.bin")));
+    std::ofstream(m_dir.path("out.bin")) << "what was there";
+    ASSERT_TRUE(m_sim.start(m_dir.root(), {"--serve", m_dir.path("demo.bin"), "--stray-after", "9"}));
+    EXPECT_EQ(zeltool({"upload", m_sim.link(), m_dir.path("out.bin")}), 1);
+    EXPECT_TRUE(output().ends_with("zeltool: The box ended the upload after 8 of the 27 records it announced. "
+                                   "Nothing was changed; start the upload again.\n"))
+        << output();
+    std::ifstream in(m_dir.path("out.bin"));
+    std::string kept;
+    std::getline(in, kept);
+    EXPECT_EQ(kept, "what was there");
+}
+
+TEST_F(ZeltoolLink, UploadKeepsTpsOfEqualFrequency)
+{
+    SatRecord* sat = dbtest::addSat("Twins", 1);
+    dbtest::addServ(dbtest::addTp(sat, 11778, TpRecord::kVertical, 2200), "Narrow");
+    TpRecord* wide = dbtest::addTp(sat, 11778, TpRecord::kVertical, 27500);
+    dbtest::addServ(wide, "Wide one");
+    dbtest::addServ(wide, "Wide two");
+    ASSERT_TRUE(writeSatelliteFile(m_dir.path("twins.bin")));
+    ASSERT_TRUE(m_sim.start(m_dir.root(), {"--serve", m_dir.path("twins.bin"), "--once"}));
+    EXPECT_EQ(zeltool({"upload", m_sim.link(), m_dir.path("out.bin")}), 0) << output();
+    EXPECT_NE(output().find("Total - [Satellite:1] - [TP:2] - [Service:3]"), std::string::npos) << output();
+}
+
+TEST_F(ZeltoolLink, BoxDatabaseLargerThanASatelliteFileSaysWhatArrivedAndWhatFits)
+{
+    buildDemoDatabase();
+    ASSERT_TRUE(writeSatelliteFile(m_dir.path("demo.bin")));
+    // 18 services, 290 times over: within the editor's 7000, beyond the flash.
+    ASSERT_TRUE(m_sim.start(m_dir.root(), {"--serve", m_dir.path("demo.bin"), "--service-copies", "290", "--baud", "0"}));
+    EXPECT_EQ(zeltool({"upload", m_sim.link(), m_dir.path("out.bin")}), 1);
+    const std::string text = output();
+    const auto line = text.find("zeltool: the box sent 3 satellites, 6 TPs and 5220 services, more than a satellite "
+                                "file holds: beside the satellites and TPs there is room for ");
+    ASSERT_NE(line, std::string::npos) << text;
+    const int room = std::stoi(text.substr(text.find("room for ") + 9));
+    EXPECT_GT(room, 5000);
+    EXPECT_LT(room, 5220);
+    EXPECT_FALSE(fs::exists(m_dir.path("out.bin")));
+}
+
+TEST_F(ZeltoolLink, DatabaseTheLineCannotCarryIsRefusedBeforeAnythingIsSent)
+{
+    for (int i = 0; i < 258; ++i)
+        dbtest::addSat("Sat " + std::to_string(i), int16_t(i + 1));
+    ASSERT_TRUE(writeSatelliteFile(m_dir.path("many.bin")));
+    ASSERT_TRUE(m_sim.start(m_dir.root(), {"--receive", m_dir.path("box.bin"), "--once"}));
+    EXPECT_EQ(zeltool({"download", m_dir.path("many.bin"), m_sim.link()}), 1);
+    EXPECT_EQ(output(), "zeltool: The box takes at most 256 satellites; this database has 258. Nothing was sent.\n");
+    m_sim.stop();
+    EXPECT_FALSE(fs::exists(m_dir.path("box.bin")));
 }
 
 } // namespace

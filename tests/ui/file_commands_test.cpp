@@ -304,7 +304,8 @@ TEST_F(FileCommandsTest, DownloadRefusesAListThatDoesNotFitTheFlash)
         m_frame->action(kCmdDownload)->trigger();
     }
     EXPECT_EQ(dialogs, 0) << "the transfer dialog came up";
-    EXPECT_EQ(m_boxes.texts(), QStringList{"Can not download to STB !\n\nthe database does not fit the flash"});
+    EXPECT_EQ(m_boxes.texts(), QStringList{"The database does not fit the box's flash: remove some services, "
+                                           "then download again. Nothing was sent."});
 }
 
 // ---- names: the full path, in the file system's own encoding

@@ -175,13 +175,15 @@ TEST_F(TransferTest, UploadInstallsTheBoxDatabaseAndSaveAsksForAName)
     EXPECT_EQ(frame.totalsPane()->text(), uploaded);
 }
 
-TEST_F(TransferTest, DownloadEndsWithTheSuccessMessage)
+TEST_F(TransferTest, DownloadEndsWithTheSuccessMessageAndTheDocumentSavesAsItWas)
 {
     StbSim sim;
     ASSERT_TRUE(sim.start(linkPath(), {"--receive", path("received.bin")}));
+    const QString document = path("document.bin");
+    ASSERT_TRUE(QFile::copy(demoImagePath(), document));
     CMainFrame frame(iniPath());
-    frame.openFile(demoImagePath());
-    ASSERT_EQ(frame.documentName(), demoImagePath());
+    frame.openFile(document);
+    ASSERT_EQ(frame.documentName(), document);
     const QString totals = frame.totalsPane()->text();
 
     whenDialogOpens([](CStbTransferDlg* dialog) {
@@ -196,6 +198,63 @@ TEST_F(TransferTest, DownloadEndsWithTheSuccessMessage)
     frame.openFile(path("received.bin"));
     EXPECT_EQ(frame.documentName(), path("received.bin"));
     EXPECT_EQ(frame.totalsPane()->text(), totals);
+
+    // The document itself, saved after the download, opens with every service.
+    frame.openFile(document);
+    frame.onFileSave();
+    frame.openFile(document);
+    EXPECT_EQ(frame.totalsPane()->text(), totals);
+}
+
+TEST_F(TransferTest, DownloadOfMoreSatellitesThanTheLineNumbersIsRefusedBeforeTheDialog)
+{
+    CMainFrame frame(iniPath());
+    frame.openFile(demoImagePath());
+    while (dbState().satCount < 257)
+        DB_CreateSat("Extra");
+    frame.onDownload(); // a transfer dialog would stay up until the watchdog
+    EXPECT_EQ(m_boxes.texts(),
+              QStringList{"The box takes at most 256 satellites; this database has 257. Nothing was sent."});
+    EXPECT_EQ(m_boxes.shown()[0].icon, QMessageBox::Critical);
+}
+
+TEST_F(TransferTest, UploadOverUnsavedChangesAsksAsCloseDoes)
+{
+    StbSim sim;
+    ASSERT_TRUE(sim.start(linkPath(), {"--serve", demoImagePath()}));
+    const QString document = path("document.bin");
+    ASSERT_TRUE(QFile::copy(demoImagePath(), document));
+    CMainFrame frame(iniPath());
+    frame.openFile(document);
+    dbState().satList->set_name("Edited");
+    frame.setModified(true);
+    const QString question = document + "\n\nFile has been changed, save it ?";
+
+    // Cancel starts nothing.
+    m_boxes.answer(QMessageBox::Cancel);
+    frame.onUpload();
+    EXPECT_EQ(m_boxes.texts(), QStringList{question});
+    EXPECT_TRUE(frame.isModified());
+    EXPECT_EQ(dbState().satList->name(), "Edited");
+
+    // No, then an aborted transfer: the edits are still there, still unsaved.
+    m_boxes.answer(QMessageBox::No);
+    whenDialogOpens([](CStbTransferDlg* dialog) { dialog->reject(); });
+    frame.onUpload();
+    EXPECT_TRUE(frame.isModified());
+    EXPECT_EQ(frame.documentName(), document);
+    EXPECT_EQ(dbState().satList->name(), "Edited");
+
+    // Yes saves first; the finished upload leaves an unmodified document.
+    m_boxes.answer(QMessageBox::Yes);
+    whenDialogOpens([](CStbTransferDlg* dialog) { dialog->onStart(); });
+    frame.onUpload();
+    EXPECT_EQ(m_boxes.texts(), QStringList({question, question, question}));
+    EXPECT_EQ(frame.documentName(), "VodazEzedud");
+    EXPECT_FALSE(frame.isModified());
+    EXPECT_NE(dbState().satList->name(), "Edited");
+    frame.openFile(document);
+    EXPECT_EQ(dbState().satList->name(), "Edited");
 }
 
 TEST_F(TransferTest, AbortWhileCallingReturnsToIdleAndASecondCancelCloses)
@@ -237,6 +296,24 @@ TEST_F(TransferTest, AbortWhileCallingReturnsToIdleAndASecondCancelCloses)
     EXPECT_EQ(frame.totalsPane()->text(), totals);
 }
 
+TEST_F(TransferTest, AbortRightAfterStartIsNotLost)
+{
+    StbSim sim;
+    ASSERT_TRUE(sim.start(linkPath(), {"--reply-delay", "600000"})); // never answers the call
+    link_dialog::PortSettings settings(iniPath());
+    settings.load();
+    CStbTransferDlg dialog(settings, CStbTransferDlg::kUpload);
+    dialog.show();
+    for (int press = 0; press < 5; ++press) {
+        // The worker has not run yet: its first notice waits for this thread.
+        dialog.onStart();
+        dialog.reject();
+        ASSERT_TRUE(waitUntil([&] { return isIdle(&dialog); }, 10000)) << "press " << press;
+        EXPECT_EQ(dialog.findChild<QLabel*>("statusLabel")->text(), "Abort by user!");
+        EXPECT_TRUE(dialog.isVisible());
+    }
+}
+
 TEST_F(TransferTest, MissingDeviceLeavesTheDialogIdle)
 {
     const QString missing = path("no-such-device");
@@ -250,7 +327,7 @@ TEST_F(TransferTest, MissingDeviceLeavesTheDialogIdle)
 
     dialog.onStart();
 
-    ASSERT_EQ(m_boxes.texts(), QStringList{"Can not open " + missing + " !"});
+    ASSERT_EQ(m_boxes.texts(), QStringList{"Can not open " + missing + " !\nNo such device."});
     EXPECT_EQ(m_boxes.shown()[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(isIdle(&dialog));
     EXPECT_TRUE(dialog.isVisible());

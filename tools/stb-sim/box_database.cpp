@@ -41,22 +41,27 @@ bool loadImage(const std::string& path, std::vector<uint8_t>& image, std::string
 
 } // namespace
 
-std::optional<std::vector<Packet>> servedPackets(const std::string& imagePath, std::string& error)
+std::optional<std::vector<Packet>> servedPackets(const std::string& imagePath, int serviceCopies, std::string& error)
 {
     DB_ResetState();
     std::vector<uint8_t> image;
     if (!imagePath.empty() && !loadImage(imagePath, image, error))
         return std::nullopt;
     STB_RenumberForSending();
-    const DbState& db = dbState();
-    uint8_t count[kCountWireSize];
-    STB_EncodeCount(static_cast<uint16_t>(db.satCount + db.tpCount + db.servCount), count);
-    std::vector<Packet> packets{packetOf('t', count)};
-    STB_VisitSendingOrder([&packets](uint8_t flag, const uint8_t* wire) {
-        packets.push_back(packetOf(static_cast<uint8_t>(std::tolower(flag)), wire));
+    std::vector<Packet> packets(1);
+    const bool all = STB_VisitSendingOrder([&packets, serviceCopies](uint8_t flag, const uint8_t* wire) {
+        for (int copy = 0; copy < (flag == 'P' ? serviceCopies : 1); ++copy)
+            packets.push_back(packetOf(static_cast<uint8_t>(std::tolower(flag)), wire));
         return true;
     });
     DB_ResetState();
+    if (!all || packets.size() - 1 > 0xFFFF) {
+        error = "more records than a count packet can announce";
+        return std::nullopt;
+    }
+    uint8_t count[kCountWireSize];
+    STB_EncodeCount(static_cast<uint16_t>(packets.size() - 1), count);
+    packets.front() = packetOf('t', count);
     return packets;
 }
 
@@ -81,7 +86,7 @@ void ReceivedRecords::clear()
 bool ReceivedRecords::finish(const std::string& path, std::string& error)
 {
     m_records.install();
-    STB_LinkReceived();
+    m_unlinked = STB_LinkReceived();
     if (path.empty())
         return true;
     std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
@@ -98,6 +103,10 @@ bool ReceivedRecords::finish(const std::string& path, std::string& error)
 std::string ReceivedRecords::summary() const
 {
     const DbState& db = dbState();
-    return std::to_string(db.satCount) + " satellites, " + std::to_string(db.tpCount) + " TPs, "
+    std::string text = std::to_string(db.satCount) + " satellites, " + std::to_string(db.tpCount) + " TPs, "
         + std::to_string(db.servCount) + " services";
+    if (m_unlinked.tps > 0 || m_unlinked.servs > 0)
+        text += " (" + std::to_string(m_unlinked.tps) + " TPs and " + std::to_string(m_unlinked.servs)
+            + " services of no satellite left out)";
+    return text;
 }

@@ -18,6 +18,8 @@ constexpr uint32_t kByteGapMs = 200;
 // A reply the editor may have lost is sent again after this much silence.
 constexpr uint32_t kResendReplyMs = 1000;
 constexpr int kMaxReplyResends = 5;
+constexpr size_t kGarbageBytes = 4096;
+constexpr size_t kGarbageBurst = 64;
 
 } // namespace
 
@@ -52,7 +54,8 @@ int StbBox::run()
 {
     int completed = 0;
     while (!m_stop) {
-        const int byte = nextByte(200);
+        const int byte = m_pendingCall >= 0 ? m_pendingCall : nextByte(200);
+        m_pendingCall = -1;
         bool done = false;
         if (byte == STB_CALL_UPLOAD) {
             answerCall();
@@ -91,20 +94,53 @@ bool StbBox::rejectAnyway()
     return m_options.rejectRate > 0 && std::uniform_real_distribution<double>(0, 1)(m_random) < m_options.rejectRate;
 }
 
+bool StbBox::takeCall(int byte)
+{
+    if (byte != STB_CALL_UPLOAD && byte != STB_CALL_DOWNLOAD)
+        return false;
+    m_pendingCall = byte;
+    return true;
+}
+
+void StbBox::sendGarbage()
+{
+    // A burst for every answer of the editor, so that one who purges the
+    // line keeps hearing nonsense.
+    size_t sent = 0;
+    do {
+        Packet burst(kGarbageBurst);
+        for (uint8_t& byte : burst)
+            byte = static_cast<uint8_t>(m_random());
+        m_line.send(burst.data(), burst.size());
+        sent += burst.size();
+    } while (sent < kGarbageBytes && nextByte(kReplyWaitMs) >= 0);
+    log("sent " + std::to_string(sent) + " random bytes instead of packets");
+}
+
 bool StbBox::upload()
 {
-    size_t next = 0;
+    size_t next = m_options.noCount ? 1 : 0;
+    bool strayed = false;
     while (next < m_served.size()) {
         if (silentNow(static_cast<int>(next))) {
             log("silent after " + std::to_string(next) + " packets");
             return false;
+        }
+        if (static_cast<int>(next) == m_options.garbageAfter) {
+            sendGarbage();
+            return false;
+        }
+        if (static_cast<int>(next) == m_options.strayAfter && !strayed) {
+            strayed = true;
+            m_line.send(static_cast<uint8_t>(m_options.strayByte));
         }
         const Packet& packet = m_served[next];
         m_line.send(packet.data(), packet.size());
         int reply = -1;
         do
             reply = nextByte(kReplyWaitMs);
-        while (reply >= 0 && reply != STB_ACCEPT && reply != STB_REJECT && reply != STB_CALL_UPLOAD);
+        while (reply >= 0 && reply != STB_ACCEPT && reply != STB_REJECT && reply != STB_CALL_UPLOAD
+               && reply != STB_CALL_DOWNLOAD);
         if (reply < 0) {
             log("no answer, upload given up");
             return false;
@@ -113,11 +149,16 @@ bool StbBox::upload()
             ++next;
         } else if (reply == STB_CALL_UPLOAD) {
             answerCall();
-            next = 0;
+            next = m_options.noCount ? 1 : 0;
+        } else if (reply == STB_CALL_DOWNLOAD) {
+            takeCall(reply);
+            log("upload given up for a download call");
+            return false;
         }
     }
     m_line.send(STB_END);
-    for (int reply = nextByte(kEndLingerMs); reply >= 0; reply = nextByte(kEndLingerMs))
+    // An editor that missed the end asks again; its next call ends the wait.
+    for (int reply = nextByte(kEndLingerMs); reply >= 0 && !takeCall(reply); reply = nextByte(kEndLingerMs))
         if (reply == STB_REJECT)
             m_line.send(STB_END);
     log("upload sent " + std::to_string(m_served.size()) + " packets");
@@ -173,6 +214,11 @@ bool StbBox::download()
         }
         if (byte == STB_END)
             break;
+        if (byte == STB_CALL_UPLOAD) {
+            takeCall(byte);
+            log("download given up for an upload call");
+            return false;
+        }
         if (STB_PayloadSize(static_cast<uint8_t>(byte)) == 0 || byte != std::toupper(byte))
             continue;
         const bool good = readPacket(static_cast<uint8_t>(byte), packet) && packetIsGood(packet);
@@ -185,7 +231,7 @@ bool StbBox::download()
         } else {
             m_received.take(packet.data());
             ++packets;
-            lastReply = STB_ACCEPT;
+            lastReply = m_options.replyWith >= 0 ? m_options.replyWith : STB_ACCEPT;
         }
         m_line.send(static_cast<uint8_t>(lastReply));
     }

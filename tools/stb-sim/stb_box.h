@@ -14,6 +14,11 @@ struct BoxOptions {
     uint32_t replyDelayMs = 0; // before answering a call with 'C'
     double rejectRate = 0;     // chance of answering a good packet with 'r'
     int silentAfter = -1;      // go silent after this many packets of a transfer
+    bool noCount = false;      // an upload without the count packet
+    int strayAfter = -1;       // in an upload, send strayByte before packet N (count packet is 0)
+    int strayByte = 'E';
+    int garbageAfter = -1;     // in an upload, random bytes instead of packet N and after
+    int replyWith = -1;        // answer good download packets with this byte instead of 'N'
     bool once = false;         // end after one completed transfer
     uint32_t seed = 1;
 };
@@ -28,6 +33,10 @@ public:
 private:
     bool upload();
     bool download();
+    // Keeps a call byte that came in during another transfer for run() to
+    // serve next; false for any other byte.
+    bool takeCall(int byte);
+    void sendGarbage();
     void answerCall();
     // The next byte within waitMs, or -1.
     int nextByte(uint32_t waitMs);
@@ -44,4 +53,5 @@ private:
     const std::atomic<bool>& m_stop;
     std::mt19937 m_random;
     ReceivedRecords m_received;
+    int m_pendingCall = -1;
 };

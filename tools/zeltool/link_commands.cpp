@@ -8,7 +8,10 @@
 #include "link/stb_download.h"
 #include "link/stb_upload.h"
 
+#include <unistd.h>
+
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -16,29 +19,21 @@ namespace zeltool {
 
 namespace {
 
-std::atomic<int>* g_running = nullptr;
-
 void onInterrupt(int)
 {
-    if (g_running)
-        g_running->store(0);
+    COM_RequestAbort();
 }
 
-// Ctrl-C clears the running flag for as long as this lives.
+// Ctrl-C is the Cancel button for as long as this lives.
 class CancelOnInterrupt {
 public:
     CancelOnInterrupt()
     {
-        g_running = &comState().transferRunning;
         struct sigaction action {};
         action.sa_handler = onInterrupt;
         sigaction(SIGINT, &action, &m_previous);
     }
-    ~CancelOnInterrupt()
-    {
-        sigaction(SIGINT, &m_previous, nullptr);
-        g_running = nullptr;
-    }
+    ~CancelOnInterrupt() { sigaction(SIGINT, &m_previous, nullptr); }
 
 private:
     struct sigaction m_previous {};
@@ -51,11 +46,42 @@ struct Outcome {
     std::string text;
 };
 
-Outcome runTransfer(const std::string& port, int (*worker)(), const char* what, std::ostream& err)
+// What both transfer commands take besides their files.
+struct LinkOptions {
+    std::string port;
+    double timeoutSeconds = 0;
+};
+
+void addLinkOptions(CLI::App* cmd, LinkOptions& options)
 {
-    platform::StderrPrompt prompt;
+    cmd->add_option("--timeout", options.timeoutSeconds,
+                    "give up when the box has not answered the call within SECONDS (default: call until Ctrl-C)")
+        ->check(CLI::PositiveNumber);
+}
+
+// The transfer's failures end the command with their text as its one line;
+// the prompt shows only what comes besides, such as warnings.
+class ToolPrompt final : public platform::Prompt {
+public:
+    explicit ToolPrompt(std::ostream& err) : m_err(err) {}
+    platform::PromptAnswer ask(const std::string& text, platform::PromptIcon icon, platform::PromptButtons) override
+    {
+        if (icon != platform::PromptIcon::Critical)
+            m_err << "\nzeltool: " << text << '\n';
+        return platform::PromptAnswer::Ok;
+    }
+
+private:
+    std::ostream& m_err;
+};
+
+Outcome runTransfer(const LinkOptions& options, int (*worker)(), const char* what, std::ostream& err)
+{
+    const std::string& port = options.port;
+    ToolPrompt prompt(err);
     COM_ResetState();
     comState().prompt = &prompt;
+    comState().callLimitMs = static_cast<uint32_t>(options.timeoutSeconds * 1000);
     Outcome outcome;
     int total = 0;
     comState().notify = [&](const StbNotice& n) {
@@ -70,32 +96,99 @@ Outcome runTransfer(const std::string& port, int (*worker)(), const char* what, 
         else if (n.code == STB_NOTIFY_PROGRESS && n.value > 0)
             err << '\r' << what << ": " << n.value << '/' << total << " packets" << std::flush;
     };
-    if (COM_Open(port) != 0)
-        throw Failure("cannot open " + COM_DeviceName(port));
+    if (COM_Open(port) != 0) {
+        const std::string reason = comState().openFailure;
+        COM_ResetState();
+        throw Failure("cannot open " + COM_DeviceName(port) + ": " + reason);
+    }
     {
         CancelOnInterrupt cancel;
-        std::thread thread(worker);
+        int exitCode = 0;
+        std::thread thread([&exitCode, worker] { exitCode = worker(); });
         thread.join();
+        COM_Trace("transfer worker ended with %d\n", exitCode);
     }
     err << '\n';
     COM_ResetState();
     return outcome;
 }
 
+// A whole transfer can go before the output: make sure it can be written first.
+void checkOutputFolder(const std::filesystem::path& out)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = out.has_parent_path() ? out.parent_path() : fs::path(".");
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec))
+        throw Failure("cannot write " + out.string() + ": no folder " + folder.string());
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        throw Failure("cannot write " + out.string() + ": the folder " + folder.string() + " is not writable");
+    if (fs::is_directory(out, ec))
+        throw Failure("cannot write " + out.string() + ": it is a folder");
+}
+
+bool buildsImage()
+{
+    try {
+        (void)buildImage();
+        return true;
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+// How many of the received services a satellite file holds beside all their
+// satellites and TPs (the first ones in channel order); -1 when those alone
+// do not fit.
+int servicesThatFit()
+{
+    DbState& db = dbState();
+    const int all = db.servCount;
+    int fits = -1;
+    for (int low = 0, high = all; low <= high;) {
+        const int middle = low + (high - low) / 2;
+        db.servCount = middle;
+        if (buildsImage()) {
+            fits = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    db.servCount = all;
+    return fits;
+}
+
+std::vector<uint8_t> imageOfReceived()
+{
+    if (buildsImage())
+        return buildImage();
+    const DbState& db = dbState();
+    const int fits = servicesThatFit();
+    throw Failure("the box sent " + std::to_string(db.satCount) + " satellites, " + std::to_string(db.tpCount)
+                  + " TPs and " + std::to_string(db.servCount) + " services, more than a satellite file holds: "
+                  + (fits < 0 ? std::string("the satellites and TPs alone do not fit")
+                              : "beside the satellites and TPs there is room for " + std::to_string(fits)
+                                    + " services"));
+}
+
 void addUploadCommand(CLI::App& app, Streams& streams)
 {
     auto* cmd = app.add_subcommand("upload", "Receive the channel database from the set-top box into a satellite file");
-    auto port = std::make_shared<std::string>();
+    auto options = std::make_shared<LinkOptions>();
     auto out = std::make_shared<std::string>();
-    cmd->add_option("PORT", *port, "COMn, n, or a serial device path")->required();
+    cmd->add_option("PORT", options->port, "COMn, n, or a serial device path")->required();
     cmd->add_option("OUT.bin", *out, "satellite file to write")->required();
-    cmd->callback([&streams, port, out] {
+    addLinkOptions(cmd, *options);
+    cmd->callback([&streams, options, out] {
+        checkOutputFolder(*out);
         DB_ResetState();
-        const Outcome outcome = runTransfer(*port, STB_UploadThread, "upload", streams.err);
+        const Outcome outcome = runTransfer(*options, STB_UploadThread, "upload", streams.err);
         if (!outcome.completed)
             throw Failure(outcome.text);
-        DB_RelinkStbData();
-        writeOutput(*out, buildImage());
+        if (DB_RelinkStbData() != DB_OK)
+            throw Failure("cannot link the records the box sent");
+        writeOutput(*out, imageOfReceived());
         const DbState& db = dbState();
         streams.out << "Total - [Satellite:" << db.satCount << "] - [TP:" << db.tpCount << "] - [Service:"
                     << db.servCount << "]\n";
@@ -106,12 +199,15 @@ void addDownloadCommand(CLI::App& app, Streams& streams)
 {
     auto* cmd = app.add_subcommand("download", "Send the channel database of a satellite file to the set-top box");
     auto image = std::make_shared<std::string>();
-    auto port = std::make_shared<std::string>();
+    auto options = std::make_shared<LinkOptions>();
     cmd->add_option("IMAGE", *image, "satellite file (.bin)")->required();
-    cmd->add_option("PORT", *port, "COMn, n, or a serial device path")->required();
-    cmd->callback([&streams, image, port] {
+    cmd->add_option("PORT", options->port, "COMn, n, or a serial device path")->required();
+    addLinkOptions(cmd, *options);
+    cmd->callback([&streams, image, options] {
         loadDatabase(readImageFile(*image), *image);
-        const Outcome outcome = runTransfer(*port, STB_DownloadThread, "download", streams.err);
+        if (const std::string refusal = STB_CheckSendable(); !refusal.empty())
+            throw Failure(refusal);
+        const Outcome outcome = runTransfer(*options, STB_DownloadThread, "download", streams.err);
         if (!outcome.completed)
             throw Failure(outcome.text);
         streams.out << "Download successfully, Please reset your receiver !!\n";

@@ -31,6 +31,8 @@ public:
     bool isOpen() const { return m_fd >= 0; }
     int fd() const { return m_fd; }
     const std::string& errorText() const { return m_error; }
+    // The errno of the last failure (0 for a hang-up).
+    int errorNumber() const { return m_errno; }
 
     // waitMs 0 is a zero-wait poll of what is already buffered.
     ReadResult readByte(int waitMs);
@@ -53,6 +55,7 @@ private:
 
     int m_fd = -1;
     std::string m_error;
+    int m_errno = 0;
 };
 
 } // namespace platform

@@ -2,8 +2,13 @@
 
 #include "platform/trace.h"
 
+#include <grp.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -30,7 +35,10 @@ void COM_ResetState()
     ComState& com = comState();
     com.port.close();
     com.deviceName.clear();
+    com.openFailure.clear();
     com.transferRunning = 0;
+    com.abortRequested = false;
+    com.callLimitMs = 0;
     com.lineFailed = false;
     com.notify = nullptr;
     com.prompt = nullptr;
@@ -41,13 +49,54 @@ void COM_ResetState()
 
 bool COM_Running()
 {
-    return comState().transferRunning != 0;
+    const ComState& com = comState();
+    return com.transferRunning != 0 && !com.abortRequested;
+}
+
+void COM_RequestAbort()
+{
+    comState().abortRequested = true;
 }
 
 std::string COM_DeviceName(const std::string& portText)
 {
     const std::string device = platform::devicePathForPort(portText, comState().portMap);
-    return device.empty() ? "COM" + portText : device;
+    return device.empty() ? portText : device;
+}
+
+namespace {
+
+// The group that may open the device, for the advice to join it.
+std::string deviceGroup(const std::string& device)
+{
+    struct stat info {};
+    if (::stat(device.c_str(), &info) == 0 && info.st_gid != 0)
+        if (const group* g = ::getgrgid(info.st_gid))
+            return g->gr_name;
+    return "dialout";
+}
+
+} // namespace
+
+std::string COM_OpenFailureReason(const std::string& device, int errorNumber)
+{
+    switch (errorNumber) {
+    case EACCES:
+    case EPERM:
+        return "Permission denied: add your user to the group " + deviceGroup(device) + " and log in again.";
+    case EBUSY:
+    case EWOULDBLOCK:
+        return "The port is busy: another program holds it.";
+    case ENOTTY:
+    case EINVAL:
+        return "Not a serial device.";
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+        return "No such device.";
+    default:
+        return std::strerror(errorNumber);
+    }
 }
 
 int COM_Open(const std::string& portText)
@@ -55,13 +104,16 @@ int COM_Open(const std::string& portText)
     ComState& com = comState();
     const std::string device = COM_DeviceName(portText);
     com.lineFailed = false;
-    if (!com.port.open(device, 115200)) {
+    com.abortRequested = false;
+    com.openFailure.clear();
+    const bool named = !platform::devicePathForPort(portText, com.portMap).empty();
+    if (!named || !com.port.open(device, 115200)) {
+        com.openFailure = named ? COM_OpenFailureReason(device, com.port.errorNumber())
+                                : "Not a port: use COM1 to COM256 or a device path.";
         COM_Trace("open %s: %s\n", device.c_str(), com.port.errorText().c_str());
         if (com.prompt) {
             com.prompt->beep();
-            char text[300];
-            std::snprintf(text, sizeof text, "Can not open %s !", device.c_str());
-            com.prompt->ask(text, platform::PromptIcon::Critical);
+            com.prompt->ask("Can not open " + device + " !\n" + com.openFailure, platform::PromptIcon::Critical);
         }
         return -1;
     }
@@ -193,6 +245,13 @@ void COM_Finish(int status, const char* text)
     com.transferRunning = 0;
 }
 
+void COM_FinishFailed(const std::string& text)
+{
+    if (const auto prompt = comState().prompt)
+        prompt->ask(text, platform::PromptIcon::Critical);
+    COM_Finish(1, text.c_str());
+}
+
 void COM_FinishAborted()
 {
     ComState& com = comState();
@@ -200,12 +259,9 @@ void COM_FinishAborted()
         COM_Finish(1, kAbortByUserText);
         return;
     }
-    char text[300];
-    std::snprintf(text, sizeof text, "Lost the connection on %s !", com.deviceName.c_str());
-    COM_Trace("%s %s\n", text, com.port.errorText().c_str());
-    if (com.prompt)
-        com.prompt->ask(text, platform::PromptIcon::Critical);
-    COM_Finish(1, text);
+    const std::string text = "Lost the connection on " + com.deviceName + " !";
+    COM_Trace("%s %s\n", text.c_str(), com.port.errorText().c_str());
+    COM_FinishFailed(text);
 }
 
 void COM_Trace(const char* format, ...)

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <new>
+#include <unordered_set>
+#include <vector>
 
 bool StbReceivedDatabase::allocate()
 {
@@ -31,7 +33,7 @@ void StbReceivedDatabase::take(const uint8_t* packet)
     }
     case 'p': {
         if (!m_table || m_servs.count >= kServiceTableSize) {
-            COM_Trace("service table full, service dropped\n");
+            ++m_servsNotKept;
             break;
         }
         ServRecord* serv = DB_NewServ();
@@ -43,6 +45,33 @@ void StbReceivedDatabase::take(const uint8_t* packet)
     default:
         break;
     }
+}
+
+StbUnlinked StbReceivedDatabase::unlinkable() const
+{
+    std::unordered_set<int16_t> satNumbers;
+    for (const SatRecord* sat = m_sats.head; sat; sat = sat->next)
+        satNumbers.insert(sat->sat_id());
+    StbUnlinked unlinked;
+    std::vector<bool> tpLinks;
+    for (const TpRecord* tp = m_tps.head; tp; tp = tp->next) {
+        tpLinks.push_back(satNumbers.count(tp->sat_id()) != 0);
+        unlinked.tps += tpLinks.back() ? 0 : 1;
+    }
+    for (const ServRecord* serv = m_servs.head; serv; serv = serv->next) {
+        const size_t position = static_cast<uint16_t>(serv->tp_id());
+        unlinked.servs += position < tpLinks.size() && tpLinks[position] ? 0 : 1;
+    }
+    return unlinked;
+}
+
+bool StbReceivedDatabase::satNumberRepeats() const
+{
+    std::unordered_set<int16_t> satNumbers;
+    for (const SatRecord* sat = m_sats.head; sat; sat = sat->next)
+        if (!satNumbers.insert(sat->sat_id()).second)
+            return true;
+    return false;
 }
 
 void StbReceivedDatabase::install()
@@ -66,4 +95,5 @@ void StbReceivedDatabase::discard()
     m_tps.freeAll();
     m_servs.freeAll();
     m_table.reset();
+    m_servsNotKept = 0;
 }

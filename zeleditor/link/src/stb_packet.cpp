@@ -135,22 +135,25 @@ int waitForAnswer()
 
 } // namespace
 
-int STB_SendPacket(uint8_t flag, const uint8_t* payload)
+StbSendResult STB_SendPacket(uint8_t flag, const uint8_t* payload)
 {
     if (flag != 'T' && flag != 'S' && flag != 'H' && flag != 'P')
-        return 0;
+        return {StbSendResult::Accepted};
     uint8_t packet[kMaxPacketSize];
     const size_t size = STB_BuildPacket(flag, payload, packet);
     platform::Clock& clock = *comState().clock;
     for (;;) {
         for (size_t i = 0; i < size; ++i) {
             clock.sleep(1);
-            COM_WriteByte(packet[i]);
+            if (COM_WriteByte(packet[i]) != 0)
+                return {StbSendResult::Aborted};
         }
         const int answer = waitForAnswer();
         if (answer < 0)
-            return kComAborted;
+            return {StbSendResult::Aborted};
+        if (answer == STB_ACCEPT)
+            return {StbSendResult::Accepted};
         if (answer != STB_REJECT)
-            return 0;
+            return {StbSendResult::Refused, static_cast<uint8_t>(answer)};
     }
 }

@@ -10,6 +10,9 @@
 #include "platform/trace.h"
 
 #include <cstring>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -44,6 +47,32 @@ void freeUnlinked(RecordChain<TpRecord>& tps, RecordChain<ServRecord>& servs)
     DB_FreeTpPool();
 }
 
+// Why the records that arrived must not replace the database; empty when
+// they are what the box announced.
+std::string checkComplete(const StbReceivedDatabase& received, std::optional<uint16_t> announced)
+{
+    if (!announced)
+        return "The box ended the upload without announcing how many records it sends."
+               " Nothing was changed; start the upload again.";
+    if (received.recordCount() != *announced)
+        return "The box ended the upload after " + std::to_string(received.recordCount()) + " of the "
+            + std::to_string(*announced) + " records it announced. Nothing was changed; start the upload again.";
+    if (received.servicesNotKept() > 0)
+        return "The box sent " + std::to_string(kServiceTableSize + received.servicesNotKept())
+            + " services; the editor holds at most " + std::to_string(kServiceTableSize)
+            + ". Nothing was changed.";
+    // The box sends its records linked; ones that are not came damaged
+    // through a checksum that a line error can fool.
+    if (const StbUnlinked unlinked = received.unlinkable(); unlinked.tps > 0 || unlinked.servs > 0)
+        return "The box sent " + std::to_string(unlinked.tps) + " TPs and " + std::to_string(unlinked.servs)
+            + " services that belong to no satellite it sent: the records may have been damaged on the line."
+              " Nothing was changed; start the upload again.";
+    if (received.satNumberRepeats())
+        return "The box sent two satellites with the same number: the records may have been damaged on the line."
+               " Nothing was changed; start the upload again.";
+    return {};
+}
+
 } // namespace
 
 int STB_UploadThread()
@@ -59,20 +88,23 @@ int STB_UploadThread()
         return 2;
     }
     STB_AnnounceStart(0);
-    if (!STB_Call(STB_CALL_UPLOAD)) {
-        COM_FinishAborted();
+    if (!STB_Call(STB_CALL_UPLOAD))
         return 1;
-    }
 
     uint8_t packet[kPacketBufferSize];
     uint16_t packets = 0;
+    std::optional<uint16_t> announced;
     while (COM_Running()) {
         std::memset(packet, 0, sizeof packet);
         const int result = STB_ReceivePacket(packet);
         switch (result) {
         case STB_PACKET_OK:
             if (packet[0] == 't') {
-                COM_Notify(STB_NOTIFY_PROGRESS, STB_DecodeCount(packet + 2), kStbProgressRange);
+                const uint16_t count = STB_DecodeCount(packet + 2);
+                // A count packet sent again after a lost answer says the same.
+                if (!announced)
+                    announced = count;
+                COM_Notify(STB_NOTIFY_PROGRESS, count, kStbProgressRange);
                 COM_Notify(STB_NOTIFY_PROGRESS, 0);
             }
             received.take(packet);
@@ -88,13 +120,22 @@ int STB_UploadThread()
         case STB_REJECT:
             COM_WriteByte(STB_REJECT);
             break;
-        case STB_END:
+        case STB_END: {
+            // An end byte can be noise: only the announced count of records ends the upload.
+            if (const std::string failure = checkComplete(received, announced); !failure.empty()) {
+                received.discard();
+                COM_FinishFailed(failure);
+                return -1;
+            }
             received.install();
-            STB_LinkReceived();
+            // Checked above: everything links.
+            if (const StbUnlinked left = STB_LinkReceived(); left.tps + left.servs > 0)
+                COM_Trace("%d TPs and %d services left out\n", left.tps, left.servs);
             STB_TraceDatabase();
             COM_Finish(0, "\r\nReceive data successful!");
             COM_Notify(STB_NOTIFY_DONE, 0);
             return -1;
+        }
         default: // aborted
             break;
         }
@@ -104,7 +145,7 @@ int STB_UploadThread()
     return -1;
 }
 
-void STB_LinkReceived()
+StbUnlinked STB_LinkReceived()
 {
     DbState& db = dbState();
     std::vector<TpRecord*> tpsByPosition;
@@ -114,9 +155,10 @@ void STB_LinkReceived()
     RecordChain<ServRecord> unlinkedServs;
     for (ServRecord* serv = db.servPool; serv;) {
         ServRecord* next = serv->next;
-        const int position = serv->tp_id();
-        if (position >= 0 && static_cast<size_t>(position) < tpsByPosition.size()) {
-            TpRecord* tp = tpsByPosition[static_cast<size_t>(position)];
+        // The line carries the position as 16 bits, unsigned.
+        const size_t position = static_cast<uint16_t>(serv->tp_id());
+        if (position < tpsByPosition.size()) {
+            TpRecord* tp = tpsByPosition[position];
             if (DB_AppendServ(tp->firstServ, serv) == 0)
                 tp->firstServ = serv;
             serv->set_sat_id(tp->sat_id());
@@ -128,22 +170,31 @@ void STB_LinkReceived()
     }
     db.servPool = nullptr;
 
+    std::unordered_map<int16_t, SatRecord*> satsByNumber;
+    std::unordered_map<SatRecord*, TpRecord*> lastTpOf;
+    for (SatRecord* sat = db.satList; sat; sat = sat->next)
+        satsByNumber.emplace(sat->sat_id(), sat); // the first of a number owns its TPs
     RecordChain<TpRecord> unlinkedTps;
     for (TpRecord* tp = db.tpPool; tp;) {
         TpRecord* next = tp->next;
-        SatRecord* owner = db.satList;
-        while (owner && owner->sat_id() != tp->sat_id())
-            owner = owner->next;
-        // One owner only: a TP in two lists would tie them together.
-        const int position = owner ? DB_InsertTp(owner->firstTp, tp) : -1;
-        if (position == 0)
-            owner->firstTp = tp;
-        else if (position < 0)
+        const auto owner = satsByNumber.find(tp->sat_id());
+        if (owner == satsByNumber.end()) {
             unlinkedTps.append(tp);
+        } else {
+            // In arrival order, like the load: the box's list may hold TPs
+            // of equal frequency and polarisation, and shows them all.
+            TpRecord*& last = lastTpOf[owner->second];
+            appendLinked(owner->second->firstTp, last, tp);
+        }
         tp = next;
     }
     db.tpPool = nullptr;
+    StbUnlinked unlinked{unlinkedTps.count, unlinkedServs.count};
+    for (TpRecord* tp = unlinkedTps.head; tp; tp = tp->next)
+        for (ServRecord* serv = tp->firstServ; serv; serv = serv->next)
+            ++unlinked.servs;
     freeUnlinked(unlinkedTps, unlinkedServs);
+    return unlinked;
 }
 
 void STB_TraceDatabase()

@@ -14,6 +14,7 @@
 #include "db/safe_write.h"
 #include "db/text_export.h"
 #include "flash/fs.h"
+#include "link/stb_download.h"
 #include "link_dialog/stb_transfer_dlg.h"
 #include "platform/qt/file_dialogs.h"
 #include "platform/qt/message_boxes.h"
@@ -399,22 +400,27 @@ void CMainFrame::onFileSaveAs()
     setDocumentFile(pathOf(path));
 }
 
+int CMainFrame::settleChanges()
+{
+    if (!m_modified)
+        return kClosed;
+    const auto answer = MessageBoxes::show(
+        this, m_documentName + QStringLiteral("\n\nFile has been changed, save it ?"), QMessageBox::Question,
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+    if (answer == QMessageBox::Cancel)
+        return kCloseCancelled;
+    if (answer == QMessageBox::Yes) {
+        onFileSave();
+        if (m_modified)
+            return kCloseSaveFailed;
+    }
+    return kClosed;
+}
+
 int CMainFrame::onFileClose()
 {
-    if (m_modified) {
-        const auto answer = MessageBoxes::show(
-            this, m_documentName + QStringLiteral("\n\nFile has been changed, save it ?"),
-            QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-            QMessageBox::No);
-        if (answer == QMessageBox::Cancel)
-            return kCloseCancelled;
-        if (answer == QMessageBox::Yes) {
-            onFileSave();
-            if (m_modified)
-                return kCloseSaveFailed;
-        }
-        m_modified = false;
-    }
+    if (const int settled = settleChanges(); settled != kClosed)
+        return settled;
     switchView(kViewBlank);
     DB_FreeAll();
     setDocument(QString(), kMainTitle);
@@ -462,6 +468,11 @@ int CMainFrame::runTransferDialog(int mode, int* upPort)
 
 void CMainFrame::onUpload()
 {
+    // The received database replaces the document: unsaved edits are dealt
+    // with first, as Close deals with them. They stay if the upload does not
+    // complete.
+    if (settleChanges() != kClosed)
+        return;
     // The views keep pointing into the old records until they are replaced.
     ui::HeldDatabase previous = ui::HeldDatabase::takeCurrent();
     int upPort = 1;
@@ -470,7 +481,8 @@ void CMainFrame::onUpload()
         refreshTotals();
         return;
     }
-    DB_RelinkStbData();
+    (void)DB_RelinkStbData(); // the worker has linked everything it kept; the pools are empty
+    m_modified = false;
     setDocument(kMainTitle, QStringLiteral("%1  -  Stb data from [COM%2]").arg(QLatin1String(kMainTitle)).arg(upPort));
     showSatelliteView();
     previous.release();
@@ -478,9 +490,23 @@ void CMainFrame::onUpload()
 
 void CMainFrame::onDownload()
 {
-    // The box's flash is the image's: a list that does not fit is not sent.
-    if (const int built = DB_BuildImage(); built != DB_OK) {
-        showError(this, QStringLiteral("Can not download to STB !\n\n") + QString::fromLatin1(db::buildErrorText(built)));
+    // Refused before the dialog: nothing would reach the box.
+    const std::string refusal = STB_CheckSendable();
+    if (!refusal.empty()) {
+        MessageBoxes::show(this, QString::fromStdString(refusal), QMessageBox::Critical);
+        return;
+    }
+    // The image follows the lists; what does not fit it does not fit the
+    // box's flash either. Without an image buffer there is nothing to follow.
+    const int built = m_image.empty() ? DB_OK : DB_BuildImage();
+    if (built != DB_OK) {
+        MessageBoxes::show(this,
+                           built == DB_ERR_SHORT
+                               ? QStringLiteral("The database does not fit the box's flash: remove some services, "
+                                                "then download again. Nothing was sent.")
+                               : QStringLiteral("Can not prepare the database for the box: %1. Nothing was sent.")
+                                     .arg(QString::fromLatin1(db::buildErrorText(built))),
+                           QMessageBox::Critical);
         return;
     }
     if (runTransferDialog(CStbTransferDlg::kDownload, nullptr) == QDialog::Accepted)

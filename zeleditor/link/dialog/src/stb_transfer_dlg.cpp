@@ -91,7 +91,7 @@ CStbTransferDlg::~CStbTransferDlg()
     if (m_worker.joinable()) {
         // The worker may be waiting for the UI thread (a prompt): keep
         // serving it until the thread has ended.
-        comState().transferRunning = 0;
+        COM_RequestAbort();
         while (!m_workerDone)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         m_worker.join();
@@ -152,10 +152,9 @@ void CStbTransferDlg::onStart()
     m_workerDone = false;
     const Mode mode = m_mode;
     m_worker = std::thread([relay, mode, this] {
-        if (mode == kDownload)
-            STB_DownloadThread();
-        else
-            STB_UploadThread();
+        // The outcome reaches the dialog as notices; the code is for the trace.
+        const int exitCode = mode == kDownload ? STB_DownloadThread() : STB_UploadThread();
+        COM_Trace("transfer worker ended with %d\n", exitCode);
         m_workerDone = true;
         // The queued call keeps the relay alive, so it dies on the UI thread.
         QMetaObject::invokeMethod(relay.get(), [relay] { relay->finish(); }, Qt::QueuedConnection);
@@ -202,9 +201,9 @@ void CStbTransferDlg::onWorkerFinished()
 
 void CStbTransferDlg::reject()
 {
-    ComState& com = comState();
-    if (com.transferRunning || m_worker.joinable()) {
-        com.transferRunning = 0;
+    // From Start on, until the worker has ended, Cancel is an abort.
+    if (m_worker.joinable()) {
+        COM_RequestAbort();
         return;
     }
     QDialog::reject();

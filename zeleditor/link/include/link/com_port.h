@@ -26,8 +26,15 @@ constexpr int kComWriteWaitMs = 100;
 struct ComState {
     platform::SerialPort port;
     std::string deviceName;
-    // Non-zero while a transfer runs; the dialog clears it to abort.
+    // Why the last COM_Open failed.
+    std::string openFailure;
+    // Non-zero while a transfer runs.
     std::atomic<int> transferRunning{0};
+    // Cancel's request, apart from transferRunning so that it holds even
+    // before the worker has started; cleared when a port is opened.
+    std::atomic<bool> abortRequested{false};
+    // The call gives up after this long without an answer; 0 calls until Cancel.
+    uint32_t callLimitMs = 0;
     // Set when the device failed (unplugged adapter, hang-up): waits then end
     // like an abort, and the transfer reports the lost line instead of a Cancel.
     std::atomic<bool> lineFailed{false};
@@ -46,10 +53,18 @@ ComState& comState();
 void COM_ResetState();
 
 // "3", "COM3" or a device path; COMn maps through comState().portMap, else
-// to /dev/ttyS{n-1}. 0, or -1 after "Can not open %s !" went to the prompt.
-int COM_Open(const std::string& portText);
-// The device a port text names, as COM_Open opens it.
+// to /dev/ttyS{n-1}. 0, or -1 after "Can not open %s !" and the reason went
+// to the prompt.
+[[nodiscard]] int COM_Open(const std::string& portText);
+// The device a port text names, as COM_Open opens it; the text itself when
+// it names none.
 std::string COM_DeviceName(const std::string& portText);
+// Why a device did not open, for a person: what to do about it where we know.
+std::string COM_OpenFailureReason(const std::string& device, int errorNumber);
+
+// Cancel: ends the transfer at its next wait, whenever it is pressed after
+// the port was opened. Safe in a signal handler.
+void COM_RequestAbort();
 
 // One read that blocks up to waitMs (0: only what is buffered). A failed
 // device marks the line lost and clears transferRunning.
@@ -69,6 +84,8 @@ bool COM_Running();
 void COM_Notify(int code, int value, intptr_t param = 0, const char* text = nullptr);
 // status 0 after a successful upload, 1 otherwise.
 void COM_Finish(int status, const char* text);
+// Ends a transfer that failed: the text goes to the prompt and ends it.
+void COM_FinishFailed(const std::string& text);
 // Ends an aborted transfer: "Abort by user!", or the lost-line message when
 // the device failed.
 void COM_FinishAborted();

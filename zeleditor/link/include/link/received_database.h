@@ -6,6 +6,7 @@
 
 #include "db/database.h"
 #include "db/record_chain.h"
+#include "link/stb_upload.h"
 
 class StbReceivedDatabase {
 public:
@@ -17,8 +18,17 @@ public:
     // The service table; false when memory is short.
     bool allocate();
     // A checked packet of either flag case: 's', 'h' or 'p' keep a record,
-    // anything else is ignored. Services beyond the table's room are dropped.
+    // anything else is ignored. Services beyond the table's room are counted
+    // but not kept.
     void take(const uint8_t* packet);
+    // Satellites, TPs and services taken, kept or not.
+    int recordCount() const { return m_sats.count + m_tps.count + m_servs.count + m_servsNotKept; }
+    int servicesNotKept() const { return m_servsNotKept; }
+    // What STB_LinkReceived would leave out: TPs naming no satellite that
+    // arrived, services naming no TP that arrived or one of those TPs.
+    StbUnlinked unlinkable() const;
+    // Two satellites with one number: the TPs of the second would go to the first.
+    bool satNumberRepeats() const;
     // The received records replace the database (whose records are freed),
     // waiting in the pools for STB_LinkReceived.
     void install();
@@ -29,4 +39,5 @@ private:
     RecordChain<TpRecord> m_tps;
     RecordChain<ServRecord> m_servs;
     std::unique_ptr<ServRecord*[]> m_table;
+    int m_servsNotKept = 0;
 };

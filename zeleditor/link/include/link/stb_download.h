@@ -2,18 +2,24 @@
 // "Download to STB": the sending side of the transfer.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 // The worker body; a caller runs it on its own thread after COM_Open.
-// 0 after a completed send, 1 when aborted while calling, -1 when aborted later.
-int STB_DownloadThread();
+// 0 after a completed send, 1 when aborted while calling (or when the
+// database cannot be sent), -1 when aborted or failed later.
+[[nodiscard]] int STB_DownloadThread();
+
+// Why the database cannot travel on the line (a number or a count wider than
+// its field there), naming the limit; empty when it can.
+[[nodiscard]] std::string STB_CheckSendable();
 
 // Numbers the database as it is sent: satellites 0, 1, ... in list order,
-// each TP takes its satellite's number, TPs 0, 1, ... across satellites, and
-// every service its TP's number as tp_id.
+// each TP and each service takes its satellite's number, TPs 0, 1, ...
+// across satellites, and every service its TP's number as tp_id.
 void STB_RenumberForSending();
 
 // Encodes every record in sending order (all satellites, all TPs, all
 // services, each by list order) and hands it over with its upper-case flag.
 // Stops when the visitor returns false; false then.
 using StbRecordVisitor = std::function<bool(uint8_t flag, const uint8_t* wire)>;
-bool STB_VisitSendingOrder(const StbRecordVisitor& visit);
+[[nodiscard]] bool STB_VisitSendingOrder(const StbRecordVisitor& visit);

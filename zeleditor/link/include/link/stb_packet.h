@@ -29,13 +29,21 @@ enum StbReceiveResult : int {
 };
 
 // Payload size for a record flag of either case; 0 for anything else.
-size_t STB_PayloadSize(uint8_t flag);
-uint8_t STB_Checksum(const uint8_t* bytes, size_t n);
+[[nodiscard]] size_t STB_PayloadSize(uint8_t flag);
+[[nodiscard]] uint8_t STB_Checksum(const uint8_t* bytes, size_t n);
 // Lays out the packet for a record flag; its size, or 0 for another flag.
-size_t STB_BuildPacket(uint8_t flag, const uint8_t* payload, uint8_t* packet);
+[[nodiscard]] size_t STB_BuildPacket(uint8_t flag, const uint8_t* payload, uint8_t* packet);
 
 // Receives one packet into buffer (kMaxPacketSize bytes at least).
-int STB_ReceivePacket(uint8_t* buffer);
-// Sends one 'T', 'S', 'H' or 'P' packet until the box accepts it: 0, or
-// kComAborted when the wait for the answer was aborted.
-int STB_SendPacket(uint8_t flag, const uint8_t* payload);
+[[nodiscard]] int STB_ReceivePacket(uint8_t* buffer);
+
+struct StbSendResult {
+    enum Status { Accepted, Aborted, Refused };
+    Status status = Accepted;
+    // The box's answer when it was neither 'N' nor 'r'.
+    uint8_t reply = 0;
+};
+// Sends one 'T', 'S', 'H' or 'P' packet, again after every 'r', until the
+// box accepts it with 'N'. Any other answer is Refused: the box may or may
+// not have stored the packet, so sending it again could store it twice.
+[[nodiscard]] StbSendResult STB_SendPacket(uint8_t flag, const uint8_t* payload);

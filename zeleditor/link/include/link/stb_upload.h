@@ -3,13 +3,19 @@
 
 // The worker body; a caller runs it on its own thread after COM_Open.
 // 2 when the temporary service table cannot be had, 1 when aborted while
-// calling, -1 otherwise.
-int STB_UploadThread();
+// calling (or the call went unanswered), -1 otherwise.
+[[nodiscard]] int STB_UploadThread();
 
+// Records that STB_LinkReceived could not place.
+struct StbUnlinked {
+    int tps = 0;   // naming no received satellite
+    int servs = 0; // naming no received TP
+};
 // Links the installed pools: services under their TPs by tp_id, TPs under
-// their satellites by sat_id. What does not link is freed and leaves the
-// service table and the counters.
-void STB_LinkReceived();
+// their satellites by sat_id, in arrival order (TPs of equal frequency and
+// polarisation too). What does not link is freed and leaves the service
+// table and the counters.
+[[nodiscard]] StbUnlinked STB_LinkReceived();
 
 // The installed tree on the debug trace.
 void STB_TraceDatabase();

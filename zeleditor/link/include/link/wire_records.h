@@ -13,9 +13,9 @@ enum StbLnbCode : uint8_t {
 };
 
 void STB_EncodeCount(uint16_t count, uint8_t* wire);
-uint16_t STB_DecodeCount(const uint8_t* wire);
+[[nodiscard]] uint16_t STB_DecodeCount(const uint8_t* wire);
 
-uint8_t STB_LnbCode(const SatRecord& sat);
+[[nodiscard]] uint8_t STB_LnbCode(const SatRecord& sat);
 
 void STB_EncodeSat(const SatRecord& sat, uint8_t* wire);
 void STB_EncodeTp(const TpRecord& tp, uint8_t* wire);

@@ -93,6 +93,9 @@ private:
     void setDocument(const QString& name, const QString& title);
     void setDocumentFile(const std::filesystem::path& path);
     bool saveImageTo(const std::filesystem::path& path);
+    // Close's question about unsaved changes, without closing: kClosed when
+    // there are none left to lose (saved, discarded or none made).
+    int settleChanges();
     void showSatelliteView();
     int runTransferDialog(int mode, int* upPort);
     void shrinkToBlankForm();

@@ -1,0 +1,94 @@
+#pragma once
+// The real workers against stb-sim over pseudo-terminals, run on their own
+// thread as the transfer dialog runs them.
+#include "demo_database.h"
+#include "link/com_port.h"
+#include "link/stb_download.h"
+#include "link/stb_upload.h"
+#include "link_fixture.h"
+#include "platform/trace.h"
+#include "sim_process.h"
+#include "temp_dir.h"
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.created());
+        DB_ResetState();
+        COM_ResetState();
+        comState().prompt = &m_prompt;
+        comState().notify = [this](const StbNotice& n) {
+            if (n.code == STB_NOTIFY_TEXT && n.text)
+                m_texts.push_back(n.text);
+            if (n.code == STB_NOTIFY_DONE)
+                m_done = true;
+            if (n.code == STB_NOTIFY_PROGRESS && n.param != kStbProgressRange)
+                m_progress = std::max(m_progress.load(), n.value);
+        };
+        platform::setTraceSink([this](std::string_view t) {
+            if (t.find("---Check Sum Error!--") != std::string_view::npos)
+                ++m_askedAgain;
+        });
+    }
+    void TearDown() override
+    {
+        platform::setTraceSink({});
+        m_sim.stop();
+        COM_ResetState();
+        DB_ResetState();
+    }
+
+    // Runs the worker on its own thread, as the transfer dialog does.
+    int transfer(int (*worker)(), const std::vector<std::string>& simArgs)
+    {
+        EXPECT_TRUE(m_sim.start(m_dir.root(), simArgs));
+        EXPECT_EQ(COM_Open(m_sim.link()), 0);
+        int result = -99;
+        std::thread thread([&] { result = worker(); });
+        thread.join();
+        return result;
+    }
+    // Cancel, as the dialog's button does, once `when` holds and `afterPolls`
+    // more polls have passed.
+    void cancelWhen(std::function<bool()> when, int afterPolls)
+    {
+        comState().pump = [this, when, afterPolls] {
+            if (when() && ++m_pollsSince > afterPolls)
+                COM_RequestAbort();
+        };
+    }
+    // Ready for another transfer in the same test, with a fresh simulator.
+    void nextTransfer()
+    {
+        m_sim.stop();
+        m_texts.clear();
+        m_prompt.texts.clear();
+        m_prompt.icons.clear();
+        m_done = false;
+        m_progress = 0;
+        m_pollsSince = 0;
+    }
+    void expectAborted()
+    {
+        ASSERT_FALSE(m_texts.empty());
+        EXPECT_EQ(m_texts.back(), "Abort by user!");
+        EXPECT_FALSE(m_done);
+        EXPECT_FALSE(comState().port.isOpen());
+        EXPECT_TRUE(m_prompt.texts.empty());
+    }
+
+    TempDir m_dir{"zel-link"};
+    SimProcess m_sim;
+    RecordingPrompt m_prompt;
+    std::vector<std::string> m_texts;
+    bool m_done = false;
+    std::atomic<int> m_progress{0};
+    int m_pollsSince = 0;
+    int m_askedAgain = 0;
+};
+
