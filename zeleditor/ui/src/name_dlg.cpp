@@ -1,8 +1,7 @@
 #include "ui/name_dlg.h"
 
-#include "ui/ok_cancel.h"
-
 #include "ui/field_exchange.h"
+#include "ui/ok_cancel.h"
 #include "ui_name_dlg.h"
 
 #include "edit/selection.h"

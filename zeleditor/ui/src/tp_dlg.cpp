@@ -1,7 +1,6 @@
 #include "ui/tp_dlg.h"
 
 #include "ui/ok_cancel.h"
-
 #include "ui_tp_dlg.h"
 
 #include "platform/qt/message_boxes.h"
