@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots in docs/ on Qt's offscreen platform: the
-# main window with the demo satellite file and the transfer dialog while it
-# calls stb-sim (which never answers, so the dialog stays busy).
+# main window with the demo satellite file, the satellite view with a TP
+# selected and its edit dialog, and the transfer dialog while it calls
+# stb-sim (which never answers, so the dialog stays busy).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -25,4 +26,4 @@ printf '[Options]\nUpComPort=1\n\n[Ports]\nCOM1=%s\n' "$work/stb" >"$work/zeledi
 mkdir -p docs
 XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen "$build/zeleditor/ui/zeleditor-screenshots" \
   "$build/demo/demo.bin" "$work/zeleditor.ini" "$root/docs"
-echo "written: docs/main-window.png docs/transfer-dialog.png"
+echo "written: docs/main-window.png docs/satellite-view.png docs/tp-dialog.png docs/transfer-dialog.png"

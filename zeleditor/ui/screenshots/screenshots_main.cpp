@@ -1,8 +1,11 @@
-// Takes the README's pictures: the main window with a satellite file loaded
-// and the transfer dialog while it calls the box. Meant for the offscreen
+// Takes the README's pictures: the main window with a satellite file loaded,
+// the satellite view with a TP selected and its edit dialog, and the
+// transfer dialog while it calls the box. Meant for the offscreen
 // platform; scripts/screenshots.sh runs it against stb-sim.
 #include "ui/editor_views.h"
 #include "ui/main_frame.h"
+#include "ui/tp_dlg.h"
+#include "ui/zel_sat_view.h"
 #include "ui/zel_editor_app.h"
 
 #include "link_dialog/stb_transfer_dlg.h"
@@ -12,6 +15,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include <cstdio>
 
@@ -32,6 +37,32 @@ bool save(QWidget& widget, const QString& path)
         return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
+}
+
+// The satellite view at its form's size with the first TP row selected, and
+// the dialog that edits that TP.
+bool saveSatelliteView(CMainFrame& frame, const QDir& out)
+{
+    auto* view = qobject_cast<CZelSatView*>(frame.currentView());
+    auto* tps = view ? view->findChild<QTreeWidget*>(QStringLiteral("tpList_1001")) : nullptr;
+    if (!tps || !tps->topLevelItemCount()) {
+        std::fprintf(stderr, "no satellite view with TPs\n");
+        return false;
+    }
+    frame.resize(frame.sizeHint().expandedTo(view->sizeHint() + (frame.size() - view->size())));
+    tps->setCurrentItem(tps->topLevelItem(0));
+    if (!save(frame, out.filePath("satellite-view.png")))
+        return false;
+
+    bool saved = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<CTpDlg*>(QApplication::activeModalWidget())) {
+            saved = save(*dialog, out.filePath("tp-dialog.png"));
+            dialog->reject();
+        }
+    });
+    view->onEditTp();
+    return saved;
 }
 
 } // namespace
@@ -60,6 +91,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     if (!save(frame, out.filePath("main-window.png")))
+        return 1;
+    if (!saveSatelliteView(frame, out))
         return 1;
 
     CStbTransferDlg dialog(frame.portSettings(), CStbTransferDlg::kUpload, &frame);
