@@ -432,6 +432,8 @@ TEST_F(SatViewTest, DeletingTheLastSatelliteLeavesAnEmptyPage)
     EXPECT_TRUE(rows(V::kIdcTvList).isEmpty());
     EXPECT_EQ(edit::selection().sat, nullptr);
     EXPECT_EQ(edit::selection().tp, nullptr);
+    EXPECT_TRUE(degree()->text().isEmpty());
+    EXPECT_EQ(combo(V::kIdcDiseqc)->currentIndex(), -1);
     EXPECT_TRUE(m_frame->isModified());
 
     // Nothing left to work on: the commands do nothing.
@@ -590,13 +592,16 @@ TEST_P(LnbTexts, AreTakenOrPutBack)
 INSTANTIATE_TEST_SUITE_P(, LnbTexts, ::testing::ValuesIn(kLnbCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SatViewTest, TypingASixthDigitKeepsTheFive)
+TEST_F(SatViewTest, TypedLnbIsTakenAsTypedUpToFiveDigits)
 {
     SatRecord* sat = addSat("Sat", 1);
     showView();
     QLineEdit* field = combo(V::kIdcLnbLow)->lineEdit();
     field->clear();
-    QTest::keyClicks(field, "107505");
+    QTest::keyClicks(field, "1");
+    EXPECT_EQ(field->text(), "1"); // not completed to a listed entry
+    EXPECT_EQ(sat->lnb_low(), 1);
+    QTest::keyClicks(field, "07505");
     EXPECT_EQ(field->text(), "10750");
     EXPECT_EQ(sat->lnb_low(), 10750);
 }

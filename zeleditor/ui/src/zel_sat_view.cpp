@@ -45,6 +45,13 @@ void setTpRowTexts(QTreeWidgetItem& row, const TpRecord& tp)
     row.setText(2, polarText(tp));
 }
 
+QTreeWidgetItem* newTpRow(const TpRecord& tp)
+{
+    auto* row = new QTreeWidgetItem;
+    setTpRowTexts(*row, tp);
+    return row;
+}
+
 bool allDigits(const QString& text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
@@ -105,6 +112,9 @@ void CZelSatView::setUpLists()
     const int serviceColumn = ui::dialogUnitsToPixelsX(kServiceColumnUnits, font());
     m_ui->tvList_1002->setColumnWidth(0, serviceColumn);
     m_ui->radioList_1003->setColumnWidth(0, serviceColumn);
+    // A typed frequency is taken as typed, never completed to a listed one.
+    m_ui->lnbLowCombo_1020->setCompleter(nullptr);
+    m_ui->lnbHighCombo_1022->setCompleter(nullptr);
     // Only the TP list and the background open the view's menu.
     m_ui->tvList_1002->setContextMenuPolicy(Qt::PreventContextMenu);
     m_ui->radioList_1003->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -188,16 +198,14 @@ void CZelSatView::showSatellite()
     // whatever its name.
     sel.sat = edit::satelliteAt(m_ui->satCombo_1004->currentIndex());
     setPositionMark(false);
-    if (sel.sat) {
-        // Not the user's edit: the document stays as it was.
+    // Not the user's edit: the document stays as it was.
+    if (sel.sat)
         edit::settleLnbType(sel.sat);
-        pushSatellite(*sel.sat);
+    pushSatellite(sel.sat);
+    if (sel.sat) {
         QList<QTreeWidgetItem*> rows;
-        for (const TpRecord* tp = sel.sat->firstTp; tp; tp = tp->next) {
-            auto* row = new QTreeWidgetItem;
-            setTpRowTexts(*row, *tp);
-            rows.append(row);
-        }
+        for (const TpRecord* tp = sel.sat->firstTp; tp; tp = tp->next)
+            rows.append(newTpRow(*tp));
         ui::ExchangeGuard guard(m_exchanging);
         m_ui->tpList_1001->addTopLevelItems(rows);
     }
@@ -205,23 +213,27 @@ void CZelSatView::showSatellite()
     fillServiceLists();
 }
 
-void CZelSatView::pushSatellite(const SatRecord& sat)
+void CZelSatView::pushSatellite(const SatRecord* sat)
 {
-    m_positionText = QString::fromStdString(edit::positionText(sat.position()));
-    m_lnbLowText = QString::number(sat.lnb_low());
-    m_lnbHighText = QString::number(sat.lnb_high());
+    // Without a satellite the fields are empty and the lists unselected.
+    const auto text = [sat](auto value) { return sat ? QString::number(value(*sat)) : QString(); };
+    const auto index = [sat](SwitchField field) { return sat ? edit::switchFieldIndex(sat, field) : -1; };
+    m_positionText = sat ? QString::fromStdString(edit::positionText(sat->position())) : QString();
+    m_lnbLowText = text([](const SatRecord& s) { return s.lnb_low(); });
+    m_lnbHighText = text([](const SatRecord& s) { return s.lnb_high(); });
 
     ui::ExchangeGuard guard(m_exchanging);
     m_ui->degreeEdit_1005->setText(m_positionText);
-    (db::orbitalIsWest(sat.position()) ? m_ui->westRadio_1007 : m_ui->eastRadio_1006)->setChecked(true);
+    const bool west = sat && db::orbitalIsWest(sat->position());
+    (west ? m_ui->westRadio_1007 : m_ui->eastRadio_1006)->setChecked(true);
     m_ui->lnbLowCombo_1020->setEditText(m_lnbLowText);
     m_ui->lnbHighCombo_1022->setEditText(m_lnbHighText);
-    m_ui->lnbTypeCombo_1021->setCurrentIndex(sat.lnb_type());
+    m_ui->lnbTypeCombo_1021->setCurrentIndex(sat ? sat->lnb_type() : -1);
     // An index past a list's entries leaves it without a selection.
-    m_ui->toneCombo_1023->setCurrentIndex(edit::switchFieldIndex(&sat, SwitchField::Tone));
-    m_ui->v12Combo_1024->setCurrentIndex(edit::switchFieldIndex(&sat, SwitchField::V12));
-    m_ui->lnbPowerCombo_1025->setCurrentIndex(edit::switchFieldIndex(&sat, SwitchField::LnbPower));
-    m_ui->diseqcCombo_1026->setCurrentIndex(edit::switchFieldIndex(&sat, SwitchField::Diseqc));
+    m_ui->toneCombo_1023->setCurrentIndex(index(SwitchField::Tone));
+    m_ui->v12Combo_1024->setCurrentIndex(index(SwitchField::V12));
+    m_ui->lnbPowerCombo_1025->setCurrentIndex(index(SwitchField::LnbPower));
+    m_ui->diseqcCombo_1026->setCurrentIndex(index(SwitchField::Diseqc));
 }
 
 void CZelSatView::onTpSelectionChanged()
@@ -492,14 +504,6 @@ void CZelSatView::onSwitchChosen(SwitchField field, int index)
 
 // ---- transponders
 
-void CZelSatView::appendTpRow(const TpRecord& tp)
-{
-    auto* row = new QTreeWidgetItem;
-    setTpRowTexts(*row, tp);
-    ui::ExchangeGuard guard(m_exchanging);
-    m_ui->tpList_1001->addTopLevelItem(row);
-}
-
 void CZelSatView::onAddTp()
 {
     SatRecord* sat = edit::selection().sat;
@@ -516,7 +520,10 @@ void CZelSatView::onAddTp()
         return;
     }
     noteEdit(result);
-    appendTpRow(*result.tp);
+    {
+        ui::ExchangeGuard guard(m_exchanging);
+        m_ui->tpList_1001->addTopLevelItem(newTpRow(*result.tp));
+    }
     selectTpRow(result.index);
     writeTpCaption();
 }

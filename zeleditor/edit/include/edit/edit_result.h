@@ -16,6 +16,7 @@ enum class Change {
     TpAdded,
     TpEdited,
     TpDeleted,
+    // Edits of services (name, numbers, flags, order, deletion) join here.
 };
 
 enum class Refusal {

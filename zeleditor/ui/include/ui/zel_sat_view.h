@@ -76,8 +76,7 @@ private:
     void initialUpdate();
 
     void showSatellite();
-    void pushSatellite(const SatRecord& sat);
-    void appendTpRow(const TpRecord& tp);
+    void pushSatellite(const SatRecord* sat);
     void onTpSelectionChanged();
     void fillServiceLists();
     void selectTpRow(int row);
