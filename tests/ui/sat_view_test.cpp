@@ -24,6 +24,8 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QContextMenuEvent>
 #include <QTreeWidget>
 
 namespace {
@@ -702,6 +704,29 @@ TEST_F(SatViewTest, PopupGraysTheTpCommandsWithoutARow)
     m_boxes.answer(QMessageBox::Yes);
     m_view->popupMenu()->findChild<QAction*>(ui::commandObjectName(ui::kCmdDeleteTp))->trigger();
     EXPECT_EQ(dbState().tpCount, 1);
+}
+
+TEST_F(SatViewTest, RightClickOnTheTpListOrBackgroundOpensTheMenu)
+{
+    addHotBird();
+    showView();
+    activate();
+    const auto opensMenu = [](QWidget* target) {
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                opened = popup->objectName();
+                popup->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(target, &event);
+        QCoreApplication::processEvents();
+        return opened;
+    };
+    EXPECT_EQ(opensMenu(list(V::kIdcTpList)->viewport()), "Sat_Popup");
+    EXPECT_EQ(opensMenu(m_view), "Sat_Popup");
+    EXPECT_EQ(opensMenu(list(V::kIdcTvList)->viewport()), "");
 }
 
 TEST_F(SatViewTest, FormIsSizedInDialogUnitsOfItsFont)
