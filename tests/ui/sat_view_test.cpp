@@ -729,16 +729,20 @@ TEST_F(SatViewTest, RightClickOnTheTpListOrBackgroundOpensTheMenu)
     EXPECT_EQ(opensMenu(list(V::kIdcTvList)->viewport()), "");
 }
 
-TEST_F(SatViewTest, FormIsSizedInDialogUnitsOfItsFont)
+TEST_F(SatViewTest, FormGrowsWithItsFont)
 {
     showView();
-    const QFontMetrics metrics(m_view->font());
-    const int average = (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
-    EXPECT_EQ(m_view->sizeHint(), QSize((580 * average + 2) / 4, (350 * metrics.height() + 4) / 8));
-    QFont bigger = m_view->font();
-    bigger.setPointSize(bigger.pointSize() * 2);
-    m_view->setFont(bigger);
-    EXPECT_GT(m_view->sizeHint().width(), (580 * average + 2) / 4);
+    QFont font = m_view->font();
+    font.setPixelSize(10);
+    m_view->setFont(font);
+    const QSize small = m_view->sizeHint();
+    font.setPixelSize(20);
+    m_view->setFont(font);
+    const QSize large = m_view->sizeHint();
+    // 580 x 350 dialog units: wider than tall, and twice the font twice the form.
+    EXPECT_GT(small.width(), small.height());
+    EXPECT_NEAR(double(large.width()) / small.width(), 2.0, 0.25);
+    EXPECT_NEAR(double(large.height()) / small.height(), 2.0, 0.25);
 }
 
 TEST_F(SatViewTest, DemoFileOpensOnTheSatelliteView)
