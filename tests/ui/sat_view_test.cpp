@@ -758,4 +758,46 @@ TEST_F(SatViewTest, DemoFileOpensOnTheSatelliteView)
     EXPECT_FALSE(m_frame->isModified());
 }
 
+TEST_F(SatViewTest, EditsSurviveSaveAndReopen)
+{
+    ScriptedFileDialogs files;
+    files.chooseOpen(demoImagePath());
+    m_frame->onFileOpen();
+    m_view = qobject_cast<CZelSatView*>(m_frame->currentView());
+    ASSERT_NE(m_view, nullptr);
+    const int tps = rows(V::kIdcTpList).size();
+
+    // Cancelled dialogs change nothing.
+    whenModalOpens([](QDialog* dialog) { dialog->reject(); });
+    m_view->onAddTp();
+    whenModalOpens([](QDialog* dialog) { dialog->reject(); });
+    m_view->onAddSatellite();
+    EXPECT_FALSE(m_frame->isModified());
+
+    answerTp("12999", "23456", 1);
+    m_view->onAddTp();
+    control<QRadioButton>(V::kIdcWest)->setChecked(true);
+    degree()->setText("44.5");
+    leaveDegree();
+    choose(V::kIdcDiseqc, 4);
+    ASSERT_TRUE(m_frame->isModified());
+
+    const QString saved = m_dir.filePath("edited.bin");
+    files.chooseSave(saved);
+    m_frame->onFileSaveAs();
+    ASSERT_FALSE(m_frame->isModified());
+    ASSERT_EQ(m_frame->onFileClose(), CMainFrame::kClosed);
+
+    files.chooseOpen(saved);
+    m_frame->onFileOpen();
+    m_view = qobject_cast<CZelSatView*>(m_frame->currentView());
+    ASSERT_NE(m_view, nullptr);
+    EXPECT_EQ(rows(V::kIdcTpList).size(), tps + 1);
+    EXPECT_EQ(rows(V::kIdcTpList).last(), "12999,23456,Horizontal");
+    EXPECT_EQ(degree()->text(), "44.5");
+    EXPECT_TRUE(control<QRadioButton>(V::kIdcWest)->isChecked());
+    EXPECT_EQ(combo(V::kIdcDiseqc)->currentText(), "DISEQC4");
+    EXPECT_TRUE(m_boxes.shown().empty()) << m_boxes.texts().join('|').toStdString();
+}
+
 } // namespace
