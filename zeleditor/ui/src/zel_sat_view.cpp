@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include <algorithm>
+
 using edit::Lnb;
 using edit::Refusal;
 using edit::SwitchField;
@@ -28,7 +30,8 @@ using platform::qt::MessageBoxes;
 
 namespace {
 
-// The list columns' widths, in dialog units of the form's font.
+// The list columns' widths, in dialog units of the form's font (80 and 200
+// pixels at the font the form was drawn for).
 constexpr int kTpColumnUnits = 53;
 constexpr int kServiceColumnUnits = 133;
 constexpr int kLnbDigits = 5;
