@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTimer>
 
 #include <cstdlib>
 
@@ -144,6 +145,22 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
+}
+
+void whenModalOpens(std::function<void(QDialog*)> script)
+{
+    QTimer::singleShot(0, [script] {
+        QDialog* dialog = nullptr;
+        if (!waitUntil([&] { return (dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) != nullptr; }, 10000)) {
+            ADD_FAILURE() << "no dialog opened";
+            return;
+        }
+        script(dialog);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "the script left the dialog open";
+            dialog->reject();
+        }
+    });
 }
 
 } // namespace gui_test

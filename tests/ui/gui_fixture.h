@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QString>
+#include <QWidget>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -82,5 +84,20 @@ void writeBytes(const QString& path, const std::vector<uint8_t>& bytes);
 
 // Runs the event loop until `done` holds or the time is up; true when it held.
 bool waitUntil(const std::function<bool()>& done, int timeoutMs = 30000);
+
+// Runs `script` on the next modal dialog once it is up (a failure when none
+// comes). The script closes the dialog.
+void whenModalOpens(std::function<void(QDialog*)> script);
+
+// A form's control by its numeric id: its objectName ends in "_<id>".
+template <typename T>
+T* findControl(const QWidget* form, int id)
+{
+    const QString suffix = QStringLiteral("_%1").arg(id);
+    for (T* child : form->findChildren<T*>())
+        if (child->objectName().endsWith(suffix))
+            return child;
+    return nullptr;
+}
 
 } // namespace gui_test

@@ -1,10 +1,12 @@
 // Takes the README's pictures: the main window with a satellite file loaded,
-// two of its drop-down menus open and the transfer dialog while it calls the
-// box. Meant for the offscreen platform; scripts/screenshots.sh runs it
-// against stb-sim.
+// two of its drop-down menus open, the satellite view with a TP selected and
+// its edit dialog, and the transfer dialog while it calls the box. Meant for
+// the offscreen platform; scripts/screenshots.sh runs it against stb-sim.
 #include "ui/command_ids.h"
 #include "ui/editor_views.h"
 #include "ui/main_frame.h"
+#include "ui/tp_dlg.h"
+#include "ui/zel_sat_view.h"
 #include "ui/zel_editor_app.h"
 
 #include "link_dialog/stb_transfer_dlg.h"
@@ -17,6 +19,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include <cstdio>
 
@@ -64,6 +68,32 @@ bool saveOpenMenu(CMainFrame& frame, int menuIndex, int commandId, const QString
     return savePicture(picture, path);
 }
 
+// The satellite view at its form's size with the first TP row selected, and
+// the dialog that edits that TP.
+bool saveSatelliteView(CMainFrame& frame, const QDir& out)
+{
+    auto* view = qobject_cast<CZelSatView*>(frame.currentView());
+    auto* tps = view ? view->findChild<QTreeWidget*>(QStringLiteral("tpList_1001")) : nullptr;
+    if (!tps || !tps->topLevelItemCount()) {
+        std::fprintf(stderr, "no satellite view with TPs\n");
+        return false;
+    }
+    frame.resize(frame.sizeHint().expandedTo(view->sizeHint() + (frame.size() - view->size())));
+    tps->setCurrentItem(tps->topLevelItem(0));
+    if (!save(frame, out.filePath("satellite-view.png")))
+        return false;
+
+    bool saved = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<CTpDlg*>(QApplication::activeModalWidget())) {
+            saved = save(*dialog, out.filePath("tp-dialog.png"));
+            dialog->reject();
+        }
+    });
+    view->onEditTp();
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -91,7 +121,8 @@ int main(int argc, char* argv[])
     }
     if (!save(frame, out.filePath("main-window.png"))
         || !saveOpenMenu(frame, 0, ui::kCmdFileSaveAs, out.filePath("file-menu.png"))
-        || !saveOpenMenu(frame, 2, ui::kCmdViewStatusBar, out.filePath("view-menu.png")))
+        || !saveOpenMenu(frame, 2, ui::kCmdViewStatusBar, out.filePath("view-menu.png"))
+        || !saveSatelliteView(frame, out))
         return 1;
 
     CStbTransferDlg dialog(frame.portSettings(), CStbTransferDlg::kUpload, &frame);

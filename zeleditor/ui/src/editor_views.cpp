@@ -1,13 +1,15 @@
 #include "ui/editor_views.h"
 
 #include "ui/main_frame.h"
+#include "ui/zel_sat_view.h"
 
 namespace ui {
 
-void installEditorViews(CMainFrame&)
+void installEditorViews(CMainFrame& frame)
 {
-    // The satellite view (131) and the service view (142) register here;
-    // until they do, the switch shows the blank view.
+    // The service view (142) registers here too; until it does, the switch
+    // shows the blank view for it.
+    frame.setViewFactory(kViewSatellite, [](CMainFrame& owner) { return new CZelSatView(owner, &owner); });
 }
 
 } // namespace ui

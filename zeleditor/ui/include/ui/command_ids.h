@@ -9,6 +9,13 @@ enum CommandId : int {
     kCmdViewSatellite = 32772,
     kCmdViewTv = 32773,
     kCmdViewRadio = 32774,
+    // Menu 135 of the satellite view.
+    kCmdAddSatellite = 32786,
+    kCmdDeleteSatellite = 32787,
+    kCmdRenameSatellite = 32788,
+    kCmdAddTp = 32790,
+    kCmdDeleteTp = 32791,
+    kCmdEditTp = 32792,
     kCmdUpload = 32779,
     kCmdDownload = 32780,
     kCmdFileSave = 32781,

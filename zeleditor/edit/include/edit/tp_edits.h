@@ -1,0 +1,25 @@
+#pragma once
+// Edits of a satellite's transponders: add, edit, delete.
+#include "edit/edit_result.h"
+
+#include <cstdint>
+
+namespace edit {
+
+struct TpValues {
+    int32_t frequency = 0;  // MHz
+    int32_t symbolRate = 0; // kS/s
+    int32_t polarisation = TpRecord::kVertical;
+};
+
+// The TP at `index` of the satellite's list; null past the end.
+TpRecord* tpAt(const SatRecord* sat, int index);
+
+// Appended at the end of the satellite's list; a TP the satellite has
+// already (see DB_CompareTp) is refused.
+EditResult addTp(SatRecord* sat, const TpValues& values);
+EditResult editTp(SatRecord* sat, TpRecord* tp, const TpValues& values);
+// Frees the TP with its services.
+EditResult deleteTp(SatRecord* sat, TpRecord* tp);
+
+} // namespace edit

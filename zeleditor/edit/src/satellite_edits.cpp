@@ -1,0 +1,186 @@
+#include "edit/satellite_edits.h"
+
+#include "edit/selection.h"
+
+#include "db/database.h"
+
+namespace edit {
+namespace {
+
+constexpr int kLnbFieldMax = 32767;
+
+bool holdsService(const SatRecord* sat, const ServRecord* serv)
+{
+    for (const TpRecord* tp = sat->firstTp; tp; tp = tp->next)
+        for (const ServRecord* s = tp->firstServ; s; s = s->next)
+            if (s == serv)
+                return true;
+    return false;
+}
+
+bool holdsTp(const SatRecord* sat, const TpRecord* tp)
+{
+    for (const TpRecord* t = sat->firstTp; t; t = t->next)
+        if (t == tp)
+            return true;
+    return false;
+}
+
+struct SwitchBits {
+    uint32_t mask;
+    unsigned shift;
+};
+
+SwitchBits bitsOf(SwitchField field)
+{
+    switch (field) {
+    case SwitchField::Tone: return {SatRecord::kToneMask, 0};
+    case SwitchField::V12: return {SatRecord::kV12Bit, 2};
+    case SwitchField::LnbPower: return {SatRecord::kLnbPowerMask, SatRecord::kLnbPowerShift};
+    case SwitchField::Diseqc: return {SatRecord::kDiseqcMask, SatRecord::kDiseqcShift};
+    }
+    return {0, 0};
+}
+
+EditResult changed(Change change, SatRecord* sat)
+{
+    return {change, Refusal::None, sat, nullptr, nullptr, satelliteIndex(sat)};
+}
+
+} // namespace
+
+SatRecord* satelliteAt(int index)
+{
+    if (index < 0)
+        return nullptr;
+    SatRecord* sat = dbState().satList;
+    for (; sat && index > 0; --index)
+        sat = sat->next;
+    return sat;
+}
+
+int satelliteIndex(const SatRecord* sat)
+{
+    int index = 0;
+    for (const SatRecord* s = dbState().satList; s; s = s->next, ++index)
+        if (s == sat)
+            return index;
+    return -1;
+}
+
+EditResult addSatellite(std::string_view name)
+{
+    if (name.empty())
+        return EditResult::refused(Refusal::EmptyName);
+    return changed(Change::SatelliteAdded, DB_CreateSat(name));
+}
+
+EditResult renameSatellite(SatRecord* sat, std::string_view name)
+{
+    if (!sat)
+        return EditResult::refused(Refusal::NoTarget);
+    if (name.empty())
+        return EditResult::refused(Refusal::EmptyName);
+    if (sat->name() == name)
+        return EditResult::unchanged();
+    sat->set_name(name);
+    return changed(Change::SatelliteRenamed, sat);
+}
+
+EditResult deleteSatellite(SatRecord* sat)
+{
+    if (!sat)
+        return EditResult::refused(Refusal::NoTarget);
+    const EditResult result = changed(Change::SatelliteDeleted, sat);
+    Selection& sel = selection();
+    if (sel.serv && holdsService(sat, sel.serv))
+        sel.serv = nullptr;
+    if (sel.tp && holdsTp(sat, sel.tp))
+        sel.tp = nullptr;
+    if (sel.sat == sat)
+        sel.sat = nullptr;
+    DB_DeleteSat(sat);
+    return result;
+}
+
+bool positionTaken(const SatRecord* sat, uint16_t code)
+{
+    if (code == 0)
+        return false;
+    for (const SatRecord* other = dbState().satList; other; other = other->next)
+        if (other != sat && other->position() == code)
+            return true;
+    return false;
+}
+
+EditResult setPosition(SatRecord* sat, uint16_t code)
+{
+    if (!sat)
+        return EditResult::refused(Refusal::NoTarget);
+    if (positionTaken(sat, code))
+        return EditResult::refused(Refusal::DuplicatePosition);
+    if (sat->position() == code)
+        return EditResult::unchanged();
+    sat->set_position(code);
+    return changed(Change::SatellitePosition, sat);
+}
+
+EditResult setLnbFrequency(SatRecord* sat, Lnb which, int mhz)
+{
+    if (!sat)
+        return EditResult::refused(Refusal::NoTarget);
+    if (mhz < 0 || mhz > kLnbFieldMax)
+        return EditResult::refused(Refusal::OutOfRange);
+    if ((which == Lnb::Low ? sat->lnb_low() : sat->lnb_high()) == mhz)
+        return EditResult::unchanged();
+    if (which == Lnb::Low)
+        sat->set_lnb_low(int16_t(mhz));
+    else
+        sat->set_lnb_high(int16_t(mhz));
+    return changed(Change::SatelliteLnb, sat);
+}
+
+EditResult setLnbType(SatRecord* sat, int type)
+{
+    if (!sat)
+        return EditResult::refused(Refusal::NoTarget);
+    if (type != SatRecord::kLnbUniversal && type != SatRecord::kLnbSingle)
+        return EditResult::refused(Refusal::OutOfRange);
+    if (sat->lnb_type() == type)
+        return EditResult::unchanged();
+    sat->set_lnb_type(int16_t(type));
+    return changed(Change::SatelliteLnb, sat);
+}
+
+void settleLnbType(SatRecord* sat)
+{
+    if (sat->lnb_type() > SatRecord::kLnbSingle)
+        sat->set_lnb_type(SatRecord::kLnbUniversal);
+}
+
+EditResult setSwitchField(SatRecord* sat, SwitchField field, int index)
+{
+    if (!sat)
+        return EditResult::refused(Refusal::NoTarget);
+    if (index < 0)
+        return EditResult::refused(Refusal::OutOfRange);
+    const SwitchBits bits = bitsOf(field);
+    const uint32_t value = (uint32_t(index) << bits.shift) & bits.mask;
+    const uint32_t word = (sat->switch_word() & ~bits.mask) | value;
+    if (word == sat->switch_word())
+        return EditResult::unchanged();
+    sat->set_switch_word(word);
+    return changed(Change::SatelliteSwitch, sat);
+}
+
+int switchFieldIndex(const SatRecord* sat, SwitchField field)
+{
+    const SwitchBits bits = bitsOf(field);
+    const int value = int((sat->switch_word() & bits.mask) >> bits.shift);
+    // Tone and power have three entries; their fourth value shows as the first.
+    if ((field == SwitchField::Tone || field == SwitchField::LnbPower) && value == 3)
+        return 0;
+    return value;
+}
+
+} // namespace edit

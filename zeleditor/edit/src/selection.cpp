@@ -1,0 +1,16 @@
+#include "edit/selection.h"
+
+namespace edit {
+
+Selection& selection()
+{
+    static Selection current;
+    return current;
+}
+
+void clearSelection()
+{
+    selection() = Selection{};
+}
+
+} // namespace edit

@@ -1,0 +1,88 @@
+#include "edit/tp_edits.h"
+
+#include "edit/selection.h"
+
+#include "db/database.h"
+
+namespace edit {
+namespace {
+
+int tpIndex(const SatRecord* sat, const TpRecord* tp)
+{
+    int index = 0;
+    for (const TpRecord* t = sat->firstTp; t; t = t->next, ++index)
+        if (t == tp)
+            return index;
+    return -1;
+}
+
+void writeValues(TpRecord& tp, const TpValues& values)
+{
+    tp.set_frequency(values.frequency);
+    tp.set_symbol_rate(values.symbolRate);
+    // Displays read any non-zero value as horizontal; the file gets 1.
+    tp.set_polarisation(values.polarisation ? TpRecord::kHorizontal : TpRecord::kVertical);
+}
+
+bool duplicateOf(SatRecord* sat, const TpValues& values, const TpRecord* skip)
+{
+    TpRecord probe;
+    writeValues(probe, values);
+    return DB_FindTp(sat->firstTp, &probe, skip) >= 0;
+}
+
+} // namespace
+
+TpRecord* tpAt(const SatRecord* sat, int index)
+{
+    if (!sat || index < 0)
+        return nullptr;
+    TpRecord* tp = sat->firstTp;
+    for (; tp && index > 0; --index)
+        tp = tp->next;
+    return tp;
+}
+
+EditResult addTp(SatRecord* sat, const TpValues& values)
+{
+    if (!sat)
+        return EditResult::refused(Refusal::NoTarget);
+    if (duplicateOf(sat, values, nullptr))
+        return EditResult::refused(Refusal::DuplicateTp);
+    TpRecord* tp = DB_NewTp();
+    tp->set_sat_id(sat->sat_id());
+    writeValues(*tp, values);
+    DB_AppendTp(sat, tp);
+    return {Change::TpAdded, Refusal::None, sat, tp, nullptr, tpIndex(sat, tp)};
+}
+
+EditResult editTp(SatRecord* sat, TpRecord* tp, const TpValues& values)
+{
+    const int index = sat ? tpIndex(sat, tp) : -1;
+    if (index < 0)
+        return EditResult::refused(Refusal::NoTarget);
+    if (duplicateOf(sat, values, tp))
+        return EditResult::refused(Refusal::DuplicateTp);
+    const auto before = tp->stored;
+    writeValues(*tp, values);
+    if (tp->stored == before)
+        return EditResult::unchanged();
+    return {Change::TpEdited, Refusal::None, sat, tp, nullptr, index};
+}
+
+EditResult deleteTp(SatRecord* sat, TpRecord* tp)
+{
+    const int index = sat ? tpIndex(sat, tp) : -1;
+    if (index < 0)
+        return EditResult::refused(Refusal::NoTarget);
+    Selection& sel = selection();
+    for (const ServRecord* serv = tp->firstServ; serv; serv = serv->next)
+        if (sel.serv == serv)
+            sel.serv = nullptr;
+    if (sel.tp == tp)
+        sel.tp = nullptr;
+    DB_DeleteTp(sat, tp);
+    return {Change::TpDeleted, Refusal::None, sat, tp, nullptr, index};
+}
+
+} // namespace edit

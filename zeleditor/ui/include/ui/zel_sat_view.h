@@ -1,0 +1,118 @@
+#pragma once
+// The satellite and transponder page (form 131): the satellite chooser with
+// the position, LNB and switch settings of the satellite shown, its TP list,
+// and the TV and radio services of the selected TP. Every change goes
+// through the edit operations; the view keeps no copy of the data.
+#include "edit/edit_result.h"
+#include "edit/satellite_edits.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class CMainFrame;
+class QComboBox;
+class QMenu;
+class QTreeWidgetItem;
+
+namespace Ui {
+class ZelSatView;
+}
+
+class CZelSatView : public QWidget {
+    Q_OBJECT
+
+public:
+    // Control ids; each control's objectName ends in "_<id>".
+    enum ControlId : int {
+        kIdcTpList = 1001,
+        kIdcTvList = 1002,
+        kIdcRadioList = 1003,
+        kIdcSatCombo = 1004,
+        kIdcDegree = 1005,
+        kIdcEast = 1006,
+        kIdcWest = 1007,
+        kIdcSatGroup = 1016,
+        kIdcTpGroup = 1017,
+        kIdcServGroup = 1018,
+        kIdcLnbLow = 1020,
+        kIdcLnbType = 1021,
+        kIdcLnbHigh = 1022,
+        kIdcTone = 1023,
+        kIdcV12 = 1024,
+        kIdcLnbPower = 1025,
+        kIdcDiseqc = 1026,
+    };
+    static constexpr int kPopupMenuId = 135;
+    static constexpr QSize kFormUnits{580, 350};
+
+    explicit CZelSatView(CMainFrame& frame, QWidget* parent = nullptr);
+    ~CZelSatView() override;
+    QSize sizeHint() const override;
+
+    // Commands of the popup menu.
+    void onAddSatellite();
+    void onDeleteSatellite();
+    void onRenameSatellite();
+    void onAddTp();
+    void onDeleteTp();
+    void onEditTp();
+
+    // The popup menu with its entries enabled as they would open now.
+    QMenu* popupMenu();
+    // The first selected row of the TP list, -1 when none.
+    int selectedTpRow() const { return m_tpRow; }
+    // Set while the typed position is another satellite's.
+    bool positionMarked() const { return m_positionMarked; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void setUpLists();
+    void createPopupMenu();
+    void connectControls();
+    void initialUpdate();
+
+    void showSatellite();
+    void pushSatellite(const SatRecord* sat);
+    void onTpSelectionChanged();
+    void fillServiceLists();
+    void selectTpRow(int row);
+
+    void onPositionTextChanged(const QString& text);
+    void restorePositionText();
+    void commitPosition();
+    void setPositionMark(bool marked);
+    bool westChecked() const;
+
+    void onLnbTextChanged(edit::Lnb which, const QString& text);
+    void onLnbChosen(edit::Lnb which, int index);
+    void restoreLnbText(edit::Lnb which);
+    QComboBox* lnbCombo(edit::Lnb which) const;
+    QString& lnbText(edit::Lnb which);
+    void onSwitchChosen(edit::SwitchField field, int index);
+    void onLnbTypeChosen(int index);
+
+    void writeSatCaption();
+    void writeTpCaption();
+    void writeServCaption(int tvCount, int radioCount);
+    // The document follows every edit that changed the database.
+    void noteEdit(const edit::EditResult& result);
+
+    CMainFrame& m_frame;
+    std::unique_ptr<Ui::ZelSatView> m_ui;
+    QMenu* m_popup = nullptr;
+    // Set while the view pushes fields into its own controls.
+    bool m_exchanging = false;
+    // Set while a position commit runs: the focus its message box takes
+    // must not commit again.
+    bool m_committing = false;
+    bool m_positionMarked = false;
+    int m_tpRow = -1;
+    // The texts last accepted, put back when a typed text is refused.
+    QString m_positionText;
+    QString m_lnbLowText;
+    QString m_lnbHighText;
+};

@@ -1,0 +1,608 @@
+#include "ui/zel_sat_view.h"
+
+#include "ui/command_ids.h"
+#include "ui/dialog_units.h"
+#include "ui/field_exchange.h"
+#include "ui/main_frame.h"
+#include "ui/name_dlg.h"
+#include "ui/tp_dlg.h"
+#include "ui_zel_sat_view.h"
+
+#include "db/database.h"
+#include "edit/position_text.h"
+#include "edit/selection.h"
+#include "edit/tp_edits.h"
+#include "link/com_port.h"
+#include "platform/qt/message_boxes.h"
+
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+#include <algorithm>
+
+using edit::Lnb;
+using edit::Refusal;
+using edit::SwitchField;
+using platform::qt::MessageBoxes;
+
+namespace {
+
+// The list columns' widths, in dialog units of the form's font (80 and 200
+// pixels at the font the form was drawn for).
+constexpr int kTpColumnUnits = 53;
+constexpr int kServiceColumnUnits = 133;
+constexpr int kLnbDigits = 5;
+
+QString polarText(const TpRecord& tp)
+{
+    return tp.polarisation() ? QStringLiteral("Horizontal") : QStringLiteral("Vertical");
+}
+
+void setTpRowTexts(QTreeWidgetItem& row, const TpRecord& tp)
+{
+    row.setText(0, QString::number(tp.frequency()));
+    row.setText(1, QString::number(tp.symbol_rate()));
+    row.setText(2, polarText(tp));
+}
+
+QTreeWidgetItem* newTpRow(const TpRecord& tp)
+{
+    auto* row = new QTreeWidgetItem;
+    setTpRowTexts(*row, tp);
+    return row;
+}
+
+bool allDigits(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+}
+
+void putCaretAtEnd(QLineEdit* edit)
+{
+    edit->setCursorPosition(int(edit->text().size()));
+}
+
+QString duplicatePositionMessage(uint16_t code)
+{
+    const QString side = db::orbitalIsWest(code) ? QStringLiteral("West") : QStringLiteral("Eest");
+    const int tenths = db::orbitalTenths(code);
+    if (tenths)
+        return QStringLiteral("[%1 %2.%3] has been exist !").arg(side).arg(db::orbitalDegrees(code)).arg(tenths);
+    return QStringLiteral("[%1 %2] has been exist !").arg(side).arg(db::orbitalDegrees(code));
+}
+
+bool askToDelete(QWidget* parent, const QString& what, const QString& question)
+{
+    return MessageBoxes::show(parent, QStringLiteral("[%1]\n\n%2").arg(what, question), QMessageBox::Warning,
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+} // namespace
+
+CZelSatView::CZelSatView(CMainFrame& frame, QWidget* parent)
+    : QWidget(parent), m_frame(frame), m_ui(std::make_unique<Ui::ZelSatView>())
+{
+    m_ui->setupUi(this);
+    setObjectName(QStringLiteral("view%1").arg(ui::kViewSatellite));
+    setUpLists();
+    createPopupMenu();
+    connectControls();
+    initialUpdate();
+}
+
+CZelSatView::~CZelSatView()
+{
+    // Children outlive this part of the object: nothing of theirs may call back.
+    m_ui->degreeEdit_1005->removeEventFilter(this);
+    m_ui->tpList_1001->removeEventFilter(this);
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
+
+QSize CZelSatView::sizeHint() const
+{
+    return ui::dialogUnitsToPixels(kFormUnits, font());
+}
+
+void CZelSatView::setUpLists()
+{
+    const int tpColumn = ui::dialogUnitsToPixelsX(kTpColumnUnits, font());
+    for (int column = 0; column < m_ui->tpList_1001->columnCount(); ++column)
+        m_ui->tpList_1001->setColumnWidth(column, tpColumn);
+    const int serviceColumn = ui::dialogUnitsToPixelsX(kServiceColumnUnits, font());
+    m_ui->tvList_1002->setColumnWidth(0, serviceColumn);
+    m_ui->radioList_1003->setColumnWidth(0, serviceColumn);
+    // A typed frequency is taken as typed, never completed to a listed one.
+    m_ui->lnbLowCombo_1020->setCompleter(nullptr);
+    m_ui->lnbHighCombo_1022->setCompleter(nullptr);
+    // Only the TP list and the background open the view's menu.
+    m_ui->tvList_1002->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_ui->radioList_1003->setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+void CZelSatView::createPopupMenu()
+{
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(QStringLiteral("Sat_Popup"));
+    const auto add = [this](int id, const QString& text, void (CZelSatView::*handler)()) {
+        QAction* action = m_popup->addAction(text);
+        action->setObjectName(ui::commandObjectName(id));
+        connect(action, &QAction::triggered, this, handler);
+    };
+    add(ui::kCmdAddSatellite, tr("Add Satellite"), &CZelSatView::onAddSatellite);
+    add(ui::kCmdDeleteSatellite, tr("Delete Satellite"), &CZelSatView::onDeleteSatellite);
+    add(ui::kCmdRenameSatellite, tr("Rename Satellite"), &CZelSatView::onRenameSatellite);
+    m_popup->addSeparator();
+    add(ui::kCmdAddTp, tr("Add Transponder"), &CZelSatView::onAddTp);
+    add(ui::kCmdDeleteTp, tr("Delete Transponder"), &CZelSatView::onDeleteTp);
+    add(ui::kCmdEditTp, tr("Edit Transponder"), &CZelSatView::onEditTp);
+}
+
+void CZelSatView::connectControls()
+{
+    connect(m_ui->satCombo_1004, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_exchanging)
+            showSatellite();
+    });
+    connect(m_ui->tpList_1001, &QTreeWidget::itemSelectionChanged, this, &CZelSatView::onTpSelectionChanged);
+    connect(m_ui->tpList_1001, &QTreeWidget::itemDoubleClicked, this, &CZelSatView::onEditTp);
+    m_ui->tpList_1001->installEventFilter(this);
+
+    connect(m_ui->degreeEdit_1005, &QLineEdit::textChanged, this, &CZelSatView::onPositionTextChanged);
+    m_ui->degreeEdit_1005->installEventFilter(this);
+    connect(m_ui->eastRadio_1006, &QRadioButton::clicked, this, &CZelSatView::commitPosition);
+    connect(m_ui->westRadio_1007, &QRadioButton::clicked, this, &CZelSatView::commitPosition);
+
+    for (Lnb which : {Lnb::Low, Lnb::High}) {
+        QComboBox* box = lnbCombo(which);
+        connect(box, &QComboBox::editTextChanged, this, [this, which](const QString& text) { onLnbTextChanged(which, text); });
+        connect(box, &QComboBox::activated, this, [this, which](int index) { onLnbChosen(which, index); });
+    }
+    connect(m_ui->lnbTypeCombo_1021, &QComboBox::activated, this, &CZelSatView::onLnbTypeChosen);
+    const std::pair<QComboBox*, SwitchField> switches[] = {
+        {m_ui->toneCombo_1023, SwitchField::Tone},
+        {m_ui->v12Combo_1024, SwitchField::V12},
+        {m_ui->lnbPowerCombo_1025, SwitchField::LnbPower},
+        {m_ui->diseqcCombo_1026, SwitchField::Diseqc},
+    };
+    for (const auto& [box, field] : switches)
+        connect(box, &QComboBox::activated, this, [this, field](int index) { onSwitchChosen(field, index); });
+}
+
+void CZelSatView::initialUpdate()
+{
+    // The database may have been replaced since the last view was shown.
+    edit::clearSelection();
+    {
+        ui::ExchangeGuard guard(m_exchanging);
+        for (const SatRecord* sat = dbState().satList; sat; sat = sat->next)
+            m_ui->satCombo_1004->addItem(ui::fromRecordText(sat->name()));
+        m_ui->satCombo_1004->setCurrentIndex(m_ui->satCombo_1004->count() ? 0 : -1);
+    }
+    writeSatCaption();
+    showSatellite();
+}
+
+// ---- showing
+
+void CZelSatView::showSatellite()
+{
+    edit::Selection& sel = edit::selection();
+    {
+        ui::ExchangeGuard guard(m_exchanging);
+        m_ui->tpList_1001->clear();
+    }
+    m_tpRow = -1;
+    sel.tp = nullptr;
+    // The entries stand in list order: the entry chosen is the satellite,
+    // whatever its name.
+    sel.sat = edit::satelliteAt(m_ui->satCombo_1004->currentIndex());
+    setPositionMark(false);
+    // Not the user's edit: the document stays as it was.
+    if (sel.sat)
+        edit::settleLnbType(sel.sat);
+    pushSatellite(sel.sat);
+    if (sel.sat) {
+        QList<QTreeWidgetItem*> rows;
+        for (const TpRecord* tp = sel.sat->firstTp; tp; tp = tp->next)
+            rows.append(newTpRow(*tp));
+        ui::ExchangeGuard guard(m_exchanging);
+        m_ui->tpList_1001->addTopLevelItems(rows);
+    }
+    writeTpCaption();
+    fillServiceLists();
+}
+
+void CZelSatView::pushSatellite(const SatRecord* sat)
+{
+    // Without a satellite the fields are empty and the lists unselected.
+    const auto text = [sat](auto value) { return sat ? QString::number(value(*sat)) : QString(); };
+    const auto index = [sat](SwitchField field) { return sat ? edit::switchFieldIndex(sat, field) : -1; };
+    m_positionText = sat ? QString::fromStdString(edit::positionText(sat->position())) : QString();
+    m_lnbLowText = text([](const SatRecord& s) { return s.lnb_low(); });
+    m_lnbHighText = text([](const SatRecord& s) { return s.lnb_high(); });
+
+    ui::ExchangeGuard guard(m_exchanging);
+    m_ui->degreeEdit_1005->setText(m_positionText);
+    const bool west = sat && db::orbitalIsWest(sat->position());
+    (west ? m_ui->westRadio_1007 : m_ui->eastRadio_1006)->setChecked(true);
+    m_ui->lnbLowCombo_1020->setEditText(m_lnbLowText);
+    m_ui->lnbHighCombo_1022->setEditText(m_lnbHighText);
+    m_ui->lnbTypeCombo_1021->setCurrentIndex(sat ? sat->lnb_type() : -1);
+    // An index past a list's entries leaves it without a selection.
+    m_ui->toneCombo_1023->setCurrentIndex(index(SwitchField::Tone));
+    m_ui->v12Combo_1024->setCurrentIndex(index(SwitchField::V12));
+    m_ui->lnbPowerCombo_1025->setCurrentIndex(index(SwitchField::LnbPower));
+    m_ui->diseqcCombo_1026->setCurrentIndex(index(SwitchField::Diseqc));
+}
+
+void CZelSatView::onTpSelectionChanged()
+{
+    if (m_exchanging)
+        return;
+    const QModelIndexList rows = m_ui->tpList_1001->selectionModel()->selectedRows();
+    m_tpRow = -1;
+    for (const QModelIndex& row : rows)
+        if (m_tpRow < 0 || row.row() < m_tpRow)
+            m_tpRow = row.row();
+    fillServiceLists();
+}
+
+void CZelSatView::fillServiceLists()
+{
+    edit::Selection& sel = edit::selection();
+    sel.tp = edit::tpAt(sel.sat, m_tpRow);
+    // Last first: each service goes on top of its list.
+    QList<QTreeWidgetItem*> tv;
+    QList<QTreeWidgetItem*> radio;
+    for (const ServRecord* serv = sel.tp ? sel.tp->firstServ : nullptr; serv; serv = serv->next) {
+        auto* item = new QTreeWidgetItem(QStringList(ui::fromRecordText(serv->prog_name())));
+        (serv->isRadio() ? radio : tv).prepend(item);
+    }
+    m_ui->tvList_1002->clear();
+    m_ui->radioList_1003->clear();
+    m_ui->tvList_1002->addTopLevelItems(tv);
+    m_ui->radioList_1003->addTopLevelItems(radio);
+    writeServCaption(int(tv.size()), int(radio.size()));
+}
+
+void CZelSatView::selectTpRow(int row)
+{
+    QTreeWidgetItem* item = m_ui->tpList_1001->topLevelItem(row);
+    if (!item) {
+        m_ui->tpList_1001->clearSelection();
+        onTpSelectionChanged();
+        return;
+    }
+    m_ui->tpList_1001->setCurrentItem(item);
+    m_ui->tpList_1001->scrollToItem(item);
+}
+
+void CZelSatView::writeSatCaption()
+{
+    m_ui->satGroup_1016->setTitle(QStringLiteral("Satellite Info - [%1]").arg(m_ui->satCombo_1004->count()));
+}
+
+void CZelSatView::writeTpCaption()
+{
+    m_ui->tpGroup_1017->setTitle(QStringLiteral("TP List - [%1]").arg(m_ui->tpList_1001->topLevelItemCount()));
+}
+
+void CZelSatView::writeServCaption(int tvCount, int radioCount)
+{
+    m_ui->servGroup_1018->setTitle(QStringLiteral("Serives List - [TV:%1] - [Radio:%2]").arg(tvCount).arg(radioCount));
+}
+
+void CZelSatView::noteEdit(const edit::EditResult& result)
+{
+    if (result.modifiesDocument())
+        m_frame.setModified(true);
+}
+
+// ---- satellites
+
+void CZelSatView::onAddSatellite()
+{
+    CNameDlg dialog(this);
+    dialog.m_nMode = CNameDlg::kAddSatellite;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const edit::EditResult result = edit::addSatellite(ui::toRecordText(dialog.m_strName));
+    if (result.refusedFor(Refusal::EmptyName)) {
+        MessageBoxes::show(this, QStringLiteral("Satellite name can not be empty !"));
+        return;
+    }
+    noteEdit(result);
+    {
+        ui::ExchangeGuard guard(m_exchanging);
+        m_ui->satCombo_1004->addItem(ui::fromRecordText(result.sat->name()));
+        m_ui->satCombo_1004->setCurrentIndex(m_ui->satCombo_1004->count() - 1);
+    }
+    writeSatCaption();
+    showSatellite();
+    m_ui->degreeEdit_1005->selectAll();
+    m_ui->degreeEdit_1005->setFocus();
+}
+
+void CZelSatView::onRenameSatellite()
+{
+    SatRecord* sat = edit::selection().sat;
+    if (!sat)
+        return;
+    CNameDlg dialog(this);
+    dialog.m_nMode = CNameDlg::kRenameSatellite;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const edit::EditResult result = edit::renameSatellite(sat, ui::toRecordText(dialog.m_strName));
+    if (result.refusedFor(Refusal::EmptyName)) {
+        MessageBoxes::show(this, QStringLiteral("Satellite name can not be empty !"));
+        return;
+    }
+    noteEdit(result);
+    ui::ExchangeGuard guard(m_exchanging);
+    m_ui->satCombo_1004->setItemText(m_ui->satCombo_1004->currentIndex(), ui::fromRecordText(sat->name()));
+}
+
+void CZelSatView::onDeleteSatellite()
+{
+    SatRecord* sat = edit::selection().sat;
+    if (sat && askToDelete(this, ui::fromRecordText(sat->name()), QStringLiteral("Delete this Satellite ?"))) {
+        noteEdit(edit::deleteSatellite(sat));
+        {
+            ui::ExchangeGuard guard(m_exchanging);
+            QComboBox* box = m_ui->satCombo_1004;
+            int index = box->currentIndex();
+            box->removeItem(index);
+            if (index >= box->count() && index > 0)
+                --index;
+            box->setCurrentIndex(index < box->count() ? index : -1);
+        }
+        showSatellite();
+    }
+    writeSatCaption();
+}
+
+// ---- position
+
+bool CZelSatView::westChecked() const
+{
+    return m_ui->westRadio_1007->isChecked();
+}
+
+void CZelSatView::onPositionTextChanged(const QString& text)
+{
+    if (m_exchanging)
+        return;
+    if (text.isEmpty()) {
+        m_positionText = text;
+        ui::ExchangeGuard guard(m_exchanging);
+        m_ui->eastRadio_1006->setChecked(true);
+        return;
+    }
+    const std::string typed = ui::toRecordText(text);
+    if (!edit::positionTextAcceptable(typed)) {
+        restorePositionText();
+        return;
+    }
+    m_positionText = text;
+    // The typed position counts as a change before it is stored.
+    m_frame.setModified(true);
+    if (const SatRecord* sat = edit::selection().sat)
+        setPositionMark(edit::positionTaken(sat, edit::positionCode(typed, westChecked())));
+}
+
+void CZelSatView::restorePositionText()
+{
+    ui::ExchangeGuard guard(m_exchanging);
+    m_ui->degreeEdit_1005->setText(m_positionText);
+    putCaretAtEnd(m_ui->degreeEdit_1005);
+}
+
+void CZelSatView::commitPosition()
+{
+    if (m_committing || m_exchanging)
+        return;
+    ui::ExchangeGuard committing(m_committing);
+    SatRecord* sat = edit::selection().sat;
+    if (!sat)
+        return;
+    QLineEdit* field = m_ui->degreeEdit_1005;
+    const QString text = field->text();
+    if (text.isEmpty()) {
+        MessageBoxes::show(this, QStringLiteral("Degree can not be empty !"));
+        putCaretAtEnd(field);
+        field->setFocus();
+        return;
+    }
+    const uint16_t code = edit::positionCode(ui::toRecordText(text), westChecked());
+    const edit::EditResult result = edit::setPosition(sat, code);
+    if (result.refusedFor(Refusal::DuplicatePosition)) {
+        MessageBoxes::show(this, duplicatePositionMessage(code));
+        setPositionMark(true);
+        putCaretAtEnd(field);
+        field->setFocus();
+        return;
+    }
+    COM_Trace("satdegree %08X\r\n", unsigned(code));
+    noteEdit(result);
+    setPositionMark(false);
+}
+
+void CZelSatView::setPositionMark(bool marked)
+{
+    m_positionMarked = marked;
+    QPalette palette = m_ui->degreeEdit_1005->palette();
+    palette.setColor(QPalette::Text, marked ? QColor(255, 0, 0) : this->palette().color(QPalette::Text));
+    m_ui->degreeEdit_1005->setPalette(palette);
+}
+
+// ---- LNB and switch settings
+
+QComboBox* CZelSatView::lnbCombo(Lnb which) const
+{
+    return which == Lnb::Low ? m_ui->lnbLowCombo_1020 : m_ui->lnbHighCombo_1022;
+}
+
+QString& CZelSatView::lnbText(Lnb which)
+{
+    return which == Lnb::Low ? m_lnbLowText : m_lnbHighText;
+}
+
+void CZelSatView::restoreLnbText(Lnb which)
+{
+    ui::ExchangeGuard guard(m_exchanging);
+    lnbCombo(which)->setEditText(lnbText(which));
+    putCaretAtEnd(lnbCombo(which)->lineEdit());
+}
+
+void CZelSatView::onLnbTextChanged(Lnb which, const QString& text)
+{
+    if (m_exchanging)
+        return;
+    if (text.size() > kLnbDigits || !allDigits(text)) {
+        restoreLnbText(which);
+        return;
+    }
+    SatRecord* sat = edit::selection().sat;
+    if (!sat) {
+        lnbText(which) = text;
+        return;
+    }
+    // Empty reads as 0; what the stored field cannot hold is refused like bad text.
+    const edit::EditResult result = edit::setLnbFrequency(sat, which, text.toInt());
+    if (result.refusedFor(Refusal::OutOfRange)) {
+        restoreLnbText(which);
+        return;
+    }
+    lnbText(which) = text;
+    noteEdit(result);
+}
+
+void CZelSatView::onLnbChosen(Lnb which, int index)
+{
+    const QString text = lnbCombo(which)->itemText(index);
+    {
+        ui::ExchangeGuard guard(m_exchanging);
+        lnbCombo(which)->setEditText(text);
+    }
+    lnbText(which) = text;
+    if (SatRecord* sat = edit::selection().sat)
+        noteEdit(edit::setLnbFrequency(sat, which, text.toInt()));
+}
+
+void CZelSatView::onLnbTypeChosen(int index)
+{
+    if (SatRecord* sat = edit::selection().sat)
+        noteEdit(edit::setLnbType(sat, index));
+}
+
+void CZelSatView::onSwitchChosen(SwitchField field, int index)
+{
+    if (SatRecord* sat = edit::selection().sat)
+        noteEdit(edit::setSwitchField(sat, field, index));
+}
+
+// ---- transponders
+
+void CZelSatView::onAddTp()
+{
+    SatRecord* sat = edit::selection().sat;
+    if (!sat)
+        return;
+    CTpDlg dialog(this);
+    dialog.m_bAdd = 1;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const edit::EditResult result =
+        edit::addTp(sat, {dialog.m_nFrequency, dialog.m_nSymbolRate, dialog.m_nPolarity});
+    if (result.refusedFor(Refusal::DuplicateTp)) {
+        MessageBoxes::show(this, QStringLiteral("TP duplicate, please re-input!"));
+        return;
+    }
+    noteEdit(result);
+    {
+        ui::ExchangeGuard guard(m_exchanging);
+        m_ui->tpList_1001->addTopLevelItem(newTpRow(*result.tp));
+    }
+    selectTpRow(result.index);
+    writeTpCaption();
+}
+
+void CZelSatView::onEditTp()
+{
+    const edit::Selection& sel = edit::selection();
+    if (m_tpRow < 0 || !sel.tp)
+        return;
+    TpRecord* tp = sel.tp;
+    CTpDlg dialog(this);
+    dialog.m_bAdd = 0;
+    dialog.m_nFrequency = tp->frequency();
+    dialog.m_nSymbolRate = tp->symbol_rate();
+    dialog.m_nPolarity = tp->polarisation();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const edit::EditResult result =
+        edit::editTp(sel.sat, tp, {dialog.m_nFrequency, dialog.m_nSymbolRate, dialog.m_nPolarity});
+    if (result.refusedFor(Refusal::DuplicateTp)) {
+        MessageBoxes::show(this, QStringLiteral("TP duplicate, please re-input!"));
+        return;
+    }
+    noteEdit(result);
+    if (QTreeWidgetItem* row = m_ui->tpList_1001->topLevelItem(m_tpRow))
+        setTpRowTexts(*row, *tp);
+}
+
+void CZelSatView::onDeleteTp()
+{
+    const edit::Selection& sel = edit::selection();
+    TpRecord* tp = sel.tp;
+    if (!tp)
+        return;
+    const QString what = QStringLiteral("%1, %2, %3").arg(tp->frequency()).arg(tp->symbol_rate()).arg(polarText(*tp));
+    if (!askToDelete(this, what, QStringLiteral("Delete this TP ?")) || !sel.sat || m_tpRow < 0)
+        return;
+    int row = m_tpRow;
+    noteEdit(edit::deleteTp(sel.sat, tp));
+    {
+        ui::ExchangeGuard guard(m_exchanging);
+        delete m_ui->tpList_1001->takeTopLevelItem(row);
+    }
+    if (row >= m_ui->tpList_1001->topLevelItemCount())
+        --row;
+    m_tpRow = -1;
+    selectTpRow(row);
+    writeTpCaption();
+}
+
+// ---- menu and keys
+
+QMenu* CZelSatView::popupMenu()
+{
+    const bool rowSelected = m_tpRow >= 0;
+    for (int id : {ui::kCmdDeleteTp, ui::kCmdEditTp})
+        m_popup->findChild<QAction*>(ui::commandObjectName(id))->setEnabled(rowSelected);
+    return m_popup;
+}
+
+void CZelSatView::contextMenuEvent(QContextMenuEvent* event)
+{
+    popupMenu()->exec(event->globalPos());
+}
+
+bool CZelSatView::eventFilter(QObject* watched, QEvent* event)
+{
+    // Focus taken by code, as when the frame takes the view down, is not the
+    // user leaving the field: no commit, and no message box on the way out.
+    if (watched == m_ui->degreeEdit_1005 && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::OtherFocusReason)
+        commitPosition();
+    if (watched == m_ui->tpList_1001 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && m_tpRow >= 0) {
+        onDeleteTp();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
