@@ -8,6 +8,7 @@
 #include "ui/command_ids.h"
 #include "ui/editor_views.h"
 #include "ui/field_exchange.h"
+#include "ui/flat_menu_style.h"
 #include "ui/main_frame.h"
 #include "ui/name_dlg.h"
 #include "ui/tp_dlg.h"
@@ -693,6 +694,7 @@ TEST_F(SatViewTest, PopupGraysTheTpCommandsWithoutARow)
         return m_view->popupMenu()->findChild<QAction*>(ui::commandObjectName(id))->isEnabled();
     };
     EXPECT_EQ(m_view->popupMenu()->objectName(), "Sat_Popup");
+    EXPECT_EQ(m_view->popupMenu()->style(), ui::FlatMenuStyle::instance());
     EXPECT_FALSE(enabled(ui::kCmdDeleteTp));
     EXPECT_FALSE(enabled(ui::kCmdEditTp));
     for (int id : {ui::kCmdAddSatellite, ui::kCmdDeleteSatellite, ui::kCmdRenameSatellite, ui::kCmdAddTp})

@@ -3,6 +3,7 @@
 #include "ui/command_ids.h"
 #include "ui/dialog_units.h"
 #include "ui/field_exchange.h"
+#include "ui/flat_menu_style.h"
 #include "ui/main_frame.h"
 #include "ui/name_dlg.h"
 #include "ui/tp_dlg.h"
@@ -139,6 +140,7 @@ void CZelSatView::createPopupMenu()
     add(ui::kCmdAddTp, tr("Add Transponder"), &CZelSatView::onAddTp);
     add(ui::kCmdDeleteTp, tr("Delete Transponder"), &CZelSatView::onDeleteTp);
     add(ui::kCmdEditTp, tr("Edit Transponder"), &CZelSatView::onEditTp);
+    ui::applyFlatMenu(m_popup);
 }
 
 void CZelSatView::connectControls()
