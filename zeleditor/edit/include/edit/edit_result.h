@@ -16,7 +16,12 @@ enum class Change {
     TpAdded,
     TpEdited,
     TpDeleted,
-    // Edits of services (name, numbers, flags, order, deletion) join here.
+    ServiceDeleted,
+    ServiceRenamed,
+    ServiceFlag,
+    ServiceNumber,
+    ServiceMoved,
+    ServicesSorted,
 };
 
 enum class Refusal {
@@ -25,7 +30,7 @@ enum class Refusal {
     EmptyName,
     DuplicatePosition, // another satellite sits there already
     DuplicateTp,       // the satellite has that TP already
-    OutOfRange,        // the value does not fit its stored field
+    OutOfRange,        // the value does not fit its stored field, or no such row
 };
 
 struct EditResult {
@@ -37,7 +42,8 @@ struct EditResult {
     TpRecord* tp = nullptr;
     ServRecord* serv = nullptr;
     // The edited record's position in its list (satellites in list order,
-    // TPs in their satellite's list); for a deletion the position it had.
+    // TPs in their satellite's list, services by row among their kind); for
+    // a deletion the position it had.
     int index = -1;
 
     bool done() const { return change != Change::None; }

@@ -1,0 +1,50 @@
+#pragma once
+// Edits of services as the service view lists them: one kind (TV or radio)
+// at a time, in channel order (the service table), rows counted from 0 among
+// that kind only. The other kind's services are interleaved in the table
+// and keep their slots unless a move carries them along.
+#include "edit/edit_result.h"
+
+#include <string_view>
+#include <vector>
+
+namespace edit {
+
+enum class ServiceKind { Tv, Radio };
+
+bool isOfKind(const ServRecord* serv, ServiceKind kind);
+// The table indices of the kind's services: entry r is row r's slot.
+std::vector<int> kindSlots(ServiceKind kind);
+// The service in that row; null when there is none.
+ServRecord* serviceAtRow(ServiceKind kind, int row);
+
+// Unlinks and frees the service and drops the selection's pointer to it.
+EditResult deleteService(ServRecord* serv);
+// An empty name is refused.
+EditResult renameService(ServRecord* serv, std::string_view name);
+
+enum class ServiceFlag { Cas, Lock, Skip };
+EditResult setServiceFlag(ServRecord* serv, ServiceFlag flag, bool on);
+bool serviceFlag(const ServRecord* serv, ServiceFlag flag);
+
+// The numbers the view edits. Service ids and PMT PIDs run to 65535 and
+// read unsigned; the other PIDs keep the box's limit of 9999 and read signed.
+enum class ServiceNumber { Sid, Pmt, Pcr, Aid, Vid };
+int serviceNumberLimit(ServiceNumber which);
+int serviceNumber(const ServRecord* serv, ServiceNumber which);
+// Below 0 or above the limit is refused. A TV service given VID 0 becomes
+// a radio service.
+EditResult setServiceNumber(ServRecord* serv, ServiceNumber which, int value);
+
+// Moves the kind's service in row `from` to row `to`. The entries between
+// the two slots shift by one place, the other kind's with them. A row
+// outside the kind's rows is refused. `index` reports `to`.
+EditResult moveService(ServiceKind kind, int from, int to);
+// Orders the kind's services by name, bytes compared unsigned (capitals
+// before small letters, a prefix first); equal names keep their order and
+// the other kind keeps its slots.
+EditResult sortServicesByName(ServiceKind kind);
+// Channel order as the lists hold it: by satellite, TP and service list.
+EditResult sortServicesBySatellite();
+
+} // namespace edit

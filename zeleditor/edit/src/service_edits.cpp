@@ -1,0 +1,227 @@
+#include "edit/service_edits.h"
+
+#include "edit/selection.h"
+
+#include "db/database.h"
+
+#include <algorithm>
+#include <span>
+
+namespace edit {
+namespace {
+
+std::span<ServRecord*> table()
+{
+    DbState& s = dbState();
+    return {s.servTable.data(), size_t(s.servCount)};
+}
+
+uint16_t flagBit(ServiceFlag flag)
+{
+    switch (flag) {
+    case ServiceFlag::Cas:
+        return ServRecord::kAttrCas;
+    case ServiceFlag::Lock:
+        return ServRecord::kAttrLock;
+    case ServiceFlag::Skip:
+        break;
+    }
+    return ServRecord::kAttrSkip;
+}
+
+void storeNumber(ServRecord& serv, ServiceNumber which, int value)
+{
+    // Only the low 16 bits are stored; the limits keep every value intact.
+    const auto bits = uint16_t(value);
+    switch (which) {
+    case ServiceNumber::Sid:
+        serv.set_sid(int16_t(bits));
+        break;
+    case ServiceNumber::Pmt:
+        serv.set_pmt(bits);
+        break;
+    case ServiceNumber::Pcr:
+        serv.set_pcr(int16_t(bits));
+        break;
+    case ServiceNumber::Aid:
+        serv.set_aid(int16_t(bits));
+        break;
+    case ServiceNumber::Vid:
+        serv.set_vid(int16_t(bits));
+        break;
+    }
+}
+
+// strcmp over the fixed name field: bytes unsigned, the end of the field
+// ends the name as a NUL does.
+bool nameLess(const ServRecord* a, const ServRecord* b)
+{
+    for (size_t i = 0; i < ServRecord::kNameSize; ++i) {
+        const uint8_t ca = a->stored[ServRecord::kName + i];
+        const uint8_t cb = b->stored[ServRecord::kName + i];
+        if (ca != cb)
+            return ca < cb;
+        if (ca == 0)
+            return false;
+    }
+    return false;
+}
+
+EditResult tableReordered(const std::vector<ServRecord*>& before)
+{
+    const std::span<ServRecord*> now = table();
+    if (std::equal(now.begin(), now.end(), before.begin(), before.end()))
+        return EditResult::unchanged();
+    return {Change::ServicesSorted};
+}
+
+} // namespace
+
+bool isOfKind(const ServRecord* serv, ServiceKind kind)
+{
+    return serv->isRadio() == (kind == ServiceKind::Radio);
+}
+
+std::vector<int> kindSlots(ServiceKind kind)
+{
+    std::vector<int> slots;
+    const std::span<ServRecord*> all = table();
+    for (size_t i = 0; i < all.size(); ++i)
+        if (isOfKind(all[i], kind))
+            slots.push_back(int(i));
+    return slots;
+}
+
+ServRecord* serviceAtRow(ServiceKind kind, int row)
+{
+    if (row < 0)
+        return nullptr;
+    for (ServRecord* serv : table())
+        if (isOfKind(serv, kind) && row-- == 0)
+            return serv;
+    return nullptr;
+}
+
+EditResult deleteService(ServRecord* serv)
+{
+    const std::span<ServRecord*> all = table();
+    const auto slot = std::find(all.begin(), all.end(), serv);
+    if (!serv || slot == all.end())
+        return EditResult::refused(Refusal::NoTarget);
+    const auto kind = serv->isRadio() ? ServiceKind::Radio : ServiceKind::Tv;
+    const int row = int(std::count_if(all.begin(), slot, [kind](const ServRecord* s) { return isOfKind(s, kind); }));
+    if (selection().serv == serv)
+        selection().serv = nullptr;
+    DB_DeleteServ(serv);
+    return {Change::ServiceDeleted, Refusal::None, nullptr, nullptr, serv, row};
+}
+
+EditResult renameService(ServRecord* serv, std::string_view name)
+{
+    if (!serv)
+        return EditResult::refused(Refusal::NoTarget);
+    if (name.empty())
+        return EditResult::refused(Refusal::EmptyName);
+    const auto before = serv->stored;
+    serv->set_prog_name(name);
+    if (serv->stored == before)
+        return EditResult::unchanged();
+    return {Change::ServiceRenamed, Refusal::None, nullptr, nullptr, serv};
+}
+
+bool serviceFlag(const ServRecord* serv, ServiceFlag flag)
+{
+    return (serv->attr() & flagBit(flag)) != 0;
+}
+
+EditResult setServiceFlag(ServRecord* serv, ServiceFlag flag, bool on)
+{
+    if (!serv)
+        return EditResult::refused(Refusal::NoTarget);
+    if (serviceFlag(serv, flag) == on)
+        return EditResult::unchanged();
+    const uint16_t bit = flagBit(flag);
+    serv->set_attr(on ? uint16_t(serv->attr() | bit) : uint16_t(serv->attr() & ~bit));
+    return {Change::ServiceFlag, Refusal::None, nullptr, nullptr, serv};
+}
+
+int serviceNumberLimit(ServiceNumber which)
+{
+    return which == ServiceNumber::Sid || which == ServiceNumber::Pmt ? 65535 : 9999;
+}
+
+int serviceNumber(const ServRecord* serv, ServiceNumber which)
+{
+    switch (which) {
+    case ServiceNumber::Sid:
+        return uint16_t(serv->sid());
+    case ServiceNumber::Pmt:
+        return serv->pmt();
+    case ServiceNumber::Pcr:
+        return serv->pcr();
+    case ServiceNumber::Aid:
+        return serv->aid();
+    case ServiceNumber::Vid:
+        break;
+    }
+    return serv->vid();
+}
+
+EditResult setServiceNumber(ServRecord* serv, ServiceNumber which, int value)
+{
+    if (!serv)
+        return EditResult::refused(Refusal::NoTarget);
+    if (value < 0 || value > serviceNumberLimit(which))
+        return EditResult::refused(Refusal::OutOfRange);
+    const auto before = serv->stored;
+    storeNumber(*serv, which, value);
+    if (serv->stored == before)
+        return EditResult::unchanged();
+    return {Change::ServiceNumber, Refusal::None, nullptr, nullptr, serv};
+}
+
+EditResult moveService(ServiceKind kind, int from, int to)
+{
+    const std::vector<int> slots = kindSlots(kind);
+    const auto rows = int(slots.size());
+    if (from < 0 || from >= rows || to < 0 || to >= rows)
+        return EditResult::refused(Refusal::OutOfRange);
+    if (from == to)
+        return EditResult::unchanged();
+    const auto first = table().begin();
+    const int a = slots[size_t(from)];
+    const int b = slots[size_t(to)];
+    ServRecord* moved = first[a];
+    if (a > b)
+        std::rotate(first + b, first + a, first + a + 1);
+    else
+        std::rotate(first + a, first + a + 1, first + b + 1);
+    return {Change::ServiceMoved, Refusal::None, nullptr, nullptr, moved, to};
+}
+
+EditResult sortServicesByName(ServiceKind kind)
+{
+    const std::span<ServRecord*> all = table();
+    const std::vector<ServRecord*> before(all.begin(), all.end());
+    const std::vector<int> slots = kindSlots(kind);
+    std::vector<ServRecord*> sorted;
+    sorted.reserve(slots.size());
+    for (int slot : slots)
+        sorted.push_back(all[size_t(slot)]);
+    // Stable with the same strict comparison as swapping neighbours while
+    // the first is greater: the same order, in O(n log n).
+    std::stable_sort(sorted.begin(), sorted.end(), nameLess);
+    for (size_t i = 0; i < slots.size(); ++i)
+        all[size_t(slots[i])] = sorted[i];
+    return tableReordered(before);
+}
+
+EditResult sortServicesBySatellite()
+{
+    const std::span<ServRecord*> all = table();
+    const std::vector<ServRecord*> before(all.begin(), all.end());
+    DB_RebuildServTable();
+    return tableReordered(before);
+}
+
+} // namespace edit
