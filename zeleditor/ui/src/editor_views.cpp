@@ -2,14 +2,15 @@
 
 #include "ui/main_frame.h"
 #include "ui/zel_sat_view.h"
+#include "ui/zel_serv_view.h"
 
 namespace ui {
 
 void installEditorViews(CMainFrame& frame)
 {
-    // The service view (142) registers here too; until it does, the switch
-    // shows the blank view for it.
     frame.setViewFactory(kViewSatellite, [](CMainFrame& owner) { return new CZelSatView(owner, &owner); });
+    // One service view for both kinds: it reads the frame's mode when built.
+    frame.setViewFactory(kViewService, [](CMainFrame& owner) { return new CZelServView(owner, &owner); });
 }
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/zel_sat_view.h"
 
+#include "ui/ask_to_delete.h"
 #include "ui/command_ids.h"
 #include "ui/dialog_units.h"
 #include "ui/field_exchange.h"
@@ -73,12 +74,6 @@ QString duplicatePositionMessage(uint16_t code)
     if (tenths)
         return QStringLiteral("[%1 %2.%3] has been exist !").arg(side).arg(db::orbitalDegrees(code)).arg(tenths);
     return QStringLiteral("[%1 %2] has been exist !").arg(side).arg(db::orbitalDegrees(code));
-}
-
-bool askToDelete(QWidget* parent, const QString& what, const QString& question)
-{
-    return MessageBoxes::show(parent, QStringLiteral("[%1]\n\n%2").arg(what, question), QMessageBox::Warning,
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 } // namespace
@@ -351,7 +346,7 @@ void CZelSatView::onRenameSatellite()
 void CZelSatView::onDeleteSatellite()
 {
     SatRecord* sat = edit::selection().sat;
-    if (sat && askToDelete(this, ui::fromRecordText(sat->name()), QStringLiteral("Delete this Satellite ?"))) {
+    if (sat && ui::askToDelete(this, ui::fromRecordText(sat->name()), QStringLiteral("Delete this Satellite ?"))) {
         noteEdit(edit::deleteSatellite(sat));
         {
             ui::ExchangeGuard guard(m_exchanging);
@@ -564,7 +559,7 @@ void CZelSatView::onDeleteTp()
     if (!tp)
         return;
     const QString what = QStringLiteral("%1, %2, %3").arg(tp->frequency()).arg(tp->symbol_rate()).arg(polarText(*tp));
-    if (!askToDelete(this, what, QStringLiteral("Delete this TP ?")) || !sel.sat || m_tpRow < 0)
+    if (!ui::askToDelete(this, what, QStringLiteral("Delete this TP ?")) || !sel.sat || m_tpRow < 0)
         return;
     int row = m_tpRow;
     noteEdit(edit::deleteTp(sel.sat, tp));

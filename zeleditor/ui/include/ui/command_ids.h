@@ -16,6 +16,11 @@ enum CommandId : int {
     kCmdAddTp = 32790,
     kCmdDeleteTp = 32791,
     kCmdEditTp = 32792,
+    // Menu 143 of the service view.
+    kCmdDeleteService = 32799,
+    kCmdSortAlphabetic = 32800,
+    kCmdSortSatellite = 32804,
+    kCmdEditService = 32805,
     kCmdUpload = 32779,
     kCmdDownload = 32780,
     kCmdFileSave = 32781,

@@ -1,0 +1,444 @@
+// The service view in the main frame on the offscreen platform: the TV and
+// radio pages, showing a service, moves, deletions, sorts, the number
+// fields and the popup menu, with dialogs and message boxes answered by the
+// test.
+#include "gui_fixture.h"
+
+#include "db_fixture.h"
+
+#include "ui/command_ids.h"
+#include "ui/editor_views.h"
+#include "ui/flat_menu_style.h"
+#include "ui/main_frame.h"
+#include "ui/zel_serv_view.h"
+
+#include "edit/selection.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using namespace gui_test;
+using dbtest::addSat;
+using dbtest::addServ;
+using dbtest::addTp;
+using dbtest::tableNames;
+
+using V = CZelServView;
+using Names = std::vector<std::string>;
+
+class ServViewTest : public ::testing::Test {
+public:
+    static void SetUpTestSuite() { ensureApplication(); }
+
+    void SetUp() override
+    {
+        DB_ResetState();
+        m_frame = std::make_unique<CMainFrame>(m_dir.filePath("zeleditor.ini"));
+        ui::installEditorViews(*m_frame);
+    }
+    void TearDown() override
+    {
+        m_frame.reset();
+        DB_ResetState();
+    }
+
+    // The View commands build the page afresh from the database.
+    CZelServView* showPage(int command)
+    {
+        m_frame->action(command)->setEnabled(true);
+        m_frame->action(command)->trigger();
+        m_view = qobject_cast<CZelServView*>(m_frame->currentView());
+        EXPECT_NE(m_view, nullptr);
+        return m_view;
+    }
+    CZelServView* showTv() { return showPage(ui::kCmdViewTv); }
+    CZelServView* showRadio() { return showPage(ui::kCmdViewRadio); }
+
+    template <typename T>
+    T* control(int id) const
+    {
+        T* found = findControl<T>(m_view, id);
+        EXPECT_NE(found, nullptr) << "control " << id;
+        return found;
+    }
+    QListWidget* list() const { return control<QListWidget>(V::kIdcServList); }
+    QLineEdit* number(int id) const { return control<QLineEdit>(id); }
+    QString caption() const { return control<QGroupBox>(V::kIdcListGroup)->title(); }
+    QString line(int id) const { return control<QLabel>(id)->text(); }
+    QStringList rows() const
+    {
+        QStringList texts;
+        for (int i = 0; i < list()->count(); ++i)
+            texts << list()->item(i)->text();
+        return texts;
+    }
+    void selectRow(int row) { list()->setCurrentRow(row); }
+    QAction* command(int id) const { return m_view->popupMenu()->findChild<QAction*>(ui::commandObjectName(id)); }
+    // The user types a whole new text into a number field.
+    void type(int id, const QString& text) { number(id)->setText(text); }
+
+    // The service dialog: a new name (null keeps it) and position.
+    static void answerService(const QString& name, const QString& index)
+    {
+        whenModalOpens([name, index](QDialog* dialog) {
+            if (!name.isNull())
+                dialog->findChild<QLineEdit*>("nameEdit")->setText(name);
+            dialog->findChild<QLineEdit*>("indexEdit")->setText(index);
+            dialog->accept();
+        });
+    }
+
+    QTemporaryDir m_dir;
+    ScriptedBoxes m_boxes;
+    ScriptedFileDialogs m_files;
+    std::unique_ptr<CMainFrame> m_frame;
+    CZelServView* m_view = nullptr;
+};
+
+// One TP of a satellite holding the services named, radio ones starting with R.
+TpRecord* addServices(const Names& names)
+{
+    SatRecord* sat = addSat("Hot Bird", 1);
+    TpRecord* tp = addTp(sat, 11034, TpRecord::kHorizontal, 27500);
+    for (const std::string& name : names)
+        addServ(tp, name, name[0] == 'R' ? 0 : 101);
+    return tp;
+}
+
+TEST_F(ServViewTest, EachPageListsItsKindInChannelOrder)
+{
+    addServices({"T1", "R1", "T2"});
+    showTv();
+    EXPECT_EQ(m_view->objectName(), "view142");
+    EXPECT_EQ(rows(), QStringList({"1. T1", "2. T2"}));
+    EXPECT_EQ(caption(), "TV:[2]");
+    EXPECT_TRUE(number(V::kIdcVid)->isVisibleTo(m_view));
+    EXPECT_EQ(line(V::kIdcVidLabel), "VID");
+    EXPECT_EQ(line(V::kIdcSatLine), "Satellite:");
+    EXPECT_EQ(line(V::kIdcTpLine), "TP:");
+    EXPECT_EQ(m_view->selectedRow(), -1);
+    EXPECT_FALSE(control<QCheckBox>(V::kIdcLock)->isVisibleTo(m_view));
+    EXPECT_FALSE(control<QCheckBox>(V::kIdcSkip)->isVisibleTo(m_view));
+
+    showRadio();
+    EXPECT_EQ(rows(), QStringList({"1. R1"}));
+    EXPECT_EQ(caption(), "Radio:[1]");
+    EXPECT_FALSE(number(V::kIdcVid)->isVisibleTo(m_view));
+    EXPECT_EQ(line(V::kIdcVidLabel), "");
+    EXPECT_FALSE(m_frame->isModified());
+}
+
+TEST_F(ServViewTest, SelectedRowShowsItsServiceWithOwnersAndNumbers)
+{
+    TpRecord* tp = addServices({"T1", "R1", "T2"});
+    ServRecord* t2 = dbState().servTable[2];
+    t2->set_sid(int16_t(40000));
+    t2->set_pmt(65535);
+    t2->set_pcr(300);
+    t2->set_aid(301);
+    t2->set_vid(302);
+    t2->set_attr(ServRecord::kAttrCas);
+    showTv();
+    selectRow(1);
+    EXPECT_EQ(m_view->selectedRow(), 1);
+    EXPECT_EQ(edit::selection().serv, t2);
+    EXPECT_EQ(edit::selection().tp, tp);
+    EXPECT_EQ(line(V::kIdcSatLine), "Satellite:  Hot Bird");
+    EXPECT_EQ(line(V::kIdcTpLine), "TP:  11034, 27500, Horizontal");
+    const std::pair<int, QString> shown[] = {
+        {V::kIdcSid, "40000"}, {V::kIdcPmt, "65535"}, {V::kIdcPcr, "300"}, {V::kIdcAid, "301"}, {V::kIdcVid, "302"}};
+    for (const auto& [id, text] : shown)
+        EXPECT_EQ(number(id)->text(), text) << id;
+    EXPECT_TRUE(control<QCheckBox>(V::kIdcCas)->isChecked());
+
+    list()->clearSelection();
+    EXPECT_EQ(m_view->selectedRow(), -1);
+    EXPECT_EQ(edit::selection().serv, nullptr);
+    EXPECT_EQ(number(V::kIdcSid)->text(), "0");
+    EXPECT_EQ(line(V::kIdcSatLine), "Satellite:");
+    EXPECT_FALSE(m_frame->isModified());
+}
+
+TEST_F(ServViewTest, NumberFieldsKeepTheirLimits)
+{
+    addServices({"T1"});
+    ServRecord* serv = dbState().servTable[0];
+    serv->set_vid(512);
+    showTv();
+    selectRow(0);
+
+    type(V::kIdcVid, "10000");
+    EXPECT_EQ(number(V::kIdcVid)->text(), "512");
+    EXPECT_EQ(serv->vid(), 512);
+    EXPECT_FALSE(m_frame->isModified());
+    type(V::kIdcVid, "9999");
+    EXPECT_EQ(serv->vid(), 9999);
+    EXPECT_TRUE(m_frame->isModified());
+
+    type(V::kIdcSid, "65535");
+    EXPECT_EQ(uint16_t(serv->sid()), 65535);
+    type(V::kIdcPmt, "65535");
+    EXPECT_EQ(serv->pmt(), 65535);
+    type(V::kIdcAid, "10000");
+    EXPECT_EQ(number(V::kIdcAid)->text(), "0");
+    // Shown again from the record, unsigned.
+    selectRow(-1);
+    selectRow(0);
+    EXPECT_EQ(number(V::kIdcSid)->text(), "65535");
+
+    EXPECT_TRUE(m_boxes.shown().empty());
+    type(V::kIdcPcr, "");
+    EXPECT_EQ(m_boxes.texts(), QStringList{"Please enter an integer."});
+    EXPECT_EQ(serv->pcr(), 0);
+}
+
+TEST_F(ServViewTest, VidZeroSendsTheServiceToTheRadioPage)
+{
+    addServices({"T1", "T2"});
+    showTv();
+    selectRow(0);
+    type(V::kIdcVid, "0");
+    EXPECT_TRUE(dbState().servTable[0]->isRadio());
+    EXPECT_EQ(rows(), QStringList({"1. T2"}));
+    EXPECT_EQ(edit::selection().serv, nullptr) << "typing on must not reach another service";
+    showRadio();
+    EXPECT_EQ(rows(), QStringList({"1. T1"}));
+}
+
+TEST_F(ServViewTest, CasBoxSetsItsBitOnly)
+{
+    addServices({"T1"});
+    ServRecord* serv = dbState().servTable[0];
+    serv->set_attr(ServRecord::favBit(2));
+    showTv();
+    control<QCheckBox>(V::kIdcCas)->click();
+    EXPECT_EQ(serv->attr(), ServRecord::favBit(2)) << "no service shown yet";
+    EXPECT_FALSE(m_frame->isModified());
+    selectRow(0);
+    control<QCheckBox>(V::kIdcCas)->click();
+    EXPECT_EQ(serv->attr(), ServRecord::favBit(2) | ServRecord::kAttrCas);
+    EXPECT_TRUE(m_frame->isModified());
+}
+
+struct MoveCase {
+    const char* name;
+    int command;
+    int row;
+    const char* index;
+    Names table;
+    QStringList tvRows;
+};
+
+class ServiceMoves : public ServViewTest, public ::testing::WithParamInterface<MoveCase> {};
+
+// The table T1, R1, T2, R2, T3.
+const MoveCase kMoveCases[] = {
+    {"TvFirstToThird", ui::kCmdViewTv, 0, "3", {"R1", "T2", "R2", "T3", "T1"}, {"1. T2", "2. T3", "3. T1"}},
+    {"TvThirdToFirst", ui::kCmdViewTv, 2, "1", {"T3", "T1", "R1", "T2", "R2"}, {"1. T3", "2. T1", "3. T2"}},
+    {"ByOne", ui::kCmdViewTv, 0, "2", {"R1", "T2", "T1", "R2", "T3"}, {"1. T2", "2. T1", "3. T3"}},
+    {"RadioFirstToSecond", ui::kCmdViewRadio, 0, "2", {"T1", "T2", "R2", "R1", "T3"}, {"1. T1", "2. T2", "3. T3"}},
+};
+
+TEST_P(ServiceMoves, MoveShiftsTheBlockAndSelectsTheTarget)
+{
+    const MoveCase& c = GetParam();
+    addServices({"T1", "R1", "T2", "R2", "T3"});
+    showPage(c.command);
+    selectRow(c.row);
+    answerService(QString(), c.index);
+    m_view->onEditService();
+    EXPECT_EQ(tableNames(), c.table);
+    EXPECT_EQ(m_view->selectedRow(), QString(c.index).toInt() - 1);
+    EXPECT_TRUE(m_frame->isModified());
+    if (c.command == ui::kCmdViewTv) {
+        EXPECT_EQ(rows(), c.tvRows);
+    }
+    showTv();
+    EXPECT_EQ(rows(), c.tvRows);
+    showRadio();
+    EXPECT_EQ(rows().size(), 2);
+    dbtest::expectConsistent();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ServiceMoves, ::testing::ValuesIn(kMoveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ServViewTest, EditRenamesInPlaceAndRefusesPositionZeroAndEmptyNames)
+{
+    addServices({"T1", "T2", "T3"});
+    showTv();
+    selectRow(1);
+    answerService("Two", "2");
+    emit list()->itemDoubleClicked(list()->item(1));
+    EXPECT_EQ(rows(), QStringList({"1. T1", "2. Two", "3. T3"}));
+    EXPECT_TRUE(m_frame->isModified());
+
+    answerService("Zero", "0");
+    m_view->onEditService();
+    EXPECT_EQ(tableNames(), (Names{"T1", "Zero", "T3"}));
+    EXPECT_EQ(rows(), QStringList({"1. T1", "2. Zero", "3. T3"}));
+
+    answerService("", "3");
+    m_view->onEditService();
+    EXPECT_EQ(tableNames(), (Names{"T1", "Zero", "T3"}));
+    EXPECT_EQ(m_boxes.texts(), QStringList{"Service name can not be NULL !"});
+    EXPECT_EQ(m_boxes.shown().back().icon, QMessageBox::Warning);
+}
+
+TEST_F(ServViewTest, FirstRowDoubleClickOpensTheDialog)
+{
+    addServices({"T1", "T2"});
+    showTv();
+    selectRow(0);
+    bool opened = false;
+    whenModalOpens([&opened](QDialog* dialog) {
+        opened = dialog->findChild<QLineEdit*>("nameEdit")->text() == "T1" &&
+                 dialog->findChild<QLineEdit*>("indexEdit")->text() == "1";
+        dialog->reject();
+    });
+    emit list()->itemDoubleClicked(list()->item(0));
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(m_frame->isModified());
+}
+
+TEST_F(ServViewTest, DeleteSelectsTheNextRowAndRenumbers)
+{
+    addServices({"T1", "R1", "T2", "T3", "T4", "T5"});
+    showTv();
+    selectRow(4);
+    m_boxes.answer(QMessageBox::No);
+    m_view->onDeleteService();
+    EXPECT_EQ(list()->count(), 5);
+    EXPECT_FALSE(m_frame->isModified());
+    EXPECT_EQ(m_boxes.texts(), QStringList{"[T5]\n\nDelete this service ?"});
+
+    m_boxes.answer(QMessageBox::Yes);
+    QTest::keyClick(list(), Qt::Key_Delete);
+    EXPECT_EQ(rows(), QStringList({"1. T1", "2. T2", "3. T3", "4. T4"}));
+    EXPECT_EQ(caption(), "TV:[4]");
+    EXPECT_EQ(m_view->selectedRow(), 3);
+    EXPECT_EQ(edit::selection().serv->prog_name(), "T4");
+    EXPECT_TRUE(m_frame->isModified());
+
+    selectRow(1);
+    m_boxes.answer(QMessageBox::Yes);
+    command(ui::kCmdDeleteService)->trigger();
+    EXPECT_EQ(rows(), QStringList({"1. T1", "2. T3", "3. T4"}));
+    EXPECT_EQ(m_view->selectedRow(), 1);
+    EXPECT_EQ(line(V::kIdcSatLine), "Satellite:  Hot Bird");
+    EXPECT_EQ(tableNames(), (Names{"T1", "R1", "T3", "T4"}));
+    dbtest::expectConsistent();
+
+    for (int left = 3; left > 0; --left) {
+        m_boxes.answer(QMessageBox::Yes);
+        m_view->onDeleteService();
+    }
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ(m_view->selectedRow(), -1);
+    EXPECT_EQ(caption(), "TV:[0]");
+}
+
+TEST_F(ServViewTest, AlphabeticThenSatelliteOrder)
+{
+    addServices({"b", "R9", "B", "R1", "a"});
+    showTv();
+    command(ui::kCmdSortAlphabetic)->trigger();
+    EXPECT_EQ(rows(), QStringList({"1. B", "2. a", "3. b"}));
+    EXPECT_EQ(tableNames(), (Names{"B", "R9", "a", "R1", "b"}));
+    EXPECT_TRUE(m_frame->isModified());
+
+    showRadio();
+    command(ui::kCmdSortAlphabetic)->trigger();
+    EXPECT_EQ(rows(), QStringList({"1. R1", "2. R9"}));
+    EXPECT_EQ(tableNames(), (Names{"B", "R1", "a", "R9", "b"}));
+
+    command(ui::kCmdSortSatellite)->trigger();
+    EXPECT_EQ(tableNames(), (Names{"b", "R9", "B", "R1", "a"}));
+    EXPECT_EQ(rows(), QStringList({"1. R9", "2. R1"}));
+    showTv();
+    EXPECT_EQ(rows(), QStringList({"1. b", "2. B", "3. a"}));
+}
+
+TEST_F(ServViewTest, PopupGraysRowCommandsAndSortsFromItsSubmenu)
+{
+    addServices({"T1"});
+    showTv();
+    QMenu* menu = m_view->popupMenu();
+    EXPECT_EQ(menu->objectName(), "Serv_Popup");
+    EXPECT_EQ(menu->style(), ui::FlatMenuStyle::instance());
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        texts << (action->isSeparator() ? "-" : action->text());
+    EXPECT_EQ(texts, QStringList({"Edit Service", "Delete Service", "-", "Sort"}));
+    QMenu* sort = menu->actions().back()->menu();
+    ASSERT_NE(sort, nullptr);
+    EXPECT_EQ(sort->style(), ui::FlatMenuStyle::instance());
+    EXPECT_EQ(sort->actions().size(), 2);
+    EXPECT_EQ(sort->actions()[0], command(ui::kCmdSortAlphabetic));
+    EXPECT_EQ(sort->actions()[1], command(ui::kCmdSortSatellite));
+
+    EXPECT_FALSE(command(ui::kCmdEditService)->isEnabled());
+    EXPECT_FALSE(command(ui::kCmdDeleteService)->isEnabled());
+    EXPECT_TRUE(command(ui::kCmdSortAlphabetic)->isEnabled());
+    selectRow(0);
+    EXPECT_TRUE(command(ui::kCmdEditService)->isEnabled());
+    EXPECT_TRUE(command(ui::kCmdDeleteService)->isEnabled());
+}
+
+TEST_F(ServViewTest, RightClickOnTheListOpensTheMenu)
+{
+    addServices({"T1"});
+    showTv();
+    m_frame->show();
+    QApplication::setActiveWindow(m_frame.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            opened = popup->objectName();
+            popup->close();
+        }
+    });
+    emit list()->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_EQ(opened, "Serv_Popup");
+}
+
+// The edits reach the file the Export command writes.
+TEST_F(ServViewTest, ExportWritesWhatTheViewEdited)
+{
+    m_files.chooseOpen(demoImagePath());
+    m_frame->onFileOpen();
+    ASSERT_EQ(m_frame->documentName(), demoImagePath());
+    showTv();
+    ASSERT_GE(list()->count(), 2);
+    selectRow(0);
+    answerService("Edited", "1");
+    m_view->onEditService();
+    type(V::kIdcSid, "65535");
+    selectRow(1);
+    const QString doomed = QString::fromStdString(edit::selection().serv->prog_name());
+    m_boxes.answer(QMessageBox::Yes);
+    command(ui::kCmdDeleteService)->trigger();
+
+    m_files.chooseSave(m_dir.filePath("services.txt"));
+    m_frame->action(ui::kCmdFileExport)->trigger();
+    const auto bytes = readBytes(m_dir.filePath("services.txt"));
+    const QStringList lines = QString::fromLatin1(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))
+                                  .split("\r\n", Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), dbState().servCount);
+    EXPECT_EQ(lines.filter(QRegularExpression("^V,\"Edited\",\\d+,\\d+,\\w+,65535,")).size(), 1) ;
+    EXPECT_TRUE(lines.filter("\"" + doomed + "\"").isEmpty());
+}
+
+} // namespace

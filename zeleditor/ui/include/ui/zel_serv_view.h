@@ -1,0 +1,90 @@
+#pragma once
+// The service page (form 142): the TV or the radio services in channel
+// order, numbered from 1, with the selected service's satellite, TP,
+// numbers and CAS flag. The kind is the frame's service-view mode when the
+// view is built; every change goes through the service edits.
+#include "edit/edit_result.h"
+#include "edit/service_edits.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class CMainFrame;
+class QLineEdit;
+class QMenu;
+
+namespace Ui {
+class ZelServView;
+}
+
+class CZelServView : public QWidget {
+    Q_OBJECT
+
+public:
+    // Control ids; each control's objectName ends in "_<id>".
+    enum ControlId : int {
+        kIdcServList = 1052,
+        kIdcListGroup = 1053,
+        kIdcSid = 1055,
+        kIdcPmt = 1056,
+        kIdcPcr = 1057,
+        kIdcAid = 1058,
+        kIdcVid = 1059,
+        kIdcSatLine = 1060,
+        kIdcTpLine = 1061,
+        kIdcCas = 1062,
+        kIdcLock = 1063,
+        kIdcSkip = 1064,
+        kIdcVidLabel = 1065,
+    };
+    static constexpr int kPopupMenuId = 143;
+    static constexpr QSize kFormUnits{580, 350};
+
+    explicit CZelServView(CMainFrame& frame, QWidget* parent = nullptr);
+    ~CZelServView() override;
+    QSize sizeHint() const override;
+
+    // Commands of the popup menu.
+    void onEditService();
+    void onDeleteService();
+    void onSortAlphabetic();
+    void onSortSatellite();
+
+    // The popup menu with its entries enabled as they would open now.
+    QMenu* popupMenu();
+    // The first selected row, -1 when none.
+    int selectedRow() const { return m_row; }
+    edit::ServiceKind kind() const { return m_kind; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createPopupMenu();
+    void connectControls();
+    void fillList();
+    void writeListCaption();
+    void renumberRows(int first, int last);
+    void selectRow(int row);
+    void moveRow(int from, int to);
+
+    void onSelectionChanged();
+    void showService();
+    void clearInformation();
+    void pushNumbers(const ServRecord* serv);
+    void onFlagClicked(edit::ServiceFlag flag, bool on);
+    void onNumberEdited(edit::ServiceNumber which);
+    QLineEdit* numberEdit(edit::ServiceNumber which) const;
+
+    // The document follows every edit that changed the database.
+    void noteEdit(const edit::EditResult& result);
+
+    CMainFrame& m_frame;
+    std::unique_ptr<Ui::ZelServView> m_ui;
+    const edit::ServiceKind m_kind;
+    QMenu* m_popup = nullptr;
+    // Set while the view pushes fields into its own controls.
+    bool m_exchanging = false;
+    int m_row = -1;
+};

@@ -1,0 +1,372 @@
+#include "ui/zel_serv_view.h"
+
+#include "ui/ask_to_delete.h"
+#include "ui/command_ids.h"
+#include "ui/dialog_units.h"
+#include "ui/field_exchange.h"
+#include "ui/flat_menu_style.h"
+#include "ui/main_frame.h"
+#include "ui/service_dlg.h"
+#include "ui_zel_serv_view.h"
+
+#include "db/database.h"
+#include "edit/selection.h"
+#include "platform/qt/message_boxes.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QRegularExpressionValidator>
+
+#include <algorithm>
+#include <span>
+
+using edit::Refusal;
+using edit::ServiceFlag;
+using edit::ServiceKind;
+using edit::ServiceNumber;
+using platform::qt::MessageBoxes;
+
+namespace {
+
+constexpr ServiceNumber kNumbers[] = {ServiceNumber::Sid, ServiceNumber::Pmt, ServiceNumber::Pcr, ServiceNumber::Aid,
+                                      ServiceNumber::Vid};
+
+QString rowText(int row, const ServRecord& serv)
+{
+    return QStringLiteral("%1. %2").arg(row + 1).arg(ui::fromRecordText(serv.prog_name()));
+}
+
+// The satellite and TP that hold the very record.
+std::pair<SatRecord*, TpRecord*> ownersOf(const ServRecord* serv)
+{
+    for (SatRecord* sat = dbState().satList; sat; sat = sat->next)
+        for (TpRecord* tp = sat->firstTp; tp; tp = tp->next)
+            for (const ServRecord* s = tp->firstServ; s; s = s->next)
+                if (s == serv)
+                    return {sat, tp};
+    return {nullptr, nullptr};
+}
+
+} // namespace
+
+CZelServView::CZelServView(CMainFrame& frame, QWidget* parent)
+    : QWidget(parent),
+      m_frame(frame),
+      m_ui(std::make_unique<Ui::ZelServView>()),
+      m_kind(frame.serviceViewMode() == ui::kServiceModeRadio ? ServiceKind::Radio : ServiceKind::Tv)
+{
+    m_ui->setupUi(this);
+    setObjectName(QStringLiteral("view%1").arg(ui::kViewService));
+    for (ServiceNumber which : kNumbers)
+        numberEdit(which)->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+    m_ui->servList_1052->setContextMenuPolicy(Qt::CustomContextMenu);
+    createPopupMenu();
+    connectControls();
+    // The database may have been replaced since the last view was shown.
+    edit::clearSelection();
+    fillList();
+}
+
+CZelServView::~CZelServView()
+{
+    // Children outlive this part of the object: nothing of theirs may call back.
+    m_ui->servList_1052->removeEventFilter(this);
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
+
+QSize CZelServView::sizeHint() const
+{
+    return ui::dialogUnitsToPixels(kFormUnits, font());
+}
+
+void CZelServView::createPopupMenu()
+{
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(QStringLiteral("Serv_Popup"));
+    const auto add = [this](QMenu* menu, int id, const QString& text, void (CZelServView::*handler)()) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(ui::commandObjectName(id));
+        connect(action, &QAction::triggered, this, handler);
+    };
+    add(m_popup, ui::kCmdEditService, tr("Edit Service"), &CZelServView::onEditService);
+    add(m_popup, ui::kCmdDeleteService, tr("Delete Service"), &CZelServView::onDeleteService);
+    m_popup->addSeparator();
+    QMenu* sort = m_popup->addMenu(tr("Sort"));
+    add(sort, ui::kCmdSortAlphabetic, tr("Alphabetic"), &CZelServView::onSortAlphabetic);
+    add(sort, ui::kCmdSortSatellite, tr("Satellite"), &CZelServView::onSortSatellite);
+    ui::applyFlatMenu(m_popup);
+}
+
+void CZelServView::connectControls()
+{
+    QListWidget* list = m_ui->servList_1052;
+    connect(list, &QListWidget::itemSelectionChanged, this, &CZelServView::onSelectionChanged);
+    connect(list, &QListWidget::itemDoubleClicked, this, &CZelServView::onEditService);
+    connect(list, &QWidget::customContextMenuRequested, this,
+            [this, list](const QPoint& at) { popupMenu()->exec(list->viewport()->mapToGlobal(at)); });
+    list->installEventFilter(this);
+
+    connect(m_ui->casCheck_1062, &QCheckBox::clicked, this, [this](bool on) { onFlagClicked(ServiceFlag::Cas, on); });
+    connect(m_ui->lockCheck_1063, &QCheckBox::clicked, this, [this](bool on) { onFlagClicked(ServiceFlag::Lock, on); });
+    connect(m_ui->skipCheck_1064, &QCheckBox::clicked, this, [this](bool on) { onFlagClicked(ServiceFlag::Skip, on); });
+    for (ServiceNumber which : kNumbers)
+        connect(numberEdit(which), &QLineEdit::textChanged, this, [this, which] { onNumberEdited(which); });
+}
+
+// ---- the list
+
+void CZelServView::fillList()
+{
+    QStringList rows;
+    for (const ServRecord* serv : std::span(dbState().servTable.data(), size_t(dbState().servCount)))
+        if (edit::isOfKind(serv, m_kind))
+            rows << rowText(int(rows.size()), *serv);
+    {
+        ui::ExchangeGuard guard(m_exchanging);
+        m_ui->servList_1052->clear();
+        m_ui->servList_1052->addItems(rows);
+    }
+    m_row = -1;
+    edit::selection().serv = nullptr;
+    writeListCaption();
+    const bool tv = m_kind == ServiceKind::Tv;
+    m_ui->vidLabel_1065->setText(tv ? QStringLiteral("VID") : QString());
+    m_ui->vidEdit_1059->setVisible(tv);
+    clearInformation();
+}
+
+void CZelServView::writeListCaption()
+{
+    const QString form = m_kind == ServiceKind::Tv ? QStringLiteral("TV:[%1]") : QStringLiteral("Radio:[%1]");
+    m_ui->listGroup_1053->setTitle(form.arg(m_ui->servList_1052->count()));
+}
+
+void CZelServView::renumberRows(int first, int last)
+{
+    const std::vector<int> places = edit::kindSlots(m_kind);
+    last = std::min(last, int(places.size()) - 1);
+    ui::ExchangeGuard guard(m_exchanging);
+    for (int row = first; row <= last; ++row)
+        if (QListWidgetItem* item = m_ui->servList_1052->item(row))
+            item->setText(rowText(row, *dbState().servTable[size_t(places[size_t(row)])]));
+}
+
+void CZelServView::selectRow(int row)
+{
+    QListWidget* list = m_ui->servList_1052;
+    QListWidgetItem* item = list->item(row);
+    if (!item) {
+        list->clearSelection();
+        onSelectionChanged();
+        return;
+    }
+    list->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+    list->scrollToItem(item);
+}
+
+// ---- showing
+
+void CZelServView::onSelectionChanged()
+{
+    if (m_exchanging)
+        return;
+    m_row = -1;
+    for (const QModelIndex& index : m_ui->servList_1052->selectionModel()->selectedIndexes())
+        if (m_row < 0 || index.row() < m_row)
+            m_row = index.row();
+    showService();
+}
+
+void CZelServView::clearInformation()
+{
+    m_ui->satLine_1060->setText(QStringLiteral("Satellite:"));
+    m_ui->tpLine_1061->setText(QStringLiteral("TP:"));
+    // The check boxes keep their states.
+    pushNumbers(nullptr);
+}
+
+void CZelServView::pushNumbers(const ServRecord* serv)
+{
+    ui::ExchangeGuard guard(m_exchanging);
+    for (ServiceNumber which : kNumbers)
+        numberEdit(which)->setText(QString::number(serv ? edit::serviceNumber(serv, which) : 0));
+}
+
+void CZelServView::showService()
+{
+    edit::Selection& sel = edit::selection();
+    clearInformation();
+    sel.serv = edit::serviceAtRow(m_kind, m_row);
+    if (!sel.serv)
+        return;
+    const auto [sat, tp] = ownersOf(sel.serv);
+    if (sat) {
+        sel.sat = sat;
+        sel.tp = tp;
+        m_ui->satLine_1060->setText(QStringLiteral("Satellite:  %1").arg(ui::fromRecordText(sat->name())));
+        m_ui->tpLine_1061->setText(QStringLiteral("TP:  %1, %2, %3")
+                                       .arg(tp->frequency())
+                                       .arg(tp->symbol_rate())
+                                       .arg(tp->polarisation() ? QStringLiteral("Horizontal") : QStringLiteral("Vertical")));
+    }
+    m_ui->casCheck_1062->setChecked(edit::serviceFlag(sel.serv, ServiceFlag::Cas));
+    m_ui->lockCheck_1063->setChecked(edit::serviceFlag(sel.serv, ServiceFlag::Lock));
+    m_ui->skipCheck_1064->setChecked(edit::serviceFlag(sel.serv, ServiceFlag::Skip));
+    pushNumbers(sel.serv);
+}
+
+// ---- fields
+
+QLineEdit* CZelServView::numberEdit(ServiceNumber which) const
+{
+    switch (which) {
+    case ServiceNumber::Sid:
+        return m_ui->sidEdit_1055;
+    case ServiceNumber::Pmt:
+        return m_ui->pmtEdit_1056;
+    case ServiceNumber::Pcr:
+        return m_ui->pcrEdit_1057;
+    case ServiceNumber::Aid:
+        return m_ui->aidEdit_1058;
+    case ServiceNumber::Vid:
+        break;
+    }
+    return m_ui->vidEdit_1059;
+}
+
+void CZelServView::onFlagClicked(ServiceFlag flag, bool on)
+{
+    if (ServRecord* serv = edit::selection().serv)
+        noteEdit(edit::setServiceFlag(serv, flag, on));
+}
+
+void CZelServView::onNumberEdited(ServiceNumber which)
+{
+    if (m_exchanging)
+        return;
+    ServRecord* serv = edit::selection().serv;
+    QLineEdit* field = numberEdit(which);
+    bool isNumber = false;
+    const int value = field->text().toInt(&isNumber);
+    if (!isNumber) {
+        // The stored value stays; the field keeps what the user left in it.
+        MessageBoxes::show(this, ui::integerMessage());
+        return;
+    }
+    if (!serv)
+        return;
+    const edit::EditResult result = edit::setServiceNumber(serv, which, value);
+    if (result.refusedFor(Refusal::OutOfRange)) {
+        ui::ExchangeGuard guard(m_exchanging);
+        field->setText(QString::number(edit::serviceNumber(serv, which)));
+        field->setCursorPosition(int(field->text().size()));
+        return;
+    }
+    noteEdit(result);
+    // A TV service given VID 0 is a radio service now: the rows would no
+    // longer match the services they name.
+    if (result.done() && !edit::isOfKind(serv, m_kind))
+        fillList();
+}
+
+void CZelServView::noteEdit(const edit::EditResult& result)
+{
+    if (result.modifiesDocument())
+        m_frame.setModified(true);
+}
+
+// ---- commands
+
+void CZelServView::onEditService()
+{
+    if (m_row < 0)
+        return;
+    CServiceDlg dialog(this);
+    dialog.m_nRow = m_row;
+    dialog.m_nRowCount = m_ui->servList_1052->count();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    ServRecord* serv = edit::selection().serv;
+    if (dialog.m_strName.isEmpty()) {
+        MessageBoxes::show(this, QStringLiteral("Service name can not be NULL !"), QMessageBox::Warning);
+        return;
+    }
+    if (!serv)
+        return;
+    noteEdit(edit::renameService(serv, ui::toRecordText(dialog.m_strName)));
+    const int target = dialog.m_nIndex - 1;
+    if (target == m_row)
+        renumberRows(m_row, m_row);
+    else
+        moveRow(m_row, target);
+}
+
+void CZelServView::moveRow(int from, int to)
+{
+    const edit::EditResult result = edit::moveService(m_kind, from, to);
+    if (!result.done()) {
+        // A position outside the list (0 included) moves nothing; the new
+        // name shows in place.
+        renumberRows(from, from);
+        return;
+    }
+    noteEdit(result);
+    renumberRows(std::min(from, to), std::max(from, to));
+    selectRow(to);
+}
+
+void CZelServView::onDeleteService()
+{
+    ServRecord* serv = edit::selection().serv;
+    if (!serv || m_row < 0 ||
+        !ui::askToDelete(this, ui::fromRecordText(serv->prog_name()), QStringLiteral("Delete this service ?")))
+        return;
+    int row = m_row;
+    noteEdit(edit::deleteService(serv));
+    {
+        ui::ExchangeGuard guard(m_exchanging);
+        delete m_ui->servList_1052->takeItem(row);
+    }
+    if (row >= m_ui->servList_1052->count())
+        --row;
+    writeListCaption();
+    renumberRows(std::max(row, 0), m_ui->servList_1052->count() - 1);
+    m_row = -1;
+    selectRow(row);
+}
+
+void CZelServView::onSortAlphabetic()
+{
+    noteEdit(edit::sortServicesByName(m_kind));
+    fillList();
+}
+
+void CZelServView::onSortSatellite()
+{
+    noteEdit(edit::sortServicesBySatellite());
+    fillList();
+}
+
+// ---- menu and keys
+
+QMenu* CZelServView::popupMenu()
+{
+    const bool rowSelected = m_row >= 0;
+    for (int id : {ui::kCmdEditService, ui::kCmdDeleteService})
+        m_popup->findChild<QAction*>(ui::commandObjectName(id))->setEnabled(rowSelected);
+    return m_popup;
+}
+
+bool CZelServView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui->servList_1052 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && m_row >= 0) {
+        onDeleteService();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
