@@ -1,12 +1,14 @@
 // Takes the README's pictures: the main window with a satellite file loaded,
 // two of its drop-down menus open, the satellite view with a TP selected and
-// its edit dialog, and the transfer dialog while it calls the box. Meant for
+// its edit dialog, the TV page with a service selected and its menu open on
+// Sort, and the transfer dialog while it calls the box. Meant for
 // the offscreen platform; scripts/screenshots.sh runs it against stb-sim.
 #include "ui/command_ids.h"
 #include "ui/editor_views.h"
 #include "ui/main_frame.h"
 #include "ui/tp_dlg.h"
 #include "ui/zel_sat_view.h"
+#include "ui/zel_serv_view.h"
 #include "ui/zel_editor_app.h"
 
 #include "link_dialog/stb_transfer_dlg.h"
@@ -15,6 +17,7 @@
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -48,8 +51,19 @@ bool save(QWidget& widget, const QString& path)
     return savePicture(widget.grab(), path);
 }
 
-// The frame with one of its drop-down menus open on an item. The menu is a
-// window of its own, so it is painted over the frame where it sits.
+// The frame with its open menus painted over it where they sit (each is a
+// window of its own).
+QPixmap withMenus(CMainFrame& frame, std::initializer_list<QMenu*> menus)
+{
+    QPixmap picture = frame.grab();
+    QPainter painter(&picture);
+    for (QMenu* menu : menus)
+        painter.drawPixmap(frame.mapFromGlobal(menu->pos()), menu->grab());
+    painter.end();
+    return picture;
+}
+
+// The frame with one of its drop-down menus open on an item.
 bool saveOpenMenu(CMainFrame& frame, int menuIndex, int commandId, const QString& path)
 {
     QMenu* menu = frame.menuBar()->actions().at(menuIndex)->menu();
@@ -60,10 +74,7 @@ bool saveOpenMenu(CMainFrame& frame, int menuIndex, int commandId, const QString
     }
     menu->setActiveAction(frame.action(commandId));
     QCoreApplication::processEvents();
-    QPixmap picture = frame.grab();
-    QPainter painter(&picture);
-    painter.drawPixmap(frame.mapFromGlobal(menu->pos()), menu->grab());
-    painter.end();
+    const QPixmap picture = withMenus(frame, {menu});
     menu->hide();
     return savePicture(picture, path);
 }
@@ -94,6 +105,37 @@ bool saveSatelliteView(CMainFrame& frame, const QDir& out)
     return saved;
 }
 
+// The TV page with its third service selected, then its menu open on the
+// Sort submenu.
+bool saveServiceView(CMainFrame& frame, const QDir& out)
+{
+    frame.action(ui::kCmdViewTv)->trigger();
+    auto* view = qobject_cast<CZelServView*>(frame.currentView());
+    auto* list = view ? view->findChild<QListWidget*>(QStringLiteral("servList_1052")) : nullptr;
+    if (!list || list->count() < 3) {
+        std::fprintf(stderr, "no service view with services\n");
+        return false;
+    }
+    list->setCurrentRow(2);
+    if (!save(frame, out.filePath("service-view.png")))
+        return false;
+
+    QMenu* menu = view->popupMenu();
+    QAction* sortEntry = menu->actions().back();
+    menu->popup(list->viewport()->mapToGlobal(list->visualItemRect(list->item(2)).center()));
+    menu->setActiveAction(sortEntry);
+    sortEntry->menu()->popup(menu->pos() + menu->actionGeometry(sortEntry).topRight());
+    if (!waitFor([&] { return sortEntry->menu()->isVisible(); })) {
+        std::fprintf(stderr, "the service menu did not open\n");
+        return false;
+    }
+    QCoreApplication::processEvents();
+    const QPixmap picture = withMenus(frame, {menu, sortEntry->menu()});
+    sortEntry->menu()->hide();
+    menu->hide();
+    return savePicture(picture, out.filePath("service-menu.png"));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -122,7 +164,7 @@ int main(int argc, char* argv[])
     if (!save(frame, out.filePath("main-window.png"))
         || !saveOpenMenu(frame, 0, ui::kCmdFileSaveAs, out.filePath("file-menu.png"))
         || !saveOpenMenu(frame, 2, ui::kCmdViewStatusBar, out.filePath("view-menu.png"))
-        || !saveSatelliteView(frame, out))
+        || !saveSatelliteView(frame, out) || !saveServiceView(frame, out))
         return 1;
 
     CStbTransferDlg dialog(frame.portSettings(), CStbTransferDlg::kUpload, &frame);

@@ -30,6 +30,10 @@ using platform::qt::MessageBoxes;
 
 namespace {
 
+// A row's cell in dialog units of the form's font: wide enough for
+// "7000. " and a name of 13 wide letters.
+constexpr QSize kCellUnits{96, 10};
+
 constexpr ServiceNumber kNumbers[] = {ServiceNumber::Sid, ServiceNumber::Pmt, ServiceNumber::Pcr, ServiceNumber::Aid,
                                       ServiceNumber::Vid};
 
@@ -63,6 +67,7 @@ CZelServView::CZelServView(CMainFrame& frame, QWidget* parent)
         numberEdit(which)->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
     m_ui->servList_1052->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_ui->servList_1052->setGridSize(ui::dialogUnitsToPixels(kCellUnits, font()));
     createPopupMenu();
     connectControls();
     // The database may have been replaced since the last view was shown.
