@@ -425,7 +425,7 @@ TEST_F(ServViewTest, ExportWritesWhatTheViewEdited)
     selectRow(0);
     answerService("Edited", "1");
     m_view->onEditService();
-    type(V::kIdcSid, "65535");
+    type(V::kIdcVid, "9999");
     selectRow(1);
     const QString doomed = QString::fromStdString(edit::selection().serv->prog_name());
     m_boxes.answer(QMessageBox::Yes);
@@ -437,7 +437,7 @@ TEST_F(ServViewTest, ExportWritesWhatTheViewEdited)
     const QStringList lines = QString::fromLatin1(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))
                                   .split("\r\n", Qt::SkipEmptyParts);
     EXPECT_EQ(lines.size(), dbState().servCount);
-    EXPECT_EQ(lines.filter(QRegularExpression("^V,\"Edited\",\\d+,\\d+,\\w+,65535,")).size(), 1) ;
+    EXPECT_EQ(lines.filter(QRegularExpression("^V,\"Edited\",\\d+,\\d+,\\w+,-?\\d+,9999,")).size(), 1);
     EXPECT_TRUE(lines.filter("\"" + doomed + "\"").isEmpty());
 }
 

@@ -171,6 +171,9 @@ void CZelServView::selectRow(int row)
     }
     list->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
     list->scrollToItem(item);
+    // A selection that stood already announces nothing.
+    if (m_row != row)
+        onSelectionChanged();
 }
 
 // ---- showing
