@@ -1,5 +1,5 @@
 // tarnix-cli as a user runs it: its exit status is the job's result.
-#include "sim_process.h"
+#include "meter_sim_process.h"
 #include "temp_dir.h"
 #include "tarnix/job_codes.h"
 
@@ -25,7 +25,7 @@ std::string textOf(const std::string& path)
 TEST(TarnixCli, UpdatesAMeterAndExitsWithZero)
 {
     TempDir dir;
-    SimProcess sim;
+    MeterSimProcess sim;
     ASSERT_TRUE(sim.start(dir.path("meter"), {"--baud", "0", "--flash-delay", "0", "--out", dir.path("out")}));
     const std::string image = dir.write("fw.up", std::vector<uint8_t>(3000, 0x77));
     EXPECT_EQ(runProgram({cli(), "--port", dir.path("meter"), "--now", image}, testsupport::ChildOutput::stderrTo(dir.path("stderr"))), 0);
@@ -38,7 +38,7 @@ TEST(TarnixCli, UpdatesAMeterAndExitsWithZero)
 TEST(TarnixCli, WithoutNowTheEndOfInputStandsForEnter)
 {
     TempDir dir;
-    SimProcess sim;
+    MeterSimProcess sim;
     ASSERT_TRUE(sim.start(dir.path("meter"), {"--baud", "0", "--flash-delay", "0", "--form", "checksum"}));
     const std::string image = dir.write("fw.up", std::vector<uint8_t>(500, 0x11));
     EXPECT_EQ(runProgram({cli(), "--port", dir.path("meter"), image}, testsupport::ChildOutput::stderrTo(dir.path("stderr"))), 0);

@@ -1,6 +1,6 @@
 // The whole job over a real pseudo-terminal against meter-sim.
 #include "fake_target.h"
-#include "sim_process.h"
+#include "meter_sim_process.h"
 #include "temp_dir.h"
 #include "tarnix/update_job.h"
 
@@ -65,7 +65,7 @@ protected:
     }
 
     TempDir dir;
-    SimProcess sim;
+    MeterSimProcess sim;
     UpdateJobContext job;
     RecordingPrompt prompt;
 };
