@@ -16,3 +16,7 @@ if [ "${ZEL_SKIP_SANITIZE:-0}" != 1 ]; then
   cmake --build build-asan -j "$jobs"
   (cd build-asan && ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 ctest --output-on-failure -j "$jobs" --timeout 600)
 fi
+
+if [ "${ZEL_SKIP_FUZZ:-0}" != 1 ]; then
+  ./scripts/fuzz.sh 20
+fi
