@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: first the normal build and its
-# Debian packages, then the ASan/UBSan build of the same tree.
+# Debian packages, then the ASan/UBSan build of the same tree, then each fuzz
+# target for 20 s on its seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
