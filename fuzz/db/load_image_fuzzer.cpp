@@ -99,8 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (data[0] & 2) {
         if (!imageFromFiles(data + 1, size - 1))
             return -1; // kept out of the corpus
-    } else
+    } else {
         overlayImage(image, data + 1, size - 1, data[0] & 1);
+    }
 
     if (DB_LoadImage() == DB_OK) {
         checkConsistent();

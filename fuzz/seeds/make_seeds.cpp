@@ -238,6 +238,15 @@ int main(int argc, char** argv)
         if (const auto files = filesInput())
             writeSeed(out / "db" / (std::string(shape.name) + "-files.bin"), kFilesMode, *files);
     }
+    // Four files of the largest length hold more than the flash: a set-up the
+    // database target must skip, not report.
+    std::vector<uint8_t> overflow;
+    for (size_t file = 0; file < std::size(kDatabaseFiles); ++file) {
+        overflow.push_back(0xFE);
+        overflow.push_back(0xFF);
+        overflow.insert(overflow.end(), 0xFFFE, uint8_t(file));
+    }
+    writeSeed(out / "db" / "overflowing-files.bin", kFilesMode, overflow);
     DB_ResetState();
     FS_SetImage(nullptr);
     return 0;
