@@ -28,22 +28,13 @@ function(zel_add_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
-# zel_add_fuzzer(name SOURCES ... LIBS ...): a libFuzzer target, only with ZEL_FUZZ.
+# zel_add_fuzzer(name SOURCES ... LIBS ...): a libFuzzer target (fuzz/ is
+# added only with ZEL_FUZZ). Every one joins the fuzz_targets target, which
+# builds them without the rest of the tree.
 function(zel_add_fuzzer name)
   cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
-  if(ZEL_FUZZ)
-    add_executable(${name} ${F_SOURCES})
-    target_link_libraries(${name} PRIVATE ${F_LIBS})
-    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-  endif()
-endfunction()
-
-# Adds every child folder that has a CMakeLists.txt: each module owns its own.
-function(zel_add_child_dirs)
-  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
-  foreach(child ${children})
-    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
-      add_subdirectory(${child})
-    endif()
-  endforeach()
+  add_executable(${name} ${F_SOURCES})
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  add_dependencies(fuzz_targets ${name})
 endfunction()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: first the normal build and its
-# Debian packages, then the ASan/UBSan build of the same tree.
+# Debian packages, then the ASan/UBSan build of the same tree, then each fuzz
+# target for 20 s on its seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
@@ -15,4 +16,8 @@ if [ "${ZEL_SKIP_SANITIZE:-0}" != 1 ]; then
   cmake -S . -B build-asan -G Ninja -DZEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
   cmake --build build-asan -j "$jobs"
   (cd build-asan && ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 ctest --output-on-failure -j "$jobs" --timeout 600)
+fi
+
+if [ "${ZEL_SKIP_FUZZ:-0}" != 1 ]; then
+  ./scripts/fuzz.sh 20
 fi

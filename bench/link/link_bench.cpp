@@ -9,7 +9,7 @@
 #include "link/stb_packet.h"
 #include "link/stb_upload.h"
 #include "cpu_sample.h"
-#include "sim_process.h"
+#include "stb_sim_process.h"
 
 #include <chrono>
 #include <cstdio>
@@ -77,7 +77,7 @@ struct Run {
 };
 
 // cancelAfterMs > 0: the user cancels that long after the start.
-Run transfer(SimProcess& sim, const fs::path& dir, const std::vector<std::string>& args, int (*worker)(),
+Run transfer(StbSimProcess& sim, const fs::path& dir, const std::vector<std::string>& args, int (*worker)(),
              int cancelAfterMs = 0)
 {
     Run run;
@@ -142,7 +142,7 @@ int main(int argc, char** argv)
                 dbState().tpCount, dbState().servCount, packetCount(), packetBytes());
 
     std::printf("a 1 ms sleep takes %.3f ms here now\n", measuredSleepMs());
-    SimProcess sim;
+    StbSimProcess sim;
     Run download, upload;
     download.completed = upload.completed = true;
     // Download floor: 1 ms before each packet byte, plus the box's 'C' and 'N's on the line.

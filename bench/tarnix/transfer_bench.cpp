@@ -2,7 +2,7 @@
 // the effective rate against the line's 11,520 bytes/s, and the processor
 // time the job takes, while the ESC stream runs and while blocks go out.
 #include "cpu_sample.h"
-#include "sim_process.h"
+#include "meter_sim_process.h"
 #include "temp_dir.h"
 #include "tarnix/update_job.h"
 
@@ -30,9 +30,9 @@ CpuSample awaitState(const tarnix::UpdateJobThread& worker, const tarnix::Update
 int main()
 {
     TempDir dir;
-    SimProcess sim;
+    MeterSimProcess sim;
     if (!sim.start(dir.path("meter"), {"--baud", "115200", "--flash-delay", "0"})) {
-        std::fprintf(stderr, "cannot start %s\n", SimProcess::binary().c_str());
+        std::fprintf(stderr, "cannot start %s\n", MeterSimProcess::binary().c_str());
         return 1;
     }
     std::vector<uint8_t> image(kImageSize);

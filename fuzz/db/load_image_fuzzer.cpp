@@ -4,7 +4,8 @@
 //   (bit 0 set reseals the last control record, so the fuzzer gets past the CRC);
 // - bit 1 set: the bytes are the database files, each a 16-bit little-endian
 //   length and its bytes (0xFFFF: file missing), written into a fresh image, so
-//   that counts, records and links get fuzzed rather than the file system.
+//   that counts, records and links get fuzzed rather than the file system;
+//   files that together overflow the flash are skipped.
 // A successful load must leave consistent lists that rebuild and load again
 // to the same counts.
 #include "database_lists.h"
@@ -15,6 +16,7 @@
 #include "fuzz_image.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -26,28 +28,62 @@ void checkConsistent()
     check(dbState().servCount <= kServiceTableSize);
 }
 
-void imageFromFiles(const uint8_t* data, size_t size)
+struct FileInput {
+    const char* name;
+    const uint8_t* bytes; // null: the file is missing
+    size_t size;
+};
+
+// Splits the input into the database files; a length past the end takes
+// what is left.
+std::vector<FileInput> splitFiles(const uint8_t* data, size_t size)
 {
-    static const char* const kNames[] = {"satlist.txt", "user_tp.txt", "channel.txt", "OrgFavList.txt"};
-    check(FS_Init(&FS_EDITOR_INIT_PARAM) == FS_SUCCESS);
+    static const char* const kNames[] = {FS_SATLIST_FILE, FS_USER_TP_FILE, FS_CHANNEL_FILE, FS_ORG_FAV_LIST_FILE};
+    std::vector<FileInput> files;
     for (const char* name : kNames) {
         if (size < 2)
             break;
         const size_t length = data[0] | (data[1] << 8);
         data += 2;
         size -= 2;
-        if (length == 0xFFFF)
+        if (length == 0xFFFF) {
+            files.push_back({name, nullptr, 0});
             continue;
+        }
         const size_t taken = std::min(length, size);
-        FS_DESC* file = FS_FileOpen(name, "w");
-        check(file != nullptr);
-        if (taken > 0)
-            check(FS_FileWrite(data, uint32_t(taken), 1, file) == 1);
-        check(FS_FileClose(file) == FS_SUCCESS);
+        files.push_back({name, data, taken});
         data += taken;
         size -= taken;
     }
+    return files;
+}
+
+// Writes the files into a fresh image. False, and nothing to test, when they
+// hold more than the flash does: a set-up that cannot be built. Below that
+// the data manager must take every write.
+bool imageFromFiles(const uint8_t* data, size_t size)
+{
+    const std::vector<FileInput> files = splitFiles(data, size);
+    check(FS_Init(&FS_EDITOR_INIT_PARAM) == FS_SUCCESS);
+    const size_t capacity = size_t(FS_State().dataBlocks - 1) * FS_BLOCK_SIZE;
+    size_t total = 0;
+    for (const FileInput& file : files)
+        total += file.size;
+    if (total > capacity) {
+        static_cast<void>(FS_Terminate()); // a fresh mount: nothing to lose
+        return false;
+    }
+    for (const FileInput& file : files) {
+        if (file.bytes == nullptr)
+            continue;
+        FS_DESC* desc = FS_FileOpen(file.name, "w");
+        check(desc != nullptr);
+        if (file.size > 0)
+            check(FS_FileWrite(file.bytes, uint32_t(file.size), 1, desc) == 1);
+        check(FS_FileClose(desc) == FS_SUCCESS);
+    }
     check(FS_Terminate() == FS_TERMINATED);
+    return true;
 }
 
 } // namespace
@@ -60,10 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FS_ResetState();
     DB_ResetState();
     FS_SetImage(image.data());
-    if (data[0] & 2)
-        imageFromFiles(data + 1, size - 1);
-    else
+    if (data[0] & 2) {
+        if (!imageFromFiles(data + 1, size - 1))
+            return -1; // kept out of the corpus
+    } else {
         overlayImage(image, data + 1, size - 1, data[0] & 1);
+    }
 
     if (DB_LoadImage() == DB_OK) {
         checkConsistent();

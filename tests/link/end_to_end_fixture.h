@@ -7,7 +7,7 @@
 #include "link/stb_upload.h"
 #include "link_fixture.h"
 #include "platform/trace.h"
-#include "sim_process.h"
+#include "stb_sim_process.h"
 #include "temp_dir.h"
 
 #include <atomic>
@@ -83,7 +83,7 @@ protected:
     }
 
     TempDir m_dir{"zel-link"};
-    SimProcess m_sim;
+    StbSimProcess m_sim;
     RecordingPrompt m_prompt;
     std::vector<std::string> m_texts;
     bool m_done = false;

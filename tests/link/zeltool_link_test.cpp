@@ -1,6 +1,6 @@
 // zeltool upload / download against stb-sim.
 #include "demo_database.h"
-#include "sim_process.h"
+#include "stb_sim_process.h"
 #include "temp_dir.h"
 
 #include <chrono>
@@ -43,7 +43,7 @@ protected:
     }
 
     TempDir m_dir{"zel-zeltool"};
-    SimProcess m_sim;
+    StbSimProcess m_sim;
 };
 
 TEST_F(ZeltoolLink, DownloadThenUploadWritesTheSameDatabase)

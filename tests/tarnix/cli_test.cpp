@@ -1,5 +1,5 @@
 // tarnix-cli as a user runs it: its exit status is the job's result.
-#include "sim_process.h"
+#include "meter_sim_process.h"
 #include "temp_dir.h"
 #include "tarnix/job_codes.h"
 
@@ -23,7 +23,7 @@ std::string textOf(const std::string& path)
 }
 
 // What meter-sim says at its end about the line.
-std::string bytesHeard(SimProcess& sim, const std::string& log)
+std::string bytesHeard(MeterSimProcess& sim, const std::string& log)
 {
     sim.stop();
     const std::string text = textOf(log);
@@ -46,7 +46,7 @@ std::string lastProgressLine(const std::string& output)
 TEST(TarnixCli, UpdatesAMeterAndExitsWithZero)
 {
     TempDir dir;
-    SimProcess sim;
+    MeterSimProcess sim;
     ASSERT_TRUE(sim.start(dir.path("meter"), {"--baud", "0", "--flash-delay", "0", "--out", dir.path("out")},
                           testsupport::ChildOutput::stderrTo(dir.path("sim.log"))));
     const std::string image = dir.write("fw.up", std::vector<uint8_t>(3000, 0x77));
@@ -61,7 +61,7 @@ TEST(TarnixCli, UpdatesAMeterAndExitsWithZero)
 TEST(TarnixCli, EmptyImageIsRefusedWithoutTouchingThePort)
 {
     TempDir dir;
-    SimProcess sim;
+    MeterSimProcess sim;
     ASSERT_TRUE(sim.start(dir.path("meter"), {"--baud", "0"}, testsupport::ChildOutput::stderrTo(dir.path("sim.log"))));
     const std::string image = dir.write("empty.up", {});
     EXPECT_EQ(runProgram({cli(), "--port", dir.path("meter"), "--now", image},
@@ -97,7 +97,7 @@ TEST(TarnixCli, UsageErrorsExitWithTwoAndTheUsageLine)
 TEST(TarnixCli, FailedTransferEndsWithTheTrueFigures)
 {
     TempDir dir;
-    SimProcess sim;
+    MeterSimProcess sim;
     ASSERT_TRUE(sim.start(dir.path("meter"), {"--can-after", "16"}));
     const std::string image = dir.write("fw.up", std::vector<uint8_t>(51234, 0x42));
     EXPECT_EQ(runProgram({cli(), "--port", dir.path("meter"), "--now", image},
@@ -117,7 +117,7 @@ TEST(TarnixCli, FailedTransferEndsWithTheTrueFigures)
 TEST(TarnixCli, WithoutNowTheEndOfInputStandsForEnter)
 {
     TempDir dir;
-    SimProcess sim;
+    MeterSimProcess sim;
     ASSERT_TRUE(sim.start(dir.path("meter"), {"--baud", "0", "--flash-delay", "0", "--form", "checksum"}));
     const std::string image = dir.write("fw.up", std::vector<uint8_t>(500, 0x11));
     EXPECT_EQ(runProgram({cli(), "--port", dir.path("meter"), image}, testsupport::ChildOutput::stderrTo(dir.path("stderr"))), 0);

@@ -1,6 +1,6 @@
 // The whole job over a real pseudo-terminal against meter-sim.
 #include "fake_target.h"
-#include "sim_process.h"
+#include "meter_sim_process.h"
 #include "temp_dir.h"
 #include "platform/pseudo_terminal.h"
 #include "platform/serial_port.h"
@@ -69,7 +69,7 @@ protected:
     }
 
     TempDir dir;
-    SimProcess sim;
+    MeterSimProcess sim;
     UpdateJobContext job;
     RecordingPrompt prompt;
     RecordingNotice notice;

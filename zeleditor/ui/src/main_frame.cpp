@@ -194,8 +194,8 @@ void CMainFrame::createStatusBar()
     toggle->setChecked(true);
     m_viewMenu->addAction(toggle);
 
-    // The counters change under the views' edits; the pane follows them the
-    // way the framework's idle refresh would.
+    // The counters live in the database, which sends no signal when the
+    // views change them; a short timer keeps the pane in step.
     m_totalsTimer = new QTimer(this);
     connect(m_totalsTimer, &QTimer::timeout, this, &CMainFrame::refreshTotals);
     m_totalsTimer->start(kTotalsRefreshMs);

@@ -35,9 +35,9 @@ struct FS_DESC {
     std::unique_ptr<uint8_t[]> buffer; // FS_BUFFER_SIZE bytes, absent for "r"
     uint32_t fill = 0;
     uint32_t position = 0;
-    int32_t seeked = 0;
-    int32_t read = 0;
-    int32_t written = 0;
+    bool seeked = false;
+    bool read = false;
+    bool written = false;
     uint8_t access = FS_ACCESS_READ;
 };
 

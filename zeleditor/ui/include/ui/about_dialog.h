@@ -7,7 +7,7 @@ namespace Ui {
 class AboutDialog;
 }
 
-// Dialog 100.
+// The About box.
 class AboutDialog : public QDialog {
     Q_OBJECT
 

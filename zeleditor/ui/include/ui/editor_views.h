@@ -4,7 +4,7 @@ class CMainFrame;
 
 namespace ui {
 
-// Gives the frame the factories of the form views it switches between.
+// Gives the frame the factories of the views it switches between.
 void installEditorViews(CMainFrame& frame);
 
 } // namespace ui

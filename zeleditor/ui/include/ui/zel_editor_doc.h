@@ -1,6 +1,6 @@
 #pragma once
-// The document of the framework's single-document model. The database and
-// the image are program-wide; the frame keeps name, title and modified flag.
+// An empty document object. The database and the image are program-wide;
+// the frame keeps the file name, the title and the modified flag.
 #include <QObject>
 
 class QDataStream;

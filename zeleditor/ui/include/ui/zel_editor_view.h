@@ -1,5 +1,5 @@
 #pragma once
-// The blank form view (101) shown while nothing is loaded.
+// The blank page the frame shows while no database is loaded.
 #include <QWidget>
 
 class CZelEditorView : public QWidget {

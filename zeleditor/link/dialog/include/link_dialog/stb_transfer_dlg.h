@@ -25,7 +25,8 @@ class CStbTransferDlg : public QDialog {
 
 public:
     enum Mode : int { kUpload = 0, kDownload = 1 };
-    // Control ids of dialog 132, also each control's "controlId" property.
+    // The controls' numeric ids, also each control's "controlId" property,
+    // by which tests find them.
     enum ControlId : int {
         kIdcPort = 1069, kIdcPortSpin = 1071, kIdcInstruction = 1072,
         kIdcProgress = 1009, kIdcStart = 1028, kIdCancel = 2,
@@ -51,7 +52,7 @@ public:
     void done(int result) override;
 
     void onStart();
-    // WM_STB_NOTIFY, on the UI thread.
+    // A worker's notice, on the UI thread while the worker waits for it.
     void onNotify(const StbNotice& notice);
     // On the UI thread once the worker thread has returned.
     void onWorkerFinished();

@@ -6,7 +6,7 @@
 #include <vector>
 
 // stb-sim on its own pseudo-terminal, linked at dir/stb.
-class SimProcess : public testsupport::SimulatorProcess {
+class StbSimProcess : public testsupport::SimulatorProcess {
 public:
     bool start(const std::filesystem::path& dir, const std::vector<std::string>& args)
     {

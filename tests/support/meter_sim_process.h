@@ -5,7 +5,7 @@
 #include <vector>
 
 // meter-sim in a child process, serving on a pseudo-terminal linked at `link`.
-class SimProcess : public testsupport::SimulatorProcess {
+class MeterSimProcess : public testsupport::SimulatorProcess {
 public:
     static std::string binary() { return testsupport::buildProgram("tools/meter-sim/meter-sim"); }
 

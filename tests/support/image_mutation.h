@@ -1,7 +1,6 @@
 #pragma once
-// Seeded damage to flash images, for tests that feed untrusted images to the
-// data manager and to what reads its files. Header only, so that other
-// modules' tests can include it.
+// Seeded damage to flash images, for the tests and fuzz targets that feed
+// untrusted images to the data manager and to what reads its files.
 #include "flash/control_record.h"
 #include "flash/fs.h"
 
