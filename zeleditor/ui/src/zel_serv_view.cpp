@@ -37,6 +37,10 @@ namespace {
 // "7000. " and a name of 13 wide letters.
 constexpr QSize kCellUnits{96, 10};
 
+// The list finds a row it shows again by searching every hidden row; past
+// this many it is quicker to show all and hide the rest anew.
+constexpr int kShownOneByOne = 64;
+
 constexpr ServiceNumber kNumbers[] = {ServiceNumber::Sid, ServiceNumber::Pmt, ServiceNumber::Pcr, ServiceNumber::Aid,
                                       ServiceNumber::Vid};
 
@@ -193,10 +197,21 @@ void CZelServView::applyFilter(int first, int last)
     if (const int number = query.text.toInt(&isNumber); isNumber)
         query.number = number;
     const std::vector<int> places = edit::kindSlots(m_kind);
+    const auto hides = [&](int row) {
+        return !query.text.isEmpty() && !matches(*dbState().servTable[size_t(places[size_t(row)])], query, m_kind);
+    };
+    first = std::max(first, 0);
     last = std::min(last, int(places.size()) - 1);
-    for (int row = std::max(first, 0); row <= last; ++row)
-        list->setRowHidden(row, !query.text.isEmpty() &&
-                                    !matches(*dbState().servTable[size_t(places[size_t(row)])], query, m_kind));
+    int showing = 0;
+    for (int row = first; row <= last && showing <= kShownOneByOne; ++row)
+        showing += list->isRowHidden(row) && !hides(row) ? 1 : 0;
+    if (showing > kShownOneByOne) {
+        showAllRows();
+        first = 0;
+        last = int(places.size()) - 1;
+    }
+    for (int row = first; row <= last; ++row)
+        list->setRowHidden(row, hides(row));
     // Commands act on the selection: none may reach a service the user cannot see.
     QItemSelection hidden;
     for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
@@ -204,6 +219,20 @@ void CZelServView::applyFilter(int first, int last)
             hidden.select(index, index);
     if (!hidden.isEmpty())
         list->selectionModel()->select(hidden, QItemSelectionModel::Deselect);
+}
+
+void CZelServView::showAllRows()
+{
+    QListWidget* list = m_ui->servList_1052;
+    const std::vector<int> selected = selectedRows();
+    const QModelIndex current = list->currentIndex();
+    // Also drops the selection and the current row, silently.
+    list->reset();
+    list->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    QItemSelection keep;
+    for (int row : selected)
+        keep.select(list->model()->index(row, 0), list->model()->index(row, 0));
+    list->selectionModel()->select(keep, QItemSelectionModel::Select);
 }
 
 std::vector<int> CZelServView::selectedRows() const

@@ -82,6 +82,8 @@ private:
     void moveRow(int from, int to);
     // Hides the rows in first..last that the filter text does not match.
     void applyFilter(int first, int last);
+    // Shows every row, keeping the selection.
+    void showAllRows();
     void selectBlock(int first, int count);
     // The first row the filter shows from `row` on, else the last before it;
     // -1 when it shows none.
