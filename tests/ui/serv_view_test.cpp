@@ -634,12 +634,10 @@ TEST_F(ServViewTest, DropOnTheListMovesTheDraggedRowsOnce)
     QDropEvent drop(QPointF(cell.center().x(), cell.bottom() - 1), Qt::MoveAction, data.get(), Qt::LeftButton,
                     Qt::NoModifier);
     // The application hands a drop only to the target of a running drag,
-    // which the offscreen platform never starts; deliver it as that dispatch
-    // would: the view's filter on the viewport first, then the list itself.
+    // which the offscreen platform never starts: deliver it to the filter the
+    // view keeps on the list's viewport, which sees it first.
     QObject* filter = m_view;
-    QObject* target = list();
-    EXPECT_FALSE(filter->eventFilter(list()->viewport(), &drop));
-    target->event(&drop);
+    EXPECT_TRUE(filter->eventFilter(list()->viewport(), &drop)) << "the list must not handle it as well";
     EXPECT_EQ(rows(), QStringList({"1. T2", "2. T3", "3. T1", "4. T4"}));
     EXPECT_EQ(m_view->selectedRow(), 2);
     EXPECT_TRUE(drop.isAccepted());

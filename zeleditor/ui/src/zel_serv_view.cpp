@@ -484,10 +484,13 @@ void CZelServView::takeDrop(QDropEvent* event)
 {
     // Moving internally, the list lets no other drag come this far.
     moveSelectionTo(dropGap(event->position().toPoint()));
-    // The rows moved here already: accepted with no action, the list only
-    // ends its drag and neither moves nor removes the dragged rows itself.
+    // The rows moved here already: the list never sees the drop, and the drag
+    // ends with no action, so that it removes no dragged row either. A leave
+    // takes down its drop indicator.
     event->setDropAction(Qt::IgnoreAction);
     event->accept();
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(m_ui->servList_1052->viewport(), &leave);
 }
 
 void CZelServView::onDeleteService()
@@ -544,8 +547,10 @@ QMenu* CZelServView::popupMenu()
 
 bool CZelServView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_ui->servList_1052->viewport() && event->type() == QEvent::Drop)
+    if (watched == m_ui->servList_1052->viewport() && event->type() == QEvent::Drop) {
         takeDrop(static_cast<QDropEvent*>(event));
+        return true;
+    }
     const bool escape =
         event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
     if (escape && (watched == m_ui->filterEdit || watched == m_ui->servList_1052) &&

@@ -90,8 +90,7 @@ private:
     int visibleRowNear(int row) const;
     // The gap a drop at `at` (viewport coordinates) falls into.
     int dropGap(const QPoint& at) const;
-    // A drop of the list's own rows; the list's default handling still runs
-    // to end the drag.
+    // A drop of the list's own rows, taken in place of the list's own handling.
     void takeDrop(QDropEvent* event);
 
     void onSelectionChanged();
