@@ -146,7 +146,8 @@ void CZelServView::connectControls()
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
 
-    connect(m_ui->filterEdit, &QLineEdit::textChanged, this, [this] { applyFilter(0, m_ui->servList_1052->count() - 1); });
+    connect(m_ui->filterEdit, &QLineEdit::textChanged, this,
+            [this] { applyFilter(0, m_ui->servList_1052->count() - 1); });
     m_ui->filterEdit->installEventFilter(this);
     auto* find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, this, [this] {
@@ -515,7 +516,8 @@ void CZelServView::onDeleteService()
         for (auto row = rows.rbegin(); row != rows.rend(); ++row)
             delete list->takeItem(*row);
     }
-    // Hidden rows went with their items; the rows after them only renumber.
+    // The rows below shift up as their services do, hidden or not: they
+    // only renumber.
     const int from = std::min(rows.front(), list->count() - 1);
     writeListCaption();
     renumberRows(std::max(from, 0), list->count() - 1);
