@@ -1,7 +1,8 @@
 // The service view over 5,000 services (a fifth of them radio) on 200 TPs
 // of 30 satellites: building the TV page (filling its list), Alphabetic and
-// Satellite from its menu, each with the repaint it causes. Runs on the
-// offscreen platform unless told otherwise.
+// Satellite from its menu, typing a filter character, and a drop of 100
+// selected services, each with the repaint it causes. Runs on the offscreen
+// platform unless told otherwise.
 #include "ui/command_ids.h"
 #include "ui/editor_views.h"
 #include "ui/main_frame.h"
@@ -10,6 +11,8 @@
 #include "db/database.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QApplication>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -121,6 +124,30 @@ int main(int argc, char* argv[])
     worst = std::max(worst, report("Alphabetic", alphabetic));
     worst = std::max(worst, report("Satellite", satellite));
     std::printf("slowest %.3f ms (goal: under 100 ms)\n", worst);
+
+    // Each character as typed into the field: "k" keeps about one name in
+    // eight, "ki" narrows it, and the Backspace back to empty shows all.
+    auto* filter = view->findChild<QLineEdit*>(QStringLiteral("filterEdit"));
+    std::vector<double> typing;
+    for (int i = 0; i < kRuns; ++i) {
+        for (const char* text : {"k", "ki", "k", "", "1", "12", ""})
+            typing.push_back(timedMs([&] { filter->setText(QString::fromLatin1(text)); }));
+    }
+    double quick = report("typing a filter character", typing);
+
+    // 100 rows spread over the list dropped at its start, its end and its
+    // middle in turn.
+    auto* list = view->findChild<QListWidget*>();
+    std::vector<double> drops;
+    for (int i = 0; i < kRuns; ++i) {
+        list->clearSelection();
+        for (int row = 7; row < list->count() && row < 7 + 100 * 37; row += 37)
+            list->item(row)->setSelected(true);
+        const int gaps[] = {0, list->count(), list->count() / 2};
+        drops.push_back(timedMs([&] { view->moveSelectionTo(gaps[i % 3]); }));
+    }
+    quick = std::max(quick, report("drop of 100 services", drops));
+    std::printf("slowest %.3f ms (goal: under 50 ms)\n", quick);
     frame.setModified(false);
     return 0;
 }

@@ -90,6 +90,67 @@ TEST_F(ServiceEdits, MoveRefusesRowsOutsideTheKind)
     EXPECT_EQ(tableNames(), before);
 }
 
+TEST_F(ServiceEdits, BlockMoveGathersTheRowsAtTheEndsAndInTheMiddle)
+{
+    const std::vector<std::string> start = {"T1", "R1", "T2", "R2", "T3", "T4", "R3", "T5"};
+    struct Case {
+        std::vector<int> rows;
+        int to;
+        std::vector<std::string> table;
+    };
+    const Case cases[] = {
+        {{0, 2}, 3, {"R1", "T2", "R2", "T4", "R3", "T5", "T1", "T3"}},
+        {{3, 4}, 0, {"T4", "T5", "T1", "R1", "T2", "R2", "T3", "R3"}},
+        {{0, 4}, 1, {"R1", "T2", "T1", "T5", "R2", "T3", "T4", "R3"}},
+        {{1, 2, 4}, 0, {"T2", "T3", "T5", "T1", "R1", "R2", "T4", "R3"}},
+        // Gathering at the first of them.
+        {{1, 3}, 1, {"T1", "R1", "R2", "T2", "T4", "T3", "R3", "T5"}},
+    };
+    for (const Case& c : cases) {
+        DB_ResetState();
+        m_tp = addTp(addSat("Sat", 1), 11000);
+        addTable(start);
+        const edit::EditResult result = edit::moveServices(ServiceKind::Tv, c.rows, c.to);
+        EXPECT_EQ(result.change, Change::ServiceMoved) << c.to;
+        EXPECT_EQ(result.index, c.to);
+        EXPECT_EQ(result.serv, edit::serviceAtRow(ServiceKind::Tv, c.to));
+        EXPECT_EQ(tableNames(), c.table) << "rows from " << c.rows.front() << " to " << c.to;
+        expectConsistent();
+    }
+}
+
+TEST_F(ServiceEdits, BlockMoveOfOneRowIsTheSingleMove)
+{
+    const std::vector<std::string> start = {"R0", "T1", "R1", "T2", "R2", "R3", "T3", "T4", "R4"};
+    for (int from = 0; from < 4; ++from)
+        for (int to = 0; to < 4; ++to) {
+            DB_ResetState();
+            m_tp = addTp(addSat("Sat", 1), 11000);
+            addTable(start);
+            const bool moved = edit::moveService(ServiceKind::Tv, from, to).done();
+            const auto single = tableNames();
+            DB_ResetState();
+            m_tp = addTp(addSat("Sat", 1), 11000);
+            addTable(start);
+            EXPECT_EQ(edit::moveServices(ServiceKind::Tv, {from}, to).done(), moved);
+            EXPECT_EQ(tableNames(), single) << from << "->" << to;
+        }
+}
+
+TEST_F(ServiceEdits, BlockMoveRefusesBadRowsAndLeavesABlockInPlaceAlone)
+{
+    addTable({"T1", "R1", "T2", "R2", "T3"});
+    const auto before = tableNames();
+    const std::pair<std::vector<int>, int> refused[] = {
+        {{}, 0}, {{1, 0}, 0}, {{1, 1}, 0}, {{-1}, 0}, {{3}, 0}, {{0, 1}, 2}, {{0}, -1},
+    };
+    for (const auto& [rows, to] : refused)
+        EXPECT_TRUE(edit::moveServices(ServiceKind::Tv, rows, to).refusedFor(Refusal::OutOfRange)) << to;
+    EXPECT_FALSE(edit::moveServices(ServiceKind::Tv, {1, 2}, 1).done());
+    EXPECT_FALSE(edit::moveServices(ServiceKind::Tv, {0, 1, 2}, 0).done());
+    EXPECT_EQ(tableNames(), before);
+}
+
 TEST_F(ServiceEdits, NameSortPutsCapitalsFirstAndLeavesTheOtherKindInItsSlots)
 {
     addTable({"b", "R9", "B", "R1", "a"});

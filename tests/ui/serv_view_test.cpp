@@ -17,11 +17,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -442,3 +444,203 @@ TEST_F(ServViewTest, ExportWritesWhatTheViewEdited)
 }
 
 } // namespace
+
+// ---- find and filter, several rows, drag and drop
+
+// The rows the filter shows.
+QStringList shownRows(QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        if (!list->isRowHidden(i))
+            texts << list->item(i)->text();
+    return texts;
+}
+
+void selectRows(QListWidget* list, const std::vector<int>& rows)
+{
+    list->clearSelection();
+    for (int row : rows)
+        list->item(row)->setSelected(true);
+}
+
+TEST_F(ServViewTest, FilterKeepsChannelNumbersAndEditsActOnTheShownRows)
+{
+    addServices({"Sport 1", "R news", "news 24", "Kino", "NEWS extra", "Film"});
+    dbState().servTable[3]->set_pmt(1234); // Kino
+    showTv();
+    selectRow(0);
+    m_view->setFilter("news");
+    EXPECT_EQ(shownRows(list()), QStringList({"2. news 24", "4. NEWS extra"}));
+    EXPECT_EQ(m_view->selectedRow(), -1) << "a hidden row leaves the selection";
+    EXPECT_EQ(edit::selection().serv, nullptr);
+
+    selectRow(3);
+    EXPECT_EQ(edit::selection().serv->prog_name(), "NEWS extra");
+    control<QCheckBox>(V::kIdcCas)->click();
+    type(V::kIdcPcr, "77");
+    EXPECT_TRUE(edit::serviceFlag(dbState().servTable[4], edit::ServiceFlag::Cas));
+    EXPECT_EQ(dbState().servTable[4]->pcr(), 77);
+    EXPECT_EQ(dbState().servTable[2]->pcr(), 0);
+
+    // The dialog shows and takes channel positions: 4 stays 4, to 1 moves it first.
+    answerService("News X", "1");
+    m_view->onEditService();
+    EXPECT_EQ(tableNames(), (Names{"News X", "Sport 1", "R news", "news 24", "Kino", "Film"}));
+    EXPECT_EQ(shownRows(list()), QStringList({"1. News X", "3. news 24"}));
+    EXPECT_EQ(m_view->selectedRow(), 0);
+
+    // Deleting a shown row selects the next shown one.
+    m_boxes.answer(QMessageBox::Yes);
+    QTest::keyClick(list(), Qt::Key_Delete);
+    EXPECT_EQ(m_boxes.texts(), QStringList{"[News X]\n\nDelete this service ?"});
+    EXPECT_EQ(shownRows(list()), QStringList({"2. news 24"}));
+    EXPECT_EQ(edit::selection().serv->prog_name(), "news 24");
+    EXPECT_EQ(caption(), "TV:[4]");
+
+    // SID or a PID; a name piece that is a number matches too.
+    m_view->setFilter("1234");
+    EXPECT_EQ(shownRows(list()), QStringList({"3. Kino"}));
+    m_view->setFilter(" 1 ");
+    EXPECT_EQ(shownRows(list()), QStringList({"1. Sport 1"}));
+
+    auto* filter = m_view->findChild<QLineEdit*>("filterEdit");
+    QTest::keyClick(filter, Qt::Key_Escape);
+    EXPECT_TRUE(filter->text().isEmpty());
+    EXPECT_EQ(shownRows(list()), rows());
+    dbtest::expectConsistent();
+}
+
+TEST_F(ServViewTest, RadioFilterTakesNoVidForItsZero)
+{
+    addServices({"T1", "R1", "R2"});
+    for (int i = 0; i < 3; ++i) {
+        ServRecord* serv = dbState().servTable[i];
+        serv->set_sid(int16_t(10 + i));
+        serv->set_pmt(uint16_t(20 + i));
+        serv->set_pcr(int16_t(30 + i));
+        serv->set_aid(int16_t(i == 2 ? 0 : 40 + i));
+    }
+    showRadio();
+    m_view->setFilter("0");
+    EXPECT_EQ(shownRows(list()), QStringList({"2. R2"}));
+    m_view->setFilter("11");
+    EXPECT_EQ(shownRows(list()), QStringList({"1. R1"}));
+}
+
+TEST_F(ServViewTest, CtrlFFocusesTheFilterAndEscapeInTheListClearsIt)
+{
+    addServices({"T1", "T2"});
+    showTv();
+    m_frame->show();
+    QApplication::setActiveWindow(m_frame.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
+    auto* filter = m_view->findChild<QLineEdit*>("filterEdit");
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), filter);
+    QTest::keyClicks(filter, "2");
+    EXPECT_EQ(shownRows(list()), QStringList({"2. T2"}));
+    QTest::keyClick(list(), Qt::Key_Escape);
+    EXPECT_EQ(shownRows(list()), QStringList({"1. T1", "2. T2"}));
+}
+
+TEST_F(ServViewTest, DeleteOfSeveralRowsAsksOnceAndSparesHiddenRows)
+{
+    addServices({"T1", "R1", "xT2", "T3", "xT4", "T5"});
+    showTv();
+    m_view->setFilter("x");
+    // A range through a hidden row, as shift-click selects it.
+    list()->selectionModel()->select(QItemSelection(list()->model()->index(1, 0), list()->model()->index(3, 0)),
+                                     QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(m_view->selectedRows(), (std::vector<int>{1, 3}));
+    m_boxes.answer(QMessageBox::No);
+    m_view->onDeleteService();
+    EXPECT_EQ(list()->count(), 5);
+    m_boxes.answer(QMessageBox::Yes);
+    command(ui::kCmdDeleteService)->trigger();
+    EXPECT_EQ(m_boxes.texts(), QStringList({"[2 services]\n\nDelete these services ?",
+                                           "[2 services]\n\nDelete these services ?"}));
+    EXPECT_EQ(tableNames(), (Names{"T1", "R1", "T3", "T5"}));
+    EXPECT_EQ(rows(), QStringList({"1. T1", "2. T3", "3. T5"}));
+    EXPECT_TRUE(shownRows(list()).isEmpty());
+    EXPECT_EQ(m_view->selectedRow(), -1);
+    EXPECT_EQ(caption(), "TV:[3]");
+    EXPECT_TRUE(m_frame->isModified());
+    dbtest::expectConsistent();
+}
+
+TEST_F(ServViewTest, DropMovesTheSelectedBlockToTheEndsAndTheMiddle)
+{
+    struct Case {
+        std::vector<int> selected;
+        int gap;
+        QStringList rows;
+        std::vector<int> after;
+    };
+    const Case cases[] = {
+        {{1, 3}, 0, {"1. T2", "2. T4", "3. T1", "4. T3", "5. T5"}, {0, 1}},
+        {{0, 2}, 5, {"1. T2", "2. T4", "3. T5", "4. T1", "5. T3"}, {3, 4}},
+        {{0, 4}, 3, {"1. T2", "2. T3", "3. T1", "4. T5", "5. T4"}, {2, 3}},
+        {{3}, 1, {"1. T1", "2. T4", "3. T2", "4. T3", "5. T5"}, {1}},
+    };
+    for (const Case& c : cases) {
+        DB_ResetState();
+        addServices({"T1", "R1", "T2", "T3", "R2", "T4", "T5"});
+        showTv();
+        m_frame->setModified(false);
+        selectRows(list(), c.selected);
+        m_view->moveSelectionTo(c.gap);
+        EXPECT_EQ(rows(), c.rows) << "gap " << c.gap;
+        EXPECT_EQ(m_view->selectedRows(), c.after);
+        EXPECT_EQ(m_view->selectedRow(), c.after.front());
+        EXPECT_EQ(edit::selection().serv->prog_name(), c.rows[c.after.front()].mid(3).toStdString());
+        EXPECT_TRUE(m_frame->isModified());
+        dbtest::expectConsistent();
+    }
+    // The radio services shift with the block as Edit's move shifts them.
+    EXPECT_EQ(tableNames(), (Names{"T1", "R1", "T4", "T2", "T3", "R2", "T5"}));
+
+    // A drop where the block stands already changes nothing.
+    m_frame->setModified(false);
+    m_view->moveSelectionTo(2);
+    EXPECT_FALSE(m_frame->isModified());
+}
+
+TEST_F(ServViewTest, DropInAFilteredListMovesOnlyTheShownSelection)
+{
+    addServices({"a1", "b1", "a2", "b2", "a3"});
+    showTv();
+    m_view->setFilter("a");
+    list()->selectAll();
+    // The gap before the hidden b2: a1 and a3 gather round a2 there.
+    m_view->moveSelectionTo(3);
+    EXPECT_EQ(tableNames(), (Names{"b1", "a1", "a2", "a3", "b2"}));
+    EXPECT_EQ(shownRows(list()), QStringList({"2. a1", "3. a2", "4. a3"}));
+    EXPECT_EQ(m_view->selectedRows(), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(ServViewTest, DropOnTheListMovesTheDraggedRowsOnce)
+{
+    addServices({"T1", "T2", "T3", "T4"});
+    showTv();
+    m_frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
+    selectRow(0);
+    const QModelIndex dragged = list()->model()->index(0, 0);
+    std::unique_ptr<QMimeData> data(list()->model()->mimeData({dragged}));
+    // The lower half of row 3: the gap after it.
+    const QRect cell = list()->visualRect(list()->model()->index(2, 0));
+    QDropEvent drop(QPointF(cell.center().x(), cell.bottom() - 1), Qt::MoveAction, data.get(), Qt::LeftButton,
+                    Qt::NoModifier);
+    // The application hands a drop only to the target of a running drag,
+    // which the offscreen platform never starts: deliver it to the filter the
+    // view keeps on the list's viewport, which sees it first.
+    QObject* filter = m_view;
+    EXPECT_TRUE(filter->eventFilter(list()->viewport(), &drop)) << "the list must not handle it as well";
+    EXPECT_EQ(rows(), QStringList({"1. T2", "2. T3", "3. T1", "4. T4"}));
+    EXPECT_EQ(m_view->selectedRow(), 2);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(drop.dropAction(), Qt::IgnoreAction) << "the list must not move or remove the rows again";
+    EXPECT_EQ(tableNames(), (Names{"T2", "T3", "T1", "T4"}));
+}

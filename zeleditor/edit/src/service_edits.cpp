@@ -5,6 +5,7 @@
 #include "db/database.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 
 namespace edit {
@@ -197,6 +198,43 @@ EditResult moveService(ServiceKind kind, int from, int to)
     else
         std::rotate(first + a, first + a + 1, first + b + 1);
     return {Change::ServiceMoved, Refusal::None, nullptr, nullptr, moved, to};
+}
+
+EditResult moveServices(ServiceKind kind, const std::vector<int>& rows, int to)
+{
+    const std::vector<int> slots = kindSlots(kind);
+    const auto count = int(slots.size());
+    const auto moving = int(rows.size());
+    if (rows.empty() || !std::is_sorted(rows.begin(), rows.end(), std::less_equal<>{}) || rows.front() < 0 ||
+        rows.back() >= count || to < 0 || to > count - moving)
+        return EditResult::refused(Refusal::OutOfRange);
+    // A block that stands where it would land already leaves every slot alone.
+    if (to == rows.front() && rows.back() - rows.front() == moving - 1)
+        return EditResult::unchanged();
+    const std::span<ServRecord*> all = table();
+    std::vector<ServRecord*> block;
+    std::vector<bool> inBlock(all.size(), false);
+    for (int row : rows) {
+        block.push_back(all[size_t(slots[size_t(row)])]);
+        inBlock[size_t(slots[size_t(row)])] = true;
+    }
+    std::vector<ServRecord*> rest;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (!inBlock[i])
+            rest.push_back(all[i]);
+    // Where the block goes among the rest: before the kind's service that
+    // will follow it, or after the one that will precede it.
+    const bool upwards = to <= rows.front() && to < count - moving;
+    const int neighbour = upwards ? to : to - 1;
+    auto at = rest.begin();
+    for (int seen = -1; at != rest.end(); ++at)
+        if (isOfKind(*at, kind) && ++seen == neighbour)
+            break;
+    if (!upwards && at != rest.end())
+        ++at;
+    rest.insert(at, block.begin(), block.end());
+    std::copy(rest.begin(), rest.end(), all.begin());
+    return {Change::ServiceMoved, Refusal::None, nullptr, nullptr, block.front(), to};
 }
 
 EditResult sortServicesByName(ServiceKind kind)

@@ -1,7 +1,7 @@
 // Takes the README's pictures: the main window with a satellite file loaded,
 // two of its drop-down menus open, the satellite view with a TP selected and
-// its edit dialog, the TV page with a service selected and its menu open on
-// Sort, and the transfer dialog while it calls the box. Meant for
+// its edit dialog, the TV page with a service selected, its menu open on
+// Sort and its list filtered, and the transfer dialog while it calls the box. Meant for
 // the offscreen platform; scripts/screenshots.sh runs it against stb-sim.
 #include "ui/command_ids.h"
 #include "ui/editor_views.h"
@@ -136,6 +136,16 @@ bool saveServiceView(CMainFrame& frame, const QDir& out)
     return savePicture(picture, out.filePath("service-menu.png"));
 }
 
+// The TV page filtered by the start of its third service's name.
+bool saveServiceFilter(CMainFrame& frame, const QDir& out)
+{
+    auto* view = qobject_cast<CZelServView*>(frame.currentView());
+    auto* list = view->findChild<QListWidget*>(QStringLiteral("servList_1052"));
+    view->setFilter(list->item(2)->text().section(QStringLiteral(". "), 1).left(3));
+    list->setCurrentRow(2);
+    return save(frame, out.filePath("service-filter.png"));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -164,7 +174,8 @@ int main(int argc, char* argv[])
     if (!save(frame, out.filePath("main-window.png"))
         || !saveOpenMenu(frame, 0, ui::kCmdFileSaveAs, out.filePath("file-menu.png"))
         || !saveOpenMenu(frame, 2, ui::kCmdViewStatusBar, out.filePath("view-menu.png"))
-        || !saveSatelliteView(frame, out) || !saveServiceView(frame, out))
+        || !saveSatelliteView(frame, out) || !saveServiceView(frame, out) ||
+        !saveServiceFilter(frame, out))
         return 1;
 
     CStbTransferDlg dialog(frame.portSettings(), CStbTransferDlg::kUpload, &frame);

@@ -13,13 +13,16 @@
 #include "edit/selection.h"
 #include "platform/qt/message_boxes.h"
 
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QRegularExpressionValidator>
+#include <QShortcut>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 using edit::Refusal;
@@ -33,6 +36,10 @@ namespace {
 // A row's cell in dialog units of the form's font: wide enough for
 // "7000. " and a name of 13 wide letters.
 constexpr QSize kCellUnits{96, 10};
+
+// The list finds a row it shows again by searching every hidden row; past
+// this many it is quicker to show all and hide the rest anew.
+constexpr int kShownOneByOne = 64;
 
 constexpr ServiceNumber kNumbers[] = {ServiceNumber::Sid, ServiceNumber::Pmt, ServiceNumber::Pcr, ServiceNumber::Aid,
                                       ServiceNumber::Vid};
@@ -53,6 +60,26 @@ std::pair<SatRecord*, TpRecord*> ownersOf(const ServRecord* serv)
     return {nullptr, nullptr};
 }
 
+// What the filter field asks for: a piece of a name, and the number it
+// spells, if it spells one.
+struct Query {
+    QString text;
+    std::optional<int> number;
+};
+
+bool matches(const ServRecord& serv, const Query& query, ServiceKind kind)
+{
+    if (ui::fromRecordText(serv.prog_name()).contains(query.text, Qt::CaseInsensitive))
+        return true;
+    if (!query.number)
+        return false;
+    // A radio service's VID is the 0 that makes it radio, not a PID.
+    return std::any_of(std::begin(kNumbers), std::end(kNumbers), [&](ServiceNumber which) {
+        return (which != ServiceNumber::Vid || kind == ServiceKind::Tv) &&
+               edit::serviceNumber(&serv, which) == *query.number;
+    });
+}
+
 } // namespace
 
 CZelServView::CZelServView(CMainFrame& frame, QWidget* parent)
@@ -68,6 +95,7 @@ CZelServView::CZelServView(CMainFrame& frame, QWidget* parent)
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
     m_ui->servList_1052->setContextMenuPolicy(Qt::CustomContextMenu);
     m_ui->servList_1052->setGridSize(ui::dialogUnitsToPixels(kCellUnits, font()));
+    m_ui->servList_1052->setDropIndicatorShown(true);
     createPopupMenu();
     connectControls();
     // The database may have been replaced since the last view was shown.
@@ -79,6 +107,8 @@ CZelServView::~CZelServView()
 {
     // Children outlive this part of the object: nothing of theirs may call back.
     m_ui->servList_1052->removeEventFilter(this);
+    m_ui->servList_1052->viewport()->removeEventFilter(this);
+    m_ui->filterEdit->removeEventFilter(this);
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
 }
@@ -114,6 +144,16 @@ void CZelServView::connectControls()
     connect(list, &QWidget::customContextMenuRequested, this,
             [this, list](const QPoint& at) { popupMenu()->exec(list->viewport()->mapToGlobal(at)); });
     list->installEventFilter(this);
+    list->viewport()->installEventFilter(this);
+
+    connect(m_ui->filterEdit, &QLineEdit::textChanged, this,
+            [this] { applyFilter(0, m_ui->servList_1052->count() - 1); });
+    m_ui->filterEdit->installEventFilter(this);
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this] {
+        m_ui->filterEdit->setFocus(Qt::ShortcutFocusReason);
+        m_ui->filterEdit->selectAll();
+    });
 
     connect(m_ui->casCheck_1062, &QCheckBox::clicked, this, [this](bool on) { onFlagClicked(ServiceFlag::Cas, on); });
     connect(m_ui->lockCheck_1063, &QCheckBox::clicked, this, [this](bool on) { onFlagClicked(ServiceFlag::Lock, on); });
@@ -142,6 +182,69 @@ void CZelServView::fillList()
     m_ui->vidLabel_1065->setText(tv ? QStringLiteral("VID") : QString());
     m_ui->vidEdit_1059->setVisible(tv);
     clearInformation();
+    applyFilter(0, m_ui->servList_1052->count() - 1);
+}
+
+void CZelServView::setFilter(const QString& text)
+{
+    m_ui->filterEdit->setText(text);
+}
+
+void CZelServView::applyFilter(int first, int last)
+{
+    QListWidget* list = m_ui->servList_1052;
+    Query query{m_ui->filterEdit->text().trimmed(), {}};
+    bool isNumber = false;
+    if (const int number = query.text.toInt(&isNumber); isNumber)
+        query.number = number;
+    const std::vector<int> places = edit::kindSlots(m_kind);
+    const auto hides = [&](int row) {
+        return !query.text.isEmpty() && !matches(*dbState().servTable[size_t(places[size_t(row)])], query, m_kind);
+    };
+    first = std::max(first, 0);
+    last = std::min(last, int(places.size()) - 1);
+    int showing = 0;
+    for (int row = first; row <= last && showing <= kShownOneByOne; ++row)
+        showing += list->isRowHidden(row) && !hides(row) ? 1 : 0;
+    if (showing > kShownOneByOne) {
+        showAllRows();
+        first = 0;
+        last = int(places.size()) - 1;
+    }
+    for (int row = first; row <= last; ++row)
+        list->setRowHidden(row, hides(row));
+    // Commands act on the selection: none may reach a service the user cannot see.
+    QItemSelection hidden;
+    for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
+        if (list->isRowHidden(index.row()))
+            hidden.select(index, index);
+    if (!hidden.isEmpty())
+        list->selectionModel()->select(hidden, QItemSelectionModel::Deselect);
+}
+
+void CZelServView::showAllRows()
+{
+    QListWidget* list = m_ui->servList_1052;
+    const std::vector<int> selected = selectedRows();
+    const QModelIndex current = list->currentIndex();
+    // Also drops the selection and the current row, silently.
+    list->reset();
+    list->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    QItemSelection keep;
+    for (int row : selected)
+        keep.select(list->model()->index(row, 0), list->model()->index(row, 0));
+    list->selectionModel()->select(keep, QItemSelectionModel::Select);
+}
+
+std::vector<int> CZelServView::selectedRows() const
+{
+    const QListWidget* list = m_ui->servList_1052;
+    std::vector<int> rows;
+    for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
+        if (!list->isRowHidden(index.row()))
+            rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 void CZelServView::writeListCaption()
@@ -182,10 +285,8 @@ void CZelServView::onSelectionChanged()
 {
     if (m_exchanging)
         return;
-    m_row = -1;
-    for (const QModelIndex& index : m_ui->servList_1052->selectionModel()->selectedIndexes())
-        if (m_row < 0 || index.row() < m_row)
-            m_row = index.row();
+    const std::vector<int> rows = selectedRows();
+    m_row = rows.empty() ? -1 : rows.front();
     showService();
 }
 
@@ -324,27 +425,104 @@ void CZelServView::moveRow(int from, int to)
     }
     noteEdit(result);
     renumberRows(std::min(from, to), std::max(from, to));
+    applyFilter(std::min(from, to), std::max(from, to));
     selectRow(to);
+}
+
+void CZelServView::moveSelectionTo(int gap)
+{
+    const std::vector<int> rows = selectedRows();
+    if (rows.empty())
+        return;
+    const auto count = int(rows.size());
+    const int to = gap - int(std::count_if(rows.begin(), rows.end(), [gap](int row) { return row < gap; }));
+    const edit::EditResult result = edit::moveServices(m_kind, rows, to);
+    if (!result.done())
+        return;
+    noteEdit(result);
+    const int first = std::min(rows.front(), to);
+    const int last = std::max(rows.back(), to + count - 1);
+    renumberRows(first, last);
+    applyFilter(first, last);
+    selectBlock(to, count);
+}
+
+void CZelServView::selectBlock(int first, int count)
+{
+    QListWidget* list = m_ui->servList_1052;
+    const QModelIndex top = list->model()->index(first, 0);
+    list->selectionModel()->setCurrentIndex(top, QItemSelectionModel::NoUpdate);
+    list->selectionModel()->select(QItemSelection(top, list->model()->index(first + count - 1, 0)),
+                                   QItemSelectionModel::ClearAndSelect);
+    list->scrollTo(top);
+    // The rows may be the ones selected before, now naming other services.
+    onSelectionChanged();
+}
+
+int CZelServView::visibleRowNear(int row) const
+{
+    const QListWidget* list = m_ui->servList_1052;
+    for (int next = row; next >= 0 && next < list->count(); ++next)
+        if (!list->isRowHidden(next))
+            return next;
+    for (int before = row - 1; before >= 0; --before)
+        if (!list->isRowHidden(before))
+            return before;
+    return -1;
+}
+
+int CZelServView::dropGap(const QPoint& at) const
+{
+    const QListWidget* list = m_ui->servList_1052;
+    const QModelIndex index = list->indexAt(at);
+    if (!index.isValid())
+        return list->count();
+    const QRect cell = list->visualRect(index);
+    return index.row() + (at.y() >= cell.center().y() ? 1 : 0);
+}
+
+void CZelServView::takeDrop(QDropEvent* event)
+{
+    // Moving internally, the list lets no other drag come this far.
+    moveSelectionTo(dropGap(event->position().toPoint()));
+    // The rows moved here already: the list never sees the drop, and the drag
+    // ends with no action, so that it removes no dragged row either. A leave
+    // takes down its drop indicator.
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(m_ui->servList_1052->viewport(), &leave);
 }
 
 void CZelServView::onDeleteService()
 {
-    ServRecord* serv = edit::selection().serv;
-    if (!serv || m_row < 0 ||
-        !ui::askToDelete(this, ui::fromRecordText(serv->prog_name()), QStringLiteral("Delete this service ?")))
+    const ServRecord* serv = edit::selection().serv;
+    const std::vector<int> rows = selectedRows();
+    if (!serv || rows.empty())
         return;
-    int row = m_row;
-    noteEdit(edit::deleteService(serv));
+    const bool one = rows.size() == 1;
+    const QString what = one ? ui::fromRecordText(serv->prog_name()) : tr("%1 services").arg(rows.size());
+    if (!ui::askToDelete(this, what, one ? tr("Delete this service ?") : tr("Delete these services ?")))
+        return;
+    const std::vector<int> places = edit::kindSlots(m_kind);
+    std::vector<ServRecord*> doomed;
+    for (int row : rows)
+        doomed.push_back(dbState().servTable[size_t(places[size_t(row)])]);
+    for (ServRecord* gone : doomed)
+        noteEdit(edit::deleteService(gone));
+    QListWidget* list = m_ui->servList_1052;
     {
         ui::ExchangeGuard guard(m_exchanging);
-        delete m_ui->servList_1052->takeItem(row);
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+            delete list->takeItem(*row);
     }
-    if (row >= m_ui->servList_1052->count())
-        --row;
+    // The rows below shift up as their services do, hidden or not: they
+    // only renumber.
+    const int from = std::min(rows.front(), list->count() - 1);
     writeListCaption();
-    renumberRows(std::max(row, 0), m_ui->servList_1052->count() - 1);
+    renumberRows(std::max(from, 0), list->count() - 1);
     m_row = -1;
-    selectRow(row);
+    selectRow(visibleRowNear(from));
 }
 
 void CZelServView::onSortAlphabetic()
@@ -371,6 +549,17 @@ QMenu* CZelServView::popupMenu()
 
 bool CZelServView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_ui->servList_1052->viewport() && event->type() == QEvent::Drop) {
+        takeDrop(static_cast<QDropEvent*>(event));
+        return true;
+    }
+    const bool escape =
+        event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    if (escape && (watched == m_ui->filterEdit || watched == m_ui->servList_1052) &&
+        !m_ui->filterEdit->text().isEmpty()) {
+        m_ui->filterEdit->clear();
+        return true;
+    }
     if (watched == m_ui->servList_1052 && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && m_row >= 0) {
         onDeleteService();

@@ -40,6 +40,14 @@ EditResult setServiceNumber(ServRecord* serv, ServiceNumber which, int value);
 // the two slots shift by one place, the other kind's with them. A row
 // outside the kind's rows is refused. `index` reports `to`.
 EditResult moveService(ServiceKind kind, int from, int to);
+// Moves the kind's services in `rows` (ascending, distinct) together, in
+// their order, so that the first of them lands in row `to` of the new order.
+// The block goes in the table the way a single move puts it: upwards right
+// before the service it passes, downwards right after; the other kind's
+// services keep their order among themselves. One row gives moveService's
+// result. Rows outside the kind, or a `to` past the last place the block
+// fits, are refused. `index` reports `to`, `serv` the first moved service.
+EditResult moveServices(ServiceKind kind, const std::vector<int>& rows, int to);
 // Orders the kind's services by name, bytes compared unsigned (capitals
 // before small letters, a prefix first); equal names keep their order and
 // the other kind keeps its slots.

@@ -2,15 +2,19 @@
 // The service page (form 142): the TV or the radio services in channel
 // order, numbered from 1, with the selected service's satellite, TP,
 // numbers and CAS flag. The kind is the frame's service-view mode when the
-// view is built; every change goes through the service edits.
+// view is built; every change goes through the service edits. A filter
+// hides the rows that do not match; rows keep their channel positions, so
+// every row index below is a position among the kind, hidden or not.
 #include "edit/edit_result.h"
 #include "edit/service_edits.h"
 
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class CMainFrame;
+class QDropEvent;
 class QLineEdit;
 class QMenu;
 
@@ -50,11 +54,19 @@ public:
     void onDeleteService();
     void onSortAlphabetic();
     void onSortSatellite();
+    // Moves the selected rows as one block into the gap before `gap` (0 to
+    // the row count), as a drop between rows does.
+    void moveSelectionTo(int gap);
+    // Shows only the services whose name holds `text` (any case) or whose
+    // SID or a PID is that number; an empty text shows all.
+    void setFilter(const QString& text);
 
     // The popup menu with its entries enabled as they would open now.
     QMenu* popupMenu();
     // The first selected row, -1 when none.
     int selectedRow() const { return m_row; }
+    // The selected rows the filter shows, ascending.
+    std::vector<int> selectedRows() const;
     edit::ServiceKind kind() const { return m_kind; }
 
 protected:
@@ -68,6 +80,18 @@ private:
     void renumberRows(int first, int last);
     void selectRow(int row);
     void moveRow(int from, int to);
+    // Hides the rows in first..last that the filter text does not match.
+    void applyFilter(int first, int last);
+    // Shows every row, keeping the selection.
+    void showAllRows();
+    void selectBlock(int first, int count);
+    // The first row the filter shows from `row` on, else the last before it;
+    // -1 when it shows none.
+    int visibleRowNear(int row) const;
+    // The gap a drop at `at` (viewport coordinates) falls into.
+    int dropGap(const QPoint& at) const;
+    // A drop of the list's own rows, taken in place of the list's own handling.
+    void takeDrop(QDropEvent* event);
 
     void onSelectionChanged();
     void showService();
