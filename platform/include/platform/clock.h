@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 
 namespace platform {
@@ -11,6 +12,15 @@ void sleepUs(uint32_t us);
 // Lets the calling thread's sleeps end as close to their time as the system
 // allows, for protocols that pace bytes with millisecond sleeps.
 void preferPreciseSleeps();
+
+// A point in time that waits run up to; Deadline::max() never comes and
+// Deadline{} has always passed.
+using Deadline = std::chrono::steady_clock::time_point;
+Deadline deadlineAfterMs(uint32_t ms);
+Deadline deadlineAfterUs(uint32_t us);
+// Sleeps to the deadline itself, so that a paced loop loses no time to
+// working out how long is left.
+void sleepUntil(Deadline deadline);
 
 // Time as protocol code sees it, so that tests can drive it.
 class Clock {
