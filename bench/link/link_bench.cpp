@@ -183,11 +183,14 @@ int main(int argc, char** argv)
     if (only.empty() || only == "download") {
         download = transfer(sim, dir, {"--baud", "115200", "--once"}, STB_DownloadThread);
         reportTransfer("download", download, downloadFloor, 1.05);
+        // What waking up costs on this machine now: the download's wall time
+        // can come no closer to its floor than this loop's.
         const Run sleeps = bareDeadlineSleeps(packetBytes());
         const double ratio = download.cpuSeconds / sleeps.cpuSeconds;
-        std::printf("          %zu bare 1 ms deadline sleeps: wall %.3f s, cpu %.3f s; download cpu %.2f x that "
-                    "(goal 1.20) %s\n",
-                    packetBytes(), sleeps.wall, sleeps.cpuSeconds, ratio, verdict(ratio <= 1.2));
+        std::printf("          %zu bare 1 ms deadline sleeps: wall %.3f s (%.3f x floor), cpu %.3f s; download wall "
+                    "%.3f x theirs, cpu %.2f x theirs (goal 1.20) %s\n",
+                    packetBytes(), sleeps.wall, sleeps.wall / (packetBytes() * 1e-3), sleeps.cpuSeconds,
+                    download.wall / sleeps.wall, ratio, verdict(ratio <= 1.2));
     }
 
     // Upload floor: every byte both sides send, at line speed.

@@ -30,6 +30,10 @@ public:
     virtual void sleep(uint32_t ms) = 0;
     // A sleep shorter than the tick, for waiting out the line time of a few bytes.
     virtual void sleepUs(uint32_t us) { sleep((us + 999) / 1000); }
+    // Pacing works on points in time, so that what a loop does between its
+    // sleeps is not added to them.
+    virtual Deadline now() { return std::chrono::steady_clock::now(); }
+    virtual void sleepUntil(Deadline deadline) { platform::sleepUntil(deadline); }
 };
 
 class SystemClock final : public Clock {
