@@ -2,7 +2,6 @@
 
 #include "poll_until.h"
 
-#include <atomic>
 #include <cstdint>
 #include <fcntl.h>
 #include <unistd.h>
@@ -62,33 +61,6 @@ bool CancelSignal::sleepUntil(Deadline deadline) const
 {
     pollfd p{m_readFd, POLLIN, 0};
     return pollUntil(&p, 1, deadline) == 0;
-}
-
-namespace {
-
-std::atomic<CancelSignal*> g_interruptSignal{nullptr};
-
-void onInterrupt(int)
-{
-    if (CancelSignal* signal = g_interruptSignal.load())
-        signal->raise();
-}
-
-} // namespace
-
-InterruptRaises::InterruptRaises(CancelSignal& signal)
-    : m_previousSignal(g_interruptSignal.exchange(&signal))
-{
-    struct sigaction action {};
-    action.sa_handler = onInterrupt;
-    ::sigemptyset(&action.sa_mask);
-    ::sigaction(SIGINT, &action, &m_previousAction);
-}
-
-InterruptRaises::~InterruptRaises()
-{
-    ::sigaction(SIGINT, &m_previousAction, nullptr);
-    g_interruptSignal.store(m_previousSignal);
 }
 
 } // namespace platform

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <thread>
@@ -131,21 +130,6 @@ TEST_F(CancelOverPty, DrainReturnsOnceThePseudoTerminalHasTheBytes)
     // never reads; a real UART's queue is slept out.
     ASSERT_TRUE(m_port.write('a'));
     EXPECT_EQ(m_port.drainOutput(platform::deadlineAfterMs(kLongWaitMs)), WaitStatus::Done);
-}
-
-TEST(InterruptRaises, CtrlCRaisesTheSignalWhileInScopeOnly)
-{
-    struct sigaction before {};
-    ::sigaction(SIGINT, nullptr, &before);
-    platform::CancelSignal cancel;
-    {
-        platform::InterruptRaises interrupt(cancel);
-        ::raise(SIGINT);
-        EXPECT_TRUE(cancel.raised());
-    }
-    struct sigaction after {};
-    ::sigaction(SIGINT, nullptr, &after);
-    EXPECT_EQ(after.sa_handler, before.sa_handler);
 }
 
 } // namespace

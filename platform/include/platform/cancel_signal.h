@@ -1,8 +1,6 @@
 #pragma once
 #include "platform/clock.h"
 
-#include <signal.h>
-
 namespace platform {
 
 // The user's Cancel as a descriptor, so that a wait blocked in poll() on the
@@ -27,19 +25,6 @@ public:
 private:
     int m_readFd = -1;
     int m_writeFd = -1;
-};
-
-// While it lives, Ctrl-C raises the signal instead of ending the process.
-class InterruptRaises {
-public:
-    explicit InterruptRaises(CancelSignal& signal);
-    ~InterruptRaises();
-    InterruptRaises(const InterruptRaises&) = delete;
-    InterruptRaises& operator=(const InterruptRaises&) = delete;
-
-private:
-    CancelSignal* m_previousSignal;
-    struct sigaction m_previousAction {};
 };
 
 } // namespace platform

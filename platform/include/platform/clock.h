@@ -8,7 +8,6 @@ namespace platform {
 // callers take differences in unsigned arithmetic.
 uint32_t tickCount();
 void sleepMs(uint32_t ms);
-void sleepUs(uint32_t us);
 // Lets the calling thread's sleeps end as close to their time as the system
 // allows, for protocols that pace bytes with millisecond sleeps.
 void preferPreciseSleeps();
@@ -28,8 +27,6 @@ public:
     virtual ~Clock() = default;
     virtual uint32_t tick() = 0;
     virtual void sleep(uint32_t ms) = 0;
-    // A sleep shorter than the tick, for waiting out the line time of a few bytes.
-    virtual void sleepUs(uint32_t us) { sleep((us + 999) / 1000); }
     // Pacing works on points in time, so that what a loop does between its
     // sleeps is not added to them.
     virtual Deadline now() { return std::chrono::steady_clock::now(); }
@@ -40,7 +37,6 @@ class SystemClock final : public Clock {
 public:
     uint32_t tick() override { return tickCount(); }
     void sleep(uint32_t ms) override { sleepMs(ms); }
-    void sleepUs(uint32_t us) override { platform::sleepUs(us); }
     static SystemClock& instance();
 };
 
