@@ -20,9 +20,9 @@ constexpr int kComTimeout = 254;
 constexpr int kComAborted = 255;
 constexpr uint32_t kComFlagWaitMs = 1000;
 // The drain takes at most this many bytes' line time, as many as its polls
-// could take bytes, and ends once the line has been quiet for two bytes.
+// could take bytes, and ends once the line has been quiet for one byte.
 constexpr uint32_t kComDrainBytes = 1000;
-constexpr uint32_t kComDrainQuietBytes = 2;
+constexpr uint32_t kComDrainQuietBytes = 1;
 
 struct ComState {
     platform::SerialPort port;
