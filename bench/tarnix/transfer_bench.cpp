@@ -17,7 +17,7 @@ namespace {
 constexpr double kLineBytesPerSecond = 11520.0;
 constexpr size_t kImageSize = 256 * 1024;
 constexpr int kWakeStreamSeconds = 3;
-constexpr int kFlashWriteMs = 3000;
+constexpr int kFlashWriteMs = 10000;
 
 // Samples when the job first reaches `state`; the caller's own polling is
 // part of the measured time, so it stays coarse.
