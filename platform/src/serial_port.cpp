@@ -15,6 +15,9 @@
 namespace platform {
 namespace {
 
+// Longer than a full driver queue takes at 115200 baud.
+constexpr uint32_t kCloseDrainMs = 1000;
+
 speed_t speedFor(uint32_t baud)
 {
     switch (baud) {
@@ -104,6 +107,9 @@ void SerialPort::attach(int fd)
 void SerialPort::close()
 {
     if (m_fd >= 0) {
+        // Some adapters drop what they still hold when closed, such as the
+        // last answer or a CAN CAN after a Cancel: let it go out first.
+        drainOutput(deadlineAfterMs(kCloseDrainMs));
         // A pseudo-terminal's slave stays open in its simulator, so the
         // exclusive mode would outlive us and refuse the next open.
         ::ioctl(m_fd, TIOCNXCL);
@@ -222,11 +228,7 @@ WaitStatus SerialPort::drainOutput(Deadline deadline)
         if (std::chrono::steady_clock::now() >= deadline)
             return WaitStatus::Timeout;
         // Nothing to read or write meanwhile: sleep for the queue's line time.
-        const Deadline due = std::min(deadline, deadlineAfterUs(static_cast<uint32_t>(queued) * byteTimeUs()));
-        if (m_cancel && !m_cancel->sleepUntil(due))
-            return WaitStatus::Cancelled;
-        if (!m_cancel)
-            sleepUntil(due);
+        sleepUntil(std::min(deadline, deadlineAfterUs(static_cast<uint32_t>(queued) * byteTimeUs())));
     }
     // The count leaves out the few bytes in the UART's own FIFO.
     while (::tcdrain(m_fd) != 0) {

@@ -60,7 +60,8 @@ public:
     int write(const uint8_t* data, size_t n, int timeoutMs = -1);
     bool write(uint8_t byte) { return write(&byte, 1) == 1; }
     // Waits until the driver has put every written byte on the line, sleeping
-    // for the line time of what is still queued.
+    // for the line time of what is still queued. A Cancel does not cut it
+    // short: what was written is meant to go. Closing drains too.
     WaitStatus drainOutput(Deadline deadline);
     // Reads and drops input until the line has been quiet for quietUs; Done,
     // or Timeout when bytes still come at the deadline.
