@@ -1,6 +1,9 @@
 // Upload and download of a 1,000-service database through stb-sim paced at
 // 115200 baud: wall time against the protocol's floor, and the processor time
-// the editor's side takes as a share of the wall time.
+// the editor's side takes as a share of the wall time; the download's
+// processor time against a bare loop of as many 1 ms deadline sleeps, which
+// is what its pacing costs at the least; and the processor time of waiting
+// for a box that does not answer the call, or answers and then says nothing.
 #include "db/database.h"
 #include "db/image.h"
 #include "flash/fs.h"
@@ -14,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -72,31 +76,46 @@ int packetCount()
 
 struct Run {
     double wall = 0;
+    double cpuSeconds = 0;
     double cpuShare = 0;
     bool completed = false;
 };
+
+// Wall and processor time of the work, which runs on a thread of its own
+// while the calling thread does `meanwhile`.
+Run timed(const std::function<void()>& work, const std::function<void()>& meanwhile = {})
+{
+    Run run;
+    const CpuSample from = cpuSample();
+    std::thread thread(work);
+    if (meanwhile)
+        meanwhile();
+    thread.join();
+    const CpuSample to = cpuSample();
+    run.wall = wallSeconds(from, to);
+    run.cpuSeconds = to.cpuSeconds - from.cpuSeconds;
+    run.cpuShare = cpuShare(from, to);
+    return run;
+}
 
 // cancelAfterMs > 0: the user cancels that long after the start.
 Run transfer(StbSimProcess& sim, const fs::path& dir, const std::vector<std::string>& args, int (*worker)(),
              int cancelAfterMs = 0)
 {
-    Run run;
     if (!sim.start(dir, args) || COM_Open(sim.link()) != 0)
-        return run;
-    comState().notify = [&run](const StbNotice& n) {
+        return {};
+    bool completed = false;
+    comState().notify = [&completed](const StbNotice& n) {
         if (n.code == STB_NOTIFY_DONE)
-            run.completed = true;
+            completed = true;
     };
-    const CpuSample from = cpuSample();
-    std::thread thread(worker);
-    if (cancelAfterMs > 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(cancelAfterMs));
-        COM_RequestAbort();
-    }
-    thread.join();
-    const CpuSample to = cpuSample();
-    run.wall = wallSeconds(from, to);
-    run.cpuShare = cpuShare(from, to);
+    Run run = timed(worker, [cancelAfterMs] {
+        if (cancelAfterMs > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(cancelAfterMs));
+            COM_RequestAbort();
+        }
+    });
+    run.completed = completed;
     if (cancelAfterMs > 0)
         sim.stop();
     else
@@ -104,29 +123,44 @@ Run transfer(StbSimProcess& sim, const fs::path& dir, const std::vector<std::str
     return run;
 }
 
-// What the download's 1 ms sleeps cost on this machine at this moment.
-double measuredSleepMs()
+// The download's pacing alone: each sleep ends 1 ms after the last one
+// ended, with the worker's precise sleeps.
+Run bareDeadlineSleeps(size_t count)
 {
-    platform::preferPreciseSleeps();
-    const auto from = std::chrono::steady_clock::now();
-    for (int i = 0; i < 200; ++i)
-        platform::sleepMs(1);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count() / 200;
+    Run run = timed([count] {
+        platform::preferPreciseSleeps();
+        for (size_t i = 0; i < count; ++i)
+            platform::sleepUntil(platform::deadlineAfterMs(1));
+    });
+    run.completed = true;
+    return run;
 }
 
-void report(const char* what, const Run& run, double floor, double goal)
+const char* verdict(bool met)
+{
+    return met ? "ok" : "MISSED";
+}
+
+void reportTransfer(const char* what, const Run& run, double floor, double goal)
 {
     const double ratio = run.wall / floor;
-    std::printf("%-8s %s wall %.3f s, floor %.3f s, ratio %.3f (goal %.2f) %s; cpu %.2f %% of wall (goal 5 %%) %s\n",
-                what, run.completed ? "done" : "FAILED", run.wall, floor, ratio, goal, ratio <= goal ? "ok" : "MISSED",
-                100 * run.cpuShare, run.cpuShare < 0.05 ? "ok" : "MISSED");
+    std::printf("%-9s %s wall %.3f s, floor %.3f s, ratio %.3f (goal %.2f) %s; cpu %.3f s = %.2f %% of wall\n", what,
+                run.completed ? "done" : "FAILED", run.wall, floor, ratio, goal, verdict(ratio <= goal),
+                run.cpuSeconds, 100 * run.cpuShare);
+}
+
+void reportIdle(const char* what, const Run& run)
+{
+    constexpr double kGoal = 0.005;
+    std::printf("%s for %.1f s: cpu %.3f %% of wall (goal < %.1f %%) %s\n", what, run.wall, 100 * run.cpuShare,
+                100 * kGoal, verdict(run.cpuShare < kGoal));
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // "download", "upload" or "silent" runs only that one.
+    // "download", "upload" or "idle" runs only that part.
     const std::string only = argc > 1 ? argv[1] : "";
     char pattern[] = "/tmp/zel-link-bench-XXXXXX";
     if (!::mkdtemp(pattern))
@@ -141,7 +175,6 @@ int main(int argc, char** argv)
     std::printf("database: %d satellites, %d TPs, %d services; %d packets, %zu packet bytes\n", dbState().satCount,
                 dbState().tpCount, dbState().servCount, packetCount(), packetBytes());
 
-    std::printf("a 1 ms sleep takes %.3f ms here now\n", measuredSleepMs());
     StbSimProcess sim;
     Run download, upload;
     download.completed = upload.completed = true;
@@ -149,7 +182,15 @@ int main(int argc, char** argv)
     const double downloadFloor = packetBytes() * 1e-3 + (1 + packetCount()) * kByteSeconds;
     if (only.empty() || only == "download") {
         download = transfer(sim, dir, {"--baud", "115200", "--once"}, STB_DownloadThread);
-        report("download", download, downloadFloor, 1.15);
+        reportTransfer("download", download, downloadFloor, 1.05);
+        // What waking up costs on this machine now: the download's wall time
+        // can come no closer to its floor than this loop's.
+        const Run sleeps = bareDeadlineSleeps(packetBytes());
+        const double ratio = download.cpuSeconds / sleeps.cpuSeconds;
+        std::printf("          %zu bare 1 ms deadline sleeps: wall %.3f s (%.3f x floor), cpu %.3f s; download wall "
+                    "%.3f x theirs, cpu %.2f x theirs (goal 1.20) %s\n",
+                    packetBytes(), sleeps.wall, sleeps.wall / (packetBytes() * 1e-3), sleeps.cpuSeconds,
+                    download.wall / sleeps.wall, ratio, verdict(ratio <= 1.2));
     }
 
     // Upload floor: every byte both sides send, at line speed.
@@ -157,13 +198,12 @@ int main(int argc, char** argv)
     const double uploadFloor = (packetBytes() + 2 /* 'C' 'E' */ + 1 + packetCount() /* 'R' 'N's */) * kByteSeconds;
     if (only.empty() || only == "upload") {
         upload = transfer(sim, dir, {"--baud", "115200", "--once", "--serve", image}, STB_UploadThread);
-        report("upload", upload, uploadFloor, 1.5);
+        reportTransfer("upload", upload, uploadFloor, 1.30);
     }
 
-    if (only.empty() || only == "silent") {
-        const Run silent = transfer(sim, dir, {"--once", "--silent-after", "0"}, STB_UploadThread, 5000);
-        std::printf("silent   box answered the call, then nothing for %.1f s: cpu %.2f %% of wall (goal 5 %%) %s\n",
-                    silent.wall, 100 * silent.cpuShare, silent.cpuShare < 0.05 ? "ok" : "MISSED");
+    if (only.empty() || only == "idle") {
+        reportIdle("calling (no answer)", transfer(sim, dir, {"--once", "--reply-delay", "600000"}, STB_UploadThread, 5000));
+        reportIdle("silent (answered, then nothing)", transfer(sim, dir, {"--once", "--silent-after", "0"}, STB_UploadThread, 5000));
     }
 
     DB_ResetState();

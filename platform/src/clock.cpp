@@ -4,7 +4,9 @@
 #include <thread>
 
 #ifdef __linux__
+#include <cerrno>
 #include <sys/prctl.h>
+#include <time.h>
 #endif
 
 namespace platform {
@@ -21,16 +23,36 @@ void sleepMs(uint32_t ms)
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-void sleepUs(uint32_t us)
-{
-    std::this_thread::sleep_for(std::chrono::microseconds(us));
-}
-
 void preferPreciseSleeps()
 {
 #ifdef __linux__
     // The default slack of 50 us would stretch every 1 ms sleep by that much.
     ::prctl(PR_SET_TIMERSLACK, 1UL);
+#endif
+}
+
+Deadline deadlineAfterMs(uint32_t ms)
+{
+    return std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+}
+
+Deadline deadlineAfterUs(uint32_t us)
+{
+    return std::chrono::steady_clock::now() + std::chrono::microseconds(us);
+}
+
+void sleepUntil(Deadline deadline)
+{
+#ifdef __linux__
+    // steady_clock counts CLOCK_MONOTONIC here.
+    using namespace std::chrono;
+    const auto since = deadline.time_since_epoch();
+    const timespec at{static_cast<time_t>(duration_cast<seconds>(since).count()),
+                      static_cast<long>(duration_cast<nanoseconds>(since % seconds(1)).count())};
+    while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+    }
+#else
+    std::this_thread::sleep_until(deadline);
 #endif
 }
 

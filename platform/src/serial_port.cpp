@@ -1,10 +1,12 @@
 #include "platform/serial_port.h"
-#include "platform/clock.h"
+#include "platform/cancel_signal.h"
 
+#include "poll_until.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -12,6 +14,9 @@
 
 namespace platform {
 namespace {
+
+// Longer than a full driver queue takes at 115200 baud.
+constexpr uint32_t kCloseDrainMs = 1000;
 
 speed_t speedFor(uint32_t baud)
 {
@@ -27,24 +32,6 @@ speed_t speedFor(uint32_t baud)
     case 460800: return B460800;
     case 921600: return B921600;
     default: return B115200;
-    }
-}
-
-// Waits for the descriptor; 1 ready, 0 time-out, -1 device failed.
-int waitFor(int fd, short events, int timeoutMs)
-{
-    pollfd p{fd, events, 0};
-    for (;;) {
-        const int n = ::poll(&p, 1, timeoutMs);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            return 0;
-        if (p.revents & events)
-            return 1;
-        return -1; // POLLHUP/POLLERR/POLLNVAL without data
     }
 }
 
@@ -67,6 +54,7 @@ bool SerialPort::open(const std::string& device, uint32_t baud)
     close();
     m_error.clear();
     m_errno = 0;
+    m_baud = baud;
     const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return fail(device);
@@ -119,6 +107,9 @@ void SerialPort::attach(int fd)
 void SerialPort::close()
 {
     if (m_fd >= 0) {
+        // Some adapters drop what they still hold when closed, such as the
+        // last answer or a CAN CAN after a Cancel: let it go out first.
+        drainOutput(deadlineAfterMs(kCloseDrainMs));
         // A pseudo-terminal's slave stays open in its simulator, so the
         // exclusive mode would outlive us and refuse the next open.
         ::ioctl(m_fd, TIOCNXCL);
@@ -127,7 +118,32 @@ void SerialPort::close()
     m_fd = -1;
 }
 
-ReadResult SerialPort::readByte(int waitMs)
+uint32_t SerialPort::byteTimeUs() const
+{
+    return (10'000'000 + m_baud - 1) / m_baud;
+}
+
+WaitStatus SerialPort::waitFor(short events, Deadline deadline)
+{
+    pollfd fds[2] = {{m_fd, events, 0}, {m_cancel ? m_cancel->fd() : -1, POLLIN, 0}};
+    const int n = pollUntil(fds, 2, deadline);
+    if (n < 0) {
+        fail("poll");
+        return WaitStatus::Error;
+    }
+    if (fds[1].revents & POLLIN)
+        return WaitStatus::Cancelled;
+    if (fds[0].revents & events)
+        return WaitStatus::Done;
+    if (fds[0].revents) {
+        // POLLHUP/POLLERR/POLLNVAL without data
+        m_error = "device hung up";
+        return WaitStatus::Error;
+    }
+    return WaitStatus::Timeout;
+}
+
+ReadResult SerialPort::readByte(Deadline deadline)
 {
     if (m_fd < 0)
         return {ReadStatus::Error, 0};
@@ -147,37 +163,30 @@ ReadResult SerialPort::readByte(int waitMs)
             fail("read");
             return {ReadStatus::Error, 0};
         }
-        if (waitMs <= 0)
-            return {ReadStatus::Timeout, 0};
-        const int ready = waitFor(m_fd, POLLIN, waitMs);
-        if (ready == 0)
-            return {ReadStatus::Timeout, 0};
-        if (ready < 0) {
-            m_error = "device hung up";
-            return {ReadStatus::Error, 0};
+        switch (waitFor(POLLIN, deadline)) {
+        case WaitStatus::Done: continue;
+        case WaitStatus::Timeout: return {ReadStatus::Timeout, 0};
+        case WaitStatus::Cancelled: return {ReadStatus::Cancelled, 0};
+        case WaitStatus::Error: return {ReadStatus::Error, 0};
         }
     }
 }
 
+ReadResult SerialPort::readByte(int waitMs)
+{
+    return readByte(waitMs > 0 ? deadlineAfterMs(static_cast<uint32_t>(waitMs)) : Deadline{});
+}
+
 int SerialPort::read(uint8_t* buffer, size_t n, uint32_t intervalMs, uint32_t totalMs)
 {
-    const uint32_t start = tickCount();
+    const Deadline end = deadlineAfterMs(totalMs);
     size_t got = 0;
     while (got < n) {
-        const uint32_t elapsed = tickCount() - start;
-        if (elapsed >= totalMs)
-            break;
-        uint32_t wait = totalMs - elapsed;
-        if (got > 0 && intervalMs < wait)
-            wait = intervalMs;
-        const ReadResult r = readByte(static_cast<int>(wait));
+        const ReadResult r = readByte(got > 0 ? std::min(end, deadlineAfterMs(intervalMs)) : end);
         if (r.status == ReadStatus::Error)
             return got > 0 ? static_cast<int>(got) : -1;
-        if (r.status == ReadStatus::Timeout) {
-            if (got > 0 && wait == intervalMs)
-                break;
-            continue;
-        }
+        if (!r.gotByte())
+            break;
         buffer[got++] = r.byte;
     }
     return static_cast<int>(got);
@@ -187,7 +196,7 @@ int SerialPort::write(const uint8_t* data, size_t n, int timeoutMs)
 {
     if (m_fd < 0)
         return -1;
-    const uint32_t start = tickCount();
+    const Deadline end = timeoutMs >= 0 ? deadlineAfterMs(static_cast<uint32_t>(timeoutMs)) : Deadline::max();
     size_t done = 0;
     while (done < n) {
         const ssize_t w = ::write(m_fd, data + done, n - done);
@@ -201,19 +210,60 @@ int SerialPort::write(const uint8_t* data, size_t n, int timeoutMs)
             fail("write");
             return -1;
         }
-        int wait = 100;
-        if (timeoutMs >= 0) {
-            const uint32_t elapsed = tickCount() - start;
-            if (elapsed >= static_cast<uint32_t>(timeoutMs))
-                break;
-            wait = timeoutMs - static_cast<int>(elapsed);
-        }
-        if (waitFor(m_fd, POLLOUT, wait) < 0) {
-            m_error = "device hung up";
+        const WaitStatus ready = waitFor(POLLOUT, end);
+        if (ready == WaitStatus::Error)
             return -1;
-        }
+        if (ready != WaitStatus::Done)
+            break;
     }
     return static_cast<int>(done);
+}
+
+WaitStatus SerialPort::drainOutput(Deadline deadline)
+{
+    if (m_fd < 0)
+        return WaitStatus::Error;
+    int queued = 0;
+    while (::ioctl(m_fd, TIOCOUTQ, &queued) == 0 && queued > 0) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return WaitStatus::Timeout;
+        // Nothing to read or write meanwhile: sleep for the queue's line time.
+        sleepUntil(std::min(deadline, deadlineAfterUs(static_cast<uint32_t>(queued) * byteTimeUs())));
+    }
+    // The count leaves out the few bytes in the UART's own FIFO.
+    while (::tcdrain(m_fd) != 0) {
+        if (errno != EINTR) {
+            fail("tcdrain");
+            return WaitStatus::Error;
+        }
+    }
+    return WaitStatus::Done;
+}
+
+WaitStatus SerialPort::discardInput(uint32_t quietUs, Deadline deadline)
+{
+    if (m_fd < 0)
+        return WaitStatus::Error;
+    for (;;) {
+        uint8_t dropped[256];
+        const ssize_t n = ::read(m_fd, dropped, sizeof dropped);
+        if (n > 0 || (n < 0 && errno == EINTR))
+            continue;
+        if (n == 0) {
+            m_error = "device hung up";
+            return WaitStatus::Error;
+        }
+        if (errno != EAGAIN) {
+            fail("read");
+            return WaitStatus::Error;
+        }
+        const Deadline quietEnd = deadlineAfterUs(quietUs);
+        const WaitStatus ready = waitFor(POLLIN, std::min(quietEnd, deadline));
+        if (ready == WaitStatus::Timeout)
+            return quietEnd <= deadline ? WaitStatus::Done : WaitStatus::Timeout;
+        if (ready != WaitStatus::Done)
+            return ready;
+    }
 }
 
 bool SerialPort::purge(bool input, bool output)

@@ -1,9 +1,11 @@
 #include "link_fixture.h"
+#include "link/stb_packet.h"
 
 #include "platform/trace.h"
 
 #include <cerrno>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -125,7 +127,7 @@ TEST_F(ComWaits, AbortFromAnotherThreadEndsABlockedRead)
 {
     std::thread cancel([] {
         platform::sleepMs(30);
-        comState().transferRunning = 0;
+        COM_RequestAbort();
     });
     EXPECT_EQ(COM_ReadByte(), kComAborted);
     cancel.join();
@@ -160,10 +162,43 @@ TEST_F(LinkOverPty, CancelEndsAWriteThatNobodyTakes)
     int result = 0;
     std::thread writer([&] { result = COM_Write(flood.data(), flood.size()); });
     platform::sleepMs(100);
-    comState().transferRunning = 0;
+    COM_RequestAbort();
     writer.join();
     EXPECT_EQ(result, -1);
     EXPECT_FALSE(comState().lineFailed);
+}
+
+// Each wait of a transfer, with the box silent and Cancel pressed meanwhile
+// on another thread: the wait ends with its abort result, long before any
+// time-out of its own. (The drain lasts a few bytes' line time at most.)
+TEST_F(LinkOverPty, CancelEndsEveryWaitOfATransfer)
+{
+    uint8_t packet[kMaxPacketSize];
+    const uint8_t record[kSatWireSize] = {};
+    const struct {
+        const char* wait;
+        std::vector<uint8_t> boxSent;
+        std::function<bool()> aborted;
+    } cases[] = {
+        {"answer to the call", {}, [] { return COM_WaitForByte(STB_CONNECTED, 60000) == -1; }},
+        {"packet flag", {}, [] { return COM_WaitForFlag() == kComAborted; }},
+        {"length", {'s'}, [&] { return STB_ReceivePacket(packet) == STB_PACKET_ABORTED; }},
+        {"payload", {'s', 40, 1, 2}, [&] { return STB_ReceivePacket(packet) == STB_PACKET_ABORTED; }},
+        {"any byte", {}, [] { return COM_ReadByte() == kComAborted && !COM_Running(); }},
+        {"answer to a packet", {}, [&] { return STB_SendPacket('S', record).status == StbSendResult::Aborted; }},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(COM_Open(m_pty.slavePath()), 0);
+        comState().transferRunning = 1;
+        boxSends(c.boxSent);
+        std::thread user([] {
+            platform::sleepMs(30);
+            COM_RequestAbort();
+        });
+        EXPECT_TRUE(c.aborted()) << c.wait;
+        user.join();
+        boxReceives(0);
+    }
 }
 
 TEST_F(LinkOverPty, FinishNotifiesInOrderAndClosesThePort)

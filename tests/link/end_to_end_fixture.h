@@ -38,6 +38,9 @@ protected:
     void TearDown() override
     {
         platform::setTraceSink({});
+        m_transferEnded = true;
+        if (m_user.joinable())
+            m_user.join();
         m_sim.stop();
         COM_ResetState();
         DB_ResetState();
@@ -49,18 +52,26 @@ protected:
         EXPECT_TRUE(m_sim.start(m_dir.root(), simArgs));
         EXPECT_EQ(COM_Open(m_sim.link()), 0);
         int result = -99;
+        m_transferEnded = false;
         std::thread thread([&] { result = worker(); });
         thread.join();
+        m_transferEnded = true;
+        if (m_user.joinable())
+            m_user.join();
         return result;
     }
-    // Cancel, as the dialog's button does, once `when` holds and `afterPolls`
-    // more polls have passed.
-    void cancelWhen(std::function<bool()> when, int afterPolls)
+    // Cancel, as the dialog's button does from the UI thread, once `when`
+    // holds and afterMs more have passed (unless the transfer ended first).
+    void cancelWhen(std::function<bool()> when, int afterMs)
     {
-        comState().pump = [this, when, afterPolls] {
-            if (when() && ++m_pollsSince > afterPolls)
+        m_user = std::thread([this, when, afterMs] {
+            while (!m_transferEnded && !when())
+                platform::sleepMs(1);
+            for (int waited = 0; waited < afterMs && !m_transferEnded; ++waited)
+                platform::sleepMs(1);
+            if (!m_transferEnded)
                 COM_RequestAbort();
-        };
+        });
     }
     // Ready for another transfer in the same test, with a fresh simulator.
     void nextTransfer()
@@ -71,7 +82,6 @@ protected:
         m_prompt.icons.clear();
         m_done = false;
         m_progress = 0;
-        m_pollsSince = 0;
     }
     void expectAborted()
     {
@@ -88,7 +98,8 @@ protected:
     std::vector<std::string> m_texts;
     bool m_done = false;
     std::atomic<int> m_progress{0};
-    int m_pollsSince = 0;
+    std::thread m_user;
+    std::atomic<bool> m_transferEnded{false};
     int m_askedAgain = 0;
 };
 

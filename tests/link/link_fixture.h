@@ -9,6 +9,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,12 @@ public:
     explicit StepClock(uint32_t step = 1) : m_step(step) {}
     uint32_t tick() override { return m_now += m_step; }
     void sleep(uint32_t ms) override { m_slept += ms; }
+    platform::Deadline now() override { return platform::Deadline(std::chrono::milliseconds(m_now)); }
+    void sleepUntil(platform::Deadline deadline) override
+    {
+        const auto rest = std::chrono::ceil<std::chrono::milliseconds>(deadline - now()).count();
+        m_slept += static_cast<uint32_t>(std::max<decltype(rest)>(rest, 0));
+    }
     uint32_t slept() const { return m_slept; }
 
 private:

@@ -25,7 +25,7 @@ protected:
     void TearDown() override
     {
         if (m_worker.joinable()) {
-            comState().transferRunning = 0;
+            COM_RequestAbort();
             m_worker.join();
         }
         DB_ResetState();
@@ -245,7 +245,7 @@ TEST_F(ScriptedBox, StrayAnswerWhereAPacketShouldStartIsAskedAgain)
     answerCall('R');
     boxSends({'N'});
     EXPECT_EQ(take(1), std::vector<uint8_t>{'r'});
-    comState().transferRunning = 0;
+    COM_RequestAbort();
     EXPECT_EQ(joinWorker(), -1);
     EXPECT_FALSE(done());
 }

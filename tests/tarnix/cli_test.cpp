@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <thread>
+
 #include <sys/stat.h>
 
 using testsupport::runProgram;
@@ -154,4 +158,19 @@ TEST(TarnixCli, FailuresExitWithTheirResultAndMessage)
         EXPECT_EQ(runProgram(args, testsupport::ChildOutput::stderrTo(dir.path("stderr"))), c.status);
         EXPECT_NE(textOf(dir.path("stderr")).find(c.message), std::string::npos) << c.message;
     }
+}
+
+TEST(TarnixCli, CtrlCWhileTheMeterIsSilentCancelsTheJob)
+{
+    TempDir dir;
+    MeterSimProcess sim;
+    ASSERT_TRUE(sim.start(dir.path("meter"), {"--baud", "0", "--silent"}));
+    const std::string image = dir.write("fw.up", std::vector<uint8_t>(3000, 0x77));
+    testsupport::ChildProcess tool;
+    ASSERT_TRUE(tool.spawn({cli(), "--port", dir.path("meter"), "--now", image},
+                           testsupport::ChildOutput::stderrTo(dir.path("stderr"))));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    tool.signal(SIGINT);
+    EXPECT_EQ(tool.wait(), tarnix::result::Cancelled);
+    EXPECT_NE(textOf(dir.path("stderr")).find("Cancelled"), std::string::npos) << textOf(dir.path("stderr"));
 }

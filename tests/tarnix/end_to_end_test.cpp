@@ -60,7 +60,7 @@ protected:
                 driver(job);
             if (std::chrono::steady_clock::now() > deadline) {
                 ADD_FAILURE() << "job still running after 60 s";
-                job.cancelRequested.store(true);
+                job.requestCancel();
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -135,7 +135,7 @@ TEST_P(CancelInPhase, EndsWithOne)
     const std::vector<uint8_t> image = randomImage(200000, 5);
     EXPECT_EQ(runJob(c.simArgs, image, [&](UpdateJobContext& j) {
                   if (j.stateCode.load() == c.cancelInState)
-                      j.cancelRequested.store(true);
+                      j.requestCancel();
               }),
               result::Cancelled);
     EXPECT_EQ(job.stateCode.load(), c.cancelInState);

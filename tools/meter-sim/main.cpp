@@ -38,12 +38,13 @@ int main(int argc, char** argv)
                                         : MeterOptions::Report::Done;
     meter.seed = line.seed;
 
-    std::atomic<bool>& stop = stopOnSignals();
+    const platform::CancelSignal& stop = stopOnSignals();
     // Pacing sleeps are shorter than a block; the default slack would stretch them.
     platform::preferPreciseSleeps();
     SimLine simLine(line);
     if (!openSimLine(simLine, "meter-sim"))
         return 1;
+    simLine.stopOn(stop);
     MeterSim sim(simLine, meter, stop);
     sim.run();
     std::fprintf(stderr, "meter-sim: %llu bytes heard from the sender\n",

@@ -1,10 +1,8 @@
 #include "meter_sim.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <thread>
 
 using namespace tarnix;
 
@@ -21,7 +19,7 @@ void log(const char* text)
 
 } // namespace
 
-MeterSim::MeterSim(SimLine& line, const MeterOptions& options, const std::atomic<bool>& stop)
+MeterSim::MeterSim(SimLine& line, const MeterOptions& options, const platform::CancelSignal& stop)
     : m_line(line)
     , m_options(options)
     , m_stop(stop)
@@ -47,22 +45,21 @@ platform::ReadResult MeterSim::readByte(int waitMs)
 
 void MeterSim::run()
 {
-    while (!m_stop.load()) {
+    while (!m_stop.raised()) {
         if (!awaitWakeUp())
             return;
         if (m_options.silent) {
             log("awake, staying silent");
             uint8_t buffer[256];
-            while (!m_stop.load() && read(buffer, sizeof buffer, 200) >= 0) {
+            while (!m_stop.raised() && read(buffer, sizeof buffer, 200) >= 0) {
             }
             return;
         }
         switch (receiveImage()) {
         case Session::Finished:
             log(writeOut() ? "image received" : "image received, cannot write the output file");
-            for (uint32_t waited = 0; waited < m_options.flashDelayMs && !m_stop.load(); waited += 10)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            report();
+            if (m_stop.sleepUntil(platform::deadlineAfterMs(m_options.flashDelayMs)))
+                report();
             break;
         case Session::Cancelled: log("sender cancelled"); break;
         case Session::Refused: log("transfer refused with CAN"); break;
@@ -78,7 +75,7 @@ bool MeterSim::awaitWakeUp()
 {
     uint8_t buffer[256];
     bool woken = false;
-    while (!m_stop.load()) {
+    while (!m_stop.raised()) {
         const int n = read(buffer, sizeof buffer, woken ? kQuietMs : 200);
         if (n < 0)
             return false;
@@ -100,9 +97,9 @@ MeterSim::Session MeterSim::receiveImage()
     bool eotAnswered = false;
     int silentSeconds = 0;
     sendInvite();
-    while (!m_stop.load()) {
+    while (!m_stop.raised()) {
         const platform::ReadResult r = readByte(static_cast<int>(kAnswerWaitMs));
-        if (r.status == platform::ReadStatus::Error)
+        if (r.status == platform::ReadStatus::Error || r.status == platform::ReadStatus::Cancelled)
             return Session::Lost;
         if (r.status == platform::ReadStatus::Timeout) {
             if (!started) {

@@ -2,7 +2,6 @@
 #include "sim_line.h"
 #include "tarnix/xmodem.h"
 
-#include <atomic>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -25,7 +24,7 @@ struct MeterOptions {
 
 class MeterSim {
 public:
-    MeterSim(SimLine& line, const MeterOptions& options, const std::atomic<bool>& stop);
+    MeterSim(SimLine& line, const MeterOptions& options, const platform::CancelSignal& stop);
     // Serves updates one after the other until stop is set or the line fails.
     void run();
     // Every byte the sender put on the line so far.
@@ -48,7 +47,7 @@ private:
 
     SimLine& m_line;
     MeterOptions m_options;
-    const std::atomic<bool>& m_stop;
+    const platform::CancelSignal& m_stop;
     std::mt19937 m_random;
     uint32_t m_naksLeft = 0;
     std::vector<uint8_t> m_received;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 SimLine::SimLine(const SimLineOptions& options)
     : m_options(options)
@@ -44,7 +43,7 @@ platform::ReadResult SimLine::readByte(int waitMs)
         // A byte cannot arrive sooner than the line carries it.
         const auto now = std::chrono::steady_clock::now();
         m_rxDue = std::max(m_rxDue, now) + std::chrono::microseconds(lineTimeUs(1));
-        std::this_thread::sleep_until(m_rxDue);
+        platform::sleepUntil(m_rxDue);
     }
     return r;
 }
@@ -64,7 +63,7 @@ int SimLine::read(uint8_t* buffer, size_t n, uint32_t intervalMs)
     if (m_options.baud != 0) {
         // One sleep for the whole run of bytes: fewer wake-ups, less drift.
         m_rxDue = std::max(m_rxDue, arrived) + std::chrono::microseconds(lineTimeUs(got));
-        std::this_thread::sleep_until(m_rxDue);
+        platform::sleepUntil(m_rxDue);
     }
     return static_cast<int>(got);
 }
@@ -90,7 +89,7 @@ bool SimLine::send(const uint8_t* data, size_t n)
             byte ^= static_cast<uint8_t>(1u << bit(m_random));
         if (m_options.baud != 0) {
             due += std::chrono::microseconds(lineTimeUs(1));
-            std::this_thread::sleep_until(due);
+            platform::sleepUntil(due);
         }
         if (m_port.write(&byte, 1) != 1) {
             m_error = m_port.errorText();

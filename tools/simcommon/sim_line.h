@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/cancel_signal.h"
 #include "platform/pseudo_terminal.h"
 #include "platform/serial_port.h"
 
@@ -27,6 +28,8 @@ public:
     const std::string& errorText() const { return m_error; }
     // The path a client opens.
     std::string clientPath() const;
+    // Every wait on the line ends when the signal is raised.
+    void stopOn(const platform::CancelSignal& stop) { m_port.watchCancel(&stop); }
 
     // Paced like send: a byte is handed over no sooner than the line carries it.
     platform::ReadResult readByte(int waitMs);
@@ -45,6 +48,6 @@ private:
     std::unique_ptr<platform::PseudoTerminal> m_pty;
     platform::SerialPort m_port;
     std::mt19937 m_random;
-    std::chrono::steady_clock::time_point m_rxDue{};
+    platform::Deadline m_rxDue{};
     std::string m_error;
 };

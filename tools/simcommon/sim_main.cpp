@@ -23,16 +23,16 @@ void addSimLineFaultOptions(CLI::App& app, SimLineOptions& line)
 
 namespace {
 
-std::atomic<bool> g_stop{false};
+platform::CancelSignal g_stop;
 
 void onSignal(int)
 {
-    g_stop.store(true);
+    g_stop.raise();
 }
 
 } // namespace
 
-std::atomic<bool>& stopOnSignals()
+platform::CancelSignal& stopOnSignals()
 {
     struct sigaction action {};
     action.sa_handler = onSignal;

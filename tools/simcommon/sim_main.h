@@ -1,7 +1,7 @@
 #pragma once
 #include "sim_line.h"
 
-#include <atomic>
+#include "platform/cancel_signal.h"
 
 namespace CLI {
 class App;
@@ -15,8 +15,9 @@ void addSimLineOptions(CLI::App& app, SimLineOptions& line);
 // --bit-flip-rate and --drop-rate, for a simulator that garbles what it sends.
 void addSimLineFaultOptions(CLI::App& app, SimLineOptions& line);
 
-// Installs handlers for SIGINT and SIGTERM; the flag becomes true at either.
-std::atomic<bool>& stopOnSignals();
+// Installs handlers for SIGINT and SIGTERM, which raise the returned signal;
+// the simulator's waits end at it.
+platform::CancelSignal& stopOnSignals();
 
 // Opens the line and prints the path a client connects to; on failure prints
 // why on stderr and returns false.

@@ -49,10 +49,11 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::atomic<bool>& stop = stopOnSignals();
+    const platform::CancelSignal& stop = stopOnSignals();
     SimLine simLine(line);
     if (!openSimLine(simLine, "stb-sim"))
         return 1;
+    simLine.stopOn(stop);
     const int completed = StbBox(simLine, box, std::move(*served), stop).run();
     return box.once && completed == 0 ? 1 : 0;
 }

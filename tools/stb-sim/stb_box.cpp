@@ -3,9 +3,7 @@
 #include "link/stb_packet.h"
 
 #include <cctype>
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 namespace {
 
@@ -23,7 +21,7 @@ constexpr size_t kGarbageBurst = 64;
 
 } // namespace
 
-StbBox::StbBox(SimLine& line, const BoxOptions& options, std::vector<Packet> served, const std::atomic<bool>& stop)
+StbBox::StbBox(SimLine& line, const BoxOptions& options, std::vector<Packet> served, const platform::CancelSignal& stop)
     : m_line(line)
     , m_options(options)
     , m_served(std::move(served))
@@ -39,21 +37,15 @@ void StbBox::log(const std::string& text) const
 
 int StbBox::nextByte(uint32_t waitMs)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-    while (!m_stop) {
-        const platform::ReadResult r = m_line.readByte(50);
-        if (r.gotByte())
-            return r.byte;
-        if (r.status == platform::ReadStatus::Error || std::chrono::steady_clock::now() >= end)
-            return -1;
-    }
-    return -1;
+    // A stop ends the wait as well.
+    const platform::ReadResult r = m_line.readByte(static_cast<int>(waitMs));
+    return r.gotByte() ? r.byte : -1;
 }
 
 int StbBox::run()
 {
     int completed = 0;
-    while (!m_stop) {
+    while (!m_stop.raised()) {
         const int byte = m_pendingCall >= 0 ? m_pendingCall : nextByte(200);
         m_pendingCall = -1;
         bool done = false;
@@ -75,9 +67,7 @@ int StbBox::run()
 
 void StbBox::answerCall()
 {
-    const auto answerAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_options.replyDelayMs);
-    while (!m_stop && std::chrono::steady_clock::now() < answerAt)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    m_stop.sleepUntil(platform::deadlineAfterMs(m_options.replyDelayMs));
     // Calls that queued up meanwhile are one call.
     while (m_line.readByte(0).gotByte()) {
     }
@@ -195,7 +185,7 @@ bool StbBox::download()
     int lastReply = -1;
     int resends = 0;
     Packet packet;
-    while (!m_stop) {
+    while (!m_stop.raised()) {
         const int byte = nextByte(kResendReplyMs);
         if (byte < 0) {
             if (lastReply < 0 || resends++ >= kMaxReplyResends) {
@@ -235,7 +225,7 @@ bool StbBox::download()
         }
         m_line.send(static_cast<uint8_t>(lastReply));
     }
-    if (m_stop)
+    if (m_stop.raised())
         return false;
     std::string error;
     if (!m_received.finish(m_options.receivePath, error)) {

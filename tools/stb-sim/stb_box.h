@@ -3,7 +3,6 @@
 #include "box_database.h"
 #include "sim_line.h"
 
-#include <atomic>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -25,7 +24,7 @@ struct BoxOptions {
 
 class StbBox {
 public:
-    StbBox(SimLine& line, const BoxOptions& options, std::vector<Packet> served, const std::atomic<bool>& stop);
+    StbBox(SimLine& line, const BoxOptions& options, std::vector<Packet> served, const platform::CancelSignal& stop);
     // Serves calls until stopped (or, with `once`, until a transfer completes).
     // Returns the number of completed transfers.
     int run();
@@ -50,7 +49,7 @@ private:
     SimLine& m_line;
     BoxOptions m_options;
     std::vector<Packet> m_served;
-    const std::atomic<bool>& m_stop;
+    const platform::CancelSignal& m_stop;
     std::mt19937 m_random;
     ReceivedRecords m_received;
     int m_pendingCall = -1;

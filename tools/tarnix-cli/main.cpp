@@ -19,7 +19,7 @@ tarnix::UpdateJobContext* g_job = nullptr;
 void onInterrupt(int)
 {
     if (g_job)
-        g_job->cancelRequested.store(true);
+        g_job->requestCancel();
 }
 
 const char* stepText(int32_t state)

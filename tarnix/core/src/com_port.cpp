@@ -20,7 +20,7 @@ bool OpenComPort(UpdateJobContext& job, const std::string& portName)
         return false;
     }
     if (!job.port)
-        job.port = std::make_unique<SerialTargetPort>();
+        job.port = std::make_unique<SerialTargetPort>(&job.cancelSignal);
     if (!job.port->open(device)) {
         const std::string name = portName == device ? device : device + " for " + portName;
         const std::string reason = job.port->openFailure();

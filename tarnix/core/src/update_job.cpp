@@ -65,6 +65,19 @@ UpdateJobContext::UpdateJobContext()
 {
 }
 
+void UpdateJobContext::requestCancel()
+{
+    cancelRequested.store(true);
+    cancelSignal.raise();
+}
+
+void UpdateJobContext::clearRequests()
+{
+    cancelRequested.store(false);
+    transferRequested.store(false);
+    cancelSignal.clear();
+}
+
 UpdateJobContext::~UpdateJobContext()
 {
     closePort(*this);

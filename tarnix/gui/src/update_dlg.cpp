@@ -33,7 +33,7 @@ CUpdateDlg::~CUpdateDlg()
     // Only while the program is torn down around a running job; the worker
     // may be waiting for a message box on this thread.
     if (m_worker.running()) {
-        m_job.cancelRequested.store(true);
+        m_job.requestCancel();
         while (m_worker.running())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
@@ -52,9 +52,8 @@ void CUpdateDlg::startJob()
 {
     m_started = true;
     m_shownState = state::Idle;
-    m_job.cancelRequested.store(false);
+    m_job.clearRequests();
     m_done = false;
-    m_job.transferRequested.store(false);
     installHooks();
     // Cannot fail: this dialog's worker has not run before.
     [[maybe_unused]] const bool started = m_worker.start(m_job);
@@ -110,7 +109,7 @@ void CUpdateDlg::reject()
     if (m_done)
         QDialog::reject();
     else
-        m_job.cancelRequested.store(true);
+        m_job.requestCancel();
 }
 
 void CUpdateDlg::onTransferSoftware()

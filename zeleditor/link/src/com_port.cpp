@@ -38,6 +38,7 @@ void COM_ResetState()
     com.openFailure.clear();
     com.transferRunning = 0;
     com.abortRequested = false;
+    com.cancel.clear();
     com.callLimitMs = 0;
     com.lineFailed = false;
     com.notify = nullptr;
@@ -56,6 +57,7 @@ bool COM_Running()
 void COM_RequestAbort()
 {
     comState().abortRequested = true;
+    comState().cancel.raise();
 }
 
 std::string COM_DeviceName(const std::string& portText)
@@ -105,6 +107,8 @@ int COM_Open(const std::string& portText)
     const std::string device = COM_DeviceName(portText);
     com.lineFailed = false;
     com.abortRequested = false;
+    com.cancel.clear();
+    com.port.watchCancel(&com.cancel);
     com.openFailure.clear();
     const bool named = !platform::devicePathForPort(portText, com.portMap).empty();
     if (!named || !com.port.open(device, 115200)) {
@@ -121,35 +125,52 @@ int COM_Open(const std::string& portText)
     return 0;
 }
 
-platform::ReadResult COM_PollByte(int waitMs)
+namespace {
+
+// The device failed: every wait then ends at once, like an abort.
+void markLineLost()
 {
     ComState& com = comState();
-    const platform::ReadResult r = com.port.readByte(waitMs);
-    if (r.status == platform::ReadStatus::Error) {
-        // Every wait then ends at once, like an abort.
-        com.lineFailed = true;
-        com.transferRunning = 0;
-    }
+    com.lineFailed = true;
+    com.transferRunning = 0;
+}
+
+// One step of every wait: the worker's pump, then a wait for a byte up to
+// the deadline, unless the transfer has ended meanwhile.
+platform::ReadResult nextByte(platform::Deadline deadline)
+{
+    COM_PumpMessages();
+    if (!COM_Running())
+        return {platform::ReadStatus::Cancelled, 0};
+    return COM_PollByte(deadline);
+}
+
+} // namespace
+
+platform::ReadResult COM_PollByte(platform::Deadline deadline)
+{
+    const platform::ReadResult r = comState().port.readByte(deadline);
+    if (r.status == platform::ReadStatus::Error)
+        markLineLost();
     return r;
+}
+
+platform::Deadline COM_WaitEnd(uint32_t start, uint32_t timeoutMs)
+{
+    // Measured on the clock the protocol runs on, waited out in real time.
+    const uint32_t elapsed = comState().clock->tick() - start;
+    return platform::deadlineAfterMs(elapsed < timeoutMs ? timeoutMs - elapsed : 0);
 }
 
 int COM_Write(const uint8_t* data, size_t n)
 {
-    ComState& com = comState();
-    size_t done = 0;
-    while (done < n) {
-        // Bounded waits, so that a line nobody reads cannot hold a Cancel up.
-        const int written = com.port.write(data + done, n - done, kComWriteWaitMs);
-        if (written < 0) {
-            com.lineFailed = true;
-            com.transferRunning = 0;
-            return -1;
-        }
-        done += static_cast<size_t>(written);
-        if (done < n && !COM_Running())
-            return -1;
+    // Blocks only while the driver's queue is full, and a Cancel ends that.
+    const int written = comState().port.write(data, n);
+    if (written < 0) {
+        markLineLost();
+        return -1;
     }
-    return 0;
+    return static_cast<size_t>(written) == n ? 0 : -1;
 }
 
 int COM_WriteByte(uint8_t byte)
@@ -161,64 +182,63 @@ int COM_WaitForByte(uint8_t expected, uint32_t timeoutMs)
 {
     platform::Clock& clock = *comState().clock;
     const uint32_t start = clock.tick();
+    // The clock counts too: a line that keeps sending other bytes times out
+    // like a silent one.
     while (clock.tick() - start <= timeoutMs) {
-        if (!COM_Running())
+        const platform::ReadResult r = nextByte(COM_WaitEnd(start, timeoutMs));
+        if (r.status == platform::ReadStatus::Timeout)
+            return 1;
+        if (!r.gotByte())
             return -1;
-        const platform::ReadResult r = COM_PollByte(kComPollWaitMs);
-        if (r.gotByte()) {
-            if (r.byte == expected)
-                return 0;
-            COM_Trace("%c", r.byte);
-        }
-        COM_PumpMessages();
+        if (r.byte == expected)
+            return 0;
+        COM_Trace("%c", r.byte);
     }
     return 1;
 }
 
 int COM_ReadByte()
 {
-    while (COM_Running()) {
-        const platform::ReadResult r = COM_PollByte(kComPollWaitMs);
+    for (;;) {
+        const platform::ReadResult r = nextByte(platform::Deadline::max());
         if (r.gotByte())
             return r.byte;
-        COM_PumpMessages();
+        if (!COM_Running())
+            return kComAborted;
     }
-    return kComAborted;
 }
 
 int COM_DrainInput()
 {
-    // Takes what is buffered without waiting; once the line is quiet, one
-    // wait of up to a millisecond catches a late byte. About a millisecond in
-    // all, and no spinning.
-    for (int i = 0; i < kComDrainPolls; ++i) {
-        if (!COM_Running())
-            return -1;
-        const bool got = COM_PollByte(0).gotByte();
-        COM_PumpMessages();
-        if (!got && !COM_PollByte(kComPollWaitMs).gotByte())
-            break;
-    }
+    ComState& com = comState();
+    COM_PumpMessages();
+    if (!COM_Running())
+        return -1;
+    // Anything still on its way arrives within a byte's line time; a line
+    // that keeps talking is cut off after as many bytes as the drain takes.
+    const uint32_t byteUs = com.port.byteTimeUs();
+    const auto status =
+        com.port.discardInput(kComDrainQuietBytes * byteUs, platform::deadlineAfterUs(kComDrainBytes * byteUs));
+    if (status == platform::WaitStatus::Error)
+        markLineLost();
     return COM_Running() ? 0 : -1;
 }
 
 int COM_WaitForFlag()
 {
-    platform::Clock& clock = *comState().clock;
-    const uint32_t start = clock.tick();
+    const uint32_t start = comState().clock->tick();
     if (!COM_Running())
         return kComAborted;
     for (;;) {
-        const platform::ReadResult r = COM_PollByte(kComPollWaitMs);
+        const platform::ReadResult r = nextByte(COM_WaitEnd(start, kComFlagWaitMs));
         if (r.gotByte() && isFlag(r.byte))
             return r.byte;
-        if (clock.tick() - start > kComFlagWaitMs)
-            return kComTimeout;
-        if (r.gotByte())
-            COM_Trace("*");
-        COM_PumpMessages();
-        if (!COM_Running())
+        if (r.status == platform::ReadStatus::Cancelled || r.status == platform::ReadStatus::Error)
             return kComAborted;
+        // A line that keeps sending other bytes times out like a silent one.
+        if (r.status == platform::ReadStatus::Timeout || comState().clock->tick() - start > kComFlagWaitMs)
+            return kComTimeout;
+        COM_Trace("*");
     }
 }
 

@@ -1,8 +1,19 @@
 #include "link/stb_packet.h"
 
 #include "link/com_port.h"
+#include "platform/pacer.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+
+namespace {
+
+// Each packet byte goes at least this long after the one before, or after
+// the box's answer.
+constexpr auto kPacketByteGap = std::chrono::milliseconds(1);
+
+} // namespace
 
 size_t STB_PayloadSize(uint8_t flag)
 {
@@ -37,41 +48,52 @@ size_t STB_BuildPacket(uint8_t flag, const uint8_t* payload, uint8_t* packet)
 
 namespace {
 
-// 10 bits a byte at 115200 baud.
-constexpr uint32_t kLineByteUs = 87;
+// Stores what the line has brought already, without waiting; false when
+// the transfer ended meanwhile.
+bool takeBuffered(uint8_t* payload, size_t len, size_t& stored)
+{
+    while (stored < len) {
+        const platform::ReadResult r = COM_PollByte(platform::Deadline{});
+        if (!r.gotByte())
+            return r.status == platform::ReadStatus::Timeout;
+        payload[stored++] = r.byte;
+    }
+    return true;
+}
 
 int receivePayload(uint8_t* packet, size_t len)
 {
-    platform::Clock& clock = *comState().clock;
-    const uint32_t start = clock.tick();
-    bool waitedOutLineTime = false;
+    ComState& com = comState();
+    const uint32_t start = com.clock->tick();
+    const platform::Deadline end = COM_WaitEnd(start, kComFlagWaitMs);
+    uint8_t* payload = packet + 2;
     size_t stored = 0;
-    while (stored < len) {
-        platform::ReadResult r = COM_PollByte(0);
-        if (r.status == platform::ReadStatus::Timeout) {
-            const uint32_t restUs = static_cast<uint32_t>(len - stored) * kLineByteUs;
-            if (!waitedOutLineTime) {
-                // The rest cannot come sooner than the line carries it: one
-                // sleep for that instead of a wake-up for every byte.
-                waitedOutLineTime = true;
-                clock.sleepUs(restUs);
-                continue;
-            }
-            // A slower sender: sleep while the rest needs a millisecond of
-            // line time, nearer the end wait in poll so the end is seen at once.
-            if (restUs >= 1000)
-                clock.sleep(1);
-            else
-                r = COM_PollByte(kComPollWaitMs);
-        }
-        if (r.status == platform::ReadStatus::Error)
+    for (bool sleepNext = true;;) {
+        const size_t before = stored;
+        if (!takeBuffered(payload, len, stored))
             return STB_PACKET_ABORTED;
-        if (r.gotByte())
-            packet[2 + stored++] = r.byte;
-        if (clock.tick() - start > kComFlagWaitMs)
+        if (stored == len)
+            return STB_PACKET_OK;
+        if (com.clock->tick() - start > kComFlagWaitMs)
             return STB_PACKET_TIMEOUT;
+        if (sleepNext || stored > before) {
+            // The rest cannot come sooner than the line carries it: one sleep
+            // for that instead of a wake-up for every byte.
+            const uint32_t restUs = static_cast<uint32_t>(len - stored) * com.port.byteTimeUs();
+            if (!com.cancel.sleepUntil(std::min(platform::deadlineAfterUs(restUs), end)))
+                return STB_PACKET_ABORTED;
+            sleepNext = false;
+            continue;
+        }
+        // Nothing came meanwhile: a slower sender, or a silent one.
+        const platform::ReadResult r = COM_PollByte(end);
+        if (r.status == platform::ReadStatus::Timeout)
+            return STB_PACKET_TIMEOUT;
+        if (!r.gotByte())
+            return STB_PACKET_ABORTED;
+        payload[stored++] = r.byte;
+        sleepNext = true;
     }
-    return STB_PACKET_OK;
 }
 
 } // namespace
@@ -119,38 +141,26 @@ int STB_ReceivePacket(uint8_t* buffer)
     return good ? STB_PACKET_OK : STB_PACKET_BAD_SUM;
 }
 
-namespace {
-
-// Waits without time-out for the box's answer; -1 on an abort.
-int waitForAnswer()
-{
-    while (COM_Running()) {
-        const platform::ReadResult r = COM_PollByte(kComPollWaitMs);
-        if (r.gotByte())
-            return r.byte;
-        COM_PumpMessages();
-    }
-    return -1;
-}
-
-} // namespace
-
 StbSendResult STB_SendPacket(uint8_t flag, const uint8_t* payload)
 {
     if (flag != 'T' && flag != 'S' && flag != 'H' && flag != 'P')
         return {StbSendResult::Accepted};
     uint8_t packet[kMaxPacketSize];
     const size_t size = STB_BuildPacket(flag, payload, packet);
-    platform::Clock& clock = *comState().clock;
+    // The box's last answer came just before: the first gap counts from it.
+    platform::Pacer pacer(*comState().clock, kPacketByteGap);
     for (;;) {
         for (size_t i = 0; i < size; ++i) {
-            clock.sleep(1);
+            pacer.awaitGap();
             if (COM_WriteByte(packet[i]) != 0)
                 return {StbSendResult::Aborted};
+            pacer.mark();
         }
-        const int answer = waitForAnswer();
-        if (answer < 0)
+        // No time-out: only an answer or a Cancel ends the wait.
+        const int answer = COM_ReadByte();
+        if (!COM_Running())
             return {StbSendResult::Aborted};
+        pacer.mark();
         if (answer == STB_ACCEPT)
             return {StbSendResult::Accepted};
         if (answer != STB_REJECT)

@@ -5,9 +5,11 @@
 namespace tarnix {
 
 // TargetPort over a real serial device or pseudo-terminal. Waits block in
-// poll(), so a waiting job costs no processor time.
+// poll() on the device and the job's cancel signal, so a waiting job costs
+// no processor time and a cancel ends its wait at once.
 class SerialTargetPort final : public TargetPort {
 public:
+    explicit SerialTargetPort(const platform::CancelSignal* cancel = nullptr) { m_port.watchCancel(cancel); }
     bool open(const std::string& device) override;
     bool configure() override;
     bool setTimeouts(uint32_t constantMs) override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/cancel_signal.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
 #include "tarnix/job_codes.h"
@@ -53,6 +54,8 @@ struct UpdateJobContext {
     // Set by the dialog (cleared by it before it starts a job).
     std::atomic<bool> cancelRequested{false};
     std::atomic<bool> transferRequested{false};
+    // The cancel request again, as the descriptor the port's waits block on.
+    platform::CancelSignal cancelSignal;
     // Written by the worker, read by the dialog's timer.
     std::atomic<int32_t> stateCode{state::Idle};
     std::atomic<int32_t> resultCode{result::Success};
@@ -86,6 +89,11 @@ struct UpdateJobContext {
 
     UpdateJobContext();
     ~UpdateJobContext();
+    // The dialog's CANCEL or Ctrl-C: a wait on the port ends at once. Safe
+    // in a signal handler.
+    void requestCancel();
+    // Before a job starts: no request stands.
+    void clearRequests();
     UpdateJobContext(const UpdateJobContext&) = delete;
     UpdateJobContext& operator=(const UpdateJobContext&) = delete;
 };

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "link/stb_notify.h"
+#include "platform/cancel_signal.h"
 #include "platform/clock.h"
 #include "platform/port_name.h"
 #include "platform/prompt.h"
@@ -18,10 +19,10 @@
 constexpr int kComTimeout = 254;
 constexpr int kComAborted = 255;
 constexpr uint32_t kComFlagWaitMs = 1000;
-constexpr int kComDrainPolls = 1000;
-// A poll may block this long for the next byte instead of spinning.
-constexpr int kComPollWaitMs = 1;
-constexpr int kComWriteWaitMs = 100;
+// The drain takes at most this many bytes' line time, as many as its polls
+// could take bytes, and ends once the line has been quiet for one byte.
+constexpr uint32_t kComDrainBytes = 1000;
+constexpr uint32_t kComDrainQuietBytes = 1;
 
 struct ComState {
     platform::SerialPort port;
@@ -33,6 +34,9 @@ struct ComState {
     // Cancel's request, apart from transferRunning so that it holds even
     // before the worker has started; cleared when a port is opened.
     std::atomic<bool> abortRequested{false};
+    // The same request as a descriptor, so that a wait blocked on the port
+    // ends at once.
+    platform::CancelSignal cancel;
     // The call gives up after this long without an answer; 0 calls until Cancel.
     uint32_t callLimitMs = 0;
     // Set when the device failed (unplugged adapter, hang-up): waits then end
@@ -62,13 +66,16 @@ std::string COM_DeviceName(const std::string& portText);
 // Why a device did not open, for a person: what to do about it where we know.
 std::string COM_OpenFailureReason(const std::string& device, int errorNumber);
 
-// Cancel: ends the transfer at its next wait, whenever it is pressed after
-// the port was opened. Safe in a signal handler.
+// Cancel: ends the transfer's wait at once, whenever it is pressed after the
+// port was opened. Safe in a signal handler.
 void COM_RequestAbort();
 
-// One read that blocks up to waitMs (0: only what is buffered). A failed
-// device marks the line lost and clears transferRunning.
-platform::ReadResult COM_PollByte(int waitMs);
+// One read that blocks until a byte, the deadline (passed: only what is
+// buffered) or a Cancel. A failed device marks the line lost and clears
+// transferRunning.
+platform::ReadResult COM_PollByte(platform::Deadline deadline);
+// When a wait that began at the clock's tick `start` runs out after timeoutMs.
+platform::Deadline COM_WaitEnd(uint32_t start, uint32_t timeoutMs);
 // 0, or -1 when the device failed or the transfer was aborted meanwhile.
 int COM_Write(const uint8_t* data, size_t n);
 int COM_WriteByte(uint8_t byte);
