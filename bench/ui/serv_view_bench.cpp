@@ -9,6 +9,7 @@
 #include "ui/zel_serv_view.h"
 
 #include "db/database.h"
+#include "large_database.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -27,11 +28,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using viewbench::report;
+using viewbench::timedMs;
 
-constexpr int kSatellites = 30;
-constexpr int kTps = 200;
-constexpr int kServices = 5000;
 constexpr int kRuns = 20;
 
 // Names in no order, with repeats, so that the sort has work to do.
@@ -39,52 +38,6 @@ std::string serviceName(std::mt19937& random)
 {
     static const char* const words[] = {"Sport", "news", "Kino", "music", "Radio", "info", "Film", "kids"};
     return std::string(words[random() % 8]) + ' ' + std::to_string(random() % 1000);
-}
-
-void fillDatabase()
-{
-    DB_ResetState();
-    std::mt19937 random(142);
-    std::vector<SatRecord*> sats;
-    for (int s = 0; s < kSatellites; ++s)
-        sats.push_back(DB_CreateSat("Satellite " + std::to_string(s)));
-    std::vector<TpRecord*> tps;
-    for (int t = 0; t < kTps; ++t) {
-        SatRecord* sat = sats[size_t(t % kSatellites)];
-        TpRecord* tp = DB_NewTp();
-        tp->set_sat_id(sat->sat_id());
-        tp->set_frequency(10700 + t);
-        tp->set_symbol_rate(27500);
-        DB_AppendTp(sat, tp);
-        tps.push_back(tp);
-    }
-    for (int i = 0; i < kServices; ++i) {
-        TpRecord* tp = tps[size_t(i % kTps)];
-        ServRecord* serv = DB_NewServ();
-        serv->set_prog_name(serviceName(random));
-        serv->set_vid(int16_t(i % 5 ? 100 + i % 1000 : 0));
-        if (DB_AppendServ(tp->firstServ, serv) == 0)
-            tp->firstServ = serv;
-        if (DB_AddServToTable(serv) != DB_OK)
-            std::fprintf(stderr, "service table full\n");
-    }
-}
-
-// Milliseconds of `work` with the events (layout, paint) it causes.
-double timedMs(const std::function<void()>& work)
-{
-    const auto start = Clock::now();
-    work();
-    QCoreApplication::processEvents();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double report(const char* what, std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    std::printf("%-28s %5zu runs  median %7.3f ms  max %7.3f ms\n", what, times.size(), times[times.size() / 2],
-                times.back());
-    return times.back();
 }
 
 } // namespace
@@ -99,7 +52,8 @@ int main(int argc, char* argv[])
     ui::installEditorViews(frame);
     frame.resize(1200, 800);
     frame.show();
-    fillDatabase();
+    std::mt19937 random(142);
+    viewbench::fillLargeDatabase([&random](int) { return serviceName(random); });
     std::printf("database: %d satellites, %d TPs, %d services\n", dbState().satCount, dbState().tpCount,
                 dbState().servCount);
 
