@@ -2,6 +2,7 @@
 // platform: what it shows, what each edit stores, the modified flag, and the
 // refusals, with message boxes and dialogs answered by the test.
 #include "gui_fixture.h"
+#include "view_fixture.h"
 
 #include "db_fixture.h"
 
@@ -39,22 +40,8 @@ using dbtest::addTp;
 using V = CZelSatView;
 
 // Public helpers: the case tables below script the view through them.
-class SatViewTest : public ::testing::Test {
+class SatViewTest : public EditorViewTest {
 public:
-    static void SetUpTestSuite() { ensureApplication(); }
-
-    void SetUp() override
-    {
-        DB_ResetState();
-        m_frame = std::make_unique<CMainFrame>(m_dir.filePath("zeleditor.ini"));
-        ui::installEditorViews(*m_frame);
-    }
-    void TearDown() override
-    {
-        m_frame.reset();
-        DB_ResetState();
-    }
-
     // Builds the view afresh from the database, as the View command does.
     CZelSatView* showView()
     {
@@ -128,9 +115,6 @@ public:
         });
     }
 
-    QTemporaryDir m_dir;
-    ScriptedBoxes m_boxes;
-    std::unique_ptr<CMainFrame> m_frame;
     CZelSatView* m_view = nullptr;
 };
 

@@ -3,6 +3,7 @@
 // fields and the popup menu, with dialogs and message boxes answered by the
 // test.
 #include "gui_fixture.h"
+#include "view_fixture.h"
 
 #include "db_fixture.h"
 
@@ -39,22 +40,8 @@ using dbtest::tableNames;
 using V = CZelServView;
 using Names = std::vector<std::string>;
 
-class ServViewTest : public ::testing::Test {
+class ServViewTest : public EditorViewTest {
 public:
-    static void SetUpTestSuite() { ensureApplication(); }
-
-    void SetUp() override
-    {
-        DB_ResetState();
-        m_frame = std::make_unique<CMainFrame>(m_dir.filePath("zeleditor.ini"));
-        ui::installEditorViews(*m_frame);
-    }
-    void TearDown() override
-    {
-        m_frame.reset();
-        DB_ResetState();
-    }
-
     // The View commands build the page afresh from the database.
     CZelServView* showPage(int command)
     {
@@ -101,10 +88,7 @@ public:
         });
     }
 
-    QTemporaryDir m_dir;
-    ScriptedBoxes m_boxes;
     ScriptedFileDialogs m_files;
-    std::unique_ptr<CMainFrame> m_frame;
     CZelServView* m_view = nullptr;
 };
 
