@@ -155,6 +155,81 @@ TEST_F(Zeltool, ExportWritesTheRows)
     EXPECT_EQ(run({"export", path("db.bin"), path("no/such/dir.txt")}).status, 1);
 }
 
+TEST_F(Zeltool, DumpCarriesDecodedFieldsBesideTheRawOnes)
+{
+    const std::string image = path("db.bin");
+    ASSERT_EQ(run({"build", write("db.json", kDatabase), image}).status, 0);
+    const auto json = nlohmann::json::parse(run({"dump", image}).out);
+    const auto& astra = json["satellites"][0];
+    EXPECT_EQ(astra["orbital_position"], "19.2E");
+    EXPECT_EQ(astra["lnb_type_name"], "UNIVERSAL");
+    // switch 17: tone 22KHZ, V12 off, LNB power OFF from the value 2, which shows no entry
+    EXPECT_EQ(astra["tone_22khz"], "22KHZ");
+    EXPECT_EQ(astra["v12"], "OFF");
+    EXPECT_FALSE(astra.contains("lnb_power")) << "a value the view shows no entry for has no name";
+    EXPECT_EQ(astra["diseqc"], "NONE");
+    EXPECT_EQ(astra["tps"][0]["polar"], "H");
+    const auto& hotBird = json["satellites"][1];
+    EXPECT_EQ(hotBird["orbital_position"], "8.2E");
+    EXPECT_EQ(hotBird["tps"][0]["polar"], "V");
+    EXPECT_EQ(hotBird["tps"][1]["polar"], "H") << "any polarisation but 0 shows as horizontal";
+}
+
+TEST_F(Zeltool, BuildTakesDecodedFieldsThatAgreeWithTheRawOnes)
+{
+    struct Case {
+        const char* what;
+        const char* satellite;
+        const char* tp;
+        // what the dump of the build shows, or the disagreeing field
+        const char* position;
+        uint32_t switchWord;
+        int lnbType;
+        int polarisation;
+        const char* disagreement;
+    };
+    const Case cases[] = {
+        {"decoded alone set the fields",
+         R"("orbital_position": "30.0W", "lnb_type_name": "SINGLE", "tone_22khz": "OFF", "v12": "ON",
+            "lnb_power": "ON", "diseqc": "DISEQC4")",
+         R"("polar": "H")", "30.0W", 2 | 4 | 8 | 4 << 5, 1, 1, nullptr},
+        {"agreeing names, spelt differently", R"("position": 306, "orbital_position": "019.2E")",
+         R"("polarisation": 7, "polar": "H")", "19.2E", 0, 0, 7, nullptr},
+        {"a stored tone of 3 shows as DEFAULT", R"("switch": 3, "tone_22khz": "DEFAULT", "lnb_type": 9,
+            "lnb_type_name": "UNIVERSAL")", R"("polarisation": 0)", "0.0E", 3, 9, 0, nullptr},
+        {"position", R"("position": 306, "orbital_position": "13.0E")", "", nullptr, 0, 0, 0,
+         "\"orbital_position\" is \"13.0E\" but the raw fields say \"19.2E\""},
+        {"switch", R"("switch": 32, "diseqc": "DISEQC2")", "", nullptr, 0, 0, 0, "\"diseqc\""},
+        {"switch from the raw bytes",
+         R"("raw": "0000000000000000000000000000000000000000000000000800000000000000000000000000000000000000000000000000",
+            "lnb_power": "OFF")",
+         "", nullptr, 0, 0, 0, "\"lnb_power\""},
+        {"polarisation", "", R"("polarisation": 0, "polar": "H")", nullptr, 0, 0, 0, "\"polar\""},
+        {"no such name", R"("diseqc": "DISEQC9")", "", nullptr, 0, 0, 0, "no known name"},
+        {"no position text", R"("orbital_position": "19.2")", "", nullptr, 0, 0, 0, "no known name"},
+    };
+    for (const Case& c : cases) {
+        const std::string json = std::string(R"({"satellites": [ { "name": "S", )") + c.satellite +
+                                 (*c.satellite ? ", " : "") + R"("tps": [ { "frequency": 11000)" +
+                                 (*c.tp ? ", " : "") + c.tp + " } ] } ] }";
+        fs::remove(path("out.bin"));
+        const Outcome built = run({"build", write("db.json", json), path("out.bin")});
+        if (c.disagreement) {
+            EXPECT_EQ(built.status, 1) << c.what;
+            EXPECT_NE(built.err.find(c.disagreement), std::string::npos) << c.what << ": " << built.err;
+            EXPECT_NE(built.err.find("satellites[0]"), std::string::npos) << c.what << ": " << built.err;
+            EXPECT_FALSE(fs::exists(path("out.bin"))) << c.what;
+            continue;
+        }
+        ASSERT_EQ(built.status, 0) << c.what << ": " << built.err;
+        const auto dumped = nlohmann::json::parse(run({"dump", path("out.bin")}).out)["satellites"][0];
+        EXPECT_EQ(dumped["orbital_position"], c.position) << c.what;
+        EXPECT_EQ(dumped["switch"], c.switchWord) << c.what;
+        EXPECT_EQ(dumped["lnb_type"], c.lnbType) << c.what;
+        EXPECT_EQ(dumped["tps"][0]["polarisation"], c.polarisation) << c.what;
+    }
+}
+
 TEST_F(Zeltool, BuildRefusesBadDatabasesAndWritesNothing)
 {
     const std::string sat = R"("satellites": [ { "name": "S", "sat_id": 1, "tps": [ { "frequency": 11000 } ] },
