@@ -188,6 +188,9 @@ TEST_F(Zeltool, BuildTakesDecodedFieldsThatAgreeWithTheRawOnes)
         int polarisation;
         const char* disagreement;
     };
+    // LNB power ON (bits 3-4 of the switch word at byte 24)
+    const std::string powerOnInRaw =
+        "\"raw\": \"" + std::string(48, '0') + "08" + std::string(54, '0') + "\", \"lnb_power\": \"OFF\"";
     const Case cases[] = {
         {"decoded alone set the fields",
          R"("orbital_position": "30.0W", "lnb_type_name": "SINGLE", "tone_22khz": "OFF", "v12": "ON",
@@ -201,8 +204,7 @@ TEST_F(Zeltool, BuildTakesDecodedFieldsThatAgreeWithTheRawOnes)
          "\"orbital_position\" is \"13.0E\" but the raw fields say \"19.2E\""},
         {"switch", R"("switch": 32, "diseqc": "DISEQC2")", "", nullptr, 0, 0, 0, "\"diseqc\""},
         {"switch from the raw bytes",
-         R"("raw": "0000000000000000000000000000000000000000000000000800000000000000000000000000000000000000000000000000",
-            "lnb_power": "OFF")",
+         powerOnInRaw.c_str(),
          "", nullptr, 0, 0, 0, "\"lnb_power\""},
         {"polarisation", "", R"("polarisation": 0, "polar": "H")", nullptr, 0, 0, 0, "\"polar\""},
         {"no such name", R"("diseqc": "DISEQC9")", "", nullptr, 0, 0, 0, "no known name"},
