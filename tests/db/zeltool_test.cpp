@@ -95,7 +95,7 @@ TEST_F(Zeltool, ExitStatusForUsageAndHelp)
     EXPECT_EQ(run({"build", "only-one"}).status, 2);
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* command : {"check", "dump", "build", "export"})
+    for (const char* command : {"check", "dump", "build", "diff", "export"})
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
     EXPECT_EQ(run({"build", "--help"}).status, 0);
 }
@@ -229,6 +229,65 @@ TEST_F(Zeltool, BuildTakesDecodedFieldsThatAgreeWithTheRawOnes)
         EXPECT_EQ(dumped["switch"], c.switchWord) << c.what;
         EXPECT_EQ(dumped["lnb_type"], c.lnbType) << c.what;
         EXPECT_EQ(dumped["tps"][0]["polarisation"], c.polarisation) << c.what;
+    }
+}
+
+TEST_F(Zeltool, DiffListsWhatTheSecondDatabaseChanges)
+{
+    const std::string image = path("a.bin");
+    ASSERT_EQ(run({"build", write("a.json", kDatabase), image}).status, 0);
+    const std::string dumped = run({"dump", image}).out;
+    const Outcome same = run({"diff", image, write("same.json", dumped)});
+    EXPECT_EQ(same.status, 0) << same.out << same.err;
+    EXPECT_EQ(same.out, "");
+
+    auto json = nlohmann::ordered_json::parse(dumped);
+    auto& astra = json["satellites"][0];
+    astra["position"] = 304;
+    astra.erase("orbital_position");
+    std::string raw = astra["tps"][0]["raw"];
+    raw.back() = '9';
+    astra["tps"][0]["raw"] = raw;
+    json["satellites"][1]["tps"].erase(0); // 10992 V and its service
+    json["services"].erase(2);
+    json["services"][1]["tp_id"] = 1;
+    json["services"][0]["name"] = "Das Erste";
+    std::swap(json["services"][0], json["services"][1]);
+    json["satellites"].push_back({{"name", "Thor 0.8W"}, {"sat_id", 7}});
+
+    const Outcome changed = run({"diff", image, write("b.json", json.dump())});
+    EXPECT_EQ(changed.status, 1) << changed.err;
+    EXPECT_EQ(changed.out,
+              "~ satellite \"Astra 19.2E\": position 19.2E -> 19.0E\n"
+              "+ satellite \"Thor 0.8W\": 0 TPs, 0 services\n"
+              "~ TP 11494 H on \"Astra 19.2E\": unnamed stored bytes\n"
+              "- TP 10992 V on \"Hot Bird 13E\": 27500 kS/s, 1 services\n"
+              "~ service \"Das Erste HD\" (SID 10301) on TP 11494 H of \"Astra 19.2E\": name \"Das Erste HD\" -> "
+              "\"Das Erste\"\n"
+              "~ service \"Das Erste HD\" (SID 10301) on TP 11494 H of \"Astra 19.2E\": moved from place 1 to 2 "
+              "in the channel order\n");
+
+    // The other way round, between two satellite files.
+    ASSERT_EQ(run({"build", path("b.json"), path("b.bin")}).status, 0);
+    const Outcome back = run({"diff", path("b.bin"), image});
+    EXPECT_EQ(back.status, 1);
+    EXPECT_NE(back.out.find("- satellite \"Thor 0.8W\""), std::string::npos) << back.out;
+    EXPECT_NE(back.out.find("+ TP 10992 V on \"Hot Bird 13E\""), std::string::npos) << back.out;
+}
+
+TEST_F(Zeltool, DiffExitStatusTellsUsageAndUnreadableInputApart)
+{
+    const std::string image = path("a.bin");
+    ASSERT_EQ(run({"build", write("a.json", kDatabase), image}).status, 0);
+    EXPECT_EQ(run({"diff", image}).status, 2);
+    const std::vector<std::string> unreadable = {path("missing.bin"), write("bad.json", "{ \"satellites\": ["),
+                                                 write("short.bin", std::string(100, '\xFF')),
+                                                 write("unloadable.bin", std::string(FS_IMAGE_SIZE, '\xFF'))};
+    for (const std::string& input : unreadable) {
+        const Outcome outcome = run({"diff", image, input});
+        EXPECT_EQ(outcome.status, 3) << input;
+        EXPECT_NE(outcome.err.find(input), std::string::npos) << outcome.err;
+        EXPECT_EQ(outcome.out, "") << input;
     }
 }
 

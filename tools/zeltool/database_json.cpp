@@ -1,5 +1,8 @@
 #include "database_json.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -11,8 +14,6 @@
 #include "db/field_names.h"
 
 namespace zeltool {
-
-namespace {
 
 std::string latin1ToUtf8(const std::string& latin1)
 {
@@ -27,6 +28,8 @@ std::string latin1ToUtf8(const std::string& latin1)
     }
     return utf8;
 }
+
+namespace {
 
 // The JSON parser has checked the UTF-8; only code points above U+00FF fail.
 bool utf8ToLatin1(const std::string& utf8, std::string& latin1)
@@ -382,6 +385,18 @@ void readServices(const Json& json, const std::vector<std::pair<TpRecord*, const
 }
 
 } // namespace
+
+Json readJsonFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw Failure("cannot open " + path + ": " + std::strerror(errno));
+    try {
+        return Json::parse(in);
+    } catch (const Json::exception& e) {
+        throw Failure(path + ": malformed JSON: " + e.what());
+    }
+}
 
 Json databaseToJson()
 {
