@@ -2,6 +2,7 @@
 
 #include "ui/about_dialog.h"
 #include "ui/command_ids.h"
+#include "ui/compare_window.h"
 #include "ui/flat_menu_style.h"
 #include "ui/held_database.h"
 #include "ui/recent_files.h"
@@ -9,6 +10,7 @@
 #include "ui/zel_editor_doc.h"
 #include "ui/zel_editor_view.h"
 
+#include "db/compare.h"
 #include "db/database.h"
 #include "db/image.h"
 #include "db/safe_write.h"
@@ -30,6 +32,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+
+#include <optional>
 
 using platform::qt::FileDialogs;
 using platform::qt::MessageBoxes;
@@ -121,6 +125,7 @@ void CMainFrame::createActions()
     addCommand(kCmdFileSaveAs, tr("Save &As..."), &CMainFrame::onFileSaveAs);
     addCommand(kCmdFileClose, tr("&Close"), &CMainFrame::onFileClose);
     addCommand(kCmdFileExport, tr("&Export..."), &CMainFrame::onFileExport);
+    addCommand(kCmdFileCompare, tr("Co&mpare With..."), &CMainFrame::onFileCompare);
     addCommand(kCmdAppExit, tr("E&xit"), &CMainFrame::onAppExit);
     addCommand(kCmdUpload, tr("&Upload from STB..."), &CMainFrame::onUpload);
     addCommand(kCmdDownload, tr("&Download to STB..."), &CMainFrame::onDownload);
@@ -143,7 +148,7 @@ void CMainFrame::createActions()
 void CMainFrame::createMenus()
 {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    for (int id : {kCmdFileOpen, kCmdFileSave, kCmdFileSaveAs, kCmdFileClose, kCmdFileExport})
+    for (int id : {kCmdFileOpen, kCmdFileSave, kCmdFileSaveAs, kCmdFileClose, kCmdFileExport, kCmdFileCompare})
         file->addAction(m_actions[id]);
     file->addSeparator();
     file->addAction(m_actions[kCmdAppExit]);
@@ -215,7 +220,7 @@ void CMainFrame::updateCommandUi()
 {
     const bool loaded = !m_documentName.isEmpty();
     for (int id : {kCmdViewSatellite, kCmdViewTv, kCmdViewRadio, kCmdDownload, kCmdFileSave,
-                   kCmdFileSaveAs, kCmdFileClose, kCmdFileExport})
+                   kCmdFileSaveAs, kCmdFileClose, kCmdFileExport, kCmdFileCompare})
         m_actions[id]->setEnabled(loaded);
     refreshTotals();
 }
@@ -450,6 +455,32 @@ void CMainFrame::onFileExport()
         return;
     if (std::string error; DB_ExportText(pathOf(path), &error) != 0)
         showError(this, QStringLiteral("Can not export file !\n\n") + QString::fromLocal8Bit(error));
+}
+
+void CMainFrame::onFileCompare()
+{
+    const QString path = FileDialogs::instance().openFileName(this, tr("Compare with satellite file"), QString(),
+                                                              kSatelliteFilter);
+    if (path.isEmpty())
+        return;
+    std::string error;
+    auto other = platform::readRegularFile(pathOf(path), FS_IMAGE_SIZE, error);
+    if (!other) {
+        showError(this, QStringLiteral("Can not open %1: %2").arg(path, QString::fromLocal8Bit(error)));
+        return;
+    }
+    std::optional<db::DatabaseCopy> file;
+    if (other->size() == FS_IMAGE_SIZE) {
+        // The document's image stays as it is; the other one is read aside.
+        FS_SetImage(other->data());
+        file = db::copyAttachedImage();
+        FS_SetImage(m_image.data());
+    }
+    if (!file) {
+        showError(this, path + QStringLiteral("\n\nBad file system !"));
+        return;
+    }
+    CompareWindow(db::compareDatabases(*file, db::copyDatabase()), m_documentName, path, this).exec();
 }
 
 // ---- transfer commands

@@ -1,0 +1,115 @@
+// The frame's commands beyond the original's: Compare With, the backup the
+// first Save keeps, the recent-file list, shortcuts and help.
+#include "gui_fixture.h"
+
+#include "ui/command_ids.h"
+#include "ui/compare_window.h"
+#include "ui/main_frame.h"
+
+#include "db/database.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QTreeWidget>
+
+namespace {
+
+using namespace gui_test;
+using namespace ui;
+
+class FileExtrasTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ensureApplication(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_frame = std::make_unique<CMainFrame>(path("zeleditor.ini"));
+    }
+    void TearDown() override { m_frame.reset(); }
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    void open(const QString& file)
+    {
+        m_files.chooseOpen(file);
+        m_frame->onFileOpen();
+        ASSERT_EQ(m_frame->documentName(), file);
+    }
+
+    // Runs Compare With on `file` and returns the window's rows as lines.
+    QStringList compareWith(const QString& file, QString* summary = nullptr)
+    {
+        m_files.chooseOpen(file);
+        QStringList rows;
+        whenModalOpens([&](QDialog* dialog) {
+            auto* window = qobject_cast<CompareWindow*>(dialog);
+            ASSERT_NE(window, nullptr);
+            for (int i = 0; i < window->list()->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* item = window->list()->topLevelItem(i);
+                rows << item->text(0) + ' ' + item->text(1) + ": " + item->text(2);
+            }
+            if (summary)
+                *summary = window->findChild<QLabel*>("summary")->text();
+            dialog->reject();
+        });
+        m_frame->onFileCompare();
+        return rows;
+    }
+
+    QTemporaryDir m_dir;
+    ScriptedBoxes m_boxes;
+    ScriptedFileDialogs m_files;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+TEST_F(FileExtrasTest, CompareWithListsWhatTheDocumentChangesAndLeavesItAsItWas)
+{
+    EXPECT_FALSE(m_frame->action(kCmdFileCompare)->isEnabled());
+    QFile::copy(demoImagePath(), path("demo.bin"));
+    open(path("demo.bin"));
+    EXPECT_TRUE(m_frame->action(kCmdFileCompare)->isEnabled());
+
+    QString summary;
+    EXPECT_EQ(compareWith(demoImagePath(), &summary), QStringList());
+    EXPECT_TRUE(summary.contains("the same channel database")) << summary.toStdString();
+
+    // An edit in the document, then the comparison with the file on disk.
+    SatRecord* first = dbState().satList;
+    const int satellites = dbState().satCount;
+    first->set_position(db::encodeOrbital(19, 0, false));
+    m_frame->setModified(true);
+    EXPECT_EQ(compareWith(demoImagePath(), &summary),
+              QStringList{"~ satellite \"Astra 19.2E\": position 19.2E -> 19.0E"});
+    EXPECT_TRUE(summary.startsWith("1 difference")) << summary.toStdString();
+
+    // The document is the one it was: same records, and a Save writes them.
+    EXPECT_EQ(dbState().satList, first);
+    EXPECT_EQ(dbState().satCount, satellites);
+    EXPECT_TRUE(m_frame->isModified());
+    m_frame->onFileSave();
+    EXPECT_EQ(compareWith(path("demo.bin")), QStringList());
+    EXPECT_TRUE(m_boxes.shown().empty()) << m_boxes.texts().join('\n').toStdString();
+}
+
+TEST_F(FileExtrasTest, CompareWithAFileThatIsNoDatabaseSaysSo)
+{
+    open(demoImagePath());
+    writeBytes(path("erased.bin"), std::vector<uint8_t>(0x50000, 0xFF));
+    writeBytes(path("short.bin"), std::vector<uint8_t>(100, 0));
+    for (const QString& name : QStringList{"erased.bin", "short.bin"}) {
+        m_boxes.forgetShown();
+        m_files.chooseOpen(path(name));
+        m_frame->onFileCompare();
+        EXPECT_EQ(m_boxes.texts(), QStringList{path(name) + "\n\nBad file system !"}) << name.toStdString();
+    }
+    m_boxes.forgetShown();
+    m_files.chooseOpen(path("missing.bin"));
+    m_frame->onFileCompare();
+    ASSERT_EQ(m_boxes.texts().size(), 1);
+    EXPECT_TRUE(m_boxes.texts()[0].startsWith("Can not open " + path("missing.bin")));
+    EXPECT_GT(dbState().satCount, 0) << "the document stays";
+}
+
+} // namespace
