@@ -13,8 +13,9 @@ CompareWindow::CompareWindow(const std::vector<db::Difference>& differences, con
     if (differences.empty())
         m_ui->summary->setText(tr("%1 holds the same channel database as %2.").arg(document, file));
     else
-        m_ui->summary->setText(tr("%n difference(s): what %1 adds (+), removes (-) and changes (~) against %2.",
-                                  nullptr, int(differences.size()))
+        m_ui->summary->setText(tr("%1 %2: what %3 adds (+), removes (-) and changes (~) against %4.")
+                                   .arg(differences.size())
+                                   .arg(differences.size() == 1 ? tr("difference") : tr("differences"))
                                    .arg(document, file));
     QList<QTreeWidgetItem*> rows;
     for (const db::Difference& difference : differences)
