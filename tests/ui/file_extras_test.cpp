@@ -9,6 +9,7 @@
 #include "db/database.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTreeWidget>
@@ -30,6 +31,13 @@ protected:
     void TearDown() override { m_frame.reset(); }
 
     QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    // A new run of the program; the old frame detaches its image first.
+    void restartFrame()
+    {
+        m_frame.reset();
+        m_frame = std::make_unique<CMainFrame>(path("zeleditor.ini"));
+    }
 
     void open(const QString& file)
     {
@@ -110,6 +118,74 @@ TEST_F(FileExtrasTest, CompareWithAFileThatIsNoDatabaseSaysSo)
     ASSERT_EQ(m_boxes.texts().size(), 1);
     EXPECT_TRUE(m_boxes.texts()[0].startsWith("Can not open " + path("missing.bin")));
     EXPECT_GT(dbState().satCount, 0) << "the document stays";
+}
+
+TEST_F(FileExtrasTest, FirstSaveOfARunKeepsThePreviousVersionAsBak)
+{
+    const auto original = readBytes(demoImagePath());
+    writeBytes(path("doc.bin"), original);
+    open(path("doc.bin"));
+    const auto edit = [&](int degrees) {
+        dbState().satList->set_position(db::encodeOrbital(degrees, 0, false));
+        m_frame->setModified(true);
+    };
+    edit(1);
+    m_frame->onFileSave();
+    const auto firstSave = readBytes(path("doc.bin"));
+    EXPECT_NE(firstSave, original);
+    EXPECT_EQ(readBytes(path("doc.bin.bak")), original);
+
+    // Later saves of the run keep the backup of the file as it was before it.
+    edit(2);
+    m_frame->onFileSave();
+    EXPECT_EQ(readBytes(path("doc.bin.bak")), original);
+
+    // Save As onto a new name has nothing to keep; onto another file it keeps that one.
+    writeBytes(path("other.bin"), {1, 2, 3});
+    m_files.chooseSave(path("new.bin"));
+    m_frame->onFileSaveAs();
+    EXPECT_FALSE(QFile::exists(path("new.bin.bak")));
+    m_files.chooseSave(path("other.bin"));
+    m_frame->onFileSaveAs();
+    EXPECT_EQ(readBytes(path("other.bin.bak")), std::vector<uint8_t>({1, 2, 3}));
+    EXPECT_TRUE(m_boxes.shown().empty()) << m_boxes.texts().join('\n').toStdString();
+
+    // The next run keeps one generation: the file as that run found it.
+    const auto secondSave = readBytes(path("doc.bin"));
+    restartFrame();
+    open(path("doc.bin"));
+    edit(3);
+    m_frame->onFileSave();
+    EXPECT_EQ(readBytes(path("doc.bin.bak")), secondSave);
+}
+
+TEST_F(FileExtrasTest, ABackupThatCannotBeWrittenStopsTheSave)
+{
+    writeBytes(path("doc.bin"), readBytes(demoImagePath()));
+    QDir(m_dir.path()).mkpath("doc.bin.bak/inside");
+    open(path("doc.bin"));
+    m_frame->setModified(true);
+    m_frame->onFileSave();
+    ASSERT_EQ(m_boxes.texts().size(), 1);
+    EXPECT_TRUE(m_boxes.texts()[0].startsWith("Can not save file !\n\ncannot write " + path("doc.bin.bak")))
+        << m_boxes.texts()[0].toStdString();
+    EXPECT_TRUE(m_frame->isModified());
+    EXPECT_EQ(readBytes(path("doc.bin")), readBytes(demoImagePath()));
+}
+
+TEST_F(FileExtrasTest, TheIniTurnsBackupsOff)
+{
+    QFile ini(path("zeleditor.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Options]\nKeepBackup=0\n");
+    ini.close();
+    restartFrame();
+    writeBytes(path("doc.bin"), readBytes(demoImagePath()));
+    open(path("doc.bin"));
+    m_frame->setModified(true);
+    m_frame->onFileSave();
+    EXPECT_FALSE(m_frame->isModified());
+    EXPECT_FALSE(QFile::exists(path("doc.bin.bak")));
 }
 
 } // namespace

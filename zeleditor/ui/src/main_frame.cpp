@@ -10,6 +10,7 @@
 #include "ui/zel_editor_doc.h"
 #include "ui/zel_editor_view.h"
 
+#include "db/backup.h"
 #include "db/compare.h"
 #include "db/database.h"
 #include "db/image.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -91,6 +93,9 @@ CMainFrame::CMainFrame(const QString& iniPath, QWidget* parent)
         m_image.assign(FS_IMAGE_SIZE, 0xFF);
         FS_SetImage(m_image.data());
         m_portSettings.load();
+        m_keepBackups = QSettings(m_portSettings.iniPath(), QSettings::IniFormat)
+                            .value(QStringLiteral("Options/KeepBackup"), true)
+                            .toBool();
     } catch (const std::bad_alloc&) {
         MessageBoxes::show(this, QStringLiteral("Insufficient memory !"), QMessageBox::Warning);
     }
@@ -375,12 +380,29 @@ bool CMainFrame::saveImageTo(const std::filesystem::path& path)
         reason = QStringLiteral("Insufficient memory !");
     else if (const int built = DB_BuildImage(); built != DB_OK)
         reason = QString::fromLatin1(db::buildErrorText(built));
-    else if (!db::writeFileSafely(path, m_image, &error))
+    else if (!keepFirstBackup(path, error) || !db::writeFileSafely(path, m_image, &error))
         reason = QString::fromLocal8Bit(error);
     if (reason.isEmpty())
         return true;
     showError(this, QStringLiteral("Can not save file !\n\n") + reason);
     return false;
+}
+
+bool CMainFrame::keepFirstBackup(const std::filesystem::path& path, std::string& error)
+{
+    if (!m_keepBackups)
+        return true;
+    // One backup a file however it is spelt: links and ".." lead to the same.
+    std::error_code code;
+    std::filesystem::path file = std::filesystem::weakly_canonical(path, code);
+    if (code)
+        file = path;
+    if (m_backedUp.count(file))
+        return true;
+    if (!db::keepBackup(path, &error))
+        return false;
+    m_backedUp.insert(file);
+    return true;
 }
 
 void CMainFrame::onFileSave()

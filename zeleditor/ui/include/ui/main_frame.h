@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class QAction;
@@ -95,6 +96,9 @@ private:
     void setDocument(const QString& name, const QString& title);
     void setDocumentFile(const std::filesystem::path& path);
     bool saveImageTo(const std::filesystem::path& path);
+    // The first save over a file in this run keeps what it held as FILE.bak;
+    // false, with the reason, when that backup cannot be written.
+    bool keepFirstBackup(const std::filesystem::path& path, std::string& error);
     // Close's question about unsaved changes, without closing: kClosed when
     // there are none left to lose (saved, discarded or none made).
     int settleChanges();
@@ -117,5 +121,7 @@ private:
     QString m_documentName;
     std::filesystem::path m_documentPath;
     bool m_modified = false;
+    bool m_keepBackups = true;
+    std::set<std::filesystem::path> m_backedUp;
     int m_serviceViewMode = ui::kServiceModeTv;
 };
