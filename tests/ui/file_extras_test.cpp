@@ -4,6 +4,7 @@
 
 #include "ui/command_ids.h"
 #include "ui/compare_window.h"
+#include "ui/help_window.h"
 #include "ui/main_frame.h"
 
 #include "db/database.h"
@@ -12,6 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextBrowser>
 #include <QTreeWidget>
 
 namespace {
@@ -186,6 +190,83 @@ TEST_F(FileExtrasTest, TheIniTurnsBackupsOff)
     m_frame->onFileSave();
     EXPECT_FALSE(m_frame->isModified());
     EXPECT_FALSE(QFile::exists(path("doc.bin.bak")));
+}
+
+TEST_F(FileExtrasTest, DesktopShortcuts)
+{
+    const std::pair<int, const char*> shortcuts[] = {
+        {kCmdFileOpen, "Ctrl+O"},  {kCmdFileSave, "Ctrl+S"}, {kCmdFileSaveAs, "Ctrl+Shift+S"},
+        {kCmdFileClose, "Ctrl+W"}, {kCmdAppExit, "Ctrl+Q"},  {kCmdHelp, "F1"},
+    };
+    for (const auto& [id, keys] : shortcuts)
+        EXPECT_EQ(m_frame->action(id)->shortcut(), QKeySequence(keys)) << keys;
+}
+
+TEST_F(FileExtrasTest, FileMenuListsTheFourRecentFilesAndOpensThem)
+{
+    const auto original = readBytes(demoImagePath());
+    for (const char* name : {"a.bin", "b.bin", "c.bin", "d.bin", "e.bin"}) {
+        writeBytes(path(name), original);
+        open(path(name));
+    }
+    QMenu* file = m_frame->menuBar()->actions().at(0)->menu();
+    QStringList listed;
+    for (QAction* action : file->actions())
+        if (action->isVisible() && action->text().startsWith('&') && action->text().at(1).isDigit())
+            listed << action->text();
+    EXPECT_EQ(listed, QStringList({"&1 " + path("e.bin"), "&2 " + path("d.bin"), "&3 " + path("c.bin"),
+                                   "&4 " + path("b.bin")}));
+
+    // Changes are dealt with first, as Open deals with them: Cancel stays.
+    m_frame->setModified(true);
+    m_boxes.answer(QMessageBox::Cancel);
+    m_frame->action(kCmdRecentFile1 + 2)->trigger();
+    EXPECT_EQ(m_frame->documentName(), path("e.bin"));
+    m_boxes.answer(QMessageBox::No);
+    m_frame->action(kCmdRecentFile1 + 2)->trigger();
+    EXPECT_EQ(m_frame->documentName(), path("c.bin"));
+    EXPECT_FALSE(m_frame->isModified());
+    EXPECT_EQ(m_frame->action(kCmdRecentFile1)->text(), "&1 " + path("c.bin")) << "the opened file moves up";
+}
+
+TEST_F(FileExtrasTest, FileDialogsStartAtTheDocument)
+{
+    writeBytes(path("doc.bin"), readBytes(demoImagePath()));
+    open(path("doc.bin"));
+    m_files.chooseOpen({});
+    m_frame->onFileOpen();
+    m_frame->onFileSaveAs();
+    m_frame->onFileExport();
+    m_frame->onFileCompare();
+    EXPECT_EQ(m_files.directories().mid(1),
+              QStringList({m_dir.path(), path("doc.bin"), path("doc.txt"), m_dir.path()}));
+
+    // Open over changes that are then dropped still starts at their folder;
+    // with nothing open, the last file's folder.
+    m_frame->setModified(true);
+    m_boxes.answer(QMessageBox::No);
+    m_frame->onFileOpen();
+    m_frame->onFileOpen();
+    EXPECT_EQ(m_files.directories().mid(5), QStringList({m_dir.path(), m_dir.path()}));
+}
+
+TEST_F(FileExtrasTest, HelpShowsTheReadmeUsageSections)
+{
+    whenModalOpens([](QDialog* dialog) {
+        auto* help = qobject_cast<HelpWindow*>(dialog);
+        ASSERT_NE(help, nullptr);
+        const QString text = help->browser()->toPlainText();
+        EXPECT_TRUE(text.startsWith("Running the editor")) << text.left(80).toStdString();
+        EXPECT_TRUE(text.contains("Compare With")) << "the editor's own commands are explained";
+        EXPECT_FALSE(text.contains("Screenshots"));
+        dialog->reject();
+    });
+    m_frame->action(kCmdHelp)->trigger();
+
+    EXPECT_EQ(HelpWindow::usageText("# T\n\n## Running the editor\nrun it\n## Screenshots\nx\n"),
+              "## Running the editor\nrun it\n");
+    EXPECT_EQ(HelpWindow::usageText("# T\n\n## Running the editor\nrun it\n"), "## Running the editor\nrun it\n");
+    EXPECT_EQ(HelpWindow::usageText("# T\nnothing on running\n"), "");
 }
 
 } // namespace

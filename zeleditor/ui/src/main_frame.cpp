@@ -5,6 +5,7 @@
 #include "ui/compare_window.h"
 #include "ui/flat_menu_style.h"
 #include "ui/held_database.h"
+#include "ui/help_window.h"
 #include "ui/recent_files.h"
 #include "ui/toolbar_icons.h"
 #include "ui/zel_editor_doc.h"
@@ -26,6 +27,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -88,6 +90,7 @@ CMainFrame::CMainFrame(const QString& iniPath, QWidget* parent)
     createMenus();
     createToolBar();
     createStatusBar();
+    refreshRecentMenu();
 
     try {
         m_image.assign(FS_IMAGE_SIZE, 0xFF);
@@ -127,11 +130,15 @@ void CMainFrame::createActions()
 {
     addCommand(kCmdFileOpen, tr("&Open..."), &CMainFrame::onFileOpen)->setShortcut(QKeySequence(tr("Ctrl+O")));
     addCommand(kCmdFileSave, tr("&Save"), &CMainFrame::onFileSave)->setShortcut(QKeySequence(tr("Ctrl+S")));
-    addCommand(kCmdFileSaveAs, tr("Save &As..."), &CMainFrame::onFileSaveAs);
-    addCommand(kCmdFileClose, tr("&Close"), &CMainFrame::onFileClose);
+    addCommand(kCmdFileSaveAs, tr("Save &As..."), &CMainFrame::onFileSaveAs)
+        ->setShortcut(QKeySequence(tr("Ctrl+Shift+S")));
+    addCommand(kCmdFileClose, tr("&Close"), &CMainFrame::onFileClose)->setShortcut(QKeySequence(tr("Ctrl+W")));
     addCommand(kCmdFileExport, tr("&Export..."), &CMainFrame::onFileExport);
     addCommand(kCmdFileCompare, tr("Co&mpare With..."), &CMainFrame::onFileCompare);
-    addCommand(kCmdAppExit, tr("E&xit"), &CMainFrame::onAppExit);
+    for (int i = 0; i < RecentFiles::kMaxEntries; ++i)
+        m_recentActions.push_back(addCommand(kCmdRecentFile1 + i, QString(), [this, i] { onOpenRecent(i); }));
+    addCommand(kCmdAppExit, tr("E&xit"), &CMainFrame::onAppExit)->setShortcut(QKeySequence(tr("Ctrl+Q")));
+    addCommand(kCmdHelp, tr("&Help Topics"), &CMainFrame::onHelp)->setShortcut(QKeySequence(tr("F1")));
     addCommand(kCmdUpload, tr("&Upload from STB..."), &CMainFrame::onUpload);
     addCommand(kCmdDownload, tr("&Download to STB..."), &CMainFrame::onDownload);
     addCommand(kCmdViewSatellite, tr("Satellite Info"), &CMainFrame::onViewSatellite);
@@ -155,6 +162,9 @@ void CMainFrame::createMenus()
     QMenu* file = menuBar()->addMenu(tr("&File"));
     for (int id : {kCmdFileOpen, kCmdFileSave, kCmdFileSaveAs, kCmdFileClose, kCmdFileExport, kCmdFileCompare})
         file->addAction(m_actions[id]);
+    m_recentSeparator = file->addSeparator();
+    for (QAction* recent : m_recentActions)
+        file->addAction(recent);
     file->addSeparator();
     file->addAction(m_actions[kCmdAppExit]);
 
@@ -168,6 +178,7 @@ void CMainFrame::createMenus()
     m_viewMenu->addSeparator();
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(m_actions[kCmdHelp]);
     help->addAction(m_actions[kCmdAbout]);
     ui::applyFlatMenus(menuBar());
 }
@@ -250,6 +261,37 @@ void CMainFrame::setDocumentFile(const std::filesystem::path& path)
     setDocument(name, titleWith(name));
     m_documentPath = path;
     m_recentFiles->add(name);
+    refreshRecentMenu();
+}
+
+void CMainFrame::refreshRecentMenu()
+{
+    const QStringList& files = m_recentFiles->files();
+    for (size_t i = 0; i < m_recentActions.size(); ++i) {
+        const bool listed = qsizetype(i) < files.size();
+        m_recentActions[i]->setVisible(listed);
+        m_recentActions[i]->setText(listed ? QStringLiteral("&%1 %2").arg(i + 1).arg(files[qsizetype(i)]) : QString());
+    }
+    m_recentSeparator->setVisible(!files.isEmpty());
+}
+
+QString CMainFrame::documentFolder() const
+{
+    if (!m_documentPath.empty())
+        return nameOf(m_documentPath.parent_path());
+    // With nothing open, where the last file was.
+    const QStringList& recent = m_recentFiles->files();
+    return recent.isEmpty() ? QString() : QFileInfo(recent.front()).absolutePath();
+}
+
+QString CMainFrame::documentFileAs(const char* suffix) const
+{
+    if (m_documentPath.empty())
+        return {};
+    std::filesystem::path file = m_documentPath;
+    if (suffix)
+        file.replace_extension(suffix);
+    return nameOf(file);
 }
 
 // ---- views
@@ -315,17 +357,30 @@ void CMainFrame::onAbout()
     AboutDialog(this).exec();
 }
 
+void CMainFrame::onHelp()
+{
+    HelpWindow(this).exec();
+}
+
 // ---- file commands
 
 void CMainFrame::onFileOpen()
 {
+    const QString folder = documentFolder();
     // Changes the user wanted saved are kept unless that save went through.
     if (m_modified && onFileClose() != kClosed)
         return;
-    const QString path = FileDialogs::instance().openFileName(
-        this, tr("Load sateliite file"), QString(), kSatelliteFilter);
+    const QString path = FileDialogs::instance().openFileName(this, tr("Load sateliite file"), folder, kSatelliteFilter);
     if (!path.isEmpty())
         openFile(path);
+}
+
+void CMainFrame::onOpenRecent(int index)
+{
+    const QString path = m_recentFiles->files().value(index);
+    if (path.isEmpty() || (m_modified && onFileClose() != kClosed))
+        return;
+    openFile(path);
 }
 
 void CMainFrame::openFile(const QString& path)
@@ -419,7 +474,7 @@ void CMainFrame::onFileSave()
 
 void CMainFrame::onFileSaveAs()
 {
-    const QString path = FileDialogs::instance().saveFileName(this, tr("Save sateliite file"), QString(),
+    const QString path = FileDialogs::instance().saveFileName(this, tr("Save sateliite file"), documentFileAs(),
                                                               kSatelliteFilter, QStringLiteral("bin"));
     if (path.isEmpty() || !saveImageTo(pathOf(path)))
         return;
@@ -471,7 +526,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 void CMainFrame::onFileExport()
 {
-    const QString path = FileDialogs::instance().saveFileName(this, tr("Export other type files"), QString(),
+    const QString path = FileDialogs::instance().saveFileName(this, tr("Export other type files"), documentFileAs(".txt"),
                                                               kTextFilter, QStringLiteral("txt"));
     if (path.isEmpty())
         return;
@@ -481,7 +536,7 @@ void CMainFrame::onFileExport()
 
 void CMainFrame::onFileCompare()
 {
-    const QString path = FileDialogs::instance().openFileName(this, tr("Compare with satellite file"), QString(),
+    const QString path = FileDialogs::instance().openFileName(this, tr("Compare with satellite file"), documentFolder(),
                                                               kSatelliteFilter);
     if (path.isEmpty())
         return;

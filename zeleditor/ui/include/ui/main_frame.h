@@ -60,6 +60,9 @@ public:
     void onViewTv();
     void onViewRadio();
     void onAbout();
+    void onHelp();
+    // Opens entry `index` of the File menu's recent-file list.
+    void onOpenRecent(int index);
     void switchView(int viewId);
     // Views of the satellite and service forms plug in here; an id without
     // a factory shows the blank view.
@@ -93,6 +96,11 @@ private:
     template <typename Handler>
     QAction* addCommand(int id, const QString& text, Handler handler);
     void updateCommandUi();
+    void refreshRecentMenu();
+    // Where the file dialogs start: the document's folder, or its file to
+    // offer its name (with `suffix` in place of its own when given).
+    QString documentFolder() const;
+    QString documentFileAs(const char* suffix = nullptr) const;
     void setDocument(const QString& name, const QString& title);
     void setDocumentFile(const std::filesystem::path& path);
     bool saveImageTo(const std::filesystem::path& path);
@@ -112,6 +120,8 @@ private:
     link_dialog::PortSettings m_portSettings;
     std::map<int, QAction*> m_actions;
     std::map<int, ui::ViewFactory> m_viewFactories;
+    std::vector<QAction*> m_recentActions;
+    QAction* m_recentSeparator = nullptr;
     QMenu* m_viewMenu = nullptr;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_totalsPane = nullptr;
