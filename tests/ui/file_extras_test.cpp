@@ -239,7 +239,7 @@ TEST_F(FileExtrasTest, FileDialogsStartAtTheDocument)
     m_frame->onFileExport();
     m_frame->onFileCompare();
     EXPECT_EQ(m_files.directories().mid(1),
-              QStringList({m_dir.path(), path("doc.bin"), path("doc.txt"), m_dir.path()}));
+              QStringList({m_dir.path(), m_dir.path(), m_dir.path(), m_dir.path()}));
 
     // Open over changes that are then dropped still starts at their folder;
     // with nothing open, the last file's folder.
@@ -258,7 +258,7 @@ TEST_F(FileExtrasTest, HelpShowsTheReadmeUsageSections)
         const QString text = help->browser()->toPlainText();
         EXPECT_TRUE(text.startsWith("Running the editor")) << text.left(80).toStdString();
         EXPECT_TRUE(text.contains("Compare With")) << "the editor's own commands are explained";
-        EXPECT_FALSE(text.contains("Screenshots"));
+        EXPECT_FALSE(text.contains("Made by")) << "the screenshots section is not help";
         dialog->reject();
     });
     m_frame->action(kCmdHelp)->trigger();

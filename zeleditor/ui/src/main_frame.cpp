@@ -284,15 +284,6 @@ QString CMainFrame::documentFolder() const
     return recent.isEmpty() ? QString() : QFileInfo(recent.front()).absolutePath();
 }
 
-QString CMainFrame::documentFileAs(const char* suffix) const
-{
-    if (m_documentPath.empty())
-        return {};
-    std::filesystem::path file = m_documentPath;
-    if (suffix)
-        file.replace_extension(suffix);
-    return nameOf(file);
-}
 
 // ---- views
 
@@ -474,7 +465,7 @@ void CMainFrame::onFileSave()
 
 void CMainFrame::onFileSaveAs()
 {
-    const QString path = FileDialogs::instance().saveFileName(this, tr("Save sateliite file"), documentFileAs(),
+    const QString path = FileDialogs::instance().saveFileName(this, tr("Save sateliite file"), documentFolder(),
                                                               kSatelliteFilter, QStringLiteral("bin"));
     if (path.isEmpty() || !saveImageTo(pathOf(path)))
         return;
@@ -526,7 +517,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 void CMainFrame::onFileExport()
 {
-    const QString path = FileDialogs::instance().saveFileName(this, tr("Export other type files"), documentFileAs(".txt"),
+    const QString path = FileDialogs::instance().saveFileName(this, tr("Export other type files"), documentFolder(),
                                                               kTextFilter, QStringLiteral("txt"));
     if (path.isEmpty())
         return;

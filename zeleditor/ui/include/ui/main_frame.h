@@ -97,10 +97,8 @@ private:
     QAction* addCommand(int id, const QString& text, Handler handler);
     void updateCommandUi();
     void refreshRecentMenu();
-    // Where the file dialogs start: the document's folder, or its file to
-    // offer its name (with `suffix` in place of its own when given).
+    // Where the file dialogs start: the document's folder, else the last file's.
     QString documentFolder() const;
-    QString documentFileAs(const char* suffix = nullptr) const;
     void setDocument(const QString& name, const QString& title);
     void setDocumentFile(const std::filesystem::path& path);
     bool saveImageTo(const std::filesystem::path& path);
