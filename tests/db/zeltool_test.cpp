@@ -95,7 +95,7 @@ TEST_F(Zeltool, ExitStatusForUsageAndHelp)
     EXPECT_EQ(run({"build", "only-one"}).status, 2);
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* command : {"check", "dump", "build", "export"})
+    for (const char* command : {"check", "dump", "build", "diff", "export"})
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
     EXPECT_EQ(run({"build", "--help"}).status, 0);
 }
@@ -153,6 +153,142 @@ TEST_F(Zeltool, ExportWritesTheRows)
                                      "V,\"ABCDEFGHIJKLM\",10992,27500,Vertical,0,300,0,0\r\n"
                                      "R,\"Rai Radio \xE0\",11034,27500,Vertical,-25536,0,601,1\r\n");
     EXPECT_EQ(run({"export", path("db.bin"), path("no/such/dir.txt")}).status, 1);
+}
+
+TEST_F(Zeltool, DumpCarriesDecodedFieldsBesideTheRawOnes)
+{
+    const std::string image = path("db.bin");
+    ASSERT_EQ(run({"build", write("db.json", kDatabase), image}).status, 0);
+    const auto json = nlohmann::json::parse(run({"dump", image}).out);
+    const auto& astra = json["satellites"][0];
+    EXPECT_EQ(astra["orbital_position"], "19.2E");
+    EXPECT_EQ(astra["lnb_type_name"], "UNIVERSAL");
+    // switch 17: tone 22KHZ, V12 off, LNB power OFF from the value 2, which shows no entry
+    EXPECT_EQ(astra["tone_22khz"], "22KHZ");
+    EXPECT_EQ(astra["v12"], "OFF");
+    EXPECT_FALSE(astra.contains("lnb_power")) << "a value the view shows no entry for has no name";
+    EXPECT_EQ(astra["diseqc"], "NONE");
+    EXPECT_EQ(astra["tps"][0]["polar"], "H");
+    const auto& hotBird = json["satellites"][1];
+    EXPECT_EQ(hotBird["orbital_position"], "8.2E");
+    EXPECT_EQ(hotBird["tps"][0]["polar"], "V");
+    EXPECT_EQ(hotBird["tps"][1]["polar"], "H") << "any polarisation but 0 shows as horizontal";
+}
+
+TEST_F(Zeltool, BuildTakesDecodedFieldsThatAgreeWithTheRawOnes)
+{
+    struct Case {
+        const char* what;
+        const char* satellite;
+        const char* tp;
+        // what the dump of the build shows, or the disagreeing field
+        const char* position;
+        uint32_t switchWord;
+        int lnbType;
+        int polarisation;
+        const char* disagreement;
+    };
+    // LNB power ON (bits 3-4 of the switch word at byte 24)
+    const std::string powerOnInRaw =
+        "\"raw\": \"" + std::string(48, '0') + "08" + std::string(54, '0') + "\", \"lnb_power\": \"OFF\"";
+    const Case cases[] = {
+        {"decoded alone set the fields",
+         R"("orbital_position": "30.0W", "lnb_type_name": "SINGLE", "tone_22khz": "OFF", "v12": "ON",
+            "lnb_power": "ON", "diseqc": "DISEQC4")",
+         R"("polar": "H")", "30.0W", 2 | 4 | 8 | 4 << 5, 1, 1, nullptr},
+        {"agreeing names, spelt differently", R"("position": 306, "orbital_position": "019.2E")",
+         R"("polarisation": 7, "polar": "H")", "19.2E", 0, 0, 7, nullptr},
+        {"a stored tone of 3 shows as DEFAULT", R"("switch": 3, "tone_22khz": "DEFAULT", "lnb_type": 9,
+            "lnb_type_name": "UNIVERSAL")", R"("polarisation": 0)", "0.0E", 3, 9, 0, nullptr},
+        {"position", R"("position": 306, "orbital_position": "13.0E")", "", nullptr, 0, 0, 0,
+         "\"orbital_position\" is \"13.0E\" but the raw fields say \"19.2E\""},
+        {"switch", R"("switch": 32, "diseqc": "DISEQC2")", "", nullptr, 0, 0, 0, "\"diseqc\""},
+        {"switch from the raw bytes",
+         powerOnInRaw.c_str(),
+         "", nullptr, 0, 0, 0, "\"lnb_power\""},
+        {"polarisation", "", R"("polarisation": 0, "polar": "H")", nullptr, 0, 0, 0, "\"polar\""},
+        {"no such name", R"("diseqc": "DISEQC9")", "", nullptr, 0, 0, 0, "no known name"},
+        {"no position text", R"("orbital_position": "19.2")", "", nullptr, 0, 0, 0, "no known name"},
+    };
+    for (const Case& c : cases) {
+        const std::string json = std::string(R"({"satellites": [ { "name": "S", )") + c.satellite +
+                                 (*c.satellite ? ", " : "") + R"("tps": [ { "frequency": 11000)" +
+                                 (*c.tp ? ", " : "") + c.tp + " } ] } ] }";
+        fs::remove(path("out.bin"));
+        const Outcome built = run({"build", write("db.json", json), path("out.bin")});
+        if (c.disagreement) {
+            EXPECT_EQ(built.status, 1) << c.what;
+            EXPECT_NE(built.err.find(c.disagreement), std::string::npos) << c.what << ": " << built.err;
+            EXPECT_NE(built.err.find("satellites[0]"), std::string::npos) << c.what << ": " << built.err;
+            EXPECT_FALSE(fs::exists(path("out.bin"))) << c.what;
+            continue;
+        }
+        ASSERT_EQ(built.status, 0) << c.what << ": " << built.err;
+        const auto dumped = nlohmann::json::parse(run({"dump", path("out.bin")}).out)["satellites"][0];
+        EXPECT_EQ(dumped["orbital_position"], c.position) << c.what;
+        EXPECT_EQ(dumped["switch"], c.switchWord) << c.what;
+        EXPECT_EQ(dumped["lnb_type"], c.lnbType) << c.what;
+        EXPECT_EQ(dumped["tps"][0]["polarisation"], c.polarisation) << c.what;
+    }
+}
+
+TEST_F(Zeltool, DiffListsWhatTheSecondDatabaseChanges)
+{
+    const std::string image = path("a.bin");
+    ASSERT_EQ(run({"build", write("a.json", kDatabase), image}).status, 0);
+    const std::string dumped = run({"dump", image}).out;
+    const Outcome same = run({"diff", image, write("same.json", dumped)});
+    EXPECT_EQ(same.status, 0) << same.out << same.err;
+    EXPECT_EQ(same.out, "");
+
+    auto json = nlohmann::ordered_json::parse(dumped);
+    auto& astra = json["satellites"][0];
+    astra["position"] = 304;
+    astra.erase("orbital_position");
+    std::string raw = astra["tps"][0]["raw"];
+    raw.back() = '9';
+    astra["tps"][0]["raw"] = raw;
+    json["satellites"][1]["tps"].erase(0); // 10992 V and its service
+    json["services"].erase(2);
+    json["services"][1]["tp_id"] = 1;
+    json["services"][0]["name"] = "Das Erste";
+    std::swap(json["services"][0], json["services"][1]);
+    json["satellites"].push_back({{"name", "Thor 0.8W"}, {"sat_id", 7}});
+
+    const Outcome changed = run({"diff", image, write("b.json", json.dump())});
+    EXPECT_EQ(changed.status, 1) << changed.err;
+    EXPECT_EQ(changed.out,
+              "~ satellite \"Astra 19.2E\": position 19.2E -> 19.0E\n"
+              "+ satellite \"Thor 0.8W\": 0 TPs, 0 services\n"
+              "~ TP 11494 H on \"Astra 19.2E\": unnamed stored bytes\n"
+              "- TP 10992 V on \"Hot Bird 13E\": 27500 kS/s, 1 services\n"
+              "~ service \"Das Erste HD\" (SID 10301) on TP 11494 H of \"Astra 19.2E\": name \"Das Erste HD\" -> "
+              "\"Das Erste\"\n"
+              "~ service \"Das Erste HD\" (SID 10301) on TP 11494 H of \"Astra 19.2E\": moved from place 1 to 2 "
+              "in the channel order\n");
+
+    // The other way round, between two satellite files.
+    ASSERT_EQ(run({"build", path("b.json"), path("b.bin")}).status, 0);
+    const Outcome back = run({"diff", path("b.bin"), image});
+    EXPECT_EQ(back.status, 1);
+    EXPECT_NE(back.out.find("- satellite \"Thor 0.8W\""), std::string::npos) << back.out;
+    EXPECT_NE(back.out.find("+ TP 10992 V on \"Hot Bird 13E\""), std::string::npos) << back.out;
+}
+
+TEST_F(Zeltool, DiffExitStatusTellsUsageAndUnreadableInputApart)
+{
+    const std::string image = path("a.bin");
+    ASSERT_EQ(run({"build", write("a.json", kDatabase), image}).status, 0);
+    EXPECT_EQ(run({"diff", image}).status, 2);
+    const std::vector<std::string> unreadable = {path("missing.bin"), write("bad.json", "{ \"satellites\": ["),
+                                                 write("short.bin", std::string(100, '\xFF')),
+                                                 write("unloadable.bin", std::string(FS_IMAGE_SIZE, '\xFF'))};
+    for (const std::string& input : unreadable) {
+        const Outcome outcome = run({"diff", image, input});
+        EXPECT_EQ(outcome.status, 3) << input;
+        EXPECT_NE(outcome.err.find(input), std::string::npos) << outcome.err;
+        EXPECT_EQ(outcome.out, "") << input;
+    }
 }
 
 TEST_F(Zeltool, BuildRefusesBadDatabasesAndWritesNothing)

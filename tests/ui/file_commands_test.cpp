@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -167,7 +168,20 @@ INSTANTIATE_TEST_SUITE_P(Commands, SaveDialogTest,
 
 // ---- Save replaces only what it may
 
-class SaveTargetTest : public FileCommandsTest, public ::testing::WithParamInterface<testsupport::SaveTarget> {};
+// What the save itself writes: the backup of the first save is left out here.
+class SaveTargetTest : public FileCommandsTest, public ::testing::WithParamInterface<testsupport::SaveTarget> {
+protected:
+    void SetUp() override
+    {
+        FileCommandsTest::SetUp();
+        m_frame.reset();
+        QFile ini(path("zeleditor.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Options]\nKeepBackup=0\n");
+        ini.close();
+        m_frame = std::make_unique<CMainFrame>(path("zeleditor.ini"));
+    }
+};
 
 TEST_P(SaveTargetTest, SaveReplacesOnlyWhatItMay)
 {
@@ -342,8 +356,12 @@ TEST(ZelEditorCommandLine, NameThatIsNotTextOpensAndSavesInPlace)
     frame.setModified(true);
     frame.onFileSave();
     EXPECT_FALSE(frame.isModified());
-    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1)
-        << "the same file was written, under no other name";
+    fs::path backup = file;
+    backup += ".bak";
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 2)
+        << "the same file was written, under no other name, beside its backup";
+    std::ifstream kept(backup, std::ios::binary);
+    EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(kept), {}), demo) << "the backup holds the file as opened";
     EXPECT_EQ(fs::file_size(file), kImageSize);
 }
 

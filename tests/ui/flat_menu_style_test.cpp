@@ -265,9 +265,11 @@ TEST(FlatMenuFrameTest, TheFramesDropDownMenusAreFlatAndShowShortcuts)
     frame.menuBar()->setActiveAction(file->menuAction());
     ASSERT_TRUE(waitUntil([&] { return file->isVisible(); }));
     const QFontMetrics normal(QApplication::font());
-    const int label = widest(normal, {"Open...", "Save", "Save As...", "Close", "Export...", "Exit"});
-    const int accelerator = std::max(normal.horizontalAdvance(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)),
-                                     normal.horizontalAdvance(frame.action(kCmdFileSave)->shortcut().toString(QKeySequence::NativeText)));
+    const int label = widest(normal, {"Open...", "Save", "Save As...", "Close", "Export...", "Compare With...", "Exit"});
+    int accelerator = 0;
+    for (int id : {kCmdFileOpen, kCmdFileSave, kCmdFileSaveAs, kCmdFileClose, kCmdAppExit})
+        accelerator = std::max(accelerator, normal.horizontalAdvance(
+                                                frame.action(id)->shortcut().toString(QKeySequence::NativeText)));
     EXPECT_EQ(file->actionGeometry(frame.action(kCmdFileOpen)).width(), label + accelerator + 42);
 
     const QImage image = picture(*file);

@@ -61,14 +61,16 @@ namespace {
 class FakeFileDialogs final : public FileDialogs {
 public:
     explicit FakeFileDialogs(std::shared_ptr<ScriptedFileDialogs::State> state) : m_state(std::move(state)) {}
-    QString openFileName(QWidget*, const QString& caption, const QString&, const QString&) override
+    QString openFileName(QWidget*, const QString& caption, const QString& directory, const QString&) override
     {
+        m_state->directories << directory;
         return next(caption, m_state->opens);
     }
     // As the real dialog does, a name typed without a suffix gets the default one.
-    QString saveFileName(QWidget*, const QString& caption, const QString&, const QString&,
+    QString saveFileName(QWidget*, const QString& caption, const QString& directory, const QString&,
                          const QString& defaultSuffix) override
     {
+        m_state->directories << directory;
         m_state->suffixes << defaultSuffix;
         const QString path = next(caption, m_state->saves);
         return path.isEmpty() || !QFileInfo(path).suffix().isEmpty() ? path : path + '.' + defaultSuffix;

@@ -61,12 +61,15 @@ public:
     const QStringList& captions() const { return m_state->captions; }
     // The default suffix each save dialog was given.
     const QStringList& suffixes() const { return m_state->suffixes; }
+    // The folder or file name each dialog started at.
+    const QStringList& directories() const { return m_state->directories; }
 
     struct State {
         std::deque<QString> opens;
         std::deque<QString> saves;
         QStringList captions;
         QStringList suffixes;
+        QStringList directories;
     };
 
 private:

@@ -186,11 +186,31 @@ TEST_F(TransferTest, DownloadEndsWithTheSuccessMessageAndTheDocumentSavesAsItWas
     ASSERT_EQ(frame.documentName(), document);
     const QString totals = frame.totalsPane()->text();
 
-    whenDialogOpens([](CStbTransferDlg* dialog) {
+    // What the line under the bar said while the records went (the end of a
+    // transfer puts the bar back to 0).
+    const int total = dbState().satCount + dbState().tpCount + dbState().servCount;
+    QStringList records;
+    QTimer watch;
+    whenDialogOpens([&records, &watch](CStbTransferDlg* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "STB Download");
+        const auto* label = dialog->findChild<QLabel*>("recordsLabel");
+        EXPECT_EQ(label->text(), "");
+        QObject::connect(&watch, &QTimer::timeout, [&records, label] {
+            if (!label->text().isEmpty() && !records.contains(label->text()))
+                records << label->text();
+        });
+        watch.start(5);
         dialog->onStart();
     });
     frame.onDownload();
+    watch.stop();
+    ASSERT_GT(records.size(), 2) << records.join('|').toStdString();
+    for (const QString& shown : records) {
+        const QStringList words = shown.split(' ');
+        ASSERT_EQ(words.size(), 4) << shown.toStdString();
+        EXPECT_EQ(words[2].toInt(), total) << shown.toStdString();
+        EXPECT_LE(words[0].toInt(), total) << shown.toStdString();
+    }
 
     ASSERT_EQ(m_boxes.texts(), QStringList{"Download successfully, Please reset your receiver !!"});
     EXPECT_EQ(m_boxes.shown()[0].icon, QMessageBox::Information);
@@ -331,6 +351,30 @@ TEST_F(TransferTest, MissingDeviceLeavesTheDialogIdle)
     EXPECT_EQ(m_boxes.shown()[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(isIdle(&dialog));
     EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(TransferTest, RecordCountUnderTheBarFollowsTheWorker)
+{
+    link_dialog::PortSettings settings(iniPath());
+    CStbTransferDlg dialog(settings, CStbTransferDlg::kUpload);
+    const auto* label = dialog.findChild<QLabel*>("recordsLabel");
+    struct Step {
+        int value;
+        intptr_t param;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {5, 0, ""},                     // a position before any total
+        {95, kStbProgressRange, "0 of 95 records"},
+        {40, 0, "40 of 95 records"},
+        {96, 0, "95 of 95 records"},   // the upload counts its count packet too
+        {0, 0, "0 of 95 records"},     // the reset after an abort
+        {0, kStbProgressRange, ""},    // no total: nothing to count
+    };
+    for (const Step& step : steps) {
+        dialog.onNotify({STB_NOTIFY_PROGRESS, step.value, step.param, nullptr});
+        EXPECT_EQ(label->text(), step.shown) << step.value << ' ' << step.param;
+    }
 }
 
 TEST_F(TransferTest, PortNumbersAreWrittenOnlyWhenChanged)

@@ -1,7 +1,3 @@
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-
 #include "command.h"
 #include "database_json.h"
 #include "image_file.h"
@@ -9,18 +5,6 @@
 namespace zeltool {
 
 namespace {
-
-Json readJsonFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw Failure("cannot open " + path + ": " + std::strerror(errno));
-    try {
-        return Json::parse(in);
-    } catch (const Json::exception& e) {
-        throw Failure(path + ": malformed JSON: " + e.what());
-    }
-}
 
 void addBuildCommand(CLI::App& app, Streams&)
 {

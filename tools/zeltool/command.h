@@ -14,9 +14,17 @@ struct Streams {
     std::ostream& err;
 };
 
-// Thrown by a command: exit status 1 and the message as the one line on stderr.
+// Thrown by a command: the message as the one line on stderr, and the exit
+// status (1 unless the command gives its failures their own).
 struct Failure : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit Failure(const std::string& what, int exitStatus = 1) : std::runtime_error(what), status(exitStatus) {}
+    int status;
+};
+
+// Thrown by a command that has written all it has to say and ends with a
+// status of its own.
+struct ExitWith {
+    int status;
 };
 
 using AddCommand = void (*)(CLI::App& app, Streams& streams);
@@ -27,7 +35,8 @@ struct CommandRegistration {
     CommandRegistration(int order, AddCommand add);
 };
 
-// Parses and runs; returns the exit status (0 done, 1 failed, 2 usage error).
+// Parses and runs; returns the exit status (0 done, 1 failed, 2 usage error,
+// or what a command ends with).
 int run(int argc, const char* const* argv, Streams streams);
 
 } // namespace zeltool

@@ -1,15 +1,19 @@
 #include "database_json.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "command.h"
 #include "db/database.h"
+#include "db/field_names.h"
 
 namespace zeltool {
-
-namespace {
 
 std::string latin1ToUtf8(const std::string& latin1)
 {
@@ -24,6 +28,8 @@ std::string latin1ToUtf8(const std::string& latin1)
     }
     return utf8;
 }
+
+namespace {
 
 // The JSON parser has checked the UTF-8; only code points above U+00FF fail.
 bool utf8ToLatin1(const std::string& utf8, std::string& latin1)
@@ -70,17 +76,30 @@ Json rawOf(const Record& record)
     return toHex(record.stored.data(), record.stored.size());
 }
 
+// The decoded fields a satellite carries, each after the raw ones it reads.
+constexpr const char* kPositionName = "orbital_position";
+constexpr const char* kPolarisationName = "polar";
+
 Json satToJson(const SatRecord& sat)
 {
     Json tps = Json::array();
     for (const TpRecord* tp = sat.firstTp; tp; tp = tp->next)
         tps.push_back({{"frequency", tp->frequency()},
                        {"polarisation", tp->polarisation()},
+                       {kPolarisationName, db::polarisationName(tp->polarisation())},
                        {"symbol_rate", tp->symbol_rate()},
                        {"raw", rawOf(*tp)}});
-    return {{"name", latin1ToUtf8(sat.name())}, {"sat_id", sat.sat_id()},   {"lnb_low", sat.lnb_low()},
-            {"lnb_type", sat.lnb_type()},       {"lnb_high", sat.lnb_high()}, {"position", sat.position()},
-            {"switch", sat.switch_word()},      {"raw", rawOf(sat)},          {"tps", std::move(tps)}};
+    Json json = {{"name", latin1ToUtf8(sat.name())}, {"sat_id", sat.sat_id()},   {"lnb_low", sat.lnb_low()},
+                 {"lnb_type", sat.lnb_type()},       {"lnb_high", sat.lnb_high()}, {"position", sat.position()},
+                 {"switch", sat.switch_word()}};
+    if (const auto position = db::positionName(sat.position()))
+        json[kPositionName] = *position;
+    for (const db::NamedSetting& setting : db::satelliteSettings())
+        if (const auto name = db::shownName(setting, sat))
+            json[setting.key] = *name;
+    json["raw"] = rawOf(sat);
+    json["tps"] = std::move(tps);
+    return json;
 }
 
 Json servToJson(const ServRecord& serv)
@@ -184,7 +203,42 @@ public:
         set(latin1);
     }
 
+    // A decoded field is checked against the raw value when the object gives
+    // one (`rawKey` or "raw"), and sets it otherwise.
+    template <typename Record>
+    void decoded(const char* key, const char* rawKey, Record& record,
+                 const std::function<std::optional<std::string>(const Record&)>& shown,
+                 const std::function<bool(Record&, const std::string&)>& store) const
+    {
+        const Json* value = find(key);
+        if (!value)
+            return;
+        if (!value->is_string())
+            fail("\"" + std::string(key) + "\" must be a string");
+        const auto& name = value->get_ref<const std::string&>();
+        if (find(rawKey) || find("raw")) {
+            const auto current = shown(record);
+            if (!current || !sameMeaning(record, name, store, *current))
+                fail("\"" + std::string(key) + "\" is \"" + name + "\" but the raw fields say " +
+                     (current ? "\"" + *current + "\"" : "no name"));
+            return;
+        }
+        if (!store(record, name))
+            fail("\"" + std::string(key) + "\" holds \"" + name + "\", which is no known name");
+    }
+
 private:
+    // Names that store the same value mean the same ("19.20E" and "19.2E").
+    template <typename Record>
+    static bool sameMeaning(const Record& record, const std::string& name,
+                            const std::function<bool(Record&, const std::string&)>& store,
+                            const std::string& current)
+    {
+        Record fromName = record;
+        Record fromCurrent = record;
+        return store(fromName, name) && store(fromCurrent, current) && fromName.stored == fromCurrent.stored;
+    }
+
     const Json& m_object;
     std::string m_where;
 };
@@ -203,20 +257,54 @@ const Json& arrayAt(const Json& json, const char* key)
 TpRecord* tpFromJson(const Json& object, const std::string& where, const SatRecord& sat)
 {
     RecordReader in(object, where);
-    in.allowOnly({"frequency", "polarisation", "symbol_rate", "raw"});
+    in.allowOnly({"frequency", "polarisation", kPolarisationName, "symbol_rate", "raw"});
     auto tp = std::unique_ptr<TpRecord>(DB_NewTp());
     in.raw(*tp);
     in.number<int32_t>("frequency", [&](int32_t v) { tp->set_frequency(v); });
     in.number<int32_t>("polarisation", [&](int32_t v) { tp->set_polarisation(v); });
+    in.decoded<TpRecord>(
+        kPolarisationName, "polarisation", *tp,
+        [](const TpRecord& t) { return std::optional<std::string>(db::polarisationName(t.polarisation())); },
+        [](TpRecord& t, const std::string& name) {
+            if (name != "H" && name != "V")
+                return false;
+            t.set_polarisation(name == "H" ? TpRecord::kHorizontal : TpRecord::kVertical);
+            return true;
+        });
     in.number<int32_t>("symbol_rate", [&](int32_t v) { tp->set_symbol_rate(v); });
     tp->set_sat_id(sat.sat_id());
     return tp.release();
 }
 
+void readDecodedSettings(const RecordReader& in, SatRecord& sat)
+{
+    in.decoded<SatRecord>(
+        kPositionName, "position", sat, [](const SatRecord& s) { return db::positionName(s.position()); },
+        [](SatRecord& s, const std::string& name) {
+            const auto code = db::positionFromName(name);
+            if (code)
+                s.set_position(*code);
+            return code.has_value();
+        });
+    for (const db::NamedSetting& setting : db::satelliteSettings()) {
+        in.decoded<SatRecord>(
+            setting.key, setting.storedIn, sat, [&](const SatRecord& s) { return db::shownName(setting, s); },
+            [&](SatRecord& s, const std::string& name) {
+                for (unsigned i = 0; i < setting.names.size(); ++i)
+                    if (name == setting.names[i]) {
+                        setting.store(s, i);
+                        return true;
+                    }
+                return false;
+            });
+    }
+}
+
 SatRecord* satFromJson(const Json& object, const std::string& where)
 {
     RecordReader in(object, where);
-    in.allowOnly({"name", "sat_id", "lnb_low", "lnb_type", "lnb_high", "position", "switch", "raw", "tps"});
+    in.allowOnly({"name", "sat_id", "lnb_low", "lnb_type", "lnb_high", "position", kPositionName, "switch",
+                  "lnb_type_name", "tone_22khz", "v12", "lnb_power", "diseqc", "raw", "tps"});
     auto sat = std::unique_ptr<SatRecord>(DB_NewSat());
     in.raw(*sat);
     in.name(SatRecord::kNameSize - 1, [&] { return sat->name(); }, [&](const std::string& n) { sat->set_name(n); });
@@ -226,6 +314,7 @@ SatRecord* satFromJson(const Json& object, const std::string& where)
     in.number<int16_t>("lnb_high", [&](int16_t v) { sat->set_lnb_high(v); });
     in.number<uint16_t>("position", [&](uint16_t v) { sat->set_position(v); });
     in.number<uint32_t>("switch", [&](uint32_t v) { sat->set_switch_word(v); });
+    readDecodedSettings(in, *sat);
     return sat.release();
 }
 
@@ -296,6 +385,18 @@ void readServices(const Json& json, const std::vector<std::pair<TpRecord*, const
 }
 
 } // namespace
+
+Json readJsonFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw Failure("cannot open " + path + ": " + std::strerror(errno));
+    try {
+        return Json::parse(in);
+    } catch (const Json::exception& e) {
+        throw Failure(path + ": malformed JSON: " + e.what());
+    }
+}
 
 Json databaseToJson()
 {

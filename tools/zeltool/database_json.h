@@ -4,9 +4,17 @@
 // carried as JSON strings; `raw` is each record's stored bytes in hex.
 #include <nlohmann/json.hpp>
 
+#include <string>
+
 namespace zeltool {
 
 using Json = nlohmann::ordered_json;
+
+// Throws Failure when the file cannot be read or holds no JSON.
+Json readJsonFile(const std::string& path);
+
+// Names are stored as Latin-1; JSON and the terminal take UTF-8.
+std::string latin1ToUtf8(const std::string& latin1);
 
 // Also numbers every service's tp_id from the lists, as a rebuild would.
 Json databaseToJson();

@@ -35,7 +35,9 @@ int run(int argc, const char* const* argv, Streams streams)
         return 2;
     } catch (const Failure& e) {
         streams.err << "zeltool: " << e.what() << '\n';
-        return 1;
+        return e.status;
+    } catch (const ExitWith& e) {
+        return e.status;
     }
     return 0;
 }

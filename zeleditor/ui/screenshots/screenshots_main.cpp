@@ -1,9 +1,11 @@
 // Takes the README's pictures: the main window with a satellite file loaded,
 // two of its drop-down menus open, the satellite view with a TP selected and
 // its edit dialog, the TV page with a service selected, its menu open on
-// Sort and its list filtered, and the transfer dialog while it calls the box. Meant for
+// Sort and its list filtered, the compare window, and the transfer dialog
+// while it calls the box. Meant for
 // the offscreen platform; scripts/screenshots.sh runs it against stb-sim.
 #include "ui/command_ids.h"
+#include "ui/compare_window.h"
 #include "ui/editor_views.h"
 #include "ui/main_frame.h"
 #include "ui/tp_dlg.h"
@@ -146,6 +148,28 @@ bool saveServiceFilter(CMainFrame& frame, const QDir& out)
     return save(frame, out.filePath("service-filter.png"));
 }
 
+// The compare window over a few edits made to a copy of the document.
+bool saveCompareWindow(CMainFrame& frame, const QDir& out)
+{
+    const db::DatabaseCopy file = db::copyDatabase();
+    db::DatabaseCopy edited = file;
+    if (edited.satellites.size() < 3 || edited.services.size() < 10)
+        return false;
+    edited.satellites[0].record.set_position(db::encodeOrbital(19, 0, false));
+    edited.satellites[1].record.set_lnb_low(10600);
+    edited.services[3].record.set_prog_name("Das Erste");
+    std::swap(edited.services[5], edited.services[9]);
+    edited.satellites[2].tps.back().set_symbol_rate(30000);
+    auto added = edited.satellites[2];
+    added.record.set_name("Eutelsat 5W");
+    added.tps.clear();
+    edited.satellites.push_back(added);
+    CompareWindow window(db::compareDatabases(file, edited), QStringLiteral("demo.bin (open)"),
+                         QStringLiteral("demo-backup.bin"), &frame);
+    window.show();
+    return save(window, out.filePath("compare-window.png"));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -174,8 +198,8 @@ int main(int argc, char* argv[])
     if (!save(frame, out.filePath("main-window.png"))
         || !saveOpenMenu(frame, 0, ui::kCmdFileSaveAs, out.filePath("file-menu.png"))
         || !saveOpenMenu(frame, 2, ui::kCmdViewStatusBar, out.filePath("view-menu.png"))
-        || !saveSatelliteView(frame, out) || !saveServiceView(frame, out) ||
-        !saveServiceFilter(frame, out))
+        || !saveSatelliteView(frame, out) || !saveCompareWindow(frame, out) || !saveServiceView(frame, out)
+        || !saveServiceFilter(frame, out))
         return 1;
 
     CStbTransferDlg dialog(frame.portSettings(), CStbTransferDlg::kUpload, &frame);

@@ -2,13 +2,17 @@
 
 #include "ui/about_dialog.h"
 #include "ui/command_ids.h"
+#include "ui/compare_window.h"
 #include "ui/flat_menu_style.h"
 #include "ui/held_database.h"
+#include "ui/help_window.h"
 #include "ui/recent_files.h"
 #include "ui/toolbar_icons.h"
 #include "ui/zel_editor_doc.h"
 #include "ui/zel_editor_view.h"
 
+#include "db/backup.h"
+#include "db/compare.h"
 #include "db/database.h"
 #include "db/image.h"
 #include "db/safe_write.h"
@@ -23,13 +27,17 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+
+#include <optional>
 
 using platform::qt::FileDialogs;
 using platform::qt::MessageBoxes;
@@ -82,11 +90,15 @@ CMainFrame::CMainFrame(const QString& iniPath, QWidget* parent)
     createMenus();
     createToolBar();
     createStatusBar();
+    refreshRecentMenu();
 
     try {
         m_image.assign(FS_IMAGE_SIZE, 0xFF);
         FS_SetImage(m_image.data());
         m_portSettings.load();
+        m_keepBackups = QSettings(m_portSettings.iniPath(), QSettings::IniFormat)
+                            .value(QStringLiteral("Options/KeepBackup"), true)
+                            .toBool();
     } catch (const std::bad_alloc&) {
         MessageBoxes::show(this, QStringLiteral("Insufficient memory !"), QMessageBox::Warning);
     }
@@ -118,10 +130,15 @@ void CMainFrame::createActions()
 {
     addCommand(kCmdFileOpen, tr("&Open..."), &CMainFrame::onFileOpen)->setShortcut(QKeySequence(tr("Ctrl+O")));
     addCommand(kCmdFileSave, tr("&Save"), &CMainFrame::onFileSave)->setShortcut(QKeySequence(tr("Ctrl+S")));
-    addCommand(kCmdFileSaveAs, tr("Save &As..."), &CMainFrame::onFileSaveAs);
-    addCommand(kCmdFileClose, tr("&Close"), &CMainFrame::onFileClose);
+    addCommand(kCmdFileSaveAs, tr("Save &As..."), &CMainFrame::onFileSaveAs)
+        ->setShortcut(QKeySequence(tr("Ctrl+Shift+S")));
+    addCommand(kCmdFileClose, tr("&Close"), &CMainFrame::onFileClose)->setShortcut(QKeySequence(tr("Ctrl+W")));
     addCommand(kCmdFileExport, tr("&Export..."), &CMainFrame::onFileExport);
-    addCommand(kCmdAppExit, tr("E&xit"), &CMainFrame::onAppExit);
+    addCommand(kCmdFileCompare, tr("Co&mpare With..."), &CMainFrame::onFileCompare);
+    for (int i = 0; i < RecentFiles::kMaxEntries; ++i)
+        m_recentActions.push_back(addCommand(kCmdRecentFile1 + i, QString(), [this, i] { onOpenRecent(i); }));
+    addCommand(kCmdAppExit, tr("E&xit"), &CMainFrame::onAppExit)->setShortcut(QKeySequence(tr("Ctrl+Q")));
+    addCommand(kCmdHelp, tr("&Help Topics"), &CMainFrame::onHelp)->setShortcut(QKeySequence(tr("F1")));
     addCommand(kCmdUpload, tr("&Upload from STB..."), &CMainFrame::onUpload);
     addCommand(kCmdDownload, tr("&Download to STB..."), &CMainFrame::onDownload);
     addCommand(kCmdViewSatellite, tr("Satellite Info"), &CMainFrame::onViewSatellite);
@@ -143,8 +160,11 @@ void CMainFrame::createActions()
 void CMainFrame::createMenus()
 {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    for (int id : {kCmdFileOpen, kCmdFileSave, kCmdFileSaveAs, kCmdFileClose, kCmdFileExport})
+    for (int id : {kCmdFileOpen, kCmdFileSave, kCmdFileSaveAs, kCmdFileClose, kCmdFileExport, kCmdFileCompare})
         file->addAction(m_actions[id]);
+    m_recentSeparator = file->addSeparator();
+    for (QAction* recent : m_recentActions)
+        file->addAction(recent);
     file->addSeparator();
     file->addAction(m_actions[kCmdAppExit]);
 
@@ -158,6 +178,7 @@ void CMainFrame::createMenus()
     m_viewMenu->addSeparator();
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(m_actions[kCmdHelp]);
     help->addAction(m_actions[kCmdAbout]);
     ui::applyFlatMenus(menuBar());
 }
@@ -215,7 +236,7 @@ void CMainFrame::updateCommandUi()
 {
     const bool loaded = !m_documentName.isEmpty();
     for (int id : {kCmdViewSatellite, kCmdViewTv, kCmdViewRadio, kCmdDownload, kCmdFileSave,
-                   kCmdFileSaveAs, kCmdFileClose, kCmdFileExport})
+                   kCmdFileSaveAs, kCmdFileClose, kCmdFileExport, kCmdFileCompare})
         m_actions[id]->setEnabled(loaded);
     refreshTotals();
 }
@@ -240,7 +261,29 @@ void CMainFrame::setDocumentFile(const std::filesystem::path& path)
     setDocument(name, titleWith(name));
     m_documentPath = path;
     m_recentFiles->add(name);
+    refreshRecentMenu();
 }
+
+void CMainFrame::refreshRecentMenu()
+{
+    const QStringList& files = m_recentFiles->files();
+    for (size_t i = 0; i < m_recentActions.size(); ++i) {
+        const bool listed = qsizetype(i) < files.size();
+        m_recentActions[i]->setVisible(listed);
+        m_recentActions[i]->setText(listed ? QStringLiteral("&%1 %2").arg(i + 1).arg(files[qsizetype(i)]) : QString());
+    }
+    m_recentSeparator->setVisible(!files.isEmpty());
+}
+
+QString CMainFrame::documentFolder() const
+{
+    if (!m_documentPath.empty())
+        return nameOf(m_documentPath.parent_path());
+    // With nothing open, where the last file was.
+    const QStringList& recent = m_recentFiles->files();
+    return recent.isEmpty() ? QString() : QFileInfo(recent.front()).absolutePath();
+}
+
 
 // ---- views
 
@@ -305,17 +348,30 @@ void CMainFrame::onAbout()
     AboutDialog(this).exec();
 }
 
+void CMainFrame::onHelp()
+{
+    HelpWindow(this).exec();
+}
+
 // ---- file commands
 
 void CMainFrame::onFileOpen()
 {
+    const QString folder = documentFolder();
     // Changes the user wanted saved are kept unless that save went through.
     if (m_modified && onFileClose() != kClosed)
         return;
-    const QString path = FileDialogs::instance().openFileName(
-        this, tr("Load sateliite file"), QString(), kSatelliteFilter);
+    const QString path = FileDialogs::instance().openFileName(this, tr("Load sateliite file"), folder, kSatelliteFilter);
     if (!path.isEmpty())
         openFile(path);
+}
+
+void CMainFrame::onOpenRecent(int index)
+{
+    const QString path = m_recentFiles->files().value(index);
+    if (path.isEmpty() || (m_modified && onFileClose() != kClosed))
+        return;
+    openFile(path);
 }
 
 void CMainFrame::openFile(const QString& path)
@@ -370,12 +426,29 @@ bool CMainFrame::saveImageTo(const std::filesystem::path& path)
         reason = QStringLiteral("Insufficient memory !");
     else if (const int built = DB_BuildImage(); built != DB_OK)
         reason = QString::fromLatin1(db::buildErrorText(built));
-    else if (!db::writeFileSafely(path, m_image, &error))
+    else if (!keepFirstBackup(path, error) || !db::writeFileSafely(path, m_image, &error))
         reason = QString::fromLocal8Bit(error);
     if (reason.isEmpty())
         return true;
     showError(this, QStringLiteral("Can not save file !\n\n") + reason);
     return false;
+}
+
+bool CMainFrame::keepFirstBackup(const std::filesystem::path& path, std::string& error)
+{
+    if (!m_keepBackups)
+        return true;
+    // One backup a file however it is spelt: links and ".." lead to the same.
+    std::error_code code;
+    std::filesystem::path file = std::filesystem::weakly_canonical(path, code);
+    if (code)
+        file = path;
+    if (m_backedUp.count(file))
+        return true;
+    if (!db::keepBackup(path, &error))
+        return false;
+    m_backedUp.insert(file);
+    return true;
 }
 
 void CMainFrame::onFileSave()
@@ -392,7 +465,7 @@ void CMainFrame::onFileSave()
 
 void CMainFrame::onFileSaveAs()
 {
-    const QString path = FileDialogs::instance().saveFileName(this, tr("Save sateliite file"), QString(),
+    const QString path = FileDialogs::instance().saveFileName(this, tr("Save sateliite file"), documentFolder(),
                                                               kSatelliteFilter, QStringLiteral("bin"));
     if (path.isEmpty() || !saveImageTo(pathOf(path)))
         return;
@@ -444,12 +517,38 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 void CMainFrame::onFileExport()
 {
-    const QString path = FileDialogs::instance().saveFileName(this, tr("Export other type files"), QString(),
+    const QString path = FileDialogs::instance().saveFileName(this, tr("Export other type files"), documentFolder(),
                                                               kTextFilter, QStringLiteral("txt"));
     if (path.isEmpty())
         return;
     if (std::string error; DB_ExportText(pathOf(path), &error) != 0)
         showError(this, QStringLiteral("Can not export file !\n\n") + QString::fromLocal8Bit(error));
+}
+
+void CMainFrame::onFileCompare()
+{
+    const QString path = FileDialogs::instance().openFileName(this, tr("Compare with satellite file"), documentFolder(),
+                                                              kSatelliteFilter);
+    if (path.isEmpty())
+        return;
+    std::string error;
+    auto other = platform::readRegularFile(pathOf(path), FS_IMAGE_SIZE, error);
+    if (!other) {
+        showError(this, QStringLiteral("Can not open %1: %2").arg(path, QString::fromLocal8Bit(error)));
+        return;
+    }
+    std::optional<db::DatabaseCopy> file;
+    if (other->size() == FS_IMAGE_SIZE) {
+        // The document's image stays as it is; the other one is read aside.
+        FS_SetImage(other->data());
+        file = db::copyAttachedImage();
+        FS_SetImage(m_image.data());
+    }
+    if (!file) {
+        showError(this, path + QStringLiteral("\n\nBad file system !"));
+        return;
+    }
+    CompareWindow(db::compareDatabases(*file, db::copyDatabase()), m_documentName, path, this).exec();
 }
 
 // ---- transfer commands

@@ -170,10 +170,13 @@ void CStbTransferDlg::onNotify(const StbNotice& notice)
         break;
     case STB_NOTIFY_PROGRESS:
         // Qt draws a 0..0 range as a busy bar, even while idle; keep it empty instead.
-        if (notice.param == kStbProgressRange)
+        if (notice.param == kStbProgressRange) {
             m_ui->progressBar->setRange(0, std::max(notice.value, 1));
-        else
+            m_records = notice.value;
+        } else {
             m_ui->progressBar->setValue(notice.value);
+        }
+        showRecordCount(notice.param == kStbProgressRange ? 0 : notice.value);
         break;
     case STB_NOTIFY_STATE:
         m_busy = notice.value == 0;
@@ -189,6 +192,13 @@ void CStbTransferDlg::onNotify(const StbNotice& notice)
     default:
         break;
     }
+}
+
+void CStbTransferDlg::showRecordCount(int done)
+{
+    // The upload counts its count packets too: never more than the total.
+    m_ui->recordsLabel->setText(m_records > 0 ? tr("%1 of %2 records").arg(std::clamp(done, 0, m_records)).arg(m_records)
+                                              : QString());
 }
 
 void CStbTransferDlg::onWorkerFinished()

@@ -28,7 +28,11 @@ enum CommandId : int {
     kCmdFileOpen = 32783,
     kCmdFileClose = 32806,
     kCmdFileExport = 32807,
+    kCmdFileCompare = 32900,
+    // The recent-file list of the File menu, most recent first.
+    kCmdRecentFile1 = 57616,
     kCmdAbout = 57664,
+    kCmdHelp = 57670,
     kCmdAppExit = 57665,
     kCmdViewToolbar = 59392,
     kCmdViewStatusBar = 59393,

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class QAction;
@@ -43,6 +44,8 @@ public:
     int onFileClose();
     void onAppExit();
     void onFileExport();
+    // Lists what the document adds, removes and changes against a chosen file.
+    void onFileCompare();
     // Loads a satellite file without asking for a name. The command line
     // gives the name as the file system spells it, which need not be text.
     void openFile(const std::filesystem::path& path);
@@ -57,6 +60,9 @@ public:
     void onViewTv();
     void onViewRadio();
     void onAbout();
+    void onHelp();
+    // Opens entry `index` of the File menu's recent-file list.
+    void onOpenRecent(int index);
     void switchView(int viewId);
     // Views of the satellite and service forms plug in here; an id without
     // a factory shows the blank view.
@@ -90,9 +96,15 @@ private:
     template <typename Handler>
     QAction* addCommand(int id, const QString& text, Handler handler);
     void updateCommandUi();
+    void refreshRecentMenu();
+    // Where the file dialogs start: the document's folder, else the last file's.
+    QString documentFolder() const;
     void setDocument(const QString& name, const QString& title);
     void setDocumentFile(const std::filesystem::path& path);
     bool saveImageTo(const std::filesystem::path& path);
+    // The first save over a file in this run keeps what it held as FILE.bak;
+    // false, with the reason, when that backup cannot be written.
+    bool keepFirstBackup(const std::filesystem::path& path, std::string& error);
     // Close's question about unsaved changes, without closing: kClosed when
     // there are none left to lose (saved, discarded or none made).
     int settleChanges();
@@ -106,6 +118,8 @@ private:
     link_dialog::PortSettings m_portSettings;
     std::map<int, QAction*> m_actions;
     std::map<int, ui::ViewFactory> m_viewFactories;
+    std::vector<QAction*> m_recentActions;
+    QAction* m_recentSeparator = nullptr;
     QMenu* m_viewMenu = nullptr;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_totalsPane = nullptr;
@@ -115,5 +129,7 @@ private:
     QString m_documentName;
     std::filesystem::path m_documentPath;
     bool m_modified = false;
+    bool m_keepBackups = true;
+    std::set<std::filesystem::path> m_backedUp;
     int m_serviceViewMode = ui::kServiceModeTv;
 };

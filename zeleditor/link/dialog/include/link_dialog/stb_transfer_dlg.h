@@ -59,6 +59,8 @@ public:
 
 private:
     void setInstruction(const char* text, bool red);
+    // "n of N records" under the bar, once the total is known.
+    void showRecordCount(int done);
     void updateControls();
     void refreshDevice();
     int portNumber() const;
@@ -76,4 +78,5 @@ private:
     bool m_red = false;
     bool m_busy = false;
     bool m_succeeded = false;
+    int m_records = 0;
 };

@@ -1,0 +1,65 @@
+#include <cctype>
+#include <fstream>
+
+#include "command.h"
+#include "database_json.h"
+#include "db/compare.h"
+#include "db/database.h"
+#include "image_file.h"
+
+namespace zeltool {
+
+namespace {
+
+// diff's own status for input it cannot read: 1 already means "different".
+constexpr int kUnreadableInput = 3;
+
+// A JSON database begins with '{'; anything else is taken for a satellite file.
+bool looksLikeJson(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    char c = 0;
+    while (in.get(c) && std::isspace(static_cast<unsigned char>(c))) {
+    }
+    return in && c == '{';
+}
+
+db::DatabaseCopy readDatabase(const std::string& path)
+{
+    try {
+        if (looksLikeJson(path))
+            databaseFromJson(readJsonFile(path));
+        else
+            loadDatabase(readImageFile(path), path);
+    } catch (const Failure& e) {
+        throw Failure(e.what(), kUnreadableInput);
+    }
+    db::DatabaseCopy copy = db::copyDatabase();
+    DB_FreeAll();
+    return copy;
+}
+
+void addDiffCommand(CLI::App& app, Streams& streams)
+{
+    auto* cmd = app.add_subcommand(
+        "diff", "List the satellites, TPs and services that B adds, removes or changes against A (exit 1 when any)");
+    auto from = std::make_shared<std::string>();
+    auto to = std::make_shared<std::string>();
+    cmd->add_option("A", *from, "satellite file (.bin) or JSON channel database")->required();
+    cmd->add_option("B", *to, "satellite file (.bin) or JSON channel database")->required();
+    cmd->callback([from, to, &streams] {
+        const db::DatabaseCopy a = readDatabase(*from);
+        const db::DatabaseCopy b = readDatabase(*to);
+        const auto differences = db::compareDatabases(a, b);
+        for (const db::Difference& difference : differences)
+            streams.out << latin1ToUtf8(db::describe(difference)) << '\n';
+        if (!differences.empty())
+            throw ExitWith{1};
+    });
+}
+
+const CommandRegistration registration{35, addDiffCommand};
+
+} // namespace
+
+} // namespace zeltool

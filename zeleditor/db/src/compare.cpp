@@ -1,0 +1,388 @@
+#include "db/compare.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <memory>
+#include <span>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+
+#include "db/database.h"
+#include "db/field_names.h"
+#include "db/image.h"
+
+namespace db {
+namespace {
+
+template <typename Record>
+Record unlinked(const Record& record)
+{
+    Record copy;
+    copy.stored = record.stored;
+    return copy;
+}
+
+// One stored field: where it lies and how it reads; no `show` for the links
+// to the owners, which follow the owners' own differences.
+template <typename Record>
+struct Field {
+    const char* label;
+    size_t offset;
+    size_t size;
+    std::string (*show)(const Record&);
+};
+
+std::string quoted(const std::string& text)
+{
+    return '"' + text + '"';
+}
+
+std::string hex(unsigned value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%x", value);
+    return text;
+}
+
+std::string switchText(const SatRecord& sat)
+{
+    std::string text = hex(sat.switch_word()) + " (";
+    for (const NamedSetting& setting : satelliteSettings()) {
+        if (setting.storedIn != std::string_view("switch"))
+            continue;
+        text += std::string(text.back() == '(' ? "" : ", ") + setting.key + ' ' + shownName(setting, sat).value_or("?");
+    }
+    return text + ')';
+}
+
+const Field<SatRecord> kSatFields[] = {
+    {"name", SatRecord::kName, SatRecord::kNameSize, [](const SatRecord& s) { return quoted(s.name()); }},
+    {"sat_id", SatRecord::kSatId, 2, [](const SatRecord& s) { return std::to_string(s.sat_id()); }},
+    {"lnb_low", SatRecord::kLnbLow, 2, [](const SatRecord& s) { return std::to_string(s.lnb_low()); }},
+    {"lnb_type", SatRecord::kLnbType, 2,
+     [](const SatRecord& s) { return std::to_string(s.lnb_type()) + " (" + *shownName(satelliteSettings()[0], s) + ')'; }},
+    {"lnb_high", SatRecord::kLnbHigh, 2, [](const SatRecord& s) { return std::to_string(s.lnb_high()); }},
+    {"position", SatRecord::kPosition, 2,
+     [](const SatRecord& s) { return positionName(s.position()).value_or(hex(s.position())); }},
+    {"switch", SatRecord::kSwitch, 4, switchText},
+};
+
+const Field<TpRecord> kTpFields[] = {
+    {"sat_id", TpRecord::kSatId, 2, nullptr},
+    {"frequency", TpRecord::kFrequency, 4, [](const TpRecord& t) { return std::to_string(t.frequency()); }},
+    {"polarisation", TpRecord::kPolarisation, 4, [](const TpRecord& t) { return std::to_string(t.polarisation()); }},
+    {"symbol_rate", TpRecord::kSymbolRate, 4, [](const TpRecord& t) { return std::to_string(t.symbol_rate()); }},
+};
+
+const Field<ServRecord> kServFields[] = {
+    {"name", ServRecord::kName, ServRecord::kNameSize, [](const ServRecord& s) { return quoted(s.prog_name()); }},
+    {"vid", ServRecord::kVid, 2, [](const ServRecord& s) { return std::to_string(s.vid()); }},
+    {"aid", ServRecord::kAid, 2, [](const ServRecord& s) { return std::to_string(s.aid()); }},
+    {"pcr", ServRecord::kPcr, 2, [](const ServRecord& s) { return std::to_string(s.pcr()); }},
+    {"sid", ServRecord::kSid, 2, [](const ServRecord& s) { return std::to_string(s.sid()); }},
+    {"pmt", ServRecord::kPmt, 2, [](const ServRecord& s) { return std::to_string(s.pmt()); }},
+    {"sat_id", ServRecord::kSatId, 2, nullptr},
+    {"tp_id", ServRecord::kTpId, 2, nullptr},
+    {"flag", ServRecord::kFlag, 1, [](const ServRecord& s) { return std::to_string(s.flag()); }},
+    {"attr", ServRecord::kAttr, 2, [](const ServRecord& s) { return hex(s.attr()); }},
+};
+
+// "name "A" -> "B", lnb_low 9750 -> 10600"; the bytes no field covers are
+// compared as one.
+template <typename Record>
+std::string changes(const Record& from, const Record& to, std::span<const Field<Record>> fields)
+{
+    std::string text;
+    std::array<bool, sizeof(Record::stored)> covered{};
+    const auto differs = [&](size_t offset, size_t size) {
+        return !std::equal(from.stored.begin() + offset, from.stored.begin() + offset + size, to.stored.begin() + offset);
+    };
+    const auto add = [&](const std::string& change) { text += (text.empty() ? "" : ", ") + change; };
+    for (const Field<Record>& field : fields) {
+        std::fill_n(covered.begin() + field.offset, field.size, true);
+        if (field.show && differs(field.offset, field.size))
+            add(std::string(field.label) + ' ' + field.show(from) + " -> " + field.show(to));
+    }
+    for (size_t i = 0; i < covered.size(); ++i)
+        if (!covered[i] && differs(i, 1)) {
+            add("unnamed stored bytes");
+            break;
+        }
+    return text;
+}
+
+// The n-th item of one key in `from` goes with the n-th of that key in `to`.
+template <typename Item, typename KeyOf>
+std::vector<std::optional<size_t>> match(const std::vector<Item>& from, const std::vector<Item>& to, KeyOf keyOf)
+{
+    std::map<decltype(keyOf(to.front())), std::deque<size_t>> waiting;
+    for (size_t i = 0; i < to.size(); ++i)
+        waiting[keyOf(to[i])].push_back(i);
+    std::vector<std::optional<size_t>> partner(from.size());
+    for (size_t i = 0; i < from.size(); ++i) {
+        auto it = waiting.find(keyOf(from[i]));
+        if (it != waiting.end() && !it->second.empty()) {
+            partner[i] = it->second.front();
+            it->second.pop_front();
+        }
+    }
+    return partner;
+}
+
+std::vector<bool> takenOf(const std::vector<std::optional<size_t>>& partner, size_t size)
+{
+    std::vector<bool> taken(size);
+    for (const auto& p : partner)
+        if (p)
+            taken[*p] = true;
+    return taken;
+}
+
+// Positions (into `sequence`) of one longest strictly increasing subsequence.
+std::vector<bool> longestIncreasing(const std::vector<size_t>& sequence)
+{
+    std::vector<size_t> tails; // index of the smallest tail of each length
+    std::vector<size_t> before(sequence.size(), SIZE_MAX);
+    for (size_t i = 0; i < sequence.size(); ++i) {
+        const auto at = std::lower_bound(tails.begin(), tails.end(), sequence[i],
+                                         [&](size_t t, size_t value) { return sequence[t] < value; });
+        if (at != tails.begin())
+            before[i] = *(at - 1);
+        if (at == tails.end())
+            tails.push_back(i);
+        else
+            *at = i;
+    }
+    std::vector<bool> kept(sequence.size());
+    for (size_t i = tails.empty() ? SIZE_MAX : tails.back(); i != SIZE_MAX; i = before[i])
+        kept[i] = true;
+    return kept;
+}
+
+class Comparison {
+public:
+    Comparison(const DatabaseCopy& from, const DatabaseCopy& to) : m_from(from), m_to(to) {}
+
+    std::vector<Difference> run()
+    {
+        compareSatellites();
+        compareTps();
+        compareServices();
+        return std::move(m_differences);
+    }
+
+private:
+    using TpKey = std::pair<int32_t, int32_t>;
+    using ServiceKey = std::tuple<size_t, size_t, int16_t>; // owners on the `to` side, SID
+
+    static TpKey tpKey(const TpRecord& tp) { return {tp.frequency(), tp.polarisation()}; }
+
+    static std::string satItem(const DatabaseCopy::Satellite& sat) { return "satellite " + quoted(sat.record.name()); }
+
+    static std::string tpName(const TpRecord& tp)
+    {
+        return "TP " + std::to_string(tp.frequency()) + ' ' + polarisationName(tp.polarisation());
+    }
+
+    static std::string tpItem(const DatabaseCopy::Satellite& sat, const TpRecord& tp)
+    {
+        return tpName(tp) + " on " + quoted(sat.record.name());
+    }
+
+    static std::string serviceItem(const DatabaseCopy& db, const DatabaseCopy::Service& service)
+    {
+        const auto& sat = db.satellites[service.satellite];
+        return "service " + quoted(service.record.prog_name()) + " (SID " + std::to_string(service.record.sid()) +
+               ") on " + tpName(sat.tps[service.tp]) + " of " + quoted(sat.record.name());
+    }
+
+    static size_t servicesOf(const DatabaseCopy& db, size_t satellite, std::optional<size_t> tp = {})
+    {
+        return size_t(std::count_if(db.services.begin(), db.services.end(), [&](const auto& s) {
+            return s.satellite == satellite && (!tp || s.tp == *tp);
+        }));
+    }
+
+    void add(Difference::Kind kind, std::string item, std::string detail)
+    {
+        m_differences.push_back({kind, std::move(item), std::move(detail)});
+    }
+
+    void compareSatellites()
+    {
+        const auto name = [](const DatabaseCopy::Satellite& s) { return s.record.name(); };
+        m_satPartner = match(m_from.satellites, m_to.satellites, name);
+        const auto contents = [](const DatabaseCopy& db, size_t i) {
+            return std::to_string(db.satellites[i].tps.size()) + " TPs, " + std::to_string(servicesOf(db, i)) +
+                   " services";
+        };
+        for (size_t i = 0; i < m_from.satellites.size(); ++i) {
+            const auto& sat = m_from.satellites[i];
+            if (!m_satPartner[i])
+                add(Difference::kRemoved, satItem(sat), contents(m_from, i));
+            else if (auto change = changes<SatRecord>(sat.record, m_to.satellites[*m_satPartner[i]].record, kSatFields);
+                     !change.empty())
+                add(Difference::kChanged, satItem(sat), std::move(change));
+        }
+        const auto taken = takenOf(m_satPartner, m_to.satellites.size());
+        for (size_t i = 0; i < m_to.satellites.size(); ++i)
+            if (!taken[i])
+                add(Difference::kAdded, satItem(m_to.satellites[i]), contents(m_to, i));
+    }
+
+    void compareTps()
+    {
+        m_tpPartner.resize(m_from.satellites.size());
+        for (size_t s = 0; s < m_from.satellites.size(); ++s) {
+            if (!m_satPartner[s])
+                continue;
+            const auto& from = m_from.satellites[s];
+            const size_t toIndex = *m_satPartner[s];
+            const auto& to = m_to.satellites[toIndex];
+            auto& partner = m_tpPartner[s];
+            partner = match(from.tps, to.tps, tpKey);
+            const auto contents = [](const DatabaseCopy& db, size_t sat, size_t tp) {
+                return std::to_string(db.satellites[sat].tps[tp].symbol_rate()) + " kS/s, " +
+                       std::to_string(servicesOf(db, sat, tp)) + " services";
+            };
+            for (size_t t = 0; t < from.tps.size(); ++t) {
+                if (!partner[t])
+                    add(Difference::kRemoved, tpItem(from, from.tps[t]), contents(m_from, s, t));
+                else if (auto change = changes<TpRecord>(from.tps[t], to.tps[*partner[t]], kTpFields); !change.empty())
+                    add(Difference::kChanged, tpItem(from, from.tps[t]), std::move(change));
+            }
+            const auto taken = takenOf(partner, to.tps.size());
+            for (size_t t = 0; t < to.tps.size(); ++t)
+                if (!taken[t])
+                    add(Difference::kAdded, tpItem(to, to.tps[t]), contents(m_to, toIndex, t));
+        }
+    }
+
+    // The `to` side's owners of a `from` service; none when its TP went.
+    std::optional<std::pair<size_t, size_t>> ownersInTo(const DatabaseCopy::Service& service) const
+    {
+        const auto& sat = m_satPartner[service.satellite];
+        if (!sat)
+            return std::nullopt;
+        const auto& tp = m_tpPartner[service.satellite][service.tp];
+        if (!tp)
+            return std::nullopt;
+        return std::pair{*sat, *tp};
+    }
+
+    void compareServices()
+    {
+        // Only services whose TP is on both sides take part.
+        std::vector<size_t> fromIndex;
+        std::vector<ServiceKey> fromKeys;
+        for (size_t i = 0; i < m_from.services.size(); ++i)
+            if (const auto owners = ownersInTo(m_from.services[i])) {
+                fromIndex.push_back(i);
+                fromKeys.emplace_back(owners->first, owners->second, m_from.services[i].record.sid());
+            }
+        std::vector<std::vector<bool>> tpKept(m_to.satellites.size());
+        for (size_t s = 0; s < m_to.satellites.size(); ++s)
+            tpKept[s].assign(m_to.satellites[s].tps.size(), false);
+        for (size_t s = 0; s < m_from.satellites.size(); ++s)
+            for (const auto& tp : m_tpPartner[s])
+                if (tp)
+                    tpKept[*m_satPartner[s]][*tp] = true;
+        std::vector<size_t> toIndex;
+        std::vector<ServiceKey> toKeys;
+        for (size_t i = 0; i < m_to.services.size(); ++i) {
+            const auto& service = m_to.services[i];
+            if (tpKept[service.satellite][service.tp]) {
+                toIndex.push_back(i);
+                toKeys.emplace_back(service.satellite, service.tp, service.record.sid());
+            }
+        }
+        const auto partner = match(fromKeys, toKeys, [](const ServiceKey& key) { return key; });
+
+        std::vector<size_t> order; // `to` channel places of the kept services, in `from` order
+        std::vector<size_t> orderFrom;
+        for (size_t k = 0; k < fromIndex.size(); ++k) {
+            const auto& service = m_from.services[fromIndex[k]];
+            if (!partner[k]) {
+                add(Difference::kRemoved, serviceItem(m_from, service), place(fromIndex[k]));
+                continue;
+            }
+            const size_t to = toIndex[*partner[k]];
+            order.push_back(to);
+            orderFrom.push_back(fromIndex[k]);
+            if (auto change = changes<ServRecord>(service.record, m_to.services[to].record, kServFields);
+                !change.empty())
+                add(Difference::kChanged, serviceItem(m_from, service), std::move(change));
+        }
+        const auto taken = takenOf(partner, toKeys.size());
+        for (size_t k = 0; k < toKeys.size(); ++k)
+            if (!taken[k])
+                add(Difference::kAdded, serviceItem(m_to, m_to.services[toIndex[k]]), place(toIndex[k]));
+
+        const auto inOrder = longestIncreasing(order);
+        for (size_t k = 0; k < order.size(); ++k)
+            if (!inOrder[k])
+                add(Difference::kChanged, serviceItem(m_from, m_from.services[orderFrom[k]]),
+                    "moved from place " + std::to_string(orderFrom[k] + 1) + " to " + std::to_string(order[k] + 1) +
+                        " in the channel order");
+    }
+
+    static std::string place(size_t index) { return "place " + std::to_string(index + 1) + " in the channel order"; }
+
+    const DatabaseCopy& m_from;
+    const DatabaseCopy& m_to;
+    std::vector<std::optional<size_t>> m_satPartner;
+    std::vector<std::vector<std::optional<size_t>>> m_tpPartner; // per `from` satellite
+    std::vector<Difference> m_differences;
+};
+
+} // namespace
+
+DatabaseCopy copyDatabase()
+{
+    const DbState& state = dbState();
+    DatabaseCopy copy;
+    std::unordered_map<const ServRecord*, std::pair<size_t, size_t>> owners;
+    for (const SatRecord* sat = state.satList; sat; sat = sat->next) {
+        auto& satellite = copy.satellites.emplace_back(DatabaseCopy::Satellite{unlinked(*sat), {}});
+        for (const TpRecord* tp = sat->firstTp; tp; tp = tp->next) {
+            for (const ServRecord* serv = tp->firstServ; serv; serv = serv->next)
+                owners[serv] = {copy.satellites.size() - 1, satellite.tps.size()};
+            satellite.tps.push_back(unlinked(*tp));
+        }
+    }
+    for (int i = 0; i < state.servCount; ++i)
+        if (const auto it = owners.find(state.servTable[size_t(i)]); it != owners.end())
+            copy.services.push_back({unlinked(*it->first), it->second.first, it->second.second});
+    return copy;
+}
+
+std::optional<DatabaseCopy> copyAttachedImage()
+{
+    // Heap-held: the service table alone is 56 KB.
+    auto current = std::make_unique<DbState>();
+    std::swap(*current, dbState());
+    std::optional<DatabaseCopy> copy;
+    if (DB_LoadImage() == DB_OK)
+        copy = copyDatabase();
+    DB_ResetState();
+    std::swap(*current, dbState());
+    return copy;
+}
+
+std::vector<Difference> compareDatabases(const DatabaseCopy& from, const DatabaseCopy& to)
+{
+    return Comparison(from, to).run();
+}
+
+std::string describe(const Difference& difference)
+{
+    std::string line = std::string(1, char(difference.kind)) + ' ' + difference.item;
+    if (!difference.detail.empty())
+        line += ": " + difference.detail;
+    return line;
+}
+
+} // namespace db
