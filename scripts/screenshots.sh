@@ -25,8 +25,10 @@ done
 [ -e "$work/stb" ] || { cat "$work/stb-sim.log"; exit 1; }
 
 printf '[Options]\nUpComPort=1\n\n[Ports]\nCOM1=%s\n' "$work/stb" >"$work/zeleditor.ini"
-mkdir -p docs
+mkdir -p docs "$work/Satellites"
+# The recent-file list shows the file's path: not one of the build tree.
+cp "$build/demo/demo.bin" "$work/Satellites/demo.bin"
 XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen "$build/zeleditor/ui/zeleditor-screenshots" \
-  "$build/demo/demo.bin" "$work/zeleditor.ini" "$root/docs"
+  "$work/Satellites/demo.bin" "$work/zeleditor.ini" "$root/docs"
 QT_QPA_PLATFORM=offscreen "$build/tarnix/gui/tarnix-screenshots" "$root/docs"
 echo "written: docs/main-window.png docs/file-menu.png docs/view-menu.png docs/satellite-view.png docs/tp-dialog.png docs/service-view.png docs/service-menu.png docs/service-filter.png docs/compare-window.png docs/transfer-dialog.png docs/tarnix-main-window.png"
