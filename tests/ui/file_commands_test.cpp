@@ -1,6 +1,7 @@
 // The editor's file commands against what a disk can hold: names the save
 // dialogs complete, files that may not be replaced, special files, damaged
 // databases and names that are not text.
+#include "frame_fixture.h"
 #include "gui_fixture.h"
 
 #include "ui/command_ids.h"
@@ -68,17 +69,8 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
-class FileCommandsTest : public ::testing::Test {
+class FileCommandsTest : public FrameTest {
 protected:
-    static void SetUpTestSuite() { ensureApplication(); }
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_frame = std::make_unique<CMainFrame>(path("zeleditor.ini"));
-    }
-    void TearDown() override { m_frame.reset(); }
-
-    QString path(const QString& name) const { return m_dir.filePath(name); }
     fs::path dir() const { return m_dir.path().toStdString(); }
 
     void open(const QString& file)
@@ -91,11 +83,6 @@ protected:
         open(demoImagePath());
         ASSERT_EQ(m_frame->documentName(), demoImagePath());
     }
-
-    QTemporaryDir m_dir;
-    ScriptedBoxes m_boxes;
-    ScriptedFileDialogs m_files;
-    std::unique_ptr<CMainFrame> m_frame;
 };
 
 // ---- the save dialogs complete the name before they ask about replacing it

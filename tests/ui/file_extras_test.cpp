@@ -1,5 +1,6 @@
 // The frame's commands beyond the original's: Compare With, the backup the
 // first Save keeps, the recent-file list, shortcuts and help.
+#include "frame_fixture.h"
 #include "gui_fixture.h"
 
 #include "ui/command_ids.h"
@@ -23,19 +24,8 @@ namespace {
 using namespace gui_test;
 using namespace ui;
 
-class FileExtrasTest : public ::testing::Test {
+class FileExtrasTest : public FrameTest {
 protected:
-    static void SetUpTestSuite() { ensureApplication(); }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_frame = std::make_unique<CMainFrame>(path("zeleditor.ini"));
-    }
-    void TearDown() override { m_frame.reset(); }
-
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-
     // A new run of the program; the old frame detaches its image first.
     void restartFrame()
     {
@@ -69,11 +59,6 @@ protected:
         m_frame->onFileCompare();
         return rows;
     }
-
-    QTemporaryDir m_dir;
-    ScriptedBoxes m_boxes;
-    ScriptedFileDialogs m_files;
-    std::unique_ptr<CMainFrame> m_frame;
 };
 
 TEST_F(FileExtrasTest, CompareWithListsWhatTheDocumentChangesAndLeavesItAsItWas)

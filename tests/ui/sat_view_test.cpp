@@ -1,8 +1,8 @@
 // The satellite and transponder view in the main frame on the offscreen
 // platform: what it shows, what each edit stores, the modified flag, and the
 // refusals, with message boxes and dialogs answered by the test.
+#include "frame_fixture.h"
 #include "gui_fixture.h"
-#include "view_fixture.h"
 
 #include "db_fixture.h"
 

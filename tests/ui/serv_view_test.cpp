@@ -2,8 +2,8 @@
 // radio pages, showing a service, moves, deletions, sorts, the number
 // fields and the popup menu, with dialogs and message boxes answered by the
 // test.
+#include "frame_fixture.h"
 #include "gui_fixture.h"
-#include "view_fixture.h"
 
 #include "db_fixture.h"
 
@@ -88,7 +88,6 @@ public:
         });
     }
 
-    ScriptedFileDialogs m_files;
     CZelServView* m_view = nullptr;
 };
 
