@@ -96,14 +96,21 @@ TEST_F(ZeltoolLink, PortThatCannotBeOpenedSaysWhy)
     }
 }
 
-TEST_F(ZeltoolLink, UploadIntoAMissingFolderFailsBeforeCallingTheBox)
+TEST_F(ZeltoolLink, UploadToAnOutputItCannotWriteFailsBeforeCallingTheBox)
 {
     buildDemoDatabase();
     ASSERT_TRUE(writeSatelliteFile(m_dir.path("demo.bin")));
     ASSERT_TRUE(m_sim.start(m_dir.root(), {"--serve", m_dir.path("demo.bin"), "--once"}));
     const std::string out = m_dir.path("missing/dir/out.bin");
     EXPECT_EQ(zeltool({"upload", m_sim.link(), out}), 1);
-    EXPECT_EQ(output(), "zeltool: cannot write " + out + ": no folder " + m_dir.path("missing/dir") + "\n");
+    EXPECT_EQ(output(), "zeltool: cannot write " + out + ": folder " + m_dir.path("missing/dir")
+                            + ": No such file or directory\n");
+    // A file the user made read-only is refused as the save would refuse it.
+    const std::string readOnly = m_dir.path("kept.bin");
+    std::ofstream(readOnly) << "kept";
+    fs::permissions(readOnly, fs::perms::owner_read);
+    EXPECT_EQ(zeltool({"upload", m_sim.link(), readOnly}), 1);
+    EXPECT_EQ(output(), "zeltool: cannot write " + readOnly + ": Permission denied\n");
     // The box is still waiting for its first call.
     EXPECT_EQ(zeltool({"upload", m_sim.link(), m_dir.path("out.bin")}), 0) << output();
     EXPECT_EQ(m_sim.wait(), 0);

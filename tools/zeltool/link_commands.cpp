@@ -3,12 +3,11 @@
 #include "command.h"
 #include "db/database.h"
 #include "db/image.h"
+#include "db/safe_write.h"
 #include "image_file.h"
 #include "link/com_port.h"
 #include "link/stb_download.h"
 #include "link/stb_upload.h"
-
-#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -114,17 +113,10 @@ Outcome runTransfer(const LinkOptions& options, int (*worker)(), const char* wha
 }
 
 // A whole transfer can go before the output: make sure it can be written first.
-void checkOutputFolder(const std::filesystem::path& out)
+void checkOutput(const std::filesystem::path& out)
 {
-    namespace fs = std::filesystem;
-    const fs::path folder = out.has_parent_path() ? out.parent_path() : fs::path(".");
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec))
-        throw Failure("cannot write " + out.string() + ": no folder " + folder.string());
-    if (::access(folder.c_str(), W_OK | X_OK) != 0)
-        throw Failure("cannot write " + out.string() + ": the folder " + folder.string() + " is not writable");
-    if (fs::is_directory(out, ec))
-        throw Failure("cannot write " + out.string() + ": it is a folder");
+    if (std::string error; !db::mayWriteFileSafely(out, &error))
+        throw Failure(error);
 }
 
 bool buildsImage()
@@ -181,7 +173,7 @@ void addUploadCommand(CLI::App& app, Streams& streams)
     cmd->add_option("OUT.bin", *out, "satellite file to write")->required();
     addLinkOptions(cmd, *options);
     cmd->callback([&streams, options, out] {
-        checkOutputFolder(*out);
+        checkOutput(*out);
         DB_ResetState();
         const Outcome outcome = runTransfer(*options, STB_UploadThread, "upload", streams.err);
         if (!outcome.completed)

@@ -132,22 +132,52 @@ void syncFolder(const fs::path& folder)
     ::close(fd);
 }
 
+// The file a save of `target` replaces or creates, with its status when it
+// exists; nothing when the save would be refused.
+struct SaveTarget {
+    fs::path file;
+    struct stat old {};
+    bool exists = false;
+};
+
+std::optional<SaveTarget> saveTargetOf(const fs::path& target, std::string* error)
+{
+    const std::optional<fs::path> file = resolveLinks(target);
+    if (!file) {
+        fail(error, "cannot write", target, errno);
+        return std::nullopt;
+    }
+    SaveTarget t{*file};
+    t.exists = ::stat(file->c_str(), &t.old) == 0;
+    if (!t.exists && errno != ENOENT) {
+        fail(error, "cannot write", target, errno);
+        return std::nullopt;
+    }
+    if (const std::string reason = refusalOf(*file, t.exists ? &t.old : nullptr); !reason.empty()) {
+        fail(error, "cannot write", target, reason);
+        return std::nullopt;
+    }
+    return t;
+}
+
 } // namespace
+
+bool mayWriteFileSafely(const fs::path& target, std::string* error)
+{
+    return saveTargetOf(target, error).has_value();
+}
 
 bool writeFileSafely(const fs::path& target, std::span<const uint8_t> bytes, std::string* error)
 {
-    const std::optional<fs::path> file = resolveLinks(target);
-    if (!file)
-        return fail(error, "cannot write", target, errno);
-    struct stat old {};
-    const bool exists = ::stat(file->c_str(), &old) == 0;
-    if (!exists && errno != ENOENT)
-        return fail(error, "cannot write", target, errno);
-    if (const std::string reason = refusalOf(*file, exists ? &old : nullptr); !reason.empty())
-        return fail(error, "cannot write", target, reason);
+    const std::optional<SaveTarget> saved = saveTargetOf(target, error);
+    if (!saved)
+        return false;
+    const fs::path& file = saved->file;
+    const struct stat& old = saved->old;
+    const bool exists = saved->exists;
 
     std::string temp;
-    const int fd = createTemporaryBeside(*file, exists ? &old : nullptr, temp);
+    const int fd = createTemporaryBeside(file, exists ? &old : nullptr, temp);
     if (fd < 0)
         return fail(error, "cannot create a temporary file beside", target, errno);
     // The mode after the owner: a change of owner clears the set-id bits.
@@ -161,12 +191,12 @@ bool writeFileSafely(const fs::path& target, std::span<const uint8_t> bytes, std
         ::unlink(temp.c_str());
         return fail(error, "cannot write", target, err);
     }
-    if (::rename(temp.c_str(), file->c_str()) != 0) {
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
         return fail(error, "cannot replace", target, err);
     }
-    syncFolder(folderOf(*file));
+    syncFolder(folderOf(file));
     return true;
 }
 

@@ -18,6 +18,10 @@ namespace db {
 //
 // On failure returns false and, when `error` is given, a one-line reason
 // naming the file.
+// Whether writeFileSafely would take `target`, checked before work whose
+// result is written there; false with the same reason it would give.
+[[nodiscard]] bool mayWriteFileSafely(const std::filesystem::path& target, std::string* error = nullptr);
+
 [[nodiscard]] bool writeFileSafely(const std::filesystem::path& target, std::span<const uint8_t> bytes,
                                    std::string* error = nullptr);
 
