@@ -2,8 +2,6 @@ option(ZEL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer"
 option(ZEL_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 option(ZEL_BUILD_GUI "Build the Qt programs and their tests" ON)
 
-add_compile_options(-Wall -Wextra)
-
 if(ZEL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

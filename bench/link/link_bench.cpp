@@ -59,7 +59,7 @@ bool writeImage(const std::string& path)
     FS_SetImage(image.data());
     const int result = DB_BuildImage();
     FS_SetImage(nullptr);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), image.size());
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
     return result == 0;
 }
 
@@ -69,9 +69,9 @@ size_t packetBytes()
     const int sats = kSatellites, tps = sats * kTpsPerSat, servs = tps * kServsPerTp;
     return (kCountWireSize + 3) + sats * (kSatWireSize + 3) + tps * (kTpWireSize + 3) + servs * (kServWireSize + 3);
 }
-int packetCount()
+size_t packetCount()
 {
-    return 1 + kSatellites * (1 + kTpsPerSat * (1 + kServsPerTp));
+    return static_cast<size_t>(1 + kSatellites * (1 + kTpsPerSat * (1 + kServsPerTp)));
 }
 
 struct Run {
@@ -172,14 +172,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot build the image\n");
         return 1;
     }
-    std::printf("database: %d satellites, %d TPs, %d services; %d packets, %zu packet bytes\n", dbState().satCount,
+    std::printf("database: %d satellites, %d TPs, %d services; %zu packets, %zu packet bytes\n", dbState().satCount,
                 dbState().tpCount, dbState().servCount, packetCount(), packetBytes());
 
     StbSimProcess sim;
     Run download, upload;
     download.completed = upload.completed = true;
     // Download floor: 1 ms before each packet byte, plus the box's 'C' and 'N's on the line.
-    const double downloadFloor = packetBytes() * 1e-3 + (1 + packetCount()) * kByteSeconds;
+    const double downloadFloor = static_cast<double>(packetBytes()) * 1e-3 + static_cast<double>(1 + packetCount()) * kByteSeconds;
     if (only.empty() || only == "download") {
         download = transfer(sim, dir, {"--baud", "115200", "--once"}, STB_DownloadThread);
         reportTransfer("download", download, downloadFloor, 1.05);
@@ -189,13 +189,13 @@ int main(int argc, char** argv)
         const double ratio = download.cpuSeconds / sleeps.cpuSeconds;
         std::printf("          %zu bare 1 ms deadline sleeps: wall %.3f s (%.3f x floor), cpu %.3f s; download wall "
                     "%.3f x theirs, cpu %.2f x theirs (goal 1.20) %s\n",
-                    packetBytes(), sleeps.wall, sleeps.wall / (packetBytes() * 1e-3), sleeps.cpuSeconds,
+                    packetBytes(), sleeps.wall, sleeps.wall / (static_cast<double>(packetBytes()) * 1e-3), sleeps.cpuSeconds,
                     download.wall / sleeps.wall, ratio, verdict(ratio <= 1.2));
     }
 
     // Upload floor: every byte both sides send, at line speed.
     DB_ResetState();
-    const double uploadFloor = (packetBytes() + 2 /* 'C' 'E' */ + 1 + packetCount() /* 'R' 'N's */) * kByteSeconds;
+    const double uploadFloor = static_cast<double>(packetBytes() + 2 /* 'C' 'E' */ + 1 + packetCount() /* 'R' 'N's */) * kByteSeconds;
     if (only.empty() || only == "upload") {
         upload = transfer(sim, dir, {"--baud", "115200", "--once", "--serve", image}, STB_UploadThread);
         reportTransfer("upload", upload, uploadFloor, 1.30);

@@ -47,8 +47,9 @@ void sleepUntil(Deadline deadline)
     // steady_clock counts CLOCK_MONOTONIC here.
     using namespace std::chrono;
     const auto since = deadline.time_since_epoch();
-    const timespec at{static_cast<time_t>(duration_cast<seconds>(since).count()),
-                      static_cast<long>(duration_cast<nanoseconds>(since % seconds(1)).count())};
+    timespec at{};
+    at.tv_sec = duration_cast<seconds>(since).count();
+    at.tv_nsec = duration_cast<nanoseconds>(since % seconds(1)).count();
     while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
     }
 #else

@@ -14,8 +14,9 @@ int pollUntil(pollfd* fds, nfds_t count, Deadline deadline)
 #ifdef __linux__
         // Nanoseconds, so that a wait for a few bytes' line time is not
         // rounded up to the next millisecond.
-        const timespec timeout{static_cast<time_t>(duration_cast<seconds>(rest).count()),
-                               static_cast<long>((rest % seconds(1)).count())};
+        timespec timeout{};
+        timeout.tv_sec = duration_cast<seconds>(rest).count();
+        timeout.tv_nsec = (rest % seconds(1)).count();
         const int n = ::ppoll(fds, count, forever ? nullptr : &timeout, nullptr);
 #else
         const int n = ::poll(fds, count, forever ? -1 : static_cast<int>(ceil<milliseconds>(rest).count()));

@@ -11,6 +11,7 @@
 #include "db/safe_write.h"
 #include "save_targets.h"
 #include "temp_dir.h"
+#include "case_name.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST_P(DbSafeWrite, ReplacesOnlyWhatItMay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, DbSafeWrite, ::testing::ValuesIn(testsupport::saveTargets()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::CaseName());
 
 TEST(DbSafeWriteReasons, RefusalsSayWhy)
 {

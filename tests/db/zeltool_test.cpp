@@ -383,8 +383,8 @@ std::vector<OutputCase> outputCases()
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, ZeltoolOutput, ::testing::ValuesIn(outputCases()), [](const auto& info) {
-    return std::string(info.param.command) + "_" + info.param.target.name;
+INSTANTIATE_TEST_SUITE_P(Targets, ZeltoolOutput, ::testing::ValuesIn(outputCases()), [](const auto& test) {
+    return std::string(test.param.command) + "_" + test.param.target.name;
 });
 
 TEST_F(Zeltool, OutputOntoTheInputIsRefused)

@@ -1,5 +1,6 @@
 // The real workers against stb-sim over pseudo-terminals.
 #include "end_to_end_fixture.h"
+#include "case_name.h"
 
 #include <cstdio>
 
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, RoundTrip,
     ::testing::Values(LineCase{"Clean", {}, {}},
                       LineCase{"NoisyWithRReplies", {"--r-rate", "0.2", "--seed", "7"},
                                {"--bit-flip-rate", "0.004", "--drop-rate", "0.002", "--seed", "3"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 // The small demo database is the editor's, and the box serves it.
 class WithDemoDatabase : public EndToEnd {
@@ -181,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, SaveAfterDownload,
     ::testing::Values(DownloadEnd{"Finished", {}, 0},
                       DownloadEnd{"CancelledAfterTheCall", {"--silent-after", "4"}, 3},
                       DownloadEnd{"Refused", {"--reply-with", "0"}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 // The box misbehaves during an upload: the upload fails, says why, and the
 // editor's database stays as it was.
@@ -216,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, UploadFromAFaultyBox,
                   "Nothing was changed; start the upload again."},
         FaultyBox{"NoCountPacket", {"--no-count"}, kWithoutCount},
         FaultyBox{"RandomBytesAfterTheAnswer", {"--garbage-after", "0"}, kWithoutCount}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 class DownloadToAFaultyBox : public WithDemoDatabase, public ::testing::WithParamInterface<int> {};
 

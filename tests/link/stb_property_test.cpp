@@ -2,6 +2,7 @@
 // and what is saved afterwards, is what was sent, field for field as far as
 // the line carries them; on a noisy line an upload is exact or changes nothing.
 #include "end_to_end_fixture.h"
+#include "case_name.h"
 
 #include <chrono>
 #include <random>
@@ -154,12 +155,11 @@ TEST_P(NoisyLine, UploadIsExactOrChangesNothing)
 
 const Shape kShapes[] = {{"Empty", 11, 0, 0}, {"OneSatellite", 12, 1, 6}, {"Small", 13, 4, 4},
                          {"Medium", 14, 8, 5}, {"Wider", 15, 12, 3}};
-const auto kShapeName = [](const auto& info) { return std::string(info.param.name); };
 
 INSTANTIATE_TEST_SUITE_P(Databases, Property,
     ::testing::Values(kShapes[0], kShapes[1], kShapes[2], kShapes[3], kShapes[4],
                       Shape{"AllSatelliteNumbers", 16, 256, 1}),
-    kShapeName);
-INSTANTIATE_TEST_SUITE_P(Databases, NoisyLine, ::testing::ValuesIn(kShapes), kShapeName);
+    testsupport::CaseName());
+INSTANTIATE_TEST_SUITE_P(Databases, NoisyLine, ::testing::ValuesIn(kShapes), testsupport::CaseName());
 
 } // namespace

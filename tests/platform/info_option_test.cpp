@@ -1,4 +1,5 @@
 #include "platform/info_option.h"
+#include "case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,6 @@ INSTANTIATE_TEST_SUITE_P(
                     InfoCase{"FirstWins", {"prog", "--version", "--help"}, 0, "prog 2.0\n"},
                     InfoCase{"FileNamedLikeAnOption", {"prog", "--", "--help"}, std::nullopt, ""},
                     InfoCase{"ProgramNameIsNoOption", {"--help"}, std::nullopt, ""}),
-    [](const testing::TestParamInfo<InfoCase>& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 } // namespace

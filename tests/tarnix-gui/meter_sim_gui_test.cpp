@@ -71,7 +71,7 @@ protected:
     // What the meter wrote: the image and the fill of its last block.
     static QByteArray padded(const QByteArray& image, int blockSize)
     {
-        const int fill = (blockSize - image.size() % blockSize) % blockSize;
+        const qsizetype fill = (blockSize - image.size() % blockSize) % blockSize;
         return image + QByteArray(fill, '\x1a');
     }
 

@@ -2,6 +2,7 @@
 
 #include "tarnix/gui/control_ids.h"
 #include "tarnix/gui/update_dlg.h"
+#include "case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -296,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {" Write the flash successfully!!"}, {"128 modem"}},
         RunCase{"Abort", {.completion = "Abort\n"}, false, "Image Data Update Fail",
                 {" could not wait update end !!"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST_F(UpdateDlgTest, RefusedTransferKeepsTheLastLiveFigures)
 {

@@ -1,5 +1,7 @@
 #include "tarnix/completion_line.h"
 
+#include "case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,4 +59,4 @@ INSTANTIATE_TEST_SUITE_P(Lines, CompletionLine, testing::Values(
     LineCase{"Line99ThenPrompt", std::string(99, 'x') + ">", Outcome::Done},
     LineCase{"Line98ThenPrompt", std::string(98, 'x') + ">", Outcome::Pending},
     LineCase{"VeryLongLineThenAbort", std::string(99 * 3, 'y') + "Abort\n", Outcome::Abort}),
-    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+    testsupport::CaseName());

@@ -5,6 +5,7 @@
 #include "platform/pseudo_terminal.h"
 #include "platform/serial_port.h"
 #include "tarnix/update_job.h"
+#include "case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Sim, EndToEndCases, testing::Values(
     E2eCase{"PromptReport", {"--report", "prompt"}, 3000, result::Success, {kDone}, 1024},
     E2eCase{"CanFromTarget", {"--can-after", "2"}, 10000, result::TransferFail, {}, 0},
     E2eCase{"AbortReport", {"--report", "abort"}, 3000, result::UpdateFail, {kWaitFailed}, 1024}),
-    [](const testing::TestParamInfo<E2eCase>& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST_F(EndToEnd, WakeUpStreamThenTransferSoftware)
 {
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Phases, CancelInPhase, testing::Values(
     CancelCase{"WaitingForTarget", {"--silent"}, state::WaitingForTarget, true, {}},
     CancelCase{"Transfer", {"--baud", "115200"}, state::Transferring, true, {}},
     CancelCase{"CompletionWait", {"--flash-delay", "60000"}, state::Updating, true, {kWaitFailed}}),
-    [](const testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST(EndToEndInputs, MissingImageEndsWithFourBeforeThePortIsOpened)
 {

@@ -1,6 +1,7 @@
 // The sender's side of the transfer against a target in the test's hands.
 #include "job_fixture.h"
 #include "tarnix/update_job.h"
+#include "case_name.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TransferLayout, testing::Values(
     TransferCase{"ExactlyThreeChecksumBlocks", ctl::NAK, 384, 3},
     TransferCase{"ChecksumWithFill", ctl::NAK, 200, 2},
     TransferCase{"NumbersWrapAfter255", ctl::NAK, 256 * 128 + 1, 257}),
-    [](const testing::TestParamInfo<TransferCase>& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST_F(SendImageTest, The256thBlockIsNumberZeroAndTheNextIsOne)
 {
@@ -257,7 +258,7 @@ TEST_P(FormStart, ShowsTheTransferStateAndTakesTheStartTime)
 INSTANTIATE_TEST_SUITE_P(Forms, FormStart, testing::Values(
     FormCase{"Crc1024", 'C', BlockForm::Crc1024, {}},
     FormCase{"Checksum128", ctl::NAK, BlockForm::Checksum128, {"128 modem"}}),
-    [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST_F(SendImageTest, WakeUpStreamIsOnlyEscUntilTransferIsRequested)
 {

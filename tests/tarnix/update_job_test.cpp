@@ -2,6 +2,7 @@
 #include "job_fixture.h"
 #include "temp_dir.h"
 #include "tarnix/update_job.h"
+#include "case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Files, RefusedImage, testing::Values(
                      "larger than the 4 MiB a signal finder takes"},
     RefusedImageCase{"TwoGiBLessOne", [](const TempDir& d) { return sparseFile(d, INT32_MAX); },
                      "larger than the 4 MiB a signal finder takes"}),
-    [](const testing::TestParamInfo<RefusedImageCase>& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST_F(UpdateJobTest, ImageHeldByAnotherProgramIsRefused)
 {
@@ -222,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, PortFailure, testing::Values(
     PortFailureCase{"ConfigureBeforeWakeUp", 3, false, result::SerialPortIoError},
     PortFailureCase{"TimeoutsAfterWakeUp", 4, false, result::ImageFileIoError},
     PortFailureCase{"TimeoutsBeforeTransfer", 5, false, result::SerialPortIoError}),
-    [](const testing::TestParamInfo<PortFailureCase>& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST_F(UpdateJobTest, AbortFromTheTargetShowsTheWaitMessageAndEndsWithEight)
 {
@@ -288,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, CompletionWait, testing::Values(
                        "the signal finder said nothing for 2 s"},
     CompletionWaitCase{"SlowButTalking", 5, false, result::Success, {" Write the flash successfully!!"}, ""},
     CompletionWaitCase{"PortFails", -1, true, result::SerialPortIoError, {" could not wait update end !!"}, ""}),
-    [](const testing::TestParamInfo<CompletionWaitCase>& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST_F(UpdateJobTest, CancelDuringTheCompletionWaitShowsTheWaitMessage)
 {

@@ -8,6 +8,7 @@
 #include "ui/tp_dlg.h"
 
 #include "edit/selection.h"
+#include "case_name.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -146,7 +147,7 @@ TEST_P(TpDialogFields, OkTakesNumbersAboveZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(, TpDialogFields, ::testing::ValuesIn(kTpFieldsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::CaseName());
 
 TEST_F(EditDialogsTest, TpFieldsTakeFiveDigitsOnly)
 {
@@ -215,7 +216,7 @@ TEST_P(ServiceIndex, NeverKeepsMoreThanTheRowCount)
 }
 
 INSTANTIATE_TEST_SUITE_P(, ServiceIndex, ::testing::ValuesIn(kIndexCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::CaseName());
 
 TEST_F(EditDialogsTest, ServiceIndexTypedKeyByKeyStopsAtTheRowCount)
 {

@@ -12,6 +12,7 @@
 #include "image_fixture.h"
 #include "pipe_unblocker.h"
 #include "save_targets.h"
+#include "case_name.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -151,7 +152,7 @@ TEST_P(SaveDialogTest, ReplacingTheCompletedNameIsAskedFirst)
 INSTANTIATE_TEST_SUITE_P(Commands, SaveDialogTest,
                          ::testing::Values(TypedName{kCmdFileSaveAs, "target", "target.bin"},
                                            TypedName{kCmdFileExport, "list", "list.txt"}),
-                         [](const auto& info) { return info.param.command == kCmdFileSaveAs ? "SaveAs" : "Export"; });
+                         [](const auto& test) { return test.param.command == kCmdFileSaveAs ? "SaveAs" : "Export"; });
 
 // ---- Save replaces only what it may
 
@@ -202,7 +203,7 @@ TEST_P(SaveTargetTest, SaveReplacesOnlyWhatItMay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, SaveTargetTest, ::testing::ValuesIn(testsupport::saveTargets()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::CaseName());
 
 // ---- Open reads regular files only, and never waits on one
 

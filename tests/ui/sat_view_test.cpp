@@ -17,6 +17,7 @@
 
 #include "edit/selection.h"
 #include "platform/trace.h"
+#include "case_name.h"
 
 #include <QAction>
 #include <QApplication>
@@ -222,7 +223,7 @@ TEST_P(PositionTexts, AreCheckedAsTypedAndStoredWhenLeft)
 }
 
 INSTANTIATE_TEST_SUITE_P(, PositionTexts, ::testing::ValuesIn(kPositionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::CaseName());
 
 TEST_F(SatViewTest, PositionTypedKeyByKeyAndStoredWithTrace)
 {
@@ -481,7 +482,7 @@ TEST_P(EditKinds, SetTheModifiedFlagWhenTheyChangeTheDatabase)
 }
 
 INSTANTIATE_TEST_SUITE_P(, EditKinds, ::testing::ValuesIn(kEditKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::CaseName());
 
 TEST_F(SatViewTest, ShowingAStoredLnbTypeAboveSingleRewritesItSilently)
 {
@@ -521,7 +522,7 @@ TEST_P(SwitchBits, ListEntriesSetTheirBitsOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(, SwitchBits, ::testing::ValuesIn(kSwitchCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::CaseName());
 
 TEST_F(SatViewTest, StoredSwitchBitsShowAsTheirEntries)
 {
@@ -577,7 +578,7 @@ TEST_P(LnbTexts, AreTakenOrPutBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(, LnbTexts, ::testing::ValuesIn(kLnbCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::CaseName());
 
 TEST_F(SatViewTest, TypedLnbIsTakenAsTypedUpToFiveDigits)
 {
@@ -751,7 +752,7 @@ TEST_F(SatViewTest, EditsSurviveSaveAndReopen)
     m_frame->onFileOpen();
     m_view = qobject_cast<CZelSatView*>(m_frame->currentView());
     ASSERT_NE(m_view, nullptr);
-    const int tps = rows(V::kIdcTpList).size();
+    const qsizetype tps = rows(V::kIdcTpList).size();
 
     // Cancelled dialogs change nothing.
     whenModalOpens([](QDialog* dialog) { dialog->reject(); });

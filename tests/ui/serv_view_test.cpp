@@ -14,6 +14,7 @@
 #include "ui/zel_serv_view.h"
 
 #include "edit/selection.h"
+#include "case_name.h"
 
 #include <QAction>
 #include <QApplication>
@@ -257,7 +258,7 @@ TEST_P(ServiceMoves, MoveShiftsTheBlockAndSelectsTheTarget)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ServiceMoves, ::testing::ValuesIn(kMoveCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::CaseName());
 
 TEST_F(ServViewTest, EditRenamesInPlaceAndRefusesPositionZeroAndEmptyNames)
 {

@@ -74,7 +74,7 @@ public:
             return false;
         m_sent += m_burst.size();
         const uint64_t lineMs = m_sent * 1000 / kLineBytesPerSecond;
-        const uint64_t elapsed = static_cast<uint32_t>(m_clock.tick() - m_start);
+        const uint64_t elapsed = m_clock.tick() - m_start;
         const uint64_t burstMs = kWakeBurst * 1000 / kLineBytesPerSecond;
         if (lineMs > elapsed + 2 * burstMs)
             m_clock.sleep(static_cast<uint32_t>(lineMs - elapsed - burstMs));
