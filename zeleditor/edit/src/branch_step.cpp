@@ -3,6 +3,7 @@
 #include "edit/selection.h"
 
 #include "db/database.h"
+#include "db/record_chain.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -11,41 +12,6 @@
 
 namespace edit {
 namespace {
-
-template <typename Record>
-void unlink(Record*& head, Record* record)
-{
-    if (record->prev)
-        record->prev->next = record->next;
-    else
-        head = record->next;
-    if (record->next)
-        record->next->prev = record->prev;
-}
-
-template <typename Record>
-void linkAfter(Record*& head, Record* prev, Record* record)
-{
-    record->prev = prev;
-    record->next = prev ? prev->next : head;
-    (prev ? prev->next : head) = record;
-    if (record->next)
-        record->next->prev = record;
-}
-
-void freeServices(ServRecord* serv)
-{
-    while (serv)
-        delete std::exchange(serv, serv->next);
-}
-
-void freeTps(TpRecord* tp)
-{
-    while (tp) {
-        freeServices(tp->firstServ);
-        delete std::exchange(tp, tp->next);
-    }
-}
 
 // The table slots of the services a branch takes out, so that they go back
 // where they stood.
@@ -122,21 +88,21 @@ public:
         m_cut.take(services);
         DbState& s = dbState();
         m_prev = m_sat->prev;
-        unlink(s.satList, m_sat);
+        unlinkRecord(s.satList, m_sat);
         --s.satCount;
         s.tpCount -= m_tps;
     }
     void putBack() override
     {
         DbState& s = dbState();
-        linkAfter(s.satList, m_prev, m_sat);
+        linkRecordAfter(s.satList, m_prev, m_sat);
         ++s.satCount;
         s.tpCount += m_tps;
         m_cut.restore();
     }
     void free() override
     {
-        freeTps(m_sat->firstTp);
+        db::freeTpChain(m_sat->firstTp);
         delete m_sat;
     }
 
@@ -159,18 +125,18 @@ public:
             selection().tp = nullptr;
         m_cut.take(services);
         m_prev = m_tp->prev;
-        unlink(m_sat->firstTp, m_tp);
+        unlinkRecord(m_sat->firstTp, m_tp);
         --dbState().tpCount;
     }
     void putBack() override
     {
-        linkAfter(m_sat->firstTp, m_prev, m_tp);
+        linkRecordAfter(m_sat->firstTp, m_prev, m_tp);
         ++dbState().tpCount;
         m_cut.restore();
     }
     void free() override
     {
-        freeServices(m_tp->firstServ);
+        db::freeServChain(m_tp->firstServ);
         delete m_tp;
     }
 
@@ -203,12 +169,12 @@ public:
         m_tp = owningTp(m_serv);
         m_prev = m_serv->prev;
         if (m_tp)
-            unlink(m_tp->firstServ, m_serv);
+            unlinkRecord(m_tp->firstServ, m_serv);
     }
     void putBack() override
     {
         if (m_tp)
-            linkAfter(m_tp->firstServ, m_prev, m_serv);
+            linkRecordAfter(m_tp->firstServ, m_prev, m_serv);
         m_cut.restore();
     }
     void free() override { delete m_serv; }
