@@ -298,7 +298,7 @@ TEST_F(UndoRedoTest, TheServicePageFollowsAStepWithItsFilterOn)
     Serv* page = tvPage();
     page->setFilter("HD");
     const QStringList filtered = serviceRows();
-    const int row = int(filtered.indexOf(QRegularExpression(".*HD.*")));
+    const int row = static_cast<int>(filtered.indexOf(QRegularExpression(".*HD.*")));
     ASSERT_GE(row, 0);
     const QString name = filtered[row];
     selectServiceRows({row});

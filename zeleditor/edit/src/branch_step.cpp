@@ -23,11 +23,11 @@ public:
         m_slots.clear();
         int kept = 0;
         for (int slot = 0; slot < s.servCount; ++slot) {
-            ServRecord* serv = s.servTable[size_t(slot)];
+            ServRecord* serv = s.servTable[static_cast<size_t>(slot)];
             if (leaving.count(serv))
                 m_slots.emplace_back(slot, serv);
             else
-                s.servTable[size_t(kept++)] = serv;
+                s.servTable[static_cast<size_t>(kept++)] = serv;
         }
         std::fill(s.servTable.begin() + kept, s.servTable.begin() + s.servCount, nullptr);
         s.servCount = kept;
@@ -37,14 +37,14 @@ public:
     {
         // Merged from the back: every slot was taken in the table as it was.
         DbState& s = dbState();
-        const auto total = s.servCount + int(m_slots.size());
+        const auto total = s.servCount + static_cast<int>(m_slots.size());
         int read = s.servCount - 1;
         size_t cut = m_slots.size();
         for (int slot = total - 1; slot >= 0; --slot) {
             if (cut > 0 && m_slots[cut - 1].first == slot)
-                s.servTable[size_t(slot)] = m_slots[--cut].second;
+                s.servTable[static_cast<size_t>(slot)] = m_slots[--cut].second;
             else
-                s.servTable[size_t(slot)] = s.servTable[size_t(read--)];
+                s.servTable[static_cast<size_t>(slot)] = s.servTable[static_cast<size_t>(read--)];
         }
         s.servCount = total;
     }

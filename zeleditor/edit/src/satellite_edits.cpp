@@ -123,7 +123,8 @@ EditResult setLnbFrequency(SatRecord* sat, Lnb which, int mhz)
         sat->set_lnb_low(int16_t(mhz));
     else
         sat->set_lnb_high(int16_t(mhz));
-    return fieldsChanged(Change::SatelliteLnb, sat, before, int(which == Lnb::Low ? SatRecord::kLnbLow : SatRecord::kLnbHigh));
+    const auto field = which == Lnb::Low ? SatRecord::kLnbLow : SatRecord::kLnbHigh;
+    return fieldsChanged(Change::SatelliteLnb, sat, before, static_cast<int>(field));
 }
 
 EditResult setLnbType(SatRecord* sat, int type)

@@ -180,7 +180,7 @@ EditResult setServiceNumber(ServRecord* serv, ServiceNumber which, int value)
     if (serv->stored == before)
         return EditResult::unchanged();
     return withFieldStep({Change::ServiceNumber, Refusal::None, nullptr, nullptr, serv}, serv, before,
-                         int(which));
+                         static_cast<int>(which));
 }
 
 EditResult moveService(ServiceKind kind, int from, int to)

@@ -25,8 +25,8 @@ private:
     {
         DbState& s = dbState();
         const auto end = std::copy(order.begin(), order.end(), s.servTable.begin());
-        std::fill(end, s.servTable.begin() + std::max(s.servCount, int(order.size())), nullptr);
-        s.servCount = int(order.size());
+        std::fill(end, s.servTable.begin() + std::max(s.servCount, static_cast<int>(order.size())), nullptr);
+        s.servCount = static_cast<int>(order.size());
     }
 
     std::vector<ServRecord*> m_before;

@@ -392,7 +392,8 @@ void CZelServView::noteEdit(const edit::EditResult& result, const QString& text)
 int CZelServView::rowOf(const ServRecord* serv) const
 {
     int row = 0;
-    for (const ServRecord* listed : std::span(dbState().servTable.data(), size_t(dbState().servCount))) {
+    for (const ServRecord* listed :
+         std::span(dbState().servTable.data(), static_cast<size_t>(dbState().servCount))) {
         if (!edit::isOfKind(listed, m_kind))
             continue;
         if (listed == serv)
