@@ -117,6 +117,9 @@ CMainFrame::~CMainFrame()
     // The view goes before the records it points into.
     delete takeCentralWidget();
     m_view = nullptr;
+    // Its stack signals as it empties: it goes while the frame is whole.
+    delete m_history;
+    m_history = nullptr;
     DB_FreeAll();
     FS_SetImage(nullptr);
 }
