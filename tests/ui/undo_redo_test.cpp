@@ -19,11 +19,13 @@
 #include "edit/tp_edits.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QRegularExpression>
+#include <QTest>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTreeWidget>
@@ -223,10 +225,24 @@ TEST_P(RoundTrips, UndoGivesTheSavedFileBackAndRedoTheEdit)
 INSTANTIATE_TEST_SUITE_P(, RoundTrips, ::testing::ValuesIn(kRoundTrips),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(UndoRedoTest, KeysAreCtrlZAndCtrlShiftZOrCtrlY)
+TEST_F(UndoRedoTest, CtrlZUndoesAndCtrlShiftZOrCtrlYRedo)
 {
-    EXPECT_EQ(undo()->shortcut(), QKeySequence("Ctrl+Z"));
-    EXPECT_EQ(redo()->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+    openSaved();
+    tvPage()->onSortAlphabetic();
+    const std::vector<uint8_t> sorted = image();
+    m_frame->show();
+    QApplication::setActiveWindow(m_frame.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
+    auto* list = control<QListWidget>(Serv::kIdcServList);
+    list->setFocus();
+
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(image() == m_saved);
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(image() == sorted);
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(list, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(image() == sorted);
 }
 
 TEST_F(UndoRedoTest, TheSavedStateMovesWithEachSave)
