@@ -1,7 +1,8 @@
 // The service view over 5,000 services (a fifth of them radio) on 200 TPs
 // of 30 satellites: building the TV page (filling its list), Alphabetic and
-// Satellite from its menu, typing a filter character, and a drop of 100
-// selected services, each with the repaint it causes. Runs on the offscreen
+// Satellite from its menu, typing a filter character, a drop of 100
+// selected services, and Edit > Undo and Redo of Alphabetic, each with the
+// repaint it causes. Runs on the offscreen
 // platform unless told otherwise.
 #include "ui/command_ids.h"
 #include "ui/editor_views.h"
@@ -101,6 +102,25 @@ int main(int argc, char* argv[])
         drops.push_back(timedMs([&] { view->moveSelectionTo(gaps[i % 3]); }));
     }
     quick = std::max(quick, report("drop of 100 services", drops));
+
+    // Alphabetic from satellite order each time, then taken back and made again.
+    std::vector<double> undos;
+    std::vector<double> redos;
+    for (int i = 0; i < kRuns; ++i) {
+        command(ui::kCmdSortSatellite)->trigger();
+        const QString satelliteFirst = list->item(0)->text();
+        command(ui::kCmdSortAlphabetic)->trigger();
+        const QString sortedFirst = list->item(0)->text();
+        undos.push_back(timedMs([&] { frame.action(ui::kCmdEditUndo)->trigger(); }));
+        const bool undone = list->item(0)->text() == satelliteFirst;
+        redos.push_back(timedMs([&] { frame.action(ui::kCmdEditRedo)->trigger(); }));
+        if (!undone || list->item(0)->text() != sortedFirst) {
+            std::fprintf(stderr, "undo or redo of Alphabetic missed the order\n");
+            return 1;
+        }
+    }
+    quick = std::max(quick, report("undo of Alphabetic", undos));
+    quick = std::max(quick, report("redo of Alphabetic", redos));
     std::printf("slowest %.3f ms (goal: under 50 ms)\n", quick);
     frame.setModified(false);
     return 0;

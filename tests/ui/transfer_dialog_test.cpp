@@ -2,9 +2,11 @@
 // a pseudo-terminal; message boxes answered by the test.
 #include "gui_fixture.h"
 
+#include "ui/edit_history.h"
 #include "ui/main_frame.h"
 
 #include "db/database.h"
+#include "edit/satellite_edits.h"
 #include "link/com_port.h"
 #include "link_dialog/stb_transfer_dlg.h"
 
@@ -19,6 +21,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -246,8 +249,8 @@ TEST_F(TransferTest, UploadOverUnsavedChangesAsksAsCloseDoes)
     ASSERT_TRUE(QFile::copy(demoImagePath(), document));
     CMainFrame frame(iniPath());
     frame.openFile(document);
-    dbState().satList->set_name("Edited");
-    frame.setModified(true);
+    frame.history().record(edit::renameSatellite(dbState().satList, "Edited"));
+    ASSERT_TRUE(frame.isModified());
     const QString question = document + "\n\nFile has been changed, save it ?";
 
     // Cancel starts nothing.
@@ -264,6 +267,7 @@ TEST_F(TransferTest, UploadOverUnsavedChangesAsksAsCloseDoes)
     EXPECT_TRUE(frame.isModified());
     EXPECT_EQ(frame.documentName(), document);
     EXPECT_EQ(dbState().satList->name(), "Edited");
+    EXPECT_TRUE(frame.history().stack().canUndo());
 
     // Yes saves first; the finished upload leaves an unmodified document.
     m_boxes.answer(QMessageBox::Yes);
@@ -272,6 +276,7 @@ TEST_F(TransferTest, UploadOverUnsavedChangesAsksAsCloseDoes)
     EXPECT_EQ(m_boxes.texts(), QStringList({question, question, question}));
     EXPECT_EQ(frame.documentName(), "VodazEzedud");
     EXPECT_FALSE(frame.isModified());
+    EXPECT_FALSE(frame.history().stack().canUndo());
     EXPECT_NE(dbState().satList->name(), "Edited");
     frame.openFile(document);
     EXPECT_EQ(dbState().satList->name(), "Edited");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "db/database.h"
+#include "db/record_chain.h"
 
 namespace db {
 
@@ -12,12 +13,7 @@ namespace {
 template <typename Record>
 void takeFromPool(Record*& head, Record* record)
 {
-    if (record->prev)
-        record->prev->next = record->next;
-    else
-        head = record->next;
-    if (record->next)
-        record->next->prev = record->prev;
+    unlinkRecord(head, record);
     record->prev = nullptr;
     record->next = nullptr;
 }

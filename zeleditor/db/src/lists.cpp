@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "db/database.h"
-#include "record_chains.h"
+#include "db/record_chain.h"
 #include "service_table.h"
 
 namespace {

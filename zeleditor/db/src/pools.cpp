@@ -1,7 +1,7 @@
 #include <unordered_set>
 
 #include "db/database.h"
-#include "record_chains.h"
+#include "db/record_chain.h"
 #include "service_table.h"
 
 namespace {

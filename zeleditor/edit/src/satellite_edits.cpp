@@ -1,6 +1,7 @@
 #include "edit/satellite_edits.h"
 
-#include "edit/selection.h"
+#include "branch_step.h"
+#include "field_step.h"
 
 #include "db/database.h"
 
@@ -8,23 +9,6 @@ namespace edit {
 namespace {
 
 constexpr int kLnbFieldMax = 32767;
-
-bool holdsService(const SatRecord* sat, const ServRecord* serv)
-{
-    for (const TpRecord* tp = sat->firstTp; tp; tp = tp->next)
-        for (const ServRecord* s = tp->firstServ; s; s = s->next)
-            if (s == serv)
-                return true;
-    return false;
-}
-
-bool holdsTp(const SatRecord* sat, const TpRecord* tp)
-{
-    for (const TpRecord* t = sat->firstTp; t; t = t->next)
-        if (t == tp)
-            return true;
-    return false;
-}
 
 struct SwitchBits {
     uint32_t mask;
@@ -45,6 +29,13 @@ SwitchBits bitsOf(SwitchField field)
 EditResult changed(Change change, SatRecord* sat)
 {
     return {change, Refusal::None, sat, nullptr, nullptr, satelliteIndex(sat)};
+}
+
+// Edits of the satellite's own fields; a typed field's steps fold together.
+EditResult fieldsChanged(Change change, SatRecord* sat, const decltype(SatRecord::stored)& before,
+                         int field = kNoFolding)
+{
+    return withFieldStep(changed(change, sat), sat, before, field);
 }
 
 } // namespace
@@ -72,7 +63,8 @@ EditResult addSatellite(std::string_view name)
 {
     if (name.empty())
         return EditResult::refused(Refusal::EmptyName);
-    return changed(Change::SatelliteAdded, DB_CreateSat(name));
+    SatRecord* sat = DB_CreateSat(name);
+    return withAdditionStep(changed(Change::SatelliteAdded, sat), satelliteBranch(sat));
 }
 
 EditResult renameSatellite(SatRecord* sat, std::string_view name)
@@ -83,24 +75,16 @@ EditResult renameSatellite(SatRecord* sat, std::string_view name)
         return EditResult::refused(Refusal::EmptyName);
     if (sat->name() == name)
         return EditResult::unchanged();
+    const auto before = sat->stored;
     sat->set_name(name);
-    return changed(Change::SatelliteRenamed, sat);
+    return fieldsChanged(Change::SatelliteRenamed, sat, before);
 }
 
 EditResult deleteSatellite(SatRecord* sat)
 {
     if (!sat)
         return EditResult::refused(Refusal::NoTarget);
-    const EditResult result = changed(Change::SatelliteDeleted, sat);
-    Selection& sel = selection();
-    if (sel.serv && holdsService(sat, sel.serv))
-        sel.serv = nullptr;
-    if (sel.tp && holdsTp(sat, sel.tp))
-        sel.tp = nullptr;
-    if (sel.sat == sat)
-        sel.sat = nullptr;
-    DB_DeleteSat(sat);
-    return result;
+    return withRemovalStep(changed(Change::SatelliteDeleted, sat), satelliteBranch(sat));
 }
 
 bool positionTaken(const SatRecord* sat, uint16_t code)
@@ -121,8 +105,9 @@ EditResult setPosition(SatRecord* sat, uint16_t code)
         return EditResult::refused(Refusal::DuplicatePosition);
     if (sat->position() == code)
         return EditResult::unchanged();
+    const auto before = sat->stored;
     sat->set_position(code);
-    return changed(Change::SatellitePosition, sat);
+    return fieldsChanged(Change::SatellitePosition, sat, before);
 }
 
 EditResult setLnbFrequency(SatRecord* sat, Lnb which, int mhz)
@@ -133,11 +118,13 @@ EditResult setLnbFrequency(SatRecord* sat, Lnb which, int mhz)
         return EditResult::refused(Refusal::OutOfRange);
     if ((which == Lnb::Low ? sat->lnb_low() : sat->lnb_high()) == mhz)
         return EditResult::unchanged();
+    const auto before = sat->stored;
     if (which == Lnb::Low)
         sat->set_lnb_low(int16_t(mhz));
     else
         sat->set_lnb_high(int16_t(mhz));
-    return changed(Change::SatelliteLnb, sat);
+    const auto field = which == Lnb::Low ? SatRecord::kLnbLow : SatRecord::kLnbHigh;
+    return fieldsChanged(Change::SatelliteLnb, sat, before, static_cast<int>(field));
 }
 
 EditResult setLnbType(SatRecord* sat, int type)
@@ -148,8 +135,9 @@ EditResult setLnbType(SatRecord* sat, int type)
         return EditResult::refused(Refusal::OutOfRange);
     if (sat->lnb_type() == type)
         return EditResult::unchanged();
+    const auto before = sat->stored;
     sat->set_lnb_type(int16_t(type));
-    return changed(Change::SatelliteLnb, sat);
+    return fieldsChanged(Change::SatelliteLnb, sat, before);
 }
 
 void settleLnbType(SatRecord* sat)
@@ -169,8 +157,9 @@ EditResult setSwitchField(SatRecord* sat, SwitchField field, int index)
     const uint32_t word = (sat->switch_word() & ~bits.mask) | value;
     if (word == sat->switch_word())
         return EditResult::unchanged();
+    const auto before = sat->stored;
     sat->set_switch_word(word);
-    return changed(Change::SatelliteSwitch, sat);
+    return fieldsChanged(Change::SatelliteSwitch, sat, before);
 }
 
 int switchFieldIndex(const SatRecord* sat, SwitchField field)

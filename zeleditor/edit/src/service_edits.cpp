@@ -1,12 +1,15 @@
 #include "edit/service_edits.h"
 
-#include "edit/selection.h"
+#include "branch_step.h"
+#include "field_step.h"
+#include "table_order_step.h"
 
 #include "db/database.h"
 
 #include <algorithm>
 #include <functional>
 #include <span>
+#include <utility>
 
 namespace edit {
 namespace {
@@ -68,12 +71,12 @@ bool nameLess(const ServRecord* a, const ServRecord* b)
     return false;
 }
 
-EditResult tableReordered(const std::vector<ServRecord*>& before)
+EditResult tableReordered(std::vector<ServRecord*> before)
 {
     const std::span<ServRecord*> now = table();
     if (std::equal(now.begin(), now.end(), before.begin(), before.end()))
         return EditResult::unchanged();
-    return {Change::ServicesSorted};
+    return withTableOrderStep({Change::ServicesSorted}, std::move(before));
 }
 
 } // namespace
@@ -111,10 +114,7 @@ EditResult deleteService(ServRecord* serv)
         return EditResult::refused(Refusal::NoTarget);
     const auto kind = serv->isRadio() ? ServiceKind::Radio : ServiceKind::Tv;
     const int row = int(std::count_if(all.begin(), slot, [kind](const ServRecord* s) { return isOfKind(s, kind); }));
-    if (selection().serv == serv)
-        selection().serv = nullptr;
-    DB_DeleteServ(serv);
-    return {Change::ServiceDeleted, Refusal::None, nullptr, nullptr, serv, row};
+    return withRemovalStep({Change::ServiceDeleted, Refusal::None, nullptr, nullptr, serv, row}, serviceBranch(serv));
 }
 
 EditResult renameService(ServRecord* serv, std::string_view name)
@@ -127,7 +127,7 @@ EditResult renameService(ServRecord* serv, std::string_view name)
     serv->set_prog_name(name);
     if (serv->stored == before)
         return EditResult::unchanged();
-    return {Change::ServiceRenamed, Refusal::None, nullptr, nullptr, serv};
+    return withFieldStep({Change::ServiceRenamed, Refusal::None, nullptr, nullptr, serv}, serv, before);
 }
 
 bool serviceFlag(const ServRecord* serv, ServiceFlag flag)
@@ -142,8 +142,9 @@ EditResult setServiceFlag(ServRecord* serv, ServiceFlag flag, bool on)
     if (serviceFlag(serv, flag) == on)
         return EditResult::unchanged();
     const uint16_t bit = flagBit(flag);
+    const auto before = serv->stored;
     serv->set_attr(on ? uint16_t(serv->attr() | bit) : uint16_t(serv->attr() & ~bit));
-    return {Change::ServiceFlag, Refusal::None, nullptr, nullptr, serv};
+    return withFieldStep({Change::ServiceFlag, Refusal::None, nullptr, nullptr, serv}, serv, before);
 }
 
 int serviceNumberLimit(ServiceNumber which)
@@ -178,7 +179,8 @@ EditResult setServiceNumber(ServRecord* serv, ServiceNumber which, int value)
     storeNumber(*serv, which, value);
     if (serv->stored == before)
         return EditResult::unchanged();
-    return {Change::ServiceNumber, Refusal::None, nullptr, nullptr, serv};
+    return withFieldStep({Change::ServiceNumber, Refusal::None, nullptr, nullptr, serv}, serv, before,
+                         static_cast<int>(which));
 }
 
 EditResult moveService(ServiceKind kind, int from, int to)
@@ -189,6 +191,7 @@ EditResult moveService(ServiceKind kind, int from, int to)
         return EditResult::refused(Refusal::OutOfRange);
     if (from == to)
         return EditResult::unchanged();
+    std::vector<ServRecord*> before = tableOrder();
     const auto first = table().begin();
     const int a = slots[size_t(from)];
     const int b = slots[size_t(to)];
@@ -197,7 +200,7 @@ EditResult moveService(ServiceKind kind, int from, int to)
         std::rotate(first + b, first + a, first + a + 1);
     else
         std::rotate(first + a, first + a + 1, first + b + 1);
-    return {Change::ServiceMoved, Refusal::None, nullptr, nullptr, moved, to};
+    return withTableOrderStep({Change::ServiceMoved, Refusal::None, nullptr, nullptr, moved, to}, std::move(before));
 }
 
 EditResult moveServices(ServiceKind kind, const std::vector<int>& rows, int to)
@@ -233,14 +236,16 @@ EditResult moveServices(ServiceKind kind, const std::vector<int>& rows, int to)
     if (!upwards && at != rest.end())
         ++at;
     rest.insert(at, block.begin(), block.end());
+    std::vector<ServRecord*> before = tableOrder();
     std::copy(rest.begin(), rest.end(), all.begin());
-    return {Change::ServiceMoved, Refusal::None, nullptr, nullptr, block.front(), to};
+    return withTableOrderStep({Change::ServiceMoved, Refusal::None, nullptr, nullptr, block.front(), to},
+                              std::move(before));
 }
 
 EditResult sortServicesByName(ServiceKind kind)
 {
     const std::span<ServRecord*> all = table();
-    const std::vector<ServRecord*> before(all.begin(), all.end());
+    std::vector<ServRecord*> before(all.begin(), all.end());
     const std::vector<int> slots = kindSlots(kind);
     std::vector<ServRecord*> sorted;
     sorted.reserve(slots.size());
@@ -251,15 +256,14 @@ EditResult sortServicesByName(ServiceKind kind)
     std::stable_sort(sorted.begin(), sorted.end(), nameLess);
     for (size_t i = 0; i < slots.size(); ++i)
         all[size_t(slots[i])] = sorted[i];
-    return tableReordered(before);
+    return tableReordered(std::move(before));
 }
 
 EditResult sortServicesBySatellite()
 {
-    const std::span<ServRecord*> all = table();
-    const std::vector<ServRecord*> before(all.begin(), all.end());
+    std::vector<ServRecord*> before = tableOrder();
     DB_RebuildServTable();
-    return tableReordered(before);
+    return tableReordered(std::move(before));
 }
 
 } // namespace edit

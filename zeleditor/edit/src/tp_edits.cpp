@@ -1,6 +1,7 @@
 #include "edit/tp_edits.h"
 
-#include "edit/selection.h"
+#include "branch_step.h"
+#include "field_step.h"
 
 #include "db/database.h"
 
@@ -53,7 +54,7 @@ EditResult addTp(SatRecord* sat, const TpValues& values)
     tp->set_sat_id(sat->sat_id());
     writeValues(*tp, values);
     DB_AppendTp(sat, tp);
-    return {Change::TpAdded, Refusal::None, sat, tp, nullptr, tpIndex(sat, tp)};
+    return withAdditionStep({Change::TpAdded, Refusal::None, sat, tp, nullptr, tpIndex(sat, tp)}, tpBranch(sat, tp));
 }
 
 EditResult editTp(SatRecord* sat, TpRecord* tp, const TpValues& values)
@@ -67,7 +68,7 @@ EditResult editTp(SatRecord* sat, TpRecord* tp, const TpValues& values)
     writeValues(*tp, values);
     if (tp->stored == before)
         return EditResult::unchanged();
-    return {Change::TpEdited, Refusal::None, sat, tp, nullptr, index};
+    return withFieldStep({Change::TpEdited, Refusal::None, sat, tp, nullptr, index}, tp, before);
 }
 
 EditResult deleteTp(SatRecord* sat, TpRecord* tp)
@@ -75,14 +76,7 @@ EditResult deleteTp(SatRecord* sat, TpRecord* tp)
     const int index = sat ? tpIndex(sat, tp) : -1;
     if (index < 0)
         return EditResult::refused(Refusal::NoTarget);
-    Selection& sel = selection();
-    for (const ServRecord* serv = tp->firstServ; serv; serv = serv->next)
-        if (sel.serv == serv)
-            sel.serv = nullptr;
-    if (sel.tp == tp)
-        sel.tp = nullptr;
-    DB_DeleteTp(sat, tp);
-    return {Change::TpDeleted, Refusal::None, sat, tp, nullptr, index};
+    return withRemovalStep({Change::TpDeleted, Refusal::None, sat, tp, nullptr, index}, tpBranch(sat, tp));
 }
 
 } // namespace edit

@@ -197,7 +197,7 @@ int main(int argc, char* argv[])
     }
     if (!save(frame, out.filePath("main-window.png"))
         || !saveOpenMenu(frame, 0, ui::kCmdFileSaveAs, out.filePath("file-menu.png"))
-        || !saveOpenMenu(frame, 2, ui::kCmdViewStatusBar, out.filePath("view-menu.png"))
+        || !saveOpenMenu(frame, 3, ui::kCmdViewStatusBar, out.filePath("view-menu.png"))
         || !saveSatelliteView(frame, out) || !saveCompareWindow(frame, out) || !saveServiceView(frame, out)
         || !saveServiceFilter(frame, out))
         return 1;

@@ -3,6 +3,7 @@
 #include "ui/about_dialog.h"
 #include "ui/command_ids.h"
 #include "ui/compare_window.h"
+#include "ui/edit_history.h"
 #include "ui/flat_menu_style.h"
 #include "ui/held_database.h"
 #include "ui/help_window.h"
@@ -36,6 +37,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QUndoStack>
 
 #include <optional>
 
@@ -77,6 +79,7 @@ CMainFrame::CMainFrame(const QString& iniPath, QWidget* parent)
     : QMainWindow(parent),
       m_doc(std::make_unique<CZelEditorDoc>()),
       m_recentFiles(std::make_unique<RecentFiles>()),
+      m_history(new EditHistory(this)),
       m_portSettings(iniPath)
 {
     MessageBoxes::setCaption(kAppTitle);
@@ -86,6 +89,8 @@ CMainFrame::CMainFrame(const QString& iniPath, QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->size().width() - 100, screen->size().height() - 40);
 
+    // A step recorded, undone or redone speaks for the document from then on.
+    connect(&m_history->stack(), &QUndoStack::indexChanged, this, [this] { m_unstoredChange = false; });
     createActions();
     createMenus();
     createToolBar();
@@ -112,6 +117,9 @@ CMainFrame::~CMainFrame()
     // The view goes before the records it points into.
     delete takeCentralWidget();
     m_view = nullptr;
+    // Its stack signals as it empties: it goes while the frame is whole.
+    delete m_history;
+    m_history = nullptr;
     DB_FreeAll();
     FS_SetImage(nullptr);
 }
@@ -138,6 +146,14 @@ void CMainFrame::createActions()
     for (int i = 0; i < RecentFiles::kMaxEntries; ++i)
         m_recentActions.push_back(addCommand(kCmdRecentFile1 + i, QString(), [this, i] { onOpenRecent(i); }));
     addCommand(kCmdAppExit, tr("E&xit"), &CMainFrame::onAppExit)->setShortcut(QKeySequence(tr("Ctrl+Q")));
+    QAction* undo = m_history->createUndoAction(this);
+    undo->setShortcut(QKeySequence(tr("Ctrl+Z")));
+    QAction* redo = m_history->createRedoAction(this);
+    redo->setShortcuts({QKeySequence(tr("Ctrl+Shift+Z")), QKeySequence(tr("Ctrl+Y"))});
+    for (auto [id, command] : {std::pair{kCmdEditUndo, undo}, std::pair{kCmdEditRedo, redo}}) {
+        command->setObjectName(commandObjectName(id));
+        m_actions[id] = command;
+    }
     addCommand(kCmdHelp, tr("&Help Topics"), &CMainFrame::onHelp)->setShortcut(QKeySequence(tr("F1")));
     addCommand(kCmdUpload, tr("&Upload from STB..."), &CMainFrame::onUpload);
     addCommand(kCmdDownload, tr("&Download to STB..."), &CMainFrame::onDownload);
@@ -167,6 +183,10 @@ void CMainFrame::createMenus()
         file->addAction(recent);
     file->addSeparator();
     file->addAction(m_actions[kCmdAppExit]);
+
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->addAction(m_actions[kCmdEditUndo]);
+    edit->addAction(m_actions[kCmdEditRedo]);
 
     QMenu* transmission = menuBar()->addMenu(tr("&Transmission"));
     transmission->addAction(m_actions[kCmdUpload]);
@@ -239,6 +259,24 @@ void CMainFrame::updateCommandUi()
                    kCmdFileSaveAs, kCmdFileClose, kCmdFileExport, kCmdFileCompare})
         m_actions[id]->setEnabled(loaded);
     refreshTotals();
+}
+
+bool CMainFrame::isModified() const
+{
+    return m_unstoredChange || !m_history->atSavedState();
+}
+
+void CMainFrame::setModified(bool modified)
+{
+    m_unstoredChange = modified;
+    if (!modified)
+        m_history->markSaved();
+}
+
+void CMainFrame::startAfresh(bool asSaved)
+{
+    m_history->restart(asSaved);
+    m_unstoredChange = false;
 }
 
 QAction* CMainFrame::action(int commandId) const
@@ -359,7 +397,7 @@ void CMainFrame::onFileOpen()
 {
     const QString folder = documentFolder();
     // Changes the user wanted saved are kept unless that save went through.
-    if (m_modified && onFileClose() != kClosed)
+    if (isModified() && onFileClose() != kClosed)
         return;
     const QString path = FileDialogs::instance().openFileName(this, tr("Load sateliite file"), folder, kSatelliteFilter);
     if (!path.isEmpty())
@@ -369,7 +407,7 @@ void CMainFrame::onFileOpen()
 void CMainFrame::onOpenRecent(int index)
 {
     const QString path = m_recentFiles->files().value(index);
-    if (path.isEmpty() || (m_modified && onFileClose() != kClosed))
+    if (path.isEmpty() || (isModified() && onFileClose() != kClosed))
         return;
     openFile(path);
 }
@@ -399,7 +437,9 @@ void CMainFrame::openFile(const std::filesystem::path& given)
 
     // The current view points into the old lists: they go after it does.
     ui::HeldDatabase previous = ui::HeldDatabase::takeCurrent();
-    if (DB_LoadImage() != DB_OK) {
+    const int loaded = DB_LoadImage();
+    startAfresh();
+    if (loaded != DB_OK) {
         switchView(kViewBlank);
         previous.release();
         setDocument(QString(), kMainTitle);
@@ -460,7 +500,7 @@ void CMainFrame::onFileSave()
     if (m_documentPath.empty())
         return;
     if (saveImageTo(m_documentPath))
-        m_modified = false;
+        setModified(false);
 }
 
 void CMainFrame::onFileSaveAs()
@@ -469,13 +509,13 @@ void CMainFrame::onFileSaveAs()
                                                               kSatelliteFilter, QStringLiteral("bin"));
     if (path.isEmpty() || !saveImageTo(pathOf(path)))
         return;
-    m_modified = false;
+    setModified(false);
     setDocumentFile(pathOf(path));
 }
 
 int CMainFrame::settleChanges()
 {
-    if (!m_modified)
+    if (!isModified())
         return kClosed;
     const auto answer = MessageBoxes::show(
         this, m_documentName + QStringLiteral("\n\nFile has been changed, save it ?"), QMessageBox::Question,
@@ -484,7 +524,7 @@ int CMainFrame::settleChanges()
         return kCloseCancelled;
     if (answer == QMessageBox::Yes) {
         onFileSave();
-        if (m_modified)
+        if (isModified())
             return kCloseSaveFailed;
     }
     return kClosed;
@@ -496,8 +536,8 @@ int CMainFrame::onFileClose()
         return settled;
     switchView(kViewBlank);
     DB_FreeAll();
+    startAfresh();
     setDocument(QString(), kMainTitle);
-    m_modified = false;
     return kClosed;
 }
 
@@ -509,7 +549,7 @@ void CMainFrame::onAppExit()
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     onFileClose();
-    if (m_modified)
+    if (isModified())
         event->ignore();
     else
         event->accept();
@@ -581,7 +621,7 @@ void CMainFrame::onUpload()
         return;
     }
     (void)DB_RelinkStbData(); // the worker has linked everything it kept; the pools are empty
-    m_modified = false;
+    startAfresh();
     setDocument(kMainTitle, QStringLiteral("%1  -  Stb data from [COM%2]").arg(QLatin1String(kMainTitle)).arg(upPort));
     showSatelliteView();
     previous.release();

@@ -3,6 +3,7 @@
 #include "ui/ask_to_delete.h"
 #include "ui/command_ids.h"
 #include "ui/dialog_units.h"
+#include "ui/edit_history.h"
 #include "ui/field_exchange.h"
 #include "ui/flat_menu_style.h"
 #include "ui/main_frame.h"
@@ -67,6 +68,16 @@ void putCaretAtEnd(QLineEdit* edit)
     edit->setCursorPosition(int(edit->text().size()));
 }
 
+// The row of the TP in the satellite's list; -1 when it is not there.
+int tpRowOf(const SatRecord* sat, const TpRecord* tp)
+{
+    int row = 0;
+    for (const TpRecord* t = sat ? sat->firstTp : nullptr; t; t = t->next, ++row)
+        if (t == tp)
+            return row;
+    return -1;
+}
+
 QString duplicatePositionMessage(uint16_t code)
 {
     const QString side = db::orbitalIsWest(code) ? QStringLiteral("West") : QStringLiteral("Eest");
@@ -87,6 +98,7 @@ CZelSatView::CZelSatView(CMainFrame& frame, QWidget* parent)
     createPopupMenu();
     connectControls();
     initialUpdate();
+    connect(&frame.history(), &ui::EditHistory::replayed, this, &CZelSatView::followReplay);
 }
 
 CZelSatView::~CZelSatView()
@@ -295,8 +307,35 @@ void CZelSatView::writeServCaption(int tvCount, int radioCount)
 
 void CZelSatView::noteEdit(const edit::EditResult& result)
 {
-    if (result.modifiesDocument())
-        m_frame.setModified(true);
+    m_frame.history().record(result);
+}
+
+void CZelSatView::followReplay(const edit::EditResult& touched)
+{
+    // Steps drop the selection of what they take out: what is left is there.
+    const SatRecord* shown = edit::selection().sat;
+    const int shownRow = m_tpRow;
+    int index = edit::satelliteIndex(touched.sat);
+    if (index < 0)
+        index = touched.sat ? touched.index : edit::satelliteIndex(shown);
+    {
+        ui::ExchangeGuard guard(m_exchanging);
+        QComboBox* box = m_ui->satCombo_1004;
+        box->clear();
+        for (const SatRecord* sat = dbState().satList; sat; sat = sat->next)
+            box->addItem(ui::fromRecordText(sat->name()));
+        box->setCurrentIndex(std::min(std::max(index, 0), box->count() - 1));
+    }
+    writeSatCaption();
+    showSatellite();
+    const SatRecord* sat = edit::selection().sat;
+    int row = tpRowOf(sat, touched.tp);
+    if (row < 0 && sat == touched.sat && touched.change == edit::Change::TpDeleted)
+        row = touched.index;
+    else if (row < 0 && sat == shown)
+        row = shownRow;
+    if (row >= 0)
+        selectTpRow(std::min(row, m_ui->tpList_1001->topLevelItemCount() - 1));
 }
 
 // ---- satellites

@@ -3,6 +3,7 @@
 #include "ui/ask_to_delete.h"
 #include "ui/command_ids.h"
 #include "ui/dialog_units.h"
+#include "ui/edit_history.h"
 #include "ui/field_exchange.h"
 #include "ui/flat_menu_style.h"
 #include "ui/main_frame.h"
@@ -101,6 +102,7 @@ CZelServView::CZelServView(CMainFrame& frame, QWidget* parent)
     // The database may have been replaced since the last view was shown.
     edit::clearSelection();
     fillList();
+    connect(&frame.history(), &ui::EditHistory::replayed, this, &CZelServView::followReplay);
 }
 
 CZelServView::~CZelServView()
@@ -382,10 +384,37 @@ void CZelServView::onNumberEdited(ServiceNumber which)
         fillList();
 }
 
-void CZelServView::noteEdit(const edit::EditResult& result)
+void CZelServView::noteEdit(const edit::EditResult& result, const QString& text)
 {
-    if (result.modifiesDocument())
-        m_frame.setModified(true);
+    m_frame.history().record(result, text);
+}
+
+int CZelServView::rowOf(const ServRecord* serv) const
+{
+    int row = 0;
+    for (const ServRecord* listed :
+         std::span(dbState().servTable.data(), static_cast<size_t>(dbState().servCount))) {
+        if (!edit::isOfKind(listed, m_kind))
+            continue;
+        if (listed == serv)
+            return row;
+        ++row;
+    }
+    return -1;
+}
+
+void CZelServView::followReplay(const edit::EditResult& touched)
+{
+    // Steps drop the selection of what they take out: what is left is listed.
+    const ServRecord* selected = edit::selection().serv;
+    fillList();
+    int row = rowOf(touched.serv);
+    if (row < 0)
+        row = rowOf(selected);
+    if (row < 0 && touched.change == edit::Change::ServiceDeleted)
+        row = std::min(touched.index, m_ui->servList_1052->count() - 1);
+    if (row >= 0)
+        selectRow(visibleRowNear(row));
 }
 
 // ---- commands
@@ -406,6 +435,7 @@ void CZelServView::onEditService()
     }
     if (!serv)
         return;
+    ui::EditHistory::Group group(m_frame.history(), tr("Edit Service"));
     noteEdit(edit::renameService(serv, ui::toRecordText(dialog.m_strName)));
     const int target = dialog.m_nIndex - 1;
     if (target == m_row)
@@ -439,7 +469,7 @@ void CZelServView::moveSelectionTo(int gap)
     const edit::EditResult result = edit::moveServices(m_kind, rows, to);
     if (!result.done())
         return;
-    noteEdit(result);
+    noteEdit(result, count > 1 ? tr("Move Services") : QString());
     const int first = std::min(rows.front(), to);
     const int last = std::max(rows.back(), to + count - 1);
     renumberRows(first, last);
@@ -508,8 +538,11 @@ void CZelServView::onDeleteService()
     std::vector<ServRecord*> doomed;
     for (int row : rows)
         doomed.push_back(dbState().servTable[size_t(places[size_t(row)])]);
-    for (ServRecord* gone : doomed)
-        noteEdit(edit::deleteService(gone));
+    {
+        ui::EditHistory::Group group(m_frame.history(), tr("Delete Services"));
+        for (ServRecord* gone : doomed)
+            noteEdit(edit::deleteService(gone));
+    }
     QListWidget* list = m_ui->servList_1052;
     {
         ui::ExchangeGuard guard(m_exchanging);
@@ -527,13 +560,13 @@ void CZelServView::onDeleteService()
 
 void CZelServView::onSortAlphabetic()
 {
-    noteEdit(edit::sortServicesByName(m_kind));
+    noteEdit(edit::sortServicesByName(m_kind), tr("Alphabetic Sort"));
     fillList();
 }
 
 void CZelServView::onSortSatellite()
 {
-    noteEdit(edit::sortServicesBySatellite());
+    noteEdit(edit::sortServicesBySatellite(), tr("Satellite Sort"));
     fillList();
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // What an edit of the channel database did: the views follow it, the frame
-// marks the document changed, and later features (undo, search) hook in here.
+// marks the document changed and keeps the step that takes it back.
 #include "db/records.h"
 
+#include <memory>
+
 namespace edit {
+
+class EditStep;
 
 enum class Change {
     None, // refused, or nothing to change
@@ -37,7 +41,8 @@ struct EditResult {
     Change change = Change::None;
     Refusal refusal = Refusal::None;
     // The records the edit added or changed, and their owners. After a
-    // deletion they name freed records: compare with them, never read them.
+    // deletion they name records out of the lists, which the step keeps
+    // until it goes: compare with them, never read them.
     SatRecord* sat = nullptr;
     TpRecord* tp = nullptr;
     ServRecord* serv = nullptr;
@@ -45,6 +50,9 @@ struct EditResult {
     // TPs in their satellite's list, services by row among their kind); for
     // a deletion the position it had.
     int index = -1;
+    // Takes the edit back and makes it again (see edit_step.h); null when
+    // nothing changed.
+    std::shared_ptr<EditStep> step{};
 
     bool done() const { return change != Change::None; }
     bool refusedFor(Refusal why) const { return refusal == why; }

@@ -31,6 +31,8 @@ enum CommandId : int {
     kCmdFileCompare = 32900,
     // The recent-file list of the File menu, most recent first.
     kCmdRecentFile1 = 57616,
+    kCmdEditUndo = 57643,
+    kCmdEditRedo = 57644,
     kCmdAbout = 57664,
     kCmdHelp = 57670,
     kCmdAppExit = 57665,

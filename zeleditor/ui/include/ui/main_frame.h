@@ -22,6 +22,7 @@ class QToolBar;
 class CZelEditorDoc;
 
 namespace ui {
+class EditHistory;
 class RecentFiles;
 }
 
@@ -78,9 +79,14 @@ public:
     const QString& documentName() const { return m_documentName; }
     // The file Save writes; empty while no file is loaded.
     const std::filesystem::path& documentPath() const { return m_documentPath; }
-    bool isModified() const { return m_modified; }
-    // The views set it when they change the database.
-    void setModified(bool modified) { m_modified = modified; }
+    // Unsaved changes: steps since the save, or a change the views hold
+    // before they store it (a position being typed).
+    bool isModified() const;
+    // True marks a change the views have not stored yet; false makes the
+    // database as it stands count as saved.
+    void setModified(bool modified);
+    // Where the views record their edits for Edit > Undo and Redo.
+    ui::EditHistory& history() const { return *m_history; }
     int serviceViewMode() const { return m_serviceViewMode; }
     link_dialog::PortSettings& portSettings() { return m_portSettings; }
     const std::vector<uint8_t>& image() const { return m_image; }
@@ -111,10 +117,15 @@ private:
     void showSatelliteView();
     int runTransferDialog(int mode, int* upPort);
     void shrinkToBlankForm();
+    // The database was replaced (Open, Close, an upload): no step undoes
+    // into it. `asSaved` when it is the document's file as it stands; an
+    // import passes false, so that it counts as changed until saved.
+    void startAfresh(bool asSaved = true);
 
     std::vector<uint8_t> m_image;
     std::unique_ptr<CZelEditorDoc> m_doc;
     std::unique_ptr<ui::RecentFiles> m_recentFiles;
+    ui::EditHistory* m_history = nullptr;
     link_dialog::PortSettings m_portSettings;
     std::map<int, QAction*> m_actions;
     std::map<int, ui::ViewFactory> m_viewFactories;
@@ -128,7 +139,7 @@ private:
     int m_viewId = 0;
     QString m_documentName;
     std::filesystem::path m_documentPath;
-    bool m_modified = false;
+    bool m_unstoredChange = false;
     bool m_keepBackups = true;
     std::set<std::filesystem::path> m_backedUp;
     int m_serviceViewMode = ui::kServiceModeTv;

@@ -100,6 +100,9 @@ private:
     void writeServCaption(int tvCount, int radioCount);
     // The document follows every edit that changed the database.
     void noteEdit(const edit::EditResult& result);
+    // After Undo or Redo: the lists anew, on the satellite and TP the step
+    // touched where they are still there.
+    void followReplay(const edit::EditResult& touched);
 
     CMainFrame& m_frame;
     std::unique_ptr<Ui::ZelSatView> m_ui;

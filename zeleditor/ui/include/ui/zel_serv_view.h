@@ -101,8 +101,13 @@ private:
     void onNumberEdited(edit::ServiceNumber which);
     QLineEdit* numberEdit(edit::ServiceNumber which) const;
 
-    // The document follows every edit that changed the database.
-    void noteEdit(const edit::EditResult& result);
+    // The document follows every edit that changed the database; `text`
+    // names the step in place of its kind's name.
+    void noteEdit(const edit::EditResult& result, const QString& text = QString());
+    // After Undo or Redo: the list anew, on the service the step touched.
+    void followReplay(const edit::EditResult& touched);
+    // The service's row among the kind; -1 when it is not listed.
+    int rowOf(const ServRecord* serv) const;
 
     CMainFrame& m_frame;
     std::unique_ptr<Ui::ZelServView> m_ui;

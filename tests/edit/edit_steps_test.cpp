@@ -1,0 +1,245 @@
+// The steps the edits return: undo brings back the very database the edit
+// found (the same records, the same bytes, the same channel order), redo
+// the one it left, in any order a stack allows; typed fields fold into one
+// step. Run under ASan, dropping steps in either state shows who frees what.
+#include <gtest/gtest.h>
+
+#include "db_fixture.h"
+
+#include "edit/edit_step.h"
+#include "edit/satellite_edits.h"
+#include "edit/selection.h"
+#include "edit/service_edits.h"
+#include "edit/tp_edits.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using namespace dbtest;
+using edit::EditResult;
+using edit::ServiceKind;
+
+// Everything a step must bring back, records by identity and by bytes.
+struct Snapshot {
+    std::vector<const void*> records;
+    std::vector<uint8_t> bytes;
+    std::vector<const ServRecord*> table;
+    int sats = 0;
+    int tps = 0;
+    bool operator==(const Snapshot&) const = default;
+};
+
+template <typename Record>
+void take(Snapshot& shot, const Record* record)
+{
+    shot.records.push_back(record);
+    shot.bytes.insert(shot.bytes.end(), record->stored.begin(), record->stored.end());
+}
+
+Snapshot snapshot()
+{
+    const DbState& s = dbState();
+    Snapshot shot;
+    for (const SatRecord* sat = s.satList; sat; sat = sat->next) {
+        take(shot, sat);
+        for (const TpRecord* tp = sat->firstTp; tp; tp = tp->next) {
+            take(shot, tp);
+            for (const ServRecord* serv = tp->firstServ; serv; serv = serv->next)
+                take(shot, serv);
+        }
+    }
+    shot.table.assign(s.servTable.begin(), s.servTable.begin() + s.servCount);
+    shot.sats = s.satCount;
+    shot.tps = s.tpCount;
+    return shot;
+}
+
+// Two satellites whose services interleave in the channel order, TV and
+// radio mixed, names out of order.
+struct Fixture {
+    SatRecord* astra;
+    SatRecord* hotBird;
+    TpRecord* astraTp1;
+    TpRecord* astraTp2;
+    TpRecord* hotBirdTp;
+    std::vector<ServRecord*> servs;
+};
+
+Fixture buildFixture()
+{
+    Fixture f{};
+    f.astra = addSat("Astra", 1);
+    f.hotBird = addSat("Hot Bird", 2);
+    f.astraTp1 = addTp(f.astra, 11000);
+    f.astraTp2 = addTp(f.astra, 11500, TpRecord::kHorizontal);
+    f.hotBirdTp = addTp(f.hotBird, 12000);
+    f.servs = {addServ(f.hotBirdTp, "Zdf"), addServ(f.astraTp1, "Ard"), addServ(f.astraTp2, "Radio B", 0),
+               addServ(f.astraTp1, "Kika"), addServ(f.hotBirdTp, "Radio A", 0), addServ(f.astraTp2, "Arte"),
+               addServ(f.astraTp1, "Bbc")};
+    return f;
+}
+
+struct StepCase {
+    const char* name;
+    std::function<EditResult(Fixture&)> edit;
+};
+
+const StepCase kSteps[] = {
+    {"AddSatellite", [](Fixture&) { return edit::addSatellite("Thor"); }},
+    {"RenameSatellite", [](Fixture& f) { return edit::renameSatellite(f.astra, "Astra 2"); }},
+    {"DeleteFirstSatellite", [](Fixture& f) { return edit::deleteSatellite(f.astra); }},
+    {"DeleteLastSatellite", [](Fixture& f) { return edit::deleteSatellite(f.hotBird); }},
+    {"Position", [](Fixture& f) { return edit::setPosition(f.hotBird, 0x0130); }},
+    {"LnbFrequency", [](Fixture& f) { return edit::setLnbFrequency(f.astra, edit::Lnb::High, 10600); }},
+    {"LnbType", [](Fixture& f) { return edit::setLnbType(f.astra, SatRecord::kLnbSingle); }},
+    {"Switch", [](Fixture& f) { return edit::setSwitchField(f.astra, edit::SwitchField::Diseqc, 3); }},
+    {"AddTp", [](Fixture& f) { return edit::addTp(f.astra, {12500, 22000, TpRecord::kVertical}); }},
+    {"EditTp", [](Fixture& f) { return edit::editTp(f.astra, f.astraTp2, {11600, 22000, TpRecord::kVertical}); }},
+    {"DeleteFirstTp", [](Fixture& f) { return edit::deleteTp(f.astra, f.astraTp1); }},
+    {"DeleteLastTp", [](Fixture& f) { return edit::deleteTp(f.astra, f.astraTp2); }},
+    {"DeleteFirstServiceOfItsTp", [](Fixture& f) { return edit::deleteService(f.servs[1]); }},
+    {"DeleteMiddleService", [](Fixture& f) { return edit::deleteService(f.servs[3]); }},
+    {"DeleteLastService", [](Fixture& f) { return edit::deleteService(f.servs[6]); }},
+    {"RenameService", [](Fixture& f) { return edit::renameService(f.servs[0], "ZDF HD"); }},
+    {"ServiceFlag", [](Fixture& f) { return edit::setServiceFlag(f.servs[3], edit::ServiceFlag::Lock, true); }},
+    {"VidZeroMakesRadio", [](Fixture& f) { return edit::setServiceNumber(f.servs[0], edit::ServiceNumber::Vid, 0); }},
+    {"MoveDown", [](Fixture&) { return edit::moveService(ServiceKind::Tv, 0, 3); }},
+    {"MoveUp", [](Fixture&) { return edit::moveService(ServiceKind::Radio, 1, 0); }},
+    {"MoveSeveral", [](Fixture&) { return edit::moveServices(ServiceKind::Tv, {0, 2}, 3); }},
+    {"Alphabetic", [](Fixture&) { return edit::sortServicesByName(ServiceKind::Tv); }},
+    {"Satellite", [](Fixture&) { return edit::sortServicesBySatellite(); }},
+};
+
+class EditSteps : public DbTest, public ::testing::WithParamInterface<StepCase> {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        edit::clearSelection();
+    }
+};
+
+TEST_P(EditSteps, UndoBringsBackWhatTheEditFoundAndRedoWhatItLeft)
+{
+    Fixture f = buildFixture();
+    const Snapshot found = snapshot();
+    EditResult result = GetParam().edit(f);
+    ASSERT_TRUE(result.done());
+    ASSERT_NE(result.step, nullptr);
+    const Snapshot left = snapshot();
+    ASSERT_NE(left, found);
+    std::shared_ptr<edit::EditStep> step = std::move(result.step);
+
+    const EditResult undone = step->undo();
+    EXPECT_EQ(snapshot(), found);
+    expectConsistent();
+    EXPECT_EQ(undone.change, result.change);
+    EXPECT_EQ(undone.index, result.index);
+    EXPECT_EQ(undone.step, nullptr);
+    step->redo();
+    EXPECT_EQ(snapshot(), left);
+    expectConsistent();
+    step->undo();
+    EXPECT_EQ(snapshot(), found);
+    // Dropped undone here and done below: each owns only what is out of the lists.
+    step.reset();
+    expectConsistent();
+}
+
+TEST_P(EditSteps, ADoneStepDroppedKeepsTheDatabaseAsTheEditLeftIt)
+{
+    Fixture f = buildFixture();
+    EditResult result = GetParam().edit(f);
+    const Snapshot left = snapshot();
+    result.step.reset();
+    EXPECT_EQ(snapshot(), left);
+    expectConsistent();
+}
+
+INSTANTIATE_TEST_SUITE_P(, EditSteps, ::testing::ValuesIn(kSteps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditSteps, StepsUndoInReverseOverRecordsLaterStepsTookOut)
+{
+    Fixture f = buildFixture();
+    const Snapshot found = snapshot();
+    // Each later step takes out what the earlier ones touched.
+    std::vector<std::shared_ptr<edit::EditStep>> steps;
+    for (EditResult r : {edit::renameService(f.servs[3], "KiKA"), edit::deleteService(f.servs[1]),
+                         edit::editTp(f.astra, f.astraTp1, {11010, 27500, TpRecord::kVertical}),
+                         edit::deleteTp(f.astra, f.astraTp1), edit::sortServicesByName(ServiceKind::Tv),
+                         edit::deleteSatellite(f.astra)}) {
+        ASSERT_NE(r.step, nullptr);
+        steps.push_back(r.step);
+    }
+    const Snapshot left = snapshot();
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+        (*step)->undo();
+    EXPECT_EQ(snapshot(), found);
+    EXPECT_EQ(f.servs[3]->prog_name(), "Kika");
+    for (const auto& step : steps)
+        step->redo();
+    EXPECT_EQ(snapshot(), left);
+    expectConsistent();
+    // Dropped from the bottom of the stack up, as a stack at its limit does.
+    steps.clear();
+    expectConsistent();
+}
+
+TEST_F(EditSteps, TakingOutDropsTheSelectionOfWhatGoes)
+{
+    Fixture f = buildFixture();
+    EditResult added = edit::addTp(f.hotBird, {12600, 27500, TpRecord::kVertical});
+    edit::selection() = {f.hotBird, added.tp, nullptr};
+    added.step->undo();
+    EXPECT_EQ(edit::selection().sat, f.hotBird);
+    EXPECT_EQ(edit::selection().tp, nullptr);
+
+    EditResult deleted = edit::deleteService(f.servs[2]);
+    deleted.step->undo();
+    edit::selection() = {f.astra, f.astraTp2, f.servs[2]};
+    deleted.step->redo();
+    EXPECT_EQ(edit::selection().serv, nullptr);
+    EXPECT_EQ(edit::selection().tp, f.astraTp2);
+}
+
+TEST_F(EditSteps, TypedFieldFoldsIntoOneStepAndBackToTheStartIntoNone)
+{
+    SatRecord* sat = addSat("Sat", 1);
+    sat->set_lnb_low(9750);
+    const Snapshot found = snapshot();
+    EditResult first = edit::setLnbFrequency(sat, edit::Lnb::Low, 1);
+    for (int typed : {10, 106, 1060, 10600})
+        EXPECT_TRUE(first.step->absorb(*edit::setLnbFrequency(sat, edit::Lnb::Low, typed).step));
+    EXPECT_FALSE(first.step->changesNothing());
+    // Another field, another record or another kind of edit starts a step of its own.
+    EXPECT_FALSE(first.step->absorb(*edit::setLnbFrequency(sat, edit::Lnb::High, 5).step));
+    EXPECT_FALSE(first.step->absorb(*edit::setLnbType(sat, SatRecord::kLnbSingle).step));
+    EXPECT_FALSE(first.step->absorb(*edit::setLnbFrequency(addSat("Other", 2), edit::Lnb::Low, 5).step));
+    edit::setLnbType(sat, SatRecord::kLnbUniversal);
+    edit::setLnbFrequency(sat, edit::Lnb::High, 0);
+    edit::deleteSatellite(dbState().satList->next);
+
+    first.step->undo();
+    EXPECT_EQ(snapshot(), found);
+    first.step->redo();
+    EXPECT_EQ(sat->lnb_low(), 10600);
+    EXPECT_TRUE(first.step->absorb(*edit::setLnbFrequency(sat, edit::Lnb::Low, 9750).step));
+    EXPECT_TRUE(first.step->changesNothing());
+}
+
+TEST_F(EditSteps, UndoRestoresOnlyTheBytesTheEditChanged)
+{
+    SatRecord* sat = addSat("Sat", 1);
+    ServRecord* serv = addServ(addTp(sat, 11000), "Ard");
+    EditResult renamed = edit::renameService(serv, "ARD");
+    // A save renumbers the TP id after the edit.
+    serv->set_tp_id(7);
+    renamed.step->undo();
+    EXPECT_EQ(serv->prog_name(), "Ard");
+    EXPECT_EQ(serv->tp_id(), 7);
+}
+
+} // namespace

@@ -1,0 +1,361 @@
+// Edit > Undo and Redo over the demo file on the offscreen platform: every
+// kind of edit the views make, undone back to a database byte-identical to
+// the saved file and redone to the edited one, with the modified flag
+// following; the steps' names in the menu; the views following a step; and
+// Open and Close starting a new history.
+#include "frame_fixture.h"
+#include "gui_fixture.h"
+
+#include "db_fixture.h"
+
+#include "ui/command_ids.h"
+#include "ui/edit_history.h"
+#include "ui/zel_sat_view.h"
+#include "ui/zel_serv_view.h"
+
+#include "db/image.h"
+#include "edit/selection.h"
+#include "edit/service_edits.h"
+#include "edit/tp_edits.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QRegularExpression>
+#include <QTest>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTreeWidget>
+#include <QUndoStack>
+
+#include <functional>
+
+namespace {
+
+using namespace gui_test;
+
+using Sat = CZelSatView;
+using Serv = CZelServView;
+
+class UndoRedoTest : public EditorViewTest {
+public:
+    // The demo file, with `prepare`'s changes saved as the document's file.
+    void openSaved(const std::function<void()>& prepare = {})
+    {
+        m_frame->openFile(demoImagePath());
+        if (prepare)
+            prepare();
+        m_files.chooseSave(path("saved.bin"));
+        m_frame->onFileSaveAs();
+        ASSERT_FALSE(m_frame->isModified());
+        m_saved = readBytes(path("saved.bin"));
+        ASSERT_FALSE(m_saved.empty());
+    }
+    std::vector<uint8_t> image() const
+    {
+        EXPECT_EQ(DB_BuildImage(), DB_OK);
+        return m_frame->image();
+    }
+
+    Sat* satView()
+    {
+        m_frame->action(ui::kCmdViewSatellite)->trigger();
+        return qobject_cast<Sat*>(m_frame->currentView());
+    }
+    Serv* tvPage()
+    {
+        m_frame->action(ui::kCmdViewTv)->trigger();
+        return qobject_cast<Serv*>(m_frame->currentView());
+    }
+    template <typename T>
+    T* control(int id) const
+    {
+        T* found = findControl<T>(m_frame->currentView(), id);
+        EXPECT_NE(found, nullptr) << "control " << id;
+        return found;
+    }
+    void choose(int id, int index)
+    {
+        auto* box = control<QComboBox>(id);
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+    void selectTpRow(int row)
+    {
+        auto* list = control<QTreeWidget>(Sat::kIdcTpList);
+        list->setCurrentItem(list->topLevelItem(row));
+    }
+    void selectServiceRows(std::initializer_list<int> rows)
+    {
+        auto* list = control<QListWidget>(Serv::kIdcServList);
+        list->setCurrentRow(*rows.begin());
+        for (int row : rows)
+            list->item(row)->setSelected(true);
+    }
+    QStringList serviceRows() const
+    {
+        QStringList texts;
+        auto* list = control<QListWidget>(Serv::kIdcServList);
+        for (int i = 0; i < list->count(); ++i)
+            texts << (list->isRowHidden(i) ? QStringLiteral("(hidden)") : list->item(i)->text());
+        return texts;
+    }
+    static void answerDialog(const std::function<void(QDialog*)>& fill)
+    {
+        whenModalOpens([fill](QDialog* dialog) {
+            fill(dialog);
+            dialog->accept();
+        });
+    }
+    static void answerLine(const char* name, const QString& text)
+    {
+        answerDialog([=](QDialog* d) { d->findChild<QLineEdit*>(name)->setText(text); });
+    }
+    static void answerTp(const QString& frequency)
+    {
+        answerDialog([=](QDialog* d) {
+            d->findChild<QLineEdit*>("frequencyEdit")->setText(frequency);
+            d->findChild<QLineEdit*>("symbolRateEdit")->setText("27500");
+        });
+    }
+    static void answerService(const QString& name, const QString& index)
+    {
+        answerDialog([=](QDialog* d) {
+            if (!name.isNull())
+                d->findChild<QLineEdit*>("nameEdit")->setText(name);
+            d->findChild<QLineEdit*>("indexEdit")->setText(index);
+        });
+    }
+
+    QAction* undo() const { return m_frame->action(ui::kCmdEditUndo); }
+    QAction* redo() const { return m_frame->action(ui::kCmdEditRedo); }
+    bool canUndo() const { return m_frame->history().stack().canUndo(); }
+
+    std::vector<uint8_t> m_saved;
+};
+
+enum class Page { Satellite, Tv };
+
+struct RoundTrip {
+    const char* name;
+    Page page;
+    std::function<void(UndoRedoTest&)> edit;
+    const char* step; // its name in the Edit menu
+    std::function<void()> prepare = {};
+};
+
+const RoundTrip kRoundTrips[] = {
+    {"AddSatellite", Page::Satellite, [](UndoRedoTest& t) { t.answerLine("nameEdit", "Thor"); qobject_cast<Sat*>(t.m_frame->currentView())->onAddSatellite(); }, "Add Satellite"},
+    {"RenameSatellite", Page::Satellite, [](UndoRedoTest& t) { t.answerLine("nameEdit", "Astra 1"); qobject_cast<Sat*>(t.m_frame->currentView())->onRenameSatellite(); }, "Rename Satellite"},
+    {"DeleteSatellite", Page::Satellite, [](UndoRedoTest& t) { t.m_boxes.answer(QMessageBox::Yes); qobject_cast<Sat*>(t.m_frame->currentView())->onDeleteSatellite(); }, "Delete Satellite"},
+    {"Position", Page::Satellite, [](UndoRedoTest& t) {
+         t.control<QLineEdit>(Sat::kIdcDegree)->setText("42");
+         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+         QCoreApplication::sendEvent(t.control<QLineEdit>(Sat::kIdcDegree), &out);
+     }, "Satellite Position"},
+    {"TypedLnbFrequency", Page::Satellite, [](UndoRedoTest& t) {
+         for (const char* typed : {"1", "10", "107", "1075", "10750"})
+             t.control<QComboBox>(Sat::kIdcLnbLow)->lineEdit()->setText(typed);
+     }, "LNB Setting"},
+    {"LnbType", Page::Satellite, [](UndoRedoTest& t) { t.choose(Sat::kIdcLnbType, 1); }, "LNB Setting"},
+    {"Switch", Page::Satellite, [](UndoRedoTest& t) { t.choose(Sat::kIdcTone, 2); }, "Switch Setting"},
+    {"AddTp", Page::Satellite, [](UndoRedoTest& t) { t.answerTp("12345"); qobject_cast<Sat*>(t.m_frame->currentView())->onAddTp(); }, "Add Transponder"},
+    {"EditTp", Page::Satellite, [](UndoRedoTest& t) { t.selectTpRow(1); t.answerTp("12346"); qobject_cast<Sat*>(t.m_frame->currentView())->onEditTp(); }, "Edit Transponder"},
+    {"DeleteTp", Page::Satellite, [](UndoRedoTest& t) { t.selectTpRow(1); t.m_boxes.answer(QMessageBox::Yes); qobject_cast<Sat*>(t.m_frame->currentView())->onDeleteTp(); }, "Delete Transponder"},
+    {"ServiceFlag", Page::Tv, [](UndoRedoTest& t) { t.selectServiceRows({2}); t.control<QCheckBox>(Serv::kIdcCas)->click(); }, "Service Flag"},
+    {"TypedServiceNumber", Page::Tv, [](UndoRedoTest& t) {
+         t.selectServiceRows({2});
+         for (const char* typed : {"4", "42", "421"})
+             t.control<QLineEdit>(Serv::kIdcSid)->setText(typed);
+     }, "Service Number"},
+    {"VidZeroMakesARadioService", Page::Tv, [](UndoRedoTest& t) { t.selectServiceRows({2}); t.control<QLineEdit>(Serv::kIdcVid)->setText("0"); }, "Service Number"},
+    {"RenameService", Page::Tv, [](UndoRedoTest& t) { t.selectServiceRows({2}); t.answerService("Renamed", "3"); qobject_cast<Serv*>(t.m_frame->currentView())->onEditService(); }, "Rename Service"},
+    {"MoveServiceFromTheDialog", Page::Tv, [](UndoRedoTest& t) { t.selectServiceRows({2}); t.answerService(QString(), "9"); qobject_cast<Serv*>(t.m_frame->currentView())->onEditService(); }, "Move Service"},
+    {"RenameAndMoveService", Page::Tv, [](UndoRedoTest& t) { t.selectServiceRows({9}); t.answerService("Renamed", "1"); qobject_cast<Serv*>(t.m_frame->currentView())->onEditService(); }, "Edit Service"},
+    {"DeleteService", Page::Tv, [](UndoRedoTest& t) { t.selectServiceRows({0}); t.m_boxes.answer(QMessageBox::Yes); qobject_cast<Serv*>(t.m_frame->currentView())->onDeleteService(); }, "Delete Service"},
+    {"DeleteServices", Page::Tv, [](UndoRedoTest& t) { t.selectServiceRows({1, 4, 20}); t.m_boxes.answer(QMessageBox::Yes); qobject_cast<Serv*>(t.m_frame->currentView())->onDeleteService(); }, "Delete Services"},
+    {"DragSeveral", Page::Tv, [](UndoRedoTest& t) { t.selectServiceRows({0, 3, 5}); qobject_cast<Serv*>(t.m_frame->currentView())->moveSelectionTo(12); }, "Move Services"},
+    {"Alphabetic", Page::Tv, [](UndoRedoTest& t) { qobject_cast<Serv*>(t.m_frame->currentView())->onSortAlphabetic(); }, "Alphabetic Sort"},
+    {"Satellite", Page::Tv, [](UndoRedoTest& t) { qobject_cast<Serv*>(t.m_frame->currentView())->onSortSatellite(); }, "Satellite Sort",
+     [] { edit::sortServicesByName(edit::ServiceKind::Tv); }},
+};
+
+void PrintTo(const RoundTrip& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class RoundTrips : public UndoRedoTest, public ::testing::WithParamInterface<RoundTrip> {};
+
+TEST_P(RoundTrips, UndoGivesTheSavedFileBackAndRedoTheEdit)
+{
+    const RoundTrip& c = GetParam();
+    openSaved(c.prepare);
+    ASSERT_NE(c.page == Page::Satellite ? static_cast<QWidget*>(satView()) : tvPage(), nullptr);
+    EXPECT_FALSE(undo()->isEnabled());
+    EXPECT_EQ(undo()->text(), "&Undo");
+
+    c.edit(*this);
+    EXPECT_TRUE(m_frame->isModified());
+    EXPECT_EQ(undo()->text(), QStringLiteral("&Undo %1").arg(c.step));
+    EXPECT_EQ(m_frame->history().stack().count(), 1) << "one step";
+    const std::vector<uint8_t> edited = image();
+    ASSERT_NE(edited, m_saved);
+
+    undo()->trigger();
+    EXPECT_FALSE(m_frame->isModified());
+    EXPECT_TRUE(image() == m_saved) << "undone";
+    EXPECT_EQ(redo()->text(), QStringLiteral("&Redo %1").arg(c.step));
+    dbtest::expectConsistent();
+
+    redo()->trigger();
+    EXPECT_TRUE(m_frame->isModified());
+    EXPECT_TRUE(image() == edited) << "redone";
+
+    undo()->trigger();
+    EXPECT_TRUE(image() == m_saved) << "undone again";
+    EXPECT_FALSE(m_frame->isModified());
+    dbtest::expectConsistent();
+    EXPECT_TRUE(m_boxes.shown().size() <= 1u) << m_boxes.texts().join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, RoundTrips, ::testing::ValuesIn(kRoundTrips),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UndoRedoTest, CtrlZUndoesAndCtrlShiftZOrCtrlYRedo)
+{
+    openSaved();
+    tvPage()->onSortAlphabetic();
+    const std::vector<uint8_t> sorted = image();
+    m_frame->show();
+    QApplication::setActiveWindow(m_frame.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
+    auto* list = control<QListWidget>(Serv::kIdcServList);
+    list->setFocus();
+
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(image() == m_saved);
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(image() == sorted);
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(list, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(image() == sorted);
+}
+
+TEST_F(UndoRedoTest, TheSavedStateMovesWithEachSave)
+{
+    openSaved();
+    Serv* page = tvPage();
+    page->onSortAlphabetic();
+    m_frame->onFileSave();
+    EXPECT_FALSE(m_frame->isModified());
+    const std::vector<uint8_t> sorted = readBytes(path("saved.bin"));
+
+    undo()->trigger();
+    EXPECT_TRUE(m_frame->isModified());
+    EXPECT_TRUE(image() == m_saved);
+    redo()->trigger();
+    EXPECT_FALSE(m_frame->isModified());
+    EXPECT_TRUE(image() == sorted);
+}
+
+TEST_F(UndoRedoTest, TypingAFieldBackToItsValueLeavesNoStep)
+{
+    openSaved();
+    satView();
+    QLineEdit* lnb = control<QComboBox>(Sat::kIdcLnbLow)->lineEdit();
+    const QString stored = lnb->text();
+    lnb->setText("1");
+    EXPECT_TRUE(m_frame->isModified());
+    lnb->setText(stored);
+    EXPECT_FALSE(canUndo());
+    EXPECT_FALSE(m_frame->isModified());
+}
+
+TEST_F(UndoRedoTest, AnEditAfterAnUndoDropsTheStepsAhead)
+{
+    openSaved();
+    Serv* page = tvPage();
+    page->onSortAlphabetic();
+    undo()->trigger();
+    selectServiceRows({0});
+    control<QCheckBox>(Serv::kIdcCas)->click();
+    EXPECT_FALSE(redo()->isEnabled());
+    EXPECT_EQ(undo()->text(), "&Undo Service Flag");
+    undo()->trigger();
+    EXPECT_FALSE(undo()->isEnabled());
+    EXPECT_TRUE(image() == m_saved);
+}
+
+TEST_F(UndoRedoTest, OpenAndCloseStartANewHistory)
+{
+    openSaved();
+    tvPage()->onSortAlphabetic();
+    ASSERT_TRUE(canUndo());
+    m_frame->openFile(path("saved.bin"));
+    EXPECT_FALSE(canUndo());
+    EXPECT_FALSE(undo()->isEnabled());
+    EXPECT_FALSE(m_frame->isModified());
+
+    tvPage()->onSortAlphabetic();
+    m_boxes.answer(QMessageBox::No); // do not save
+    EXPECT_EQ(m_frame->onFileClose(), CMainFrame::kClosed);
+    EXPECT_FALSE(canUndo());
+    EXPECT_FALSE(redo()->isEnabled());
+    EXPECT_FALSE(m_frame->isModified());
+}
+
+TEST_F(UndoRedoTest, TheServicePageFollowsAStepWithItsFilterOn)
+{
+    openSaved();
+    Serv* page = tvPage();
+    page->setFilter("HD");
+    const QStringList filtered = serviceRows();
+    const int row = static_cast<int>(filtered.indexOf(QRegularExpression(".*HD.*")));
+    ASSERT_GE(row, 0);
+    const QString name = filtered[row];
+    selectServiceRows({row});
+    m_boxes.answer(QMessageBox::Yes);
+    page->onDeleteService();
+    ASSERT_NE(serviceRows(), filtered);
+
+    undo()->trigger();
+    EXPECT_EQ(serviceRows(), filtered);
+    EXPECT_EQ(page->selectedRow(), row);
+    EXPECT_EQ(page->selectedRows(), std::vector<int>{row});
+    EXPECT_EQ(edit::selection().serv, edit::serviceAtRow(edit::ServiceKind::Tv, row));
+    redo()->trigger();
+    EXPECT_NE(serviceRows().value(row), name);
+    const int selected = page->selectedRow();
+    EXPECT_TRUE(selected < 0 || serviceRows()[selected] != "(hidden)");
+}
+
+TEST_F(UndoRedoTest, TheSatelliteViewFollowsAStepOnTheSatelliteItTouched)
+{
+    openSaved();
+    Sat* view = satView();
+    choose(Sat::kIdcSatCombo, 2);
+    const QString name = control<QComboBox>(Sat::kIdcSatCombo)->currentText();
+    const int tps = control<QTreeWidget>(Sat::kIdcTpList)->topLevelItemCount();
+    selectTpRow(1);
+    m_boxes.answer(QMessageBox::Yes);
+    view->onDeleteTp();
+    choose(Sat::kIdcSatCombo, 0);
+
+    undo()->trigger();
+    EXPECT_EQ(control<QComboBox>(Sat::kIdcSatCombo)->currentText(), name);
+    EXPECT_EQ(control<QTreeWidget>(Sat::kIdcTpList)->topLevelItemCount(), tps);
+    EXPECT_EQ(view->selectedTpRow(), 1);
+    EXPECT_EQ(edit::selection().tp, edit::tpAt(edit::selection().sat, 1));
+
+    m_boxes.answer(QMessageBox::Yes);
+    view->onDeleteSatellite();
+    undo()->trigger();
+    EXPECT_EQ(control<QComboBox>(Sat::kIdcSatCombo)->currentText(), name);
+    EXPECT_EQ(control<QComboBox>(Sat::kIdcSatCombo)->currentIndex(), 2);
+}
+
+} // namespace
