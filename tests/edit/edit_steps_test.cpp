@@ -11,6 +11,7 @@
 #include "edit/selection.h"
 #include "edit/service_edits.h"
 #include "edit/tp_edits.h"
+#include "case_name.h"
 
 #include <functional>
 #include <vector>
@@ -159,7 +160,7 @@ TEST_P(EditSteps, ADoneStepDroppedKeepsTheDatabaseAsTheEditLeftIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(, EditSteps, ::testing::ValuesIn(kSteps),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::CaseName());
 
 TEST_F(EditSteps, StepsUndoInReverseOverRecordsLaterStepsTookOut)
 {

@@ -17,6 +17,7 @@
 #include "edit/selection.h"
 #include "edit/service_edits.h"
 #include "edit/tp_edits.h"
+#include "case_name.h"
 
 #include <QAction>
 #include <QApplication>
@@ -223,7 +224,7 @@ TEST_P(RoundTrips, UndoGivesTheSavedFileBackAndRedoTheEdit)
 }
 
 INSTANTIATE_TEST_SUITE_P(, RoundTrips, ::testing::ValuesIn(kRoundTrips),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::CaseName());
 
 TEST_F(UndoRedoTest, CtrlZUndoesAndCtrlShiftZOrCtrlYRedo)
 {

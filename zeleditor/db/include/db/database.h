@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "db/count_indexed.h"
 #include "db/records.h"
 
 constexpr int kServiceTableSize = 7000;
@@ -38,12 +39,12 @@ struct DbState {
     int satCount = 0;
     int tpCount = 0;
     // The service count is the table's count.
-    std::array<ServRecord*, kServiceTableSize> servTable{};
+    CountIndexed<ServRecord*, kServiceTableSize> servTable{};
     int servCount = 0;
     // Records waiting to be linked under their owners; empty outside a load or an upload.
     TpRecord* tpPool = nullptr;
     ServRecord* servPool = nullptr;
-    std::array<FavGroup, kFavGroupCount> favGroups{};
+    CountIndexed<FavGroup, kFavGroupCount> favGroups{};
     DbLoadLoss loadLoss;
 };
 
