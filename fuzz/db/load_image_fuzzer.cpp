@@ -11,7 +11,7 @@
 #include "database_lists.h"
 #include "db/database.h"
 #include "db/image.h"
-#include "flash/fs_state.h"
+#include "fs_state.h"
 #include "fuzz_check.h"
 #include "fuzz_image.h"
 
