@@ -84,7 +84,7 @@ int DB_ReadSatList()
             delete sat;
             return DB_ERR_SHORT;
         }
-        appendLinked(s.satList, tail, sat);
+        db::chain::append(s.satList, tail, sat);
         ++s.satCount;
     }
     return s.satCount;
@@ -108,7 +108,7 @@ int DB_ReadTpList()
             return DB_ERR_SHORT;
         }
         tp->tp_id = int16_t(s.tpCount++);
-        appendLinked(s.tpPool, tail, tp);
+        db::chain::append(s.tpPool, tail, tp);
     }
     return s.tpCount;
 }
@@ -132,7 +132,7 @@ int DB_ReadServList()
             delete serv;
             return DB_ERR_SHORT;
         }
-        appendLinked(s.servPool, tail, serv);
+        db::chain::append(s.servPool, tail, serv);
         static_cast<void>(DB_AddServToTable(serv)); // the loop's bound keeps room
     }
     return read;

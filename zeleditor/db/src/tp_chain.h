@@ -1,0 +1,14 @@
+#pragma once
+#include "db/record_chain.h"
+#include "db/records.h"
+
+namespace db {
+
+// Frees a chain of TPs with the services under each; the head is null
+// afterwards. Returns how many TPs went.
+inline int freeTpChain(TpRecord*& head)
+{
+    return chain::freeAll(head, [](TpRecord* tp) { chain::freeAll(tp->firstServ); });
+}
+
+} // namespace db
