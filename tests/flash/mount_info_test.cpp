@@ -43,6 +43,7 @@ TEST_F(FlashMountInfo, ScanTellsWhatTheControlBlockHeld)
         EXPECT_EQ(info.files.size(), c.files) << c.what;
         EXPECT_EQ(info.writePointer, 0x1B0000u) << c.what;
         EXPECT_EQ(info.spareBlock, 28) << c.what;
+        EXPECT_EQ(info.capacity, 3 * FS_BLOCK_SIZE) << c.what;
     }
 }
 

@@ -17,7 +17,8 @@ int FS_GetMountInfo(FS_MOUNT_INFO* info)
     if (info == nullptr || !flash::detail::isMounted())
         return FS_ERR_PARAM;
     const FsState& s = FS_State();
-    *info = {s.ctrlScan, s.writePointer, s.spareBlock, s.bytesUsed, {}};
+    const uint32_t capacity = (s.dataBlocks - 1u) * FS_BLOCK_SIZE;
+    *info = {s.ctrlScan, s.writePointer, s.spareBlock, s.bytesUsed, capacity, {}};
     for (const auto& id : s.ids)
         if (id)
             info->files.push_back(describeFile(*id));

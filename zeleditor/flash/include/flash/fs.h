@@ -155,6 +155,7 @@ struct FS_MOUNT_INFO {
     uint32_t writePointer = 0;
     uint8_t spareBlock = 0;
     uint32_t bytesUsed = 0;
+    uint32_t capacity = 0; // what the files may hold together: the data blocks but the spare
     std::vector<FS_FILE_INFO> files; // in ID-table order
 };
 // Returns FS_SUCCESS with *info filled;
