@@ -8,7 +8,7 @@
 
 #include "db/database.h"
 #include "db/image.h"
-#include "flash/fs_state.h"
+#include "flash/fs.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "database_lists.h"
 #include "db/database.h"
 #include "db/image.h"
-#include "flash/fs_state.h"
+#include "flash/fs.h"
 #include "fuzz_check.h"
 #include "fuzz_image.h"
 
@@ -65,11 +65,12 @@ bool imageFromFiles(const uint8_t* data, size_t size)
 {
     const std::vector<FileInput> files = splitFiles(data, size);
     check(FS_Init(&FS_EDITOR_INIT_PARAM) == FS_SUCCESS);
-    const size_t capacity = size_t(FS_State().dataBlocks - 1) * FS_BLOCK_SIZE;
+    FS_MOUNT_INFO mount;
+    check(FS_GetMountInfo(&mount) == FS_SUCCESS);
     size_t total = 0;
     for (const FileInput& file : files)
         total += file.size;
-    if (total > capacity) {
+    if (total > mount.capacity) {
         static_cast<void>(FS_Terminate()); // a fresh mount: nothing to lose
         return false;
     }
@@ -93,7 +94,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     std::vector<uint8_t>& image = erasedImage();
-    FS_ResetState();
     DB_ResetState();
     FS_SetImage(image.data());
     if (data[0] & 2) {
@@ -116,7 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else {
         check(dbState().satList == nullptr && dbState().servCount == 0);
     }
+    FS_MOUNT_INFO mount;
+    check(FS_GetMountInfo(&mount) == FS_ERR_PARAM); // loads and builds leave nothing mounted
     DB_ResetState();
-    FS_ResetState();
+    FS_SetImage(nullptr);
     return 0;
 }

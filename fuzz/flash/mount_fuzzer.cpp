@@ -3,7 +3,7 @@
 // fills the image from the start of the control block; the rest stays
 // erased. An odd first byte reseals the last control record's CRC, so that
 // the checks behind the CRC see the fuzzer's changes.
-#include "flash/fs_state.h"
+#include "fs_state.h"
 #include "fuzz_check.h"
 #include "fuzz_image.h"
 

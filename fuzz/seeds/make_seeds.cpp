@@ -93,7 +93,7 @@ std::vector<uint8_t> readFile(const char* name)
     uint8_t chunk[4096];
     for (uint32_t got; (got = FS_FileRead(chunk, 1, sizeof chunk, file)) > 0;)
         contents.insert(contents.end(), chunk, chunk + got);
-    FS_FileClose(file);
+    require(FS_FileClose(file) == FS_SUCCESS, "close refused");
     return contents;
 }
 
@@ -185,7 +185,7 @@ std::optional<std::vector<uint8_t>> filesInput()
     for (const char* name : kDatabaseFiles) {
         const std::vector<uint8_t> bytes = readFile(name);
         if (bytes.size() >= 0xFFFF) {
-            FS_Terminate();
+            static_cast<void>(FS_Terminate()); // only files were read: nothing to lose
             return std::nullopt;
         }
         input.push_back(uint8_t(bytes.size()));

@@ -1,6 +1,6 @@
 #include "fuzz_image.h"
 
-#include "flash/fs_state.h"
+#include "flash/fs.h"
 #include "image_mutation.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 
 #include "db/image.h"
 #include "db_fixture.h"
-#include "flash/fs_state.h"
+#include "flash/fs.h"
 
 namespace dbtest {
 
@@ -58,17 +58,24 @@ inline Bytes imageHolding(const std::map<std::string, Bytes>& files)
     return image;
 }
 
+// Lets go of a mount that a failed test left behind, and of the image.
+inline void detachFlash()
+{
+    static_cast<void>(FS_Terminate()); // refused when nothing is mounted
+    FS_SetImage(nullptr);
+}
+
 class ImageTest : public DbTest {
 protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        FS_ResetState();
+        detachFlash();
         FS_SetImage(m_image.data());
     }
     void TearDown() override
     {
-        FS_ResetState();
+        detachFlash();
         DbTest::TearDown();
     }
 

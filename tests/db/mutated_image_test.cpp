@@ -51,7 +51,6 @@ TEST_F(DbMutatedImages, LoadSoundlyOrFailCleanly)
             mutator.mutate(m_image, FS_BLOCK_SIZE, FS_BLOCK_SIZE + 0x4000, 6);
             break;
         }
-        FS_ResetState();
         FS_SetImage(m_image.data());
         const int result = DB_LoadImage();
         ASSERT_TRUE(result == DB_OK || result == DB_ERR_FILE) << result;

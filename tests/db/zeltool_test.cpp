@@ -11,8 +11,8 @@
 #include "child_process.h"
 #include "command.h"
 #include "db/database.h"
-#include "flash/fs_state.h"
 #include "image_fixture.h"
+#include "image_mutation.h"
 #include "pipe_unblocker.h"
 #include "save_targets.h"
 
@@ -37,7 +37,7 @@ protected:
     {
         fs::remove_all(m_dir);
         DB_ResetState();
-        FS_ResetState();
+        dbtest::detachFlash();
     }
 
     Outcome run(std::vector<std::string> args)
@@ -143,6 +143,35 @@ TEST_F(Zeltool, CheckRefusesShortAndUnloadableFiles)
     EXPECT_EQ(erased.status, 1);
     EXPECT_NE(erased.out.find("control records: none"), std::string::npos);
     EXPECT_NE(erased.err.find("bad file system"), std::string::npos);
+}
+
+// The mount's own scan speaks: a refused last record is told, dirty bytes
+// after a sound one are not (the record is taken and the files are there).
+TEST_F(Zeltool, CheckTellsARefusedLastRecordOnly)
+{
+    ASSERT_EQ(run({"build", write("db.json", kDatabase), path("db.bin")}).status, 0);
+    const std::string sound = read(path("db.bin"));
+    const auto last =
+        flashtest::lastControlRecord(std::span(reinterpret_cast<const uint8_t*>(sound.data()), sound.size()));
+    ASSERT_TRUE(last);
+    char where[48];
+    std::snprintf(where, sizeof where, "the last at offset 0x%05zX, %zu bytes", last->offset, last->size);
+    std::string dirtyTail = sound;
+    dirtyTail[last->offset + last->size + 40] = 0;
+    std::string badCrc = sound;
+    badCrc[last->offset + last->size - 1] ^= 0x01;
+    const Outcome dirty = run({"check", write("dirty.bin", dirtyTail)});
+    EXPECT_EQ(dirty.status, 0) << dirty.err;
+    EXPECT_NE(dirty.out.find(where), std::string::npos) << dirty.out;
+    EXPECT_EQ(dirty.out.find("invalid"), std::string::npos) << dirty.out;
+    EXPECT_NE(dirty.out.find("file satlist.txt: 108 bytes"), std::string::npos) << dirty.out;
+    const Outcome refused = run({"check", write("bad_crc.bin", badCrc)});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.out.find(where), std::string::npos) << refused.out;
+    EXPECT_NE(refused.out.find("the last control record is invalid: mounted as an empty file system"),
+              std::string::npos)
+        << refused.out;
+    EXPECT_EQ(refused.out.find("file satlist.txt"), std::string::npos) << refused.out;
 }
 
 TEST_F(Zeltool, ExportWritesTheRows)

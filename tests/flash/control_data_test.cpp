@@ -129,7 +129,7 @@ TEST_F(FlashControlData, ShortFlashWritesAreReported)
     EXPECT_EQ(FS_FileWrite(data.data(), 1, 20000, desc), 0u);
     for (const FS_EXTENT& e : FS_FindID("f")->extents)
         EXPECT_EQ(e.state, FS_EXTENT_IN_FLASH);
-    EXPECT_EQ(FS_State().bytesUsed, FS_FileSize(FS_FindID("f")));
+    EXPECT_EQ(FS_State().bytesUsed, FS_IdSize(FS_FindID("f")));
     FS_DESC* other = FS_FileOpen("g", "w");
     write(other, pattern(10, 3));
     EXPECT_EQ(FS_Terminate(), FS_ERR_SHORT_TRANSFER);

@@ -1,7 +1,7 @@
 #pragma once
 // Fixture and helpers shared by the data manager's tests.
 #include "flash/control_record.h"
-#include "flash/fs_state.h"
+#include "fs_state.h"
 #include "nor_device.h"
 
 #include <gtest/gtest.h>

@@ -1,38 +1,14 @@
 #include <cstdio>
-#include <cstring>
 
 #include "command.h"
 #include "db/database.h"
 #include "db/image.h"
-#include "flash/control_record.h"
-#include "flash/fs_state.h"
+#include "flash/fs.h"
 #include "image_file.h"
 
 namespace zeltool {
 
 namespace {
-
-struct RecordSpan {
-    uint32_t offset;
-    uint32_t size;
-};
-
-// The records one after another from the control block's start, as the
-// mount's scan walks them.
-std::vector<RecordSpan> scanControlRecords(const std::vector<uint8_t>& image)
-{
-    std::vector<RecordSpan> records;
-    uint32_t offset = 0;
-    while (offset + flash::kCtrlScanHeaderSize < FS_BLOCK_SIZE &&
-           std::memcmp(&image[offset], flash::kCtrlMagic, flash::kCtrlMagicSize) == 0) {
-        const uint32_t size = db::loadU32(&image[offset + flash::kCtrlSizeOffset]);
-        if (size < flash::kCtrlMinRecordSize || size > FS_BLOCK_SIZE - offset)
-            break;
-        records.push_back({offset, size});
-        offset += size;
-    }
-    return records;
-}
 
 std::string hex(uint32_t value, int digits)
 {
@@ -41,39 +17,46 @@ std::string hex(uint32_t value, int digits)
     return text;
 }
 
+void printScan(const FS_CTRL_SCAN& scan, std::ostream& out)
+{
+    if (scan.records == 0) {
+        out << "control records: none\n";
+        return;
+    }
+    out << "control records: " << scan.records << ", the last at offset " << hex(scan.lastRecordOffset, 5) << ", "
+        << scan.lastRecordSize << " bytes\n";
+    if (scan.refused)
+        out << "the last control record is invalid: mounted as an empty file system\n";
+}
+
+void printFile(const FS_FILE_INFO& file, std::ostream& out)
+{
+    out << "file " << file.name << ": " << file.size << " bytes";
+    const char* separator = ", extents ";
+    for (const FS_EXTENT_INFO& extent : file.extents) {
+        out << separator << hex(extent.address, 6) << '+' << extent.length;
+        separator = " ";
+    }
+    out << '\n';
+}
+
 void printMount(const std::vector<uint8_t>& image, std::ostream& out)
 {
-    const auto records = scanControlRecords(image);
-    if (records.empty())
-        out << "control records: none\n";
-    else
-        out << "control records: " << records.size() << ", the last at offset " << hex(records.back().offset, 5)
-            << ", " << records.back().size << " bytes\n";
-
     std::vector<uint8_t> copy = image; // the mount may erase a bad control block
     FS_SetImage(copy.data());
     const int mounted = FS_Init(&FS_EDITOR_INIT_PARAM);
-    const FsState& fs = FS_State();
     if (mounted != FS_SUCCESS) {
         FS_SetImage(nullptr);
         throw Failure("mount failed with code " + std::to_string(mounted));
     }
-    if (!records.empty() && fs.ctrlWriteOffset == FS_BLOCK_SIZE)
-        out << "the last control record is invalid: mounted as an empty file system\n";
-    out << "write pointer: " << hex(fs.writePointer, 6) << '\n'
-        << "spare block: " << int(fs.spareBlock) << '\n'
-        << "bytes used: " << fs.bytesUsed << '\n';
-    for (const auto& id : fs.ids) {
-        if (!id)
-            continue;
-        out << "file " << id->name.data() << ": " << FS_FileSize(id.get()) << " bytes";
-        const char* separator = ", extents ";
-        for (const FS_EXTENT& extent : id->extents) {
-            out << separator << hex(extent.address, 6) << '+' << extent.length;
-            separator = " ";
-        }
-        out << '\n';
-    }
+    FS_MOUNT_INFO mount;
+    static_cast<void>(FS_GetMountInfo(&mount)); // refuses only when nothing is mounted
+    printScan(mount.ctrlScan, out);
+    out << "write pointer: " << hex(mount.writePointer, 6) << '\n'
+        << "spare block: " << int(mount.spareBlock) << '\n'
+        << "bytes used: " << mount.bytesUsed << '\n';
+    for (const FS_FILE_INFO& file : mount.files)
+        printFile(file, out);
     const int unmounted = FS_Terminate();
     FS_SetImage(nullptr);
     if (unmounted != FS_TERMINATED)

@@ -4,7 +4,7 @@
 #include "db/database.h"
 #include "db/image.h"
 #include "flash/device.h"
-#include "flash/fs_state.h"
+#include "flash/fs.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ int writeDatabase(const EncodedDatabase& e)
 
 int DB_BuildImage()
 {
-    flash::Device* device = FS_State().device;
+    flash::Device* device = FS_GetDevice();
     if (!device)
         return DB_ERR_IMAGE;
     formatImage(*device);

@@ -4,7 +4,7 @@
 #include "db/database.h"
 #include "db/image.h"
 #include "db/record_chain.h"
-#include "flash/fs_state.h"
+#include "flash/fs.h"
 #include "linking.h"
 
 namespace {
@@ -34,7 +34,7 @@ int recordsInFile(const char* name, uint32_t recordSize)
     OpenFile file(name);
     if (!file.get())
         return 0;
-    const uint32_t size = FS_FileSize(file.get()->id);
+    const uint32_t size = FS_FileSize(file.get());
     const int held = size <= 4 ? 0 : int((size - 4 + recordSize - 1) / recordSize);
     const int count = DB_ReadRecordCount(file.get());
     return count < 0 ? held : std::min(count, held);
@@ -71,7 +71,7 @@ int DB_ReadSatList()
     if (!file.get())
         return DB_ERR_FILE;
     // A database without satellites is saved as an empty file: load it as such.
-    if (FS_FileSize(file.get()->id) == 0)
+    if (FS_FileSize(file.get()) == 0)
         return 0;
     const int count = DB_ReadRecordCount(file.get());
     if (count <= 0)
@@ -84,7 +84,7 @@ int DB_ReadSatList()
             delete sat;
             return DB_ERR_SHORT;
         }
-        appendLinked(s.satList, tail, sat);
+        db::chain::append(s.satList, tail, sat);
         ++s.satCount;
     }
     return s.satCount;
@@ -108,7 +108,7 @@ int DB_ReadTpList()
             return DB_ERR_SHORT;
         }
         tp->tp_id = int16_t(s.tpCount++);
-        appendLinked(s.tpPool, tail, tp);
+        db::chain::append(s.tpPool, tail, tp);
     }
     return s.tpCount;
 }
@@ -132,7 +132,7 @@ int DB_ReadServList()
             delete serv;
             return DB_ERR_SHORT;
         }
-        appendLinked(s.servPool, tail, serv);
+        db::chain::append(s.servPool, tail, serv);
         static_cast<void>(DB_AddServToTable(serv)); // the loop's bound keeps room
     }
     return read;
@@ -147,7 +147,7 @@ int DB_ReadFavNames()
         return DB_ERR_FILE;
     }
     // Every image the editor builds holds the file empty: nothing is lost.
-    if (FS_FileSize(file.get()->id) == 0) {
+    if (FS_FileSize(file.get()) == 0) {
         DB_SetDefaultFavNames(true);
         return 0;
     }
@@ -167,7 +167,7 @@ int DB_ReadFavNames()
 
 int DB_LoadImage()
 {
-    if (!FS_State().device || FS_Init(&FS_EDITOR_INIT_PARAM) != FS_SUCCESS)
+    if (FS_Init(&FS_EDITOR_INIT_PARAM) != FS_SUCCESS)
         return DB_ERR_IMAGE;
     DB_FreeAll();
     DbState& s = dbState();

@@ -10,14 +10,6 @@ namespace db {
 
 namespace {
 
-template <typename Record>
-void takeFromPool(Record*& head, Record* record)
-{
-    unlinkRecord(head, record);
-    record->prev = nullptr;
-    record->next = nullptr;
-}
-
 uint32_t servKey(ServMatch match, int16_t satId, int16_t tpId)
 {
     const uint32_t tp = uint16_t(tpId);
@@ -32,28 +24,16 @@ void placeTp(SatRecord* sat, TpRecord* tp)
     if (position >= 0)
         return;
     // A duplicate from the box's own file or line is kept, not lost.
-    TpRecord* last = sat->firstTp;
-    while (last->next)
-        last = last->next;
-    last->next = tp;
-    tp->prev = last;
+    chain::append(sat->firstTp, tp);
 }
 
 void appendServices(TpRecord* tp, const std::vector<ServRecord*>& services)
 {
     DbState& s = dbState();
-    ServRecord* last = tp->firstServ;
-    while (last && last->next)
-        last = last->next;
+    ServRecord* last = chain::last(tp->firstServ);
     for (ServRecord* serv : services) {
-        takeFromPool(s.servPool, serv);
-        if (last) {
-            last->next = serv;
-            serv->prev = last;
-        } else {
-            tp->firstServ = serv;
-        }
-        last = serv;
+        chain::unlink(s.servPool, serv);
+        chain::append(tp->firstServ, last, serv);
     }
 }
 
@@ -76,7 +56,7 @@ void linkPools(ServMatch match)
         if (tps.empty())
             continue;
         for (TpRecord* tp : tps.mapped()) {
-            takeFromPool(s.tpPool, tp);
+            chain::unlink(s.tpPool, tp);
             placeTp(sat, tp);
             auto services = servsByTp.extract(servKey(match, sat->sat_id(), tp->tp_id));
             if (!services.empty())

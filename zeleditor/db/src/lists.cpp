@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "db/database.h"
-#include "db/record_chain.h"
 #include "service_table.h"
+#include "db/tp_chain.h"
 
 namespace {
 
@@ -21,8 +21,7 @@ void freeServicesOf(TpRecord* tp)
     for (ServRecord* serv = tp->firstServ; serv; serv = serv->next)
         doomed.insert(serv);
     db::removeServsFromTable([&](const ServRecord* p) { return doomed.count(p) != 0; });
-    db::freeServChain(tp->firstServ);
-    tp->firstServ = nullptr;
+    db::chain::freeAll(tp->firstServ);
 }
 
 TpRecord* owningTp(const ServRecord* serv)
@@ -50,17 +49,7 @@ int16_t DB_NewSatId()
 void DB_AppendSat(SatRecord* sat)
 {
     DbState& s = dbState();
-    sat->next = nullptr;
-    sat->prev = nullptr;
-    if (!s.satList) {
-        s.satList = sat;
-    } else {
-        SatRecord* last = s.satList;
-        while (last->next)
-            last = last->next;
-        last->next = sat;
-        sat->prev = last;
-    }
+    db::chain::append(s.satList, sat);
     ++s.satCount;
 }
 
@@ -77,34 +66,14 @@ SatRecord* DB_CreateSat(std::string_view name)
 
 void DB_AppendTp(SatRecord* sat, TpRecord* tp)
 {
-    tp->next = nullptr;
-    tp->prev = nullptr;
-    if (!sat->firstTp) {
-        sat->firstTp = tp;
-    } else {
-        TpRecord* last = sat->firstTp;
-        while (last->next)
-            last = last->next;
-        last->next = tp;
-        tp->prev = last;
-    }
+    db::chain::append(sat->firstTp, tp);
     ++dbState().tpCount;
 }
 
 int DB_AppendServ(ServRecord* first, ServRecord* serv)
 {
-    serv->next = nullptr;
-    if (!first) {
-        serv->prev = nullptr;
-        return 0;
-    }
-    int count = 1;
-    ServRecord* last = first;
-    for (; last->next; last = last->next)
-        ++count;
-    last->next = serv;
-    serv->prev = last;
-    return count;
+    ServRecord* head = first; // the caller links the head
+    return db::chain::append(head, serv);
 }
 
 int DB_CompareTp(const TpRecord* a, const TpRecord* b)
@@ -115,11 +84,7 @@ int DB_CompareTp(const TpRecord* a, const TpRecord* b)
 
 int DB_InsertTp(TpRecord* first, TpRecord* tp)
 {
-    if (!first) {
-        tp->prev = nullptr;
-        tp->next = nullptr;
-        return 0;
-    }
+    TpRecord* head = first; // the caller links the head
     int position = 0;
     TpRecord* last = nullptr;
     for (TpRecord* e = first; e; e = e->next, ++position) {
@@ -127,18 +92,12 @@ int DB_InsertTp(TpRecord* first, TpRecord* tp)
         if (order == 0)
             return -1;
         if (order < 0) {
-            tp->prev = e->prev;
-            tp->next = e;
-            if (e->prev)
-                e->prev->next = tp;
-            e->prev = tp;
+            db::chain::insertBefore(head, e, tp);
             return position;
         }
         last = e;
     }
-    last->next = tp;
-    tp->prev = last;
-    tp->next = nullptr;
+    db::chain::append(head, last, tp);
     return position;
 }
 
@@ -154,13 +113,7 @@ int DB_FindTp(TpRecord* first, const TpRecord* probe, const TpRecord* skip)
 void DB_FreeAll()
 {
     DbState& s = dbState();
-    for (SatRecord* sat = s.satList; sat;) {
-        db::freeTpChain(sat->firstTp);
-        SatRecord* next = sat->next;
-        delete sat;
-        sat = next;
-    }
-    s.satList = nullptr;
+    db::chain::freeAll(s.satList, [](SatRecord* sat) { db::freeTpChain(sat->firstTp); });
     DB_FreeServPool();
     DB_FreeTpPool();
     s.satCount = 0;
@@ -172,12 +125,7 @@ void DB_FreeAll()
 void DB_DeleteTp(SatRecord* sat, TpRecord* tp)
 {
     freeServicesOf(tp);
-    if (tp->prev)
-        tp->prev->next = tp->next;
-    else
-        sat->firstTp = tp->next;
-    if (tp->next)
-        tp->next->prev = tp->prev;
+    db::chain::unlink(sat->firstTp, tp);
     delete tp;
     lowerTpCount(1);
 }
@@ -187,12 +135,7 @@ void DB_DeleteSat(SatRecord* sat)
     DbState& s = dbState();
     while (sat->firstTp)
         DB_DeleteTp(sat, sat->firstTp);
-    if (sat->prev)
-        sat->prev->next = sat->next;
-    else
-        s.satList = sat->next;
-    if (sat->next)
-        sat->next->prev = sat->prev;
+    db::chain::unlink(s.satList, sat);
     delete sat;
     if (s.satCount > 0)
         --s.satCount;
@@ -204,13 +147,10 @@ void DB_DeleteServ(ServRecord* serv)
     const auto end = s.servTable.begin() + s.servCount;
     if (std::find(s.servTable.begin(), end, serv) == end)
         return;
-    if (serv->prev) {
-        serv->prev->next = serv->next;
-    } else if (TpRecord* tp = owningTp(serv)) {
-        tp->firstServ = serv->next;
-    }
-    if (serv->next)
-        serv->next->prev = serv->prev;
+    // A first service that no TP owns (a pooled one) has no head to move on.
+    ServRecord* unowned = serv;
+    TpRecord* tp = serv->prev ? nullptr : owningTp(serv);
+    db::chain::unlink(tp ? tp->firstServ : unowned, serv);
     DB_RemoveServFromTable(serv);
     delete serv;
 }

@@ -1,32 +1,12 @@
 #include <unordered_set>
 
 #include "db/database.h"
-#include "db/record_chain.h"
 #include "service_table.h"
+#include "db/tp_chain.h"
 
-namespace {
+void DB_PoolAppendTp(TpRecord* tp) { db::chain::append(dbState().tpPool, tp); }
 
-template <typename Record>
-void appendToPool(Record*& head, Record* record)
-{
-    record->next = nullptr;
-    record->prev = nullptr;
-    if (!head) {
-        head = record;
-        return;
-    }
-    Record* last = head;
-    while (last->next)
-        last = last->next;
-    last->next = record;
-    record->prev = last;
-}
-
-} // namespace
-
-void DB_PoolAppendTp(TpRecord* tp) { appendToPool(dbState().tpPool, tp); }
-
-void DB_PoolAppendServ(ServRecord* serv) { appendToPool(dbState().servPool, serv); }
+void DB_PoolAppendServ(ServRecord* serv) { db::chain::append(dbState().servPool, serv); }
 
 // A pooled TP may already hold services (an upload links some before the
 // relink): they go with it, out of the table first.
@@ -40,7 +20,6 @@ void DB_FreeTpPool()
     if (!doomed.empty())
         db::removeServsFromTable([&](const ServRecord* p) { return doomed.count(p) != 0; });
     const int freed = db::freeTpChain(s.tpPool);
-    s.tpPool = nullptr;
     s.tpCount = freed > s.tpCount ? 0 : s.tpCount - freed;
 }
 
@@ -52,6 +31,5 @@ void DB_FreeServPool()
         doomed.insert(serv);
     if (!doomed.empty())
         db::removeServsFromTable([&](const ServRecord* p) { return doomed.count(p) != 0; });
-    db::freeServChain(s.servPool);
-    s.servPool = nullptr;
+    db::chain::freeAll(s.servPool);
 }

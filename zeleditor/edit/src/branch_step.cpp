@@ -4,6 +4,7 @@
 
 #include "db/database.h"
 #include "db/record_chain.h"
+#include "db/tp_chain.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -88,14 +89,14 @@ public:
         m_cut.take(services);
         DbState& s = dbState();
         m_prev = m_sat->prev;
-        unlinkRecord(s.satList, m_sat);
+        db::chain::unlink(s.satList, m_sat);
         --s.satCount;
         s.tpCount -= m_tps;
     }
     void putBack() override
     {
         DbState& s = dbState();
-        linkRecordAfter(s.satList, m_prev, m_sat);
+        db::chain::linkAfter(s.satList, m_prev, m_sat);
         ++s.satCount;
         s.tpCount += m_tps;
         m_cut.restore();
@@ -125,18 +126,18 @@ public:
             selection().tp = nullptr;
         m_cut.take(services);
         m_prev = m_tp->prev;
-        unlinkRecord(m_sat->firstTp, m_tp);
+        db::chain::unlink(m_sat->firstTp, m_tp);
         --dbState().tpCount;
     }
     void putBack() override
     {
-        linkRecordAfter(m_sat->firstTp, m_prev, m_tp);
+        db::chain::linkAfter(m_sat->firstTp, m_prev, m_tp);
         ++dbState().tpCount;
         m_cut.restore();
     }
     void free() override
     {
-        db::freeServChain(m_tp->firstServ);
+        db::chain::freeAll(m_tp->firstServ);
         delete m_tp;
     }
 
@@ -169,12 +170,12 @@ public:
         m_tp = owningTp(m_serv);
         m_prev = m_serv->prev;
         if (m_tp)
-            unlinkRecord(m_tp->firstServ, m_serv);
+            db::chain::unlink(m_tp->firstServ, m_serv);
     }
     void putBack() override
     {
         if (m_tp)
-            linkRecordAfter(m_tp->firstServ, m_prev, m_serv);
+            db::chain::linkAfter(m_tp->firstServ, m_prev, m_serv);
         m_cut.restore();
     }
     void free() override { delete m_serv; }

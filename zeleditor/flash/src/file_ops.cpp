@@ -28,7 +28,7 @@ bool validMode(const char* mode)
 // Bytes used once a write of n bytes at the descriptor's position is done.
 int64_t bytesUsedAfterWrite(const FS_DESC& desc, uint64_t n)
 {
-    const int64_t size = FS_FileSize(desc.id);
+    const int64_t size = FS_IdSize(desc.id);
     const int64_t tail = size - desc.position;
     int64_t used = FS_State().bytesUsed;
     if (!desc.seeked && desc.position == 0)
@@ -43,7 +43,7 @@ int64_t bytesUsedAfterWrite(const FS_DESC& desc, uint64_t n)
 FS_EXTENT_CHAIN::iterator prepareChain(FS_DESC& desc, uint64_t n)
 {
     FS_EXTENT_CHAIN& chain = desc.id->extents;
-    const uint32_t size = FS_FileSize(desc.id);
+    const uint32_t size = FS_IdSize(desc.id);
     const uint32_t position = desc.position;
     const FS_EXTENT fresh{0, 0, FS_EXTENT_BUFFERED};
     if (size == 0 || (!desc.seeked && position == 0) || (desc.seeked && position == 0 && n >= size)) {
@@ -92,7 +92,7 @@ void recountBytesUsed()
     s.bytesUsed = 0;
     for (const auto& id : s.ids)
         if (id)
-            s.bytesUsed += FS_FileSize(id.get());
+            s.bytesUsed += FS_IdSize(id.get());
 }
 
 } // namespace
@@ -155,10 +155,10 @@ int FS_FileSeek(FS_DESC* desc, int32_t offset, int origin)
     if (!isMounted() || !descIsOpen(desc) || origin < FS_SEEK_SET || origin > FS_SEEK_END
         || (offset < 0 && origin != FS_SEEK_CUR))
         return FS_ERR_PARAM;
-    desc->seeked = 1;
-    desc->read = 0;
-    desc->written = 0;
-    const int64_t size = FS_FileSize(desc->id);
+    desc->seeked = true;
+    desc->read = false;
+    desc->written = false;
+    const int64_t size = FS_IdSize(desc->id);
     const int64_t position = desc->position;
     int64_t target = 0;
     switch (origin) {
@@ -186,10 +186,10 @@ uint32_t FS_FileRead(void* destination, uint32_t itemSize, uint32_t itemCount, F
         return 0;
     if (desc->written) {
         desc->position = 0;
-        desc->written = 0;
-        desc->seeked = 0;
+        desc->written = false;
+        desc->seeked = false;
     }
-    desc->read = 1;
+    desc->read = true;
 
     auto* out = static_cast<uint8_t*>(destination);
     const uint64_t wanted = uint64_t(itemSize) * itemCount;
@@ -223,10 +223,10 @@ uint32_t FS_FileWrite(const void* source, uint32_t itemSize, uint32_t itemCount,
         return 0;
     if (desc->read) {
         desc->position = 0;
-        desc->read = 0;
-        desc->seeked = 0;
+        desc->read = false;
+        desc->seeked = false;
     }
-    desc->written = 1;
+    desc->written = true;
     desc->id->crcValid = 0;
 
     FsState& s = FS_State();
@@ -264,6 +264,13 @@ uint32_t FS_FileWrite(const void* source, uint32_t itemSize, uint32_t itemCount,
     bufferData(*desc, *fresh, data, static_cast<uint32_t>(remaining));
     static_cast<void>(FS_FusionFSH(desc)); // only refuses a descriptor that is not open
     return itemCount;
+}
+
+uint32_t FS_FileSize(const FS_DESC* desc)
+{
+    if (!isMounted() || !descIsOpen(desc))
+        return 0;
+    return FS_IdSize(desc->id);
 }
 
 int FS_iFileFlush(FS_DESC* desc)

@@ -1,6 +1,6 @@
 #pragma once
 // Helpers shared by the data manager's own sources.
-#include "flash/fs_state.h"
+#include "fs_state.h"
 
 #include "platform/trace.h"
 

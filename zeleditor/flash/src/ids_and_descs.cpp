@@ -94,7 +94,7 @@ FS_DESC* FS_AddNewDesc(FS_ID* id, const char* mode)
 {
     traceEntry(__func__);
     FsState& s = FS_State();
-    if (id == nullptr || id->open == 1 || s.bufferCount >= FS_MAX_WRITE_BUFFERS)
+    if (id == nullptr || id->open || s.bufferCount >= FS_MAX_WRITE_BUFFERS)
         return nullptr;
     auto desc = std::make_unique<FS_DESC>();
     desc->id = id;
@@ -106,7 +106,7 @@ FS_DESC* FS_AddNewDesc(FS_ID* id, const char* mode)
         ++s.bufferCount;
     }
     s.descs.push_front(std::move(desc));
-    id->open = 1;
+    id->open = true;
     return s.descs.front().get();
 }
 
@@ -116,7 +116,7 @@ void FS_RemoveDesc(FS_DESC* desc)
     if (desc == nullptr)
         return;
     FsState& s = FS_State();
-    desc->id->open = 0;
+    desc->id->open = false;
     if (desc->buffer) {
         flash::detail::dropBufferedExtents(desc);
         --s.bufferCount;
@@ -124,7 +124,7 @@ void FS_RemoveDesc(FS_DESC* desc)
     s.descs.remove_if([desc](const auto& d) { return d.get() == desc; });
 }
 
-uint32_t FS_FileSize(const FS_ID* id)
+uint32_t FS_IdSize(const FS_ID* id)
 {
     uint32_t size = 0;
     for (const FS_EXTENT& extent : id->extents)

@@ -117,8 +117,12 @@ int FS_Init(const FS_INIT_PARAM* param)
         FS_EraseBlock(s.ctrlBlock);
     if (FS_ReadCtrlBlock(s.ctrlBlock) == FS_SUCCESS)
         return FS_SUCCESS;
+    // The scan of the erased block would hide what the image held.
+    const FS_CTRL_SCAN found = s.ctrlScan;
     FS_EraseBlock(s.ctrlBlock);
     const int result = FS_ReadCtrlBlock(s.ctrlBlock);
+    s.ctrlScan = found;
+    s.ctrlScan.refused = true;
     if (result != FS_SUCCESS)
         flash::detail::resetMountState();
     return result;
@@ -163,7 +167,7 @@ int FS_ReadHeaderCtrlData(uint32_t block, uint32_t* lastRecordSize)
     const uint32_t base = FS_BlockAddress(block);
     int result = FS_SUCCESS;
     uint32_t offset = 0;
-    *lastRecordSize = 0;
+    FS_CTRL_SCAN scan;
     if (FS_FlashRead(base, sizeof header, header) != sizeof header)
         result = FS_ERR_SHORT_TRANSFER;
     while (result == FS_SUCCESS && holdsMagic(header)) {
@@ -174,15 +178,20 @@ int FS_ReadHeaderCtrlData(uint32_t block, uint32_t* lastRecordSize)
             result = FS_ERR_CTRL_INVALID;
             break;
         }
-        *lastRecordSize = size;
+        ++scan.records;
+        scan.lastRecordOffset = offset;
+        scan.lastRecordSize = size;
         offset += size;
         if (offset + sizeof header >= FS_BLOCK_SIZE)
             break;
         if (FS_FlashRead(base + offset, sizeof header, header) != sizeof header)
             result = FS_ERR_SHORT_TRANSFER;
     }
-    if (block == FS_State().ctrlBlock)
+    *lastRecordSize = scan.lastRecordSize;
+    if (block == FS_State().ctrlBlock) {
         FS_State().ctrlWriteOffset = offset;
+        FS_State().ctrlScan = scan;
+    }
     return result;
 }
 

@@ -40,6 +40,11 @@ void FS_SetDevice(flash::Device* device)
     s.device = device;
 }
 
+flash::Device* FS_GetDevice()
+{
+    return FS_State().device;
+}
+
 namespace flash::detail {
 
 void resetMountState()
@@ -56,6 +61,7 @@ void resetMountState()
     s.firstDataBlock = s.dataBlocks = 0;
     s.writePointer = 0;
     s.spareBlock = 0;
+    s.ctrlScan = {};
     s.ctrlWriteOffset = 0;
     s.bytesUsed = 0;
 }

@@ -68,8 +68,17 @@ void DB_AppendSat(SatRecord* sat);
 // Appends a TP at the end of the satellite's TP list (no duplicate check) and counts it.
 void DB_AppendTp(SatRecord* sat, TpRecord* tp);
 
+// Appends the service at the end of the list that starts at `first` (null
+// for an empty list). Returns its position; 0 means it is the new head, which
+// the caller links into the TP.
 [[nodiscard]] int DB_AppendServ(ServRecord* first, ServRecord* serv);
+// Links the TP into the list that starts at `first` (null for an empty list)
+// in DB_CompareTp order. Returns its position, 0 meaning it is the new head
+// for the caller to link into the satellite; -1, with nothing linked, when
+// the list holds a duplicate.
 [[nodiscard]] int DB_InsertTp(TpRecord* first, TpRecord* tp);
+// Returns the position of the first TP other than `skip` that duplicates the
+// probe; -1 when there is none.
 [[nodiscard]] int DB_FindTp(TpRecord* first, const TpRecord* probe, const TpRecord* skip);
 // Negative: `a` goes before `b`; zero: duplicates (same frequency and
 // polarisation); positive: `a` goes after `b`. Lists keep insertion order.

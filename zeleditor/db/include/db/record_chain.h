@@ -1,12 +1,26 @@
 #pragma once
-// Doubly linked chains of records (prev/next): appending, taking out and
-// putting back, and freeing.
-#include "db/records.h"
+// The one place that links records into and out of a doubly linked chain
+// (prev/next, a null-terminated head): satellites, TPs, services, the pools
+// and the chains a transfer builds all go through it. A record belongs to
+// one chain at a time; the functions trust the caller on that.
 
-// Appends a record to a doubly linked chain (prev/next) in O(1), with a tail
-// the caller keeps.
+namespace db::chain {
+
+// Returns the last record of the chain; null for an empty chain.
 template <typename Record>
-void appendLinked(Record*& head, Record*& tail, Record* record)
+Record* last(Record* head)
+{
+    if (!head)
+        return nullptr;
+    while (head->next)
+        head = head->next;
+    return head;
+}
+
+// Appends after the tail the caller keeps (null for an empty chain), in O(1);
+// the tail is the record afterwards.
+template <typename Record>
+void append(Record*& head, Record*& tail, Record* record)
 {
     record->next = nullptr;
     record->prev = tail;
@@ -17,21 +31,36 @@ void appendLinked(Record*& head, Record*& tail, Record* record)
     tail = record;
 }
 
-// Takes a record out of the chain that starts at `head`; its own links stay.
+// Appends at the end, walking there. Returns the record's position: how many
+// records were in the chain before.
 template <typename Record>
-void unlinkRecord(Record*& head, Record* record)
+int append(Record*& head, Record* record)
 {
-    if (record->prev)
-        record->prev->next = record->next;
-    else
-        head = record->next;
-    if (record->next)
-        record->next->prev = record->prev;
+    int position = 0;
+    Record* tail = nullptr;
+    for (Record* r = head; r; r = r->next, ++position)
+        tail = r;
+    append(head, tail, record);
+    return position;
 }
 
-// Links a record in after `prev`, or first when `prev` is null.
+// Links the record in front of `at`, a record of the chain.
 template <typename Record>
-void linkRecordAfter(Record*& head, Record* prev, Record* record)
+void insertBefore(Record*& head, Record* at, Record* record)
+{
+    record->prev = at->prev;
+    record->next = at;
+    if (at->prev)
+        at->prev->next = record;
+    else
+        head = record;
+    at->prev = record;
+}
+
+// Links the record in after `prev`, a record of the chain, or first when
+// `prev` is null: where an unlinked record stood, given its old neighbour.
+template <typename Record>
+void linkAfter(Record*& head, Record* prev, Record* record)
 {
     record->prev = prev;
     record->next = prev ? prev->next : head;
@@ -40,33 +69,50 @@ void linkRecordAfter(Record*& head, Record* prev, Record* record)
         record->next->prev = record;
 }
 
-namespace db {
-
-// Frees a chain of services linked by next.
-inline void freeServChain(ServRecord* serv)
+// Takes the record out of the chain; it is left unlinked (prev and next null).
+template <typename Record>
+void unlink(Record*& head, Record* record)
 {
-    while (serv) {
-        ServRecord* next = serv->next;
-        delete serv;
-        serv = next;
-    }
+    if (record->prev)
+        record->prev->next = record->next;
+    else
+        head = record->next;
+    if (record->next)
+        record->next->prev = record->prev;
+    record->prev = nullptr;
+    record->next = nullptr;
 }
 
-// Frees a chain of TPs with the services under each; returns how many TPs went.
-inline int freeTpChain(TpRecord* tp)
+// Deletes every record, calling beforeDelete(record) first (to free what the
+// record owns). The head is null afterwards. Returns how many records went.
+template <typename Record, typename BeforeDelete>
+int freeAll(Record*& head, BeforeDelete beforeDelete)
 {
     int freed = 0;
-    while (tp) {
-        freeServChain(tp->firstServ);
-        TpRecord* next = tp->next;
-        delete tp;
-        tp = next;
-        ++freed;
+    for (Record* r = head; r; ++freed) {
+        Record* next = r->next;
+        beforeDelete(r);
+        delete r;
+        r = next;
     }
+    head = nullptr;
     return freed;
 }
 
-} // namespace db
+template <typename Record>
+int freeAll(Record*& head)
+{
+    return freeAll(head, [](Record*) {});
+}
+
+} // namespace db::chain
+
+// The tail append under the name the transfer code uses.
+template <typename Record>
+void appendLinked(Record*& head, Record*& tail, Record* record)
+{
+    db::chain::append(head, tail, record);
+}
 
 // A chain of records with its tail and count, for the lists a transfer builds
 // up one record at a time.
@@ -78,7 +124,7 @@ struct RecordChain {
 
     void append(Record* record)
     {
-        appendLinked(head, tail, record);
+        db::chain::append(head, tail, record);
         ++count;
     }
     // Hands the records over; the chain is empty afterwards.
@@ -90,11 +136,7 @@ struct RecordChain {
     }
     void freeAll()
     {
-        for (Record* r = head; r;) {
-            Record* next = r->next;
-            delete r;
-            r = next;
-        }
+        db::chain::freeAll(head);
         *this = {};
     }
 };

@@ -1,6 +1,8 @@
 #pragma once
 // Layout of a control record in the control block, with its encoder and a
-// decoder that trusts nothing it reads.
+// decoder that trusts nothing it reads. Part of the interface because what
+// makes images without mounting them (the database's format template, test
+// and seed images) writes records itself; it holds no state.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -42,14 +44,16 @@ struct ControlRecord {
     bool operator==(const ControlRecord&) const = default;
 };
 
+// Returns the size in bytes of the record's encoding.
 uint32_t controlRecordSize(const ControlRecord& record);
 
 // Writes exactly controlRecordSize(record) bytes, CRC last.
 void encodeControlRecord(const ControlRecord& record, std::span<uint8_t> out);
 std::vector<uint8_t> encodeControlRecord(const ControlRecord& record);
 
-// Takes the bytes of one whole record. Empty unless the magic, the size field
-// (equal to the span's size), every entry, every name and the CRC are sound.
+// Takes the bytes of one whole record. Returns the record; empty unless the
+// magic, the size field (equal to the span's size), every entry, every name
+// and the CRC are sound.
 // Where the extents lie is left to the caller, which knows the geometry.
 std::optional<ControlRecord> decodeControlRecord(std::span<const uint8_t> bytes);
 

@@ -1,9 +1,12 @@
 #pragma once
 // The flash data manager: named files in a small log-structured file system
 // kept in the control block and data blocks of an in-memory flash image.
-// Plain functions over one process-wide state (see flash/fs_state.h).
+// Plain functions over one process-wide state, which stays private to the
+// module; this header is all that other modules see of it.
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // Result codes shared by every FS_ operation that returns one.
 inline constexpr int FS_SUCCESS = 0;
@@ -50,7 +53,7 @@ inline constexpr const char* FS_USER_TP_FILE = "user_tp.txt";
 inline constexpr const char* FS_CHANNEL_FILE = "channel.txt";
 inline constexpr const char* FS_ORG_FAV_LIST_FILE = "OrgFavList.txt";
 
-struct FS_ID;
+// An open file; only the data manager looks inside.
 struct FS_DESC;
 namespace flash { class Device; }
 
@@ -60,18 +63,106 @@ void FS_SetImage(uint8_t* image);
 // Puts a device of the caller's in place of the plain image (tests use a
 // NOR emulator). Null detaches.
 void FS_SetDevice(flash::Device* device);
+// The device attached by FS_SetImage or FS_SetDevice; null when none is.
+[[nodiscard]] flash::Device* FS_GetDevice();
 
+// Mounts the partition the parameters describe on the attached device.
+// Control data that cannot be used (a broken chain of records, a bad CRC,
+// extents outside the data blocks) is not an error: the control block is
+// erased and an empty file system mounted, which FS_GetMountInfo tells.
+// Returns FS_SUCCESS when mounted;
+// FS_ERR_PARAM for a null or out-of-range parameter, a partition that runs
+// past the device, no device attached, or a file system already mounted;
+// FS_ERR_SHORT_TRANSFER or FS_ERR_CTRL_INVALID when even the erased control
+// block cannot be read back as empty (a failing device).
+// Nothing is mounted after a failure.
 [[nodiscard]] int FS_Init(const FS_INIT_PARAM* param);
+// Closes every open file, saves the control data and unmounts.
+// Returns FS_TERMINATED (not FS_SUCCESS) when all of that succeeded;
+// FS_ERR_PARAM when nothing is mounted;
+// otherwise the first failure of a close (see FS_FileClose) or of the save
+// (FS_ERR_CTRL_TOO_LARGE, FS_ERR_SHORT_TRANSFER). The file system is
+// unmounted whatever the result.
 [[nodiscard]] int FS_Terminate();
 
-// Mode "r", "w", "rw" or "wr"; null when refused.
+// Opens a file with mode "r", "w", "rw" or "wr"; a write mode creates a
+// missing file (and, in save mode 0, records it in the control data at once).
+// Returns the descriptor;
+// null for a name not of 1..63 characters or another mode, when nothing is
+// mounted, the file is open already, "r" names a missing file, the ID table
+// is full, FS_MAX_WRITE_BUFFERS descriptors hold write buffers (whatever the
+// mode asked), a write buffer cannot be allocated, or the file's stored CRC
+// is marked valid and does not match its contents.
 [[nodiscard]] FS_DESC* FS_FileOpen(const char* name, const char* mode);
+// Flushes the file's write buffer to flash and closes it.
+// Returns FS_SUCCESS when closed, and for a null descriptor while mounted;
+// FS_ERR_PARAM when nothing is mounted or desc is not an open descriptor;
+// FS_ERR_FLASH_FULL, FS_ERR_GC_COPY or FS_ERR_SHORT_TRANSFER when the flush
+// failed, FS_ERR_CTRL_TOO_LARGE or FS_ERR_SHORT_TRANSFER when saving the
+// control data did. An open descriptor is closed whatever the result; data
+// that did not reach flash is not in the file.
 [[nodiscard]] int FS_FileClose(FS_DESC* desc);
+// Moves the position: to offset (FS_SEEK_SET), by offset (FS_SEEK_CUR), or
+// offset bytes back from the end (FS_SEEK_END).
+// Returns FS_SUCCESS;
+// FS_ERR_PARAM when nothing is mounted, desc is not open, the origin is
+// unknown, a negative offset comes with another origin than FS_SEEK_CUR, or
+// the target lies outside 0..size; the position stays then.
 [[nodiscard]] int FS_FileSeek(FS_DESC* desc, int32_t offset, int origin);
-// Both return the number of whole items moved.
+// Reads up to itemCount items of itemSize bytes from the position on.
+// Returns the number of whole items read; fewer at the end of the file or
+// when a flash read comes up short (the position still moves over every byte
+// copied, a part of an item too);
+// 0 also when nothing is mounted, destination is null, itemSize or itemCount
+// is 0, desc is not open, or the file was opened "w".
 [[nodiscard]] uint32_t FS_FileRead(void* destination, uint32_t itemSize, uint32_t itemCount, FS_DESC* desc);
+// Writes itemCount items of itemSize bytes at the position, through the
+// descriptor's write buffer; a full buffer goes to flash on the way.
+// Returns itemCount;
+// 0 when source is null, itemSize or itemCount is 0, desc is not open, the
+// file was opened "r", the data would not fit in the data blocks (one is
+// always kept spare), or moving a full buffer to flash failed: then the
+// bytes that did not reach flash are gone from the file.
 [[nodiscard]] uint32_t FS_FileWrite(const void* source, uint32_t itemSize, uint32_t itemCount, FS_DESC* desc);
+// Returns the size of the open file in bytes, data still in its write buffer
+// included; 0 also when nothing is mounted or desc is not open.
+[[nodiscard]] uint32_t FS_FileSize(const FS_DESC* desc);
+
+// A read-only description of the mounted file system, for tools that show
+// what an image holds.
+struct FS_EXTENT_INFO {
+    uint32_t address = 0; // flash address; the offset in the write buffer when buffered
+    uint32_t length = 0;
+    bool buffered = false;
+};
+struct FS_FILE_INFO {
+    std::string name;
+    uint32_t size = 0;
+    std::vector<FS_EXTENT_INFO> extents; // in file order
+};
+// What the mount's scan found in the control block before it changed
+// anything: the records that follow one another from the block's start.
+struct FS_CTRL_SCAN {
+    uint32_t records = 0;
+    uint32_t lastRecordOffset = 0; // inside the control block
+    uint32_t lastRecordSize = 0;
+    // The mount could not use what it found, erased the control block and
+    // started an empty file system.
+    bool refused = false;
+};
+struct FS_MOUNT_INFO {
+    FS_CTRL_SCAN ctrlScan;
+    uint32_t writePointer = 0;
+    uint8_t spareBlock = 0;
+    uint32_t bytesUsed = 0;
+    uint32_t capacity = 0; // what the files may hold together: the data blocks but the spare
+    std::vector<FS_FILE_INFO> files; // in ID-table order
+};
+// Returns FS_SUCCESS with *info filled;
+// FS_ERR_PARAM when info is null or nothing is mounted.
+[[nodiscard]] int FS_GetMountInfo(FS_MOUNT_INFO* info);
 
 // Reflected CRC-32 (0xEDB88320) without final inversion; start at 0xFFFFFFFF.
+// Returns the CRC with the bytes added.
 inline constexpr uint32_t FS_CRC_INIT = 0xFFFFFFFFu;
 [[nodiscard]] uint32_t FS_Crc32Update(uint32_t crc, const void* data, size_t length);

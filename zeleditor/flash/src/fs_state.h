@@ -1,6 +1,7 @@
 #pragma once
-// The data manager's process-wide state and its inner operations, for the
-// data manager itself and for tests that check or reset it.
+// The data manager's process-wide state and its inner operations: private
+// to zel_flash. Its own tests, benchmarks and fuzz targets reach them through
+// the zel_flash_internal target; everyone else uses flash/fs.h.
 #include "flash/fs.h"
 
 #include <array>
@@ -26,8 +27,10 @@ struct FS_ID {
     std::array<char, FS_NAME_SIZE> name{};
     FS_EXTENT_CHAIN extents;
     uint32_t fileCrc = 0;
+    // Stays the stored 32-bit word: only 1 asks for the check, and any other
+    // value a control record holds is written back as it was read.
     int32_t crcValid = 0;
-    int32_t open = 0;
+    bool open = false;
 };
 
 struct FS_DESC {
@@ -56,6 +59,7 @@ struct FsState {
     uint32_t ctrlWriteOffset = 0;
     uint32_t writePointer = 0;
     uint8_t spareBlock = 0;
+    FS_CTRL_SCAN ctrlScan; // what the mount's first read of the control block found
 
     std::array<std::unique_ptr<FS_ID>, FS_MAX_IDS> ids;
     std::list<std::unique_ptr<FS_DESC>> descs; // newest first
@@ -101,7 +105,8 @@ void FS_RemoveID(FS_ID* id);
 [[nodiscard]] FS_DESC* FS_AddNewDesc(FS_ID* id, const char* mode);
 void FS_RemoveDesc(FS_DESC* desc);
 [[nodiscard]] uint32_t FS_FileCrc(const FS_ID* id);
-[[nodiscard]] uint32_t FS_FileSize(const FS_ID* id);
+// The file's size: the sum of its extents, buffered ones included.
+[[nodiscard]] uint32_t FS_IdSize(const FS_ID* id);
 
 // Garbage collection and control data.
 [[nodiscard]] int FS_GarbageCollect();
