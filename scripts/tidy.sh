@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs clang-tidy with .clang-tidy's checks over the sources of the modules
+# Runs clang-tidy with .clang-tidy's checks over the sources of the folders
 # below, in parallel, with the flags of a configured build (its
 # compile_commands.json), and fails on any finding in them or their headers.
 #   scripts/tidy.sh [BUILD_DIR]
@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 
 # The folders held clean, sources and headers: the Qt-free code. The Qt
-# code takes several times as long for few findings of its own.
+# code would double the run (about 40 more sources at some 10 s each).
 folders=(platform/include platform/src zeleditor/link/include zeleditor/link/src zeleditor/edit
          tarnix/core tools)
 # Still to join, once their hand-written record chains give way to the list
