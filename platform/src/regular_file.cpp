@@ -83,10 +83,10 @@ std::optional<uint64_t> RegularFile::size() const
 FileFault RegularFile::read(std::vector<uint8_t>& bytes, size_t limit) const
 {
     bytes.clear();
-    const std::optional<uint64_t> size = this->size();
-    if (!size)
+    const std::optional<uint64_t> fileSize = size();
+    if (!fileSize)
         return systemFault();
-    bytes.resize(static_cast<size_t>(std::min<uint64_t>(limit, *size)));
+    bytes.resize(static_cast<size_t>(std::min<uint64_t>(limit, *fileSize)));
     size_t got = 0;
     while (got < bytes.size()) {
         const ssize_t n = ::read(m_fd, bytes.data() + got, bytes.size() - got);
