@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; does nothing when all are there.
 set -euo pipefail
-packages=(build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev
+packages=(build-essential cmake ninja-build pkg-config clang clang-format clang-tidy libclang-rt-14-dev
           libgtest-dev libgmock-dev nlohmann-json3-dev libcli11-dev
           qt6-base-dev qt6-serialport-dev libgl1-mesa-dev xvfb xauth ccache
           help2man dpkg-dev file man-db desktop-file-utils appstream shared-mime-info

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the sources' format and module walls, builds everything with
-# warnings as errors and runs every test: first the normal build and its
-# Debian packages, then the ASan/UBSan build of the same tree, then each fuzz
-# target for 20 s on its seeds.
+# warnings as errors and runs every test: first the normal build, clang-tidy
+# over it and its Debian packages, then the ASan/UBSan build of the same tree,
+# then each fuzz target for 20 s on its seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
@@ -12,6 +12,9 @@ jobs=$(nproc)
 
 cmake -S . -B build -G Ninja -DZEL_WERROR=ON
 cmake --build build -j "$jobs"
+if [ "${ZEL_SKIP_TIDY:-0}" != 1 ]; then
+  ./scripts/tidy.sh build
+fi
 (cd build && ctest --output-on-failure -j "$jobs" --timeout 300)
 ./scripts/check-package.sh build
 

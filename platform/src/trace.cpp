@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -51,15 +52,15 @@ void initTraceFromEnv(const char* variable)
         });
         return;
     }
-    std::shared_ptr<FILE> file(std::fopen(value, "a"), [](FILE* f) { if (f) std::fclose(f); });
-    if (!file) {
+    auto file = std::make_shared<std::ofstream>(value, std::ios::app | std::ios::binary);
+    if (!*file) {
         std::fprintf(stderr, "trace: cannot open %s\n", value);
         setTraceSink({});
         return;
     }
     setTraceSink([file](std::string_view text) {
-        std::fwrite(text.data(), 1, text.size(), file.get());
-        std::fflush(file.get());
+        file->write(text.data(), static_cast<std::streamsize>(text.size()));
+        file->flush();
     });
 }
 

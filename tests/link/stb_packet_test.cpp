@@ -70,6 +70,34 @@ TEST_F(ReceivePacket, ResultsForWhatStandsWhereAPacketShouldStart)
     EXPECT_EQ(m_buffer[3], 0x2C);
 }
 
+TEST_F(ReceivePacket, ReceiptKeepsHowItEndedApartFromTheByte)
+{
+    using Outcome = StbReceipt::Outcome;
+    const struct {
+        std::vector<uint8_t> bytes;
+        Outcome outcome;
+        uint8_t byte;
+    } cases[] = {
+        {packetOf('t', {0x01, 0x2C}), Outcome::Packet, 't'},
+        {{'h', 0x00}, Outcome::BadSum, 'h'},
+        {{'E'}, Outcome::End, 'E'},
+        {{'N'}, Outcome::Answer, 'N'},
+        {{'r'}, Outcome::Answer, 'r'},
+        // 'r' stands for an answer, a packet flag for the packet: none of
+        // them is mistaken for how the reception ended.
+        {packetOf('p', std::vector<uint8_t>(254, 0xFF)), Outcome::Packet, 'p'},
+    };
+    for (const auto& c : cases) {
+        boxSends(c.bytes);
+        const StbReceipt receipt = STB_Receive(m_buffer);
+        EXPECT_EQ(receipt.outcome, c.outcome) << c.bytes[0];
+        EXPECT_EQ(receipt.byte, c.byte) << c.bytes[0];
+    }
+    comState().pump = [] { comState().transferRunning = 0; };
+    boxSends({'s'});
+    EXPECT_EQ(STB_Receive(m_buffer).outcome, Outcome::Aborted);
+}
+
 TEST_F(ReceivePacket, LengthByte0xFFIsALengthNotAnAbort)
 {
     const auto big = packetOf('p', std::vector<uint8_t>(254, 0x11));

@@ -189,7 +189,7 @@ TEST(EndToEndInputs, PortThatDoesNotOpenIsNamedWithTheReason)
         EXPECT_EQ(RunUpdateJob(job), result::SerialPortIoError);
         EXPECT_EQ(job.failureDetail, c.detail);
         EXPECT_EQ(job.stateCode.load(), state::Connecting);
-        EXPECT_EQ(job.imageFd, -1);
+        EXPECT_FALSE(job.imageFile.isOpen());
         EXPECT_TRUE(job.imageData.empty());
     }
 }

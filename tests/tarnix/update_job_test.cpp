@@ -85,7 +85,7 @@ TEST_F(UpdateJobTest, SuccessfulJobPassesItsStepsAndReleasesEverything)
     EXPECT_EQ(job.transferEndTick.load(), clock.now);
     EXPECT_FALSE(target->isOpen());
     EXPECT_TRUE(job.imageData.empty());
-    EXPECT_EQ(job.imageFd, -1);
+    EXPECT_FALSE(job.imageFile.isOpen());
     EXPECT_TRUE(imageFileIsFree());
     ASSERT_FALSE(states.empty());
     EXPECT_EQ(states.front(), state::Connecting); // the wake-up bytes
@@ -134,7 +134,7 @@ TEST_P(RefusedImage, EndsWithFourBeforeThePortIsOpened)
     EXPECT_EQ(job.failureDetail, c.detail);
     EXPECT_EQ(job.stateCode.load(), state::CheckingImage);
     EXPECT_TRUE(target->openedDevice.empty());
-    EXPECT_EQ(job.imageFd, -1);
+    EXPECT_FALSE(job.imageFile.isOpen());
     EXPECT_TRUE(job.imageData.empty());
 }
 

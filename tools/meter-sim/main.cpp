@@ -4,12 +4,13 @@
 #include "sim_main.h"
 
 #include "platform/clock.h"
+#include "platform/guarded_main.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 
-int main(int argc, char** argv)
+static int run(int argc, char** argv)
 {
     CLI::App app{"Signal-finder simulator: takes a firmware image by XMODEM"};
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -50,4 +51,9 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "meter-sim: %llu bytes heard from the sender\n",
                  static_cast<unsigned long long>(sim.bytesHeard()));
     return 0;
+}
+
+int main(int argc, char** argv)
+{
+    return platform::runGuarded("meter-sim", [&] { return run(argc, argv); });
 }

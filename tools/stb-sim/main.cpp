@@ -4,13 +4,14 @@
 #include "stb_box.h"
 
 #include "platform/clock.h"
+#include "platform/guarded_main.h"
 #include "platform/trace.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 
-int main(int argc, char** argv)
+static int run(int argc, char** argv)
 {
     CLI::App app{"Set-top box simulator: answers the editor's calls, serves and receives channel databases"};
     SimLineOptions line;
@@ -56,4 +57,9 @@ int main(int argc, char** argv)
     simLine.stopOn(stop);
     const int completed = StbBox(simLine, box, std::move(*served), stop).run();
     return box.once && completed == 0 ? 1 : 0;
+}
+
+int main(int argc, char** argv)
+{
+    return platform::runGuarded("stb-sim", [&] { return run(argc, argv); });
 }

@@ -3,6 +3,7 @@
 #include "tarnix/update_job.h"
 
 #include "platform/clock.h"
+#include "platform/guarded_main.h"
 #include "platform/trace.h"
 
 #include <CLI/CLI.hpp>
@@ -95,7 +96,7 @@ constexpr char kUsage[] = "usage: tarnix-cli [--port PORT] [--address HEX] [--no
 
 } // namespace
 
-int main(int argc, char** argv)
+static int run(int argc, char** argv)
 {
     CLI::App app{"Sends a firmware image to a signal finder over a serial port"};
     tarnix::UpdateJobContext job;
@@ -151,4 +152,9 @@ int main(int argc, char** argv)
     else if (*tarnix::ResultMessage(code))
         std::fprintf(stderr, "%s\n", tarnix::ResultText(code, job.failureDetail).c_str());
     return code;
+}
+
+int main(int argc, char** argv)
+{
+    return platform::runGuarded("tarnix-cli", [&] { return run(argc, argv); });
 }

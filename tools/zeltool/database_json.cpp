@@ -378,9 +378,10 @@ void readServices(const Json& json, const std::vector<std::pair<TpRecord*, const
         TpRecord* tp = tps[size_t(tpId)].first;
         if (DB_AddServToTable(serv.get()) != DB_OK)
             throw Failure(where + ": the service table is full");
-        if (DB_AppendServ(tp->firstServ, serv.get()) == 0)
-            tp->firstServ = serv.get();
-        serv.release();
+        // The lists own it from here.
+        ServRecord* const added = serv.release();
+        if (DB_AppendServ(tp->firstServ, added) == 0)
+            tp->firstServ = added;
     }
 }
 

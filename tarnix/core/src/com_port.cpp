@@ -1,6 +1,8 @@
 #include "tarnix/serial_target_port.h"
 #include "tarnix/update_job.h"
 
+#include "job_failure.h"
+
 #include "platform/port_name.h"
 #include "platform/trace.h"
 
@@ -14,21 +16,18 @@ std::string PortNameForIndex(int index)
 bool OpenComPort(UpdateJobContext& job, const std::string& portName)
 {
     const std::string device = platform::devicePathForPort(portName);
-    if (device.empty()) {
-        job.failureDetail = "\"" + portName + "\" is neither COMn nor a device path";
-        platform::tracef("OpenComPort: %s\n", job.failureDetail.c_str());
-        return false;
-    }
+    if (device.empty())
+        return fail(job, result::SerialPortIoError, "\"" + portName + "\" is neither COMn nor a device path");
     if (!job.port)
         job.port = std::make_unique<SerialTargetPort>(&job.cancelSignal);
     if (!job.port->open(device)) {
         const std::string name = portName == device ? device : device + " for " + portName;
         const std::string reason = job.port->openFailure();
-        job.failureDetail = reason.empty() ? name : name + ": " + reason;
-        platform::tracef("OpenComPort: cannot open %s\n", job.failureDetail.c_str());
-        return false;
+        return fail(job, result::SerialPortIoError, reason.empty() ? name : name + ": " + reason);
     }
-    return ConfigureComPort(job);
+    if (!ConfigureComPort(job))
+        return fail(job, result::SerialPortIoError);
+    return true;
 }
 
 bool ConfigureComPort(UpdateJobContext& job)

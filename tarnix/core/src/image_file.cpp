@@ -1,25 +1,28 @@
 #include "tarnix/update_job.h"
 
-#include "platform/trace.h"
+#include "job_failure.h"
+
+#include <sys/file.h>
 
 #include <cctype>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <optional>
+#include <utility>
 
 namespace tarnix {
 namespace {
 
 constexpr char kNotRegular[] = "not a regular file";
 
+// Folders too: the job sends files, and says so.
+std::string reasonFor(const platform::FileFault& fault)
+{
+    return fault.kind == platform::FileFault::Kind::System ? std::strerror(fault.errorNumber) : kNotRegular;
+}
+
 bool refuse(UpdateJobContext& job, const std::string& reason)
 {
-    platform::tracef("image file refused: %s\n", reason.c_str());
-    job.failureDetail = reason;
-    return false;
+    return fail(job, result::ImageFileInvalid, reason);
 }
 
 } // namespace
@@ -42,58 +45,36 @@ bool OpenImageFile(UpdateJobContext& job, const std::string& path)
 {
     // Anything but a regular file could block the open or the read for ever
     // (a pipe without writer, a terminal) or never end (a device).
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return refuse(job, std::strerror(errno));
-    if (!S_ISREG(info.st_mode))
-        return refuse(job, kNotRegular);
-    // Without blocking all the same: the name may have changed hands since.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return refuse(job, std::strerror(errno));
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return refuse(job, kNotRegular);
-    }
+    platform::RegularFile file;
+    if (const platform::FileFault fault = file.open(path))
+        return refuse(job, reasonFor(fault));
     // Not shared: a program that holds the file locked keeps us out, and we
     // keep a writer that asks out while the job runs.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
+    if (::flock(file.descriptor(), LOCK_EX | LOCK_NB) != 0)
         return refuse(job, "in use by another program");
-    }
-    job.imageFd = fd;
+    job.imageFile = std::move(file);
     return true;
 }
 
 bool LoadImage(UpdateJobContext& job)
 {
     job.imageData = {};
-    struct stat info {};
-    if (job.imageFd < 0 || ::fstat(job.imageFd, &info) != 0 || !S_ISREG(info.st_mode))
+    const std::optional<uint64_t> size = job.imageFile.size();
+    if (!size)
         return refuse(job, kNotRegular);
     // An empty image would leave the signal finder without firmware.
-    if (info.st_size == 0)
+    if (*size == 0)
         return refuse(job, "the file is empty");
-    if (info.st_size > kMaxImageSize)
+    if (*size > kMaxImageSize)
         return refuse(job, "larger than the " + std::to_string(kMaxImageSize / (1024 * 1024))
                                + " MiB a signal finder takes");
-    const size_t size = static_cast<size_t>(info.st_size);
-    job.imageData.assign(size, 0);
-    size_t got = 0;
-    ssize_t n = 0;
-    while (got < size) {
-        n = ::read(job.imageFd, job.imageData.data() + got, size - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += static_cast<size_t>(n);
-    }
-    if (got != size) {
+    if (const platform::FileFault fault = job.imageFile.read(job.imageData, static_cast<size_t>(*size)))
+        return refuse(job, reasonFor(fault));
+    if (job.imageData.size() != *size) {
         job.imageData = {};
-        return refuse(job, n < 0 ? std::strerror(errno) : "the file got shorter while it was read");
+        return refuse(job, "the file got shorter while it was read");
     }
-    job.imageSize.store(static_cast<uint32_t>(size));
+    job.imageSize.store(static_cast<uint32_t>(*size));
     return true;
 }
 

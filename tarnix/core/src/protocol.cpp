@@ -1,6 +1,8 @@
 #include "tarnix/completion_line.h"
 #include "tarnix/update_job.h"
 
+#include "job_failure.h"
+
 #include "platform/trace.h"
 
 #include <algorithm>
@@ -21,12 +23,6 @@ Answer readAnswer(UpdateJobContext& job, uint8_t& byte)
     if (n == 1)
         return Answer::Byte;
     return n < 0 ? Answer::PortFailed : Answer::Timeout;
-}
-
-bool fail(UpdateJobContext& job, int32_t code)
-{
-    job.resultCode.store(code);
-    return false;
 }
 
 enum class Wait { Byte, Cancelled, PortFailed, Quiet };
@@ -212,12 +208,9 @@ bool WaitUpdateEnd(UpdateJobContext& job)
             return fail(job, result::Cancelled);
         if (wait == Wait::PortFailed)
             return fail(job, result::SerialPortIoError);
-        if (wait == Wait::Quiet) {
-            job.failureDetail = "the signal finder said nothing for "
-                                + std::to_string(job.completionQuietMs / 1000) + " s";
-            platform::tracef("WaitUpdateEnd: %s\n", job.failureDetail.c_str());
-            return fail(job, result::UpdateFail);
-        }
+        if (wait == Wait::Quiet)
+            return fail(job, result::UpdateFail,
+                        "the signal finder said nothing for " + std::to_string(job.completionQuietMs / 1000) + " s");
         switch (parser.feed(byte)) {
         case CompletionLineParser::Outcome::Done: return true;
         case CompletionLineParser::Outcome::Abort:

@@ -1,5 +1,7 @@
 #include "tarnix/serial_target_port.h"
 
+#include "platform/open_failure.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -15,20 +17,19 @@ bool lineSetOrAbsent(bool ok)
     return ok || errno == ENOTTY || errno == EINVAL;
 }
 
-// The causes a user meets, in words that say what to do about them.
+// The causes a user meets, in words that say what to do about them. A device
+// that refuses the settings gets the system's text: it may be a serial line.
 std::string openFailureFor(int error)
 {
-    switch (error) {
-    case ENOENT:
-    case ENODEV:
-    case ENXIO: return "no such device";
-    case EACCES:
-    case EPERM: return "permission denied";
-    case EBUSY:
-    case EWOULDBLOCK: return "busy, another program is using it";
-    case ENOTTY: return "not a serial device";
-    default: return std::strerror(error);
+    switch (platform::classifyOpenFailure(error)) {
+    case platform::OpenFailure::NoDevice: return "no such device";
+    case platform::OpenFailure::Denied: return "permission denied";
+    case platform::OpenFailure::Busy: return "busy, another program is using it";
+    case platform::OpenFailure::NotTerminal: return "not a serial device";
+    case platform::OpenFailure::SettingsRefused:
+    case platform::OpenFailure::Other: break;
     }
+    return std::strerror(error);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "tarnix/update_job.h"
 
-#include "platform/trace.h"
+#include "job_failure.h"
 
-#include <unistd.h>
+#include "platform/trace.h"
 
 namespace tarnix {
 namespace {
@@ -24,13 +24,6 @@ void releaseImage(UpdateJobContext& job)
     job.imageData = {};
 }
 
-bool closeImageFile(UpdateJobContext& job)
-{
-    const int fd = job.imageFd;
-    job.imageFd = -1;
-    return fd >= 0 && ::close(fd) == 0;
-}
-
 bool closePort(UpdateJobContext& job)
 {
     return job.port && job.port->isOpen() && job.port->close();
@@ -43,12 +36,12 @@ int32_t end(UpdateJobContext& job, int32_t code)
     return code;
 }
 
-// A failure inside the conversation: its result is already set.
-int32_t endAfterPortFailure(UpdateJobContext& job)
+// A failed step has set the result; releases whatever the job holds.
+int32_t endFailed(UpdateJobContext& job)
 {
     closePort(job);
     releaseImage(job);
-    closeImageFile(job);
+    job.imageFile.close();
     return end(job, job.resultCode.load());
 }
 
@@ -58,6 +51,16 @@ void tell(UpdateJobContext& job, const char* text)
 }
 
 } // namespace
+
+bool fail(UpdateJobContext& job, int32_t code, const std::string& detail)
+{
+    job.resultCode.store(code);
+    if (!detail.empty()) {
+        job.failureDetail = detail;
+        platform::tracef("job fails with %d: %s\n", code, detail.c_str());
+    }
+    return false;
+}
 
 UpdateJobContext::UpdateJobContext()
     : prompt(&stderrPrompt())
@@ -81,7 +84,6 @@ void UpdateJobContext::clearRequests()
 UpdateJobContext::~UpdateJobContext()
 {
     closePort(*this);
-    closeImageFile(*this);
 }
 
 int32_t RunUpdateJob(UpdateJobContext& job)
@@ -91,38 +93,31 @@ int32_t RunUpdateJob(UpdateJobContext& job)
     job.failureDetail.clear();
     job.stateCode.store(state::CheckingAddress);
     if (!CheckAddress(job.inputs.addressText)) {
-        job.failureDetail = "\"" + job.inputs.addressText + "\" is not 8 hexadecimal digits from bfc00000 to bfe00000";
-        return end(job, result::AddressError);
+        fail(job, result::AddressError,
+             "\"" + job.inputs.addressText + "\" is not 8 hexadecimal digits from bfc00000 to bfe00000");
+        return endFailed(job);
     }
 
     job.stateCode.store(state::CheckingImage);
-    if (!OpenImageFile(job, job.inputs.imagePath))
-        return end(job, result::ImageFileInvalid);
-    if (!LoadImage(job)) {
-        closeImageFile(job);
-        return end(job, result::ImageFileInvalid);
-    }
+    if (!OpenImageFile(job, job.inputs.imagePath) || !LoadImage(job))
+        return endFailed(job);
 
     job.stateCode.store(state::Connecting);
-    if (!OpenComPort(job, job.inputs.portName)) {
-        job.resultCode.store(result::SerialPortIoError);
-        return endAfterPortFailure(job);
-    }
-    if (!WakeTarget(job))
-        return endAfterPortFailure(job);
+    if (!OpenComPort(job, job.inputs.portName) || !WakeTarget(job))
+        return endFailed(job);
 
     job.bytesRemaining.store(static_cast<int32_t>(job.imageSize.load()));
     const bool sent = SendImage(job);
     // Taken however the transfer ended, so that its figures are true to the end.
     job.transferEndTick.store(job.clock->tick());
     if (!sent)
-        return endAfterPortFailure(job);
+        return endFailed(job);
 
     job.stateCode.store(state::Updating);
     releaseImage(job);
     if (!WaitUpdateEnd(job)) {
         closePort(job);
-        closeImageFile(job);
+        job.imageFile.close();
         tell(job, kTextUpdateEndFailed);
         return end(job, job.resultCode.load());
     }
@@ -130,10 +125,10 @@ int32_t RunUpdateJob(UpdateJobContext& job)
     tell(job, kTextFlashWritten);
     job.stateCode.store(state::Finished);
     if (!closePort(job)) {
-        closeImageFile(job);
+        job.imageFile.close();
         return end(job, result::SerialPortIoError);
     }
-    if (!closeImageFile(job))
+    if (!job.imageFile.close())
         return end(job, result::ImageFileIoError);
     job.stateCode.store(state::Idle);
     return end(job, result::Success);

@@ -1,11 +1,11 @@
 #include "link/com_port.h"
 
+#include "platform/open_failure.h"
 #include "platform/trace.h"
 
 #include <grp.h>
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -82,23 +82,16 @@ std::string deviceGroup(const std::string& device)
 
 std::string COM_OpenFailureReason(const std::string& device, int errorNumber)
 {
-    switch (errorNumber) {
-    case EACCES:
-    case EPERM:
+    switch (platform::classifyOpenFailure(errorNumber)) {
+    case platform::OpenFailure::Denied:
         return "Permission denied: add your user to the group " + deviceGroup(device) + " and log in again.";
-    case EBUSY:
-    case EWOULDBLOCK:
-        return "The port is busy: another program holds it.";
-    case ENOTTY:
-    case EINVAL:
-        return "Not a serial device.";
-    case ENOENT:
-    case ENODEV:
-    case ENXIO:
-        return "No such device.";
-    default:
-        return std::strerror(errorNumber);
+    case platform::OpenFailure::Busy: return "The port is busy: another program holds it.";
+    case platform::OpenFailure::NotTerminal:
+    case platform::OpenFailure::SettingsRefused: return "Not a serial device.";
+    case platform::OpenFailure::NoDevice: return "No such device.";
+    case platform::OpenFailure::Other: break;
     }
+    return std::strerror(errorNumber);
 }
 
 int COM_Open(const std::string& portText)
@@ -197,15 +190,21 @@ int COM_WaitForByte(uint8_t expected, uint32_t timeoutMs)
     return 1;
 }
 
-int COM_ReadByte()
+platform::ReadResult COM_AwaitByte()
 {
     for (;;) {
         const platform::ReadResult r = nextByte(platform::Deadline::max());
         if (r.gotByte())
-            return r.byte;
+            return r;
         if (!COM_Running())
-            return kComAborted;
+            return {platform::ReadStatus::Cancelled, 0};
     }
+}
+
+int COM_ReadByte()
+{
+    const platform::ReadResult r = COM_AwaitByte();
+    return r.gotByte() ? r.byte : kComAborted;
 }
 
 int COM_DrainInput()
@@ -224,22 +223,31 @@ int COM_DrainInput()
     return COM_Running() ? 0 : -1;
 }
 
-int COM_WaitForFlag()
+platform::ReadResult COM_AwaitFlag()
 {
+    constexpr platform::ReadResult kCancelled{platform::ReadStatus::Cancelled, 0};
     const uint32_t start = comState().clock->tick();
     if (!COM_Running())
-        return kComAborted;
+        return kCancelled;
     for (;;) {
         const platform::ReadResult r = nextByte(COM_WaitEnd(start, kComFlagWaitMs));
         if (r.gotByte() && isFlag(r.byte))
-            return r.byte;
+            return r;
         if (r.status == platform::ReadStatus::Cancelled || r.status == platform::ReadStatus::Error)
-            return kComAborted;
+            return kCancelled;
         // A line that keeps sending other bytes times out like a silent one.
         if (r.status == platform::ReadStatus::Timeout || comState().clock->tick() - start > kComFlagWaitMs)
-            return kComTimeout;
+            return {platform::ReadStatus::Timeout, 0};
         COM_Trace("*");
     }
+}
+
+int COM_WaitForFlag()
+{
+    const platform::ReadResult r = COM_AwaitFlag();
+    if (r.gotByte())
+        return r.byte;
+    return r.status == platform::ReadStatus::Timeout ? kComTimeout : kComAborted;
 }
 
 void COM_PumpMessages()

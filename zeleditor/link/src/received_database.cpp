@@ -10,8 +10,12 @@
 
 bool StbReceivedDatabase::allocate()
 {
-    m_table.reset(new (std::nothrow) ServRecord*[kServiceTableSize]());
-    return m_table != nullptr;
+    try {
+        m_table = std::make_unique<ServRecord*[]>(kServiceTableSize);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
 }
 
 void StbReceivedDatabase::take(const uint8_t* packet)

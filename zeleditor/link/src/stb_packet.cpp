@@ -61,7 +61,10 @@ bool takeBuffered(uint8_t* payload, size_t len, size_t& stored)
     return true;
 }
 
-int receivePayload(uint8_t* packet, size_t len)
+using Outcome = StbReceipt::Outcome;
+
+// Packet, Timeout or Aborted.
+Outcome receivePayload(uint8_t* packet, size_t len)
 {
     ComState& com = comState();
     const uint32_t start = com.clock->tick();
@@ -71,74 +74,92 @@ int receivePayload(uint8_t* packet, size_t len)
     for (bool sleepNext = true;;) {
         const size_t before = stored;
         if (!takeBuffered(payload, len, stored))
-            return STB_PACKET_ABORTED;
+            return Outcome::Aborted;
         if (stored == len)
-            return STB_PACKET_OK;
+            return Outcome::Packet;
         if (com.clock->tick() - start > kComFlagWaitMs)
-            return STB_PACKET_TIMEOUT;
+            return Outcome::Timeout;
         if (sleepNext || stored > before) {
             // The rest cannot come sooner than the line carries it: one sleep
             // for that instead of a wake-up for every byte.
             const uint32_t restUs = static_cast<uint32_t>(len - stored) * com.port.byteTimeUs();
             if (!com.cancel.sleepUntil(std::min(platform::deadlineAfterUs(restUs), end)))
-                return STB_PACKET_ABORTED;
+                return Outcome::Aborted;
             sleepNext = false;
             continue;
         }
         // Nothing came meanwhile: a slower sender, or a silent one.
         const platform::ReadResult r = COM_PollByte(end);
         if (r.status == platform::ReadStatus::Timeout)
-            return STB_PACKET_TIMEOUT;
+            return Outcome::Timeout;
         if (!r.gotByte())
-            return STB_PACKET_ABORTED;
+            return Outcome::Aborted;
         payload[stored++] = r.byte;
         sleepNext = true;
     }
 }
 
+// What stood where a packet should start, when it starts none.
+StbReceipt receiptForNoPacket(const platform::ReadResult& flag)
+{
+    if (flag.status == platform::ReadStatus::Timeout) {
+        COM_Trace(" -2)))\n");
+        return {Outcome::Timeout};
+    }
+    if (!flag.gotByte()) {
+        COM_Trace(" -1)))\n");
+        return {Outcome::Aborted};
+    }
+    if (flag.byte == STB_END) {
+        COM_Trace(" END_COMMAND)))\n");
+        return {Outcome::End, flag.byte};
+    }
+    COM_Trace(" default)))\n");
+    return {Outcome::Answer, flag.byte};
+}
+
 } // namespace
 
-int STB_ReceivePacket(uint8_t* buffer)
+StbReceipt STB_Receive(uint8_t* buffer)
 {
     COM_Trace("(((Receive_Packet ");
-    const int flag = COM_WaitForFlag();
+    const platform::ReadResult flag = COM_AwaitFlag();
     COM_Trace(" | ");
-    switch (flag) {
-    case STB_END:
-        COM_Trace(" END_COMMAND)))\n");
-        return STB_END;
-    case kComAborted:
-        COM_Trace(" -1)))\n");
-        return STB_PACKET_ABORTED;
-    case kComTimeout:
-        COM_Trace(" -2)))\n");
-        return STB_PACKET_TIMEOUT;
-    case STB_ACCEPT:
-    case STB_REJECT:
-        COM_Trace(" default)))\n");
-        return flag;
-    default:
-        break;
-    }
+    if (!flag.gotByte() || STB_PayloadSize(flag.byte) == 0)
+        return receiptForNoPacket(flag);
 
     uint8_t packet[kMaxPacketSize] = {};
-    packet[0] = static_cast<uint8_t>(flag);
-    const int len = COM_ReadByte();
-    // 0xFF is a valid length: only the flag tells an abort.
-    if (!COM_Running())
-        return STB_PACKET_ABORTED;
-    packet[1] = static_cast<uint8_t>(len);
-    COM_Trace("len(%d) ", len);
-    if (const int r = receivePayload(packet, static_cast<size_t>(len)); r != STB_PACKET_OK)
-        return r;
+    packet[0] = flag.byte;
+    // Any byte is a valid length, 0xFF too.
+    const platform::ReadResult len = COM_AwaitByte();
+    if (!len.gotByte())
+        return {Outcome::Aborted};
+    packet[1] = len.byte;
+    COM_Trace("len(%d) ", len.byte);
+    if (const Outcome o = receivePayload(packet, len.byte); o != Outcome::Packet)
+        return {o};
 
-    const size_t size = static_cast<size_t>(len) + 2;
+    const size_t size = size_t{len.byte} + 2;
     const uint8_t sum = STB_Checksum(packet, size - 1);
     const bool good = sum == packet[size - 1];
     std::memcpy(buffer, packet, size);
     COM_Trace("%s sum = %d, 0x%02X ptr is %d--Flag is %c len is 0x%02X )))\n", good ? "OK" : "error",
-              sum, sum, static_cast<int>(size), flag, len);
-    return good ? STB_PACKET_OK : STB_PACKET_BAD_SUM;
+              sum, sum, static_cast<int>(size), flag.byte, len.byte);
+    return {good ? Outcome::Packet : Outcome::BadSum, flag.byte};
+}
+
+int STB_ReceivePacket(uint8_t* buffer)
+{
+    const StbReceipt receipt = STB_Receive(buffer);
+    switch (receipt.outcome) {
+    case Outcome::Packet: return STB_PACKET_OK;
+    case Outcome::BadSum: return STB_PACKET_BAD_SUM;
+    case Outcome::Timeout: return STB_PACKET_TIMEOUT;
+    case Outcome::Aborted: return STB_PACKET_ABORTED;
+    case Outcome::Answer:
+    case Outcome::End: break;
+    }
+    return receipt.byte;
 }
 
 StbSendResult STB_SendPacket(uint8_t flag, const uint8_t* payload)

@@ -96,9 +96,8 @@ int STB_UploadThread()
     std::optional<uint16_t> announced;
     while (COM_Running()) {
         std::memset(packet, 0, sizeof packet);
-        const int result = STB_ReceivePacket(packet);
-        switch (result) {
-        case STB_PACKET_OK:
+        switch (STB_Receive(packet).outcome) {
+        case StbReceipt::Outcome::Packet:
             if (packet[0] == 't') {
                 const uint16_t count = STB_DecodeCount(packet + 2);
                 // A count packet sent again after a lost answer says the same.
@@ -112,15 +111,14 @@ int STB_UploadThread()
             COM_Notify(STB_NOTIFY_PROGRESS, ++packets);
             COM_WriteByte(STB_ACCEPT);
             break;
-        case STB_PACKET_BAD_SUM:
-        case STB_PACKET_TIMEOUT:
+        case StbReceipt::Outcome::BadSum:
+        case StbReceipt::Outcome::Timeout:
             askAgain();
             break;
-        case STB_ACCEPT:
-        case STB_REJECT:
+        case StbReceipt::Outcome::Answer:
             COM_WriteByte(STB_REJECT);
             break;
-        case STB_END: {
+        case StbReceipt::Outcome::End: {
             // An end byte can be noise: only the announced count of records ends the upload.
             if (const std::string failure = checkComplete(received, announced); !failure.empty()) {
                 received.discard();
@@ -136,7 +134,7 @@ int STB_UploadThread()
             COM_Notify(STB_NOTIFY_DONE, 0);
             return -1;
         }
-        default: // aborted
+        case StbReceipt::Outcome::Aborted:
             break;
         }
     }

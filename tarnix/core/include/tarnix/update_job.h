@@ -2,6 +2,7 @@
 #include "platform/cancel_signal.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
+#include "platform/regular_file.h"
 #include "tarnix/job_codes.h"
 #include "tarnix/notice.h"
 #include "tarnix/target_port.h"
@@ -81,7 +82,7 @@ struct UpdateJobContext {
 
     // Worker only.
     std::vector<uint8_t> imageData;
-    int imageFd = -1;
+    platform::RegularFile imageFile;
     uint8_t blockNumber = 1;
     BlockForm form = BlockForm::Crc1024;
     std::array<uint8_t, kMaxBlockSize> packet{};
@@ -98,28 +99,42 @@ struct UpdateJobContext {
     UpdateJobContext& operator=(const UpdateJobContext&) = delete;
 };
 
+// The job's steps return true when they succeed. A step that fails stores
+// the job's result code in resultCode and, where it knows more, why in
+// failureDetail, and returns false; the job then ends with that code.
+
 // --- The serial conversation (worker thread) -----------------------------
-// portName as in JobInputs::portName. Opens, configures, sets 100 ms time-outs;
-// when the device does not open, failureDetail names it and the reason.
+// portName as in JobInputs::portName. Opens, configures, sets 100 ms time-outs.
+// Fails with 3; when the device does not open, failureDetail names it and the
+// reason.
 bool OpenComPort(UpdateJobContext& job, const std::string& portName);
+// The port operations below only answer their caller: false (or -1) when the
+// port failed. The steps that call them record the failure.
 bool ConfigureComPort(UpdateJobContext& job);
 bool SetComTimeouts(UpdateJobContext& job, uint32_t constantMs);
 bool SendByte(UpdateJobContext& job, uint8_t byte);
 // n, the count so far when a cancel came between writes, or -1 on failure.
 int SendBytes(UpdateJobContext& job, const uint8_t* data, size_t n);
 bool ReceiveByte(UpdateJobContext& job, uint8_t& byte);
+// Fails with 3 when the port refuses its settings, 2 when the time-outs
+// after the wake-up bytes do not apply.
 bool WakeTarget(UpdateJobContext& job);
+// Fails with 1 (cancel), 3 (port) or 7 (the target sent CAN).
 bool SendImage(UpdateJobContext& job);
-// Result 8 as well when the target stays silent for completionQuietMs.
+// Fails with 1 (cancel), 3 (port) or 8: the target reported "Abort", or
+// stayed silent for completionQuietMs (failureDetail says so).
 bool WaitUpdateEnd(UpdateJobContext& job);
 
 // --- The job ---------------------------------------------------------------
 // Exactly 8 hexadecimal digits, value 0xBFC00000..0xBFE00000.
 bool CheckAddress(std::string_view text);
 // Only a regular file is opened, so that a pipe or a device cannot block the
-// job; failureDetail says what is wrong.
+// job, and it is locked for the job. Fails with 4; failureDetail says what is
+// wrong ("not a regular file", "in use by another program", the system's text).
 bool OpenImageFile(UpdateJobContext& job, const std::string& path);
-// Refuses an empty image and one above kMaxImageSize before reading it.
+// Reads the open file whole into imageData. Fails with 4, and no data, for an
+// empty image, one above kMaxImageSize (refused before reading) and one that
+// does not read whole.
 bool LoadImage(UpdateJobContext& job);
 // The whole job on the calling thread; returns (and stores) the result code.
 int32_t RunUpdateJob(UpdateJobContext& job);

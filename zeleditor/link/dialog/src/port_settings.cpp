@@ -25,7 +25,7 @@ QString portKey(int port)
 QString PortSettings::defaultIniPath()
 {
     const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    const QString path = iniPathFor(QCoreApplication::applicationFilePath(),
+    QString path = iniPathFor(QCoreApplication::applicationFilePath(),
                                     QStringLiteral(ZEL_INSTALL_FULL_BINDIR), userFolder);
     if (path.startsWith(userFolder))
         QDir().mkpath(userFolder);

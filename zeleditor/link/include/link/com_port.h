@@ -1,8 +1,10 @@
 #pragma once
 // The editor's serial layer: one port, the waits the transfer protocol is
 // built from, the abort flag the transfer dialog clears, and the end of a
-// transfer. Waits return 0 / 1 (time-out) / -1 (aborted); single-byte waits
-// 254 for a time-out and 255 for an abort.
+// transfer. Inside, a wait for a byte ends in a platform::ReadResult: the
+// byte, or how the wait ended without one. The COM_ functions the transfer
+// protocol names keep its codes: waits return 0 / 1 (time-out) / -1
+// (aborted); single-byte waits 254 for a time-out and 255 for an abort.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -80,10 +82,17 @@ platform::Deadline COM_WaitEnd(uint32_t start, uint32_t timeoutMs);
 int COM_Write(const uint8_t* data, size_t n);
 int COM_WriteByte(uint8_t byte);
 int COM_WaitForByte(uint8_t expected, uint32_t timeoutMs);
-// 0-255; 255 also for an abort: check COM_Running() where that matters.
+// A byte, without a time-out; Cancelled when the transfer ends first.
+platform::ReadResult COM_AwaitByte();
+// COM_AwaitByte as 0-255; 255 also for an abort: check COM_Running() where
+// that matters.
 int COM_ReadByte();
 int COM_DrainInput();
-// 'E', 'N', 'h', 'p', 'r', 's' or 't'; kComTimeout; kComAborted.
+// Up to kComFlagWaitMs for a packet flag ('E', 'N', 'h', 'p', 'r', 's' or
+// 't'; other bytes are skipped): the flag, Timeout, or Cancelled when the
+// transfer ended or the line was lost.
+platform::ReadResult COM_AwaitFlag();
+// COM_AwaitFlag as the flag, kComTimeout or kComAborted.
 int COM_WaitForFlag();
 void COM_PumpMessages();
 bool COM_Running();

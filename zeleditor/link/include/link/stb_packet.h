@@ -20,7 +20,7 @@ constexpr size_t kServWireSize = 29;
 // Flag, L, up to 254 payload bytes and the checksum.
 constexpr size_t kMaxPacketSize = 257;
 
-// STB_ReceivePacket results besides 'E', 'N' and 'r'.
+// STB_ReceivePacket's results besides 'E', 'N' and 'r'.
 enum StbReceiveResult : int {
     STB_PACKET_OK = 0,
     STB_PACKET_BAD_SUM = 1,
@@ -34,7 +34,25 @@ enum StbReceiveResult : int {
 // Lays out the packet for a record flag; its size, or 0 for another flag.
 [[nodiscard]] size_t STB_BuildPacket(uint8_t flag, const uint8_t* payload, uint8_t* packet);
 
+// How a packet's reception ended, apart from the byte that stood where the
+// packet should start.
+struct StbReceipt {
+    enum class Outcome {
+        Packet,  // in the buffer (flag at 0, L at 1), its checksum good
+        BadSum,  // in the buffer, its checksum wrong
+        Answer,  // 'N' or 'r' stood there
+        End,     // 'E': the box has sent everything
+        Timeout, // no flag, or the rest of the packet, within kComFlagWaitMs
+        Aborted, // Cancel, or the line was lost
+    };
+    Outcome outcome = Outcome::Aborted;
+    // The packet's flag, or the answer; 0 for a time-out or an abort.
+    uint8_t byte = 0;
+};
 // Receives one packet into buffer (kMaxPacketSize bytes at least).
+[[nodiscard]] StbReceipt STB_Receive(uint8_t* buffer);
+// STB_Receive in the wire protocol's codes: STB_PACKET_OK, STB_PACKET_BAD_SUM,
+// STB_PACKET_TIMEOUT, STB_PACKET_ABORTED, or the byte 'E', 'N' or 'r'.
 [[nodiscard]] int STB_ReceivePacket(uint8_t* buffer);
 
 struct StbSendResult {

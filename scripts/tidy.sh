@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs clang-tidy with .clang-tidy's checks over the sources of the folders
+# below, in parallel, with the flags of a configured build (its
+# compile_commands.json), and fails on any finding in them or their headers.
+#   scripts/tidy.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+
+# The folders held clean, sources and headers: the Qt-free code. The Qt
+# code would double the run (about 40 more sources at some 10 s each).
+folders=(platform/include platform/src zeleditor/link/include zeleditor/link/src zeleditor/edit
+         tarnix/core tools)
+# Still to join, once their hand-written record chains give way to the list
+# toolkit: move them up into `folders`.
+#   zeleditor/flash zeleditor/db
+
+root=$PWD
+filter="^$root/($(IFS='|'; echo "${folders[*]}"))/"
+mapfile -t files < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json" \
+  | grep -E "$filter" | sort -u)
+if [ ${#files[@]} -eq 0 ]; then
+  echo "tidy: no sources of ${folders[*]} in $build/compile_commands.json" >&2
+  exit 1
+fi
+echo "tidy: ${#files[@]} sources"
+# Every finding is an error; the compiler's count of warnings in other
+# headers says nothing.
+printf '%s\n' "${files[@]}" \
+  | xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet --use-color=false \
+      --header-filter="$filter" --warnings-as-errors='*' 2> >(grep -v ' warnings\{0,1\} generated\.$' >&2)
