@@ -158,7 +158,7 @@ int DB_ReadFavNames()
     }
     for (int g = 0; g < kFavGroupCount; ++g) {
         auto& stored = s.favGroups[g].stored;
-        std::memcpy(stored.data(), bytes + g * FavGroup::kStoredSize, FavGroup::kStoredSize);
+        std::memcpy(stored.data(), bytes + static_cast<size_t>(g) * FavGroup::kStoredSize, FavGroup::kStoredSize);
         stored[FavGroup::kStoredSize - 1] = 0;
     }
     DB_SetDefaultFavNames(false);

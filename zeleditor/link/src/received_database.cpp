@@ -42,7 +42,7 @@ void StbReceivedDatabase::take(const uint8_t* packet)
         }
         ServRecord* serv = DB_NewServ();
         STB_DecodeServ(wire, *serv);
-        m_table[m_servs.count] = serv;
+        m_table[static_cast<size_t>(m_servs.count)] = serv;
         m_servs.append(serv);
         break;
     }
