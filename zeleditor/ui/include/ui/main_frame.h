@@ -22,6 +22,7 @@ class QToolBar;
 class CZelEditorDoc;
 
 namespace ui {
+class HeldDatabase;
 class RecentFiles;
 }
 
@@ -43,7 +44,10 @@ public:
     void onFileSaveAs();
     int onFileClose();
     void onAppExit();
+    // Writes the services as CSV text or the database as JSON, as the chosen type says.
     void onFileExport();
+    // Replaces the database with a JSON file's, or its services with a CSV's.
+    void onFileImport();
     // Lists what the document adds, removes and changes against a chosen file.
     void onFileCompare();
     // Loads a satellite file without asking for a name. The command line
@@ -99,6 +103,8 @@ private:
     void refreshRecentMenu();
     // Where the file dialogs start: the document's folder, else the last file's.
     QString documentFolder() const;
+    // The name they offer there: the document's, with `suffix` when given.
+    QString documentFileName(const QString& suffix = {}) const;
     void setDocument(const QString& name, const QString& title);
     void setDocumentFile(const std::filesystem::path& path);
     bool saveImageTo(const std::filesystem::path& path);
@@ -110,6 +116,9 @@ private:
     int settleChanges();
     void showSatelliteView();
     int runTransferDialog(int mode, int* upPort);
+    // The database in place replaces the one the views showed, which
+    // `previous` holds until they have gone: an upload's and an import's end.
+    void installDatabase(ui::HeldDatabase& previous);
     void shrinkToBlankForm();
 
     std::vector<uint8_t> m_image;
