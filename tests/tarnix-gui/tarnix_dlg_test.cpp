@@ -29,12 +29,13 @@ public:
     explicit ScriptedFileDialogs(QList<Call>& calls, QString answer)
         : m_calls(calls), m_answer(std::move(answer)) {}
     QString openFileName(QWidget*, const QString& caption, const QString& directory,
-                         const QString& filter) override
+                         const QString& filter, QString*) override
     {
         m_calls.append({caption, directory, filter});
         return m_answer;
     }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&,
+                         QString*) override
     {
         ADD_FAILURE() << "the updater saves nothing";
         return {};

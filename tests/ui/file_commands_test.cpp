@@ -20,6 +20,10 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QComboBox>
+#include <QScopeGuard>
+#include <QFileSystemModel>
+#include <QTest>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -70,6 +74,20 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
+// Types a name over the one the dialog offers, as a user does: in the
+// focused name field.
+void typeInto(QFileDialog& dialog, const QString& name)
+{
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    edit->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(edit->hasFocus());
+    edit->selectAll();
+    QTest::keyClicks(edit, name);
+}
+
 class FileCommandsTest : public FrameTest {
 protected:
     fs::path dir() const { return m_dir.path().toStdString(); }
@@ -107,9 +125,7 @@ protected:
         return [name](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             ASSERT_NE(dialog, nullptr) << "expected the save dialog";
-            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(edit, nullptr);
-            edit->setText(name);
+            typeInto(*dialog, name);
             QMetaObject::invokeMethod(dialog, "accept");
         };
     }
@@ -153,6 +169,90 @@ INSTANTIATE_TEST_SUITE_P(Commands, SaveDialogTest,
                          ::testing::Values(TypedName{kCmdFileSaveAs, "target", "target.bin"},
                                            TypedName{kCmdFileExport, "list", "list.txt"}),
                          [](const auto& test) { return test.param.command == kCmdFileSaveAs ? "SaveAs" : "Export"; });
+
+// ---- the save dialogs offer the document's name in its folder
+
+struct OfferedName {
+    int command;
+    const char* offered; // the suffix the document's name is offered with
+    int type;            // the file type the user picks
+    const char* shown;   // the suffix once the type is picked
+    const char* written;
+};
+
+void PrintTo(const OfferedName& c, std::ostream* out)
+{
+    *out << c.written;
+}
+
+class OfferedNameTest : public FileCommandsTest, public ::testing::WithParamInterface<OfferedName> {};
+
+// The name the user types stays, whether the folder has loaded before or
+// after: nothing selects the offered file over it.
+TEST_P(OfferedNameTest, OffersTheDocumentNameAndKeepsWhatTheUserTypes)
+{
+    const OfferedName& c = GetParam();
+    writeBytes(path("doc.bin"), readBytes(demoImagePath()));
+    // The folder shows files under every type, so that its loading shows,
+    // and enough of them that a name is typed before it has loaded.
+    for (int i = 0; i < 1500; ++i)
+        for (const char* suffix : {"bin", "txt", "json"})
+            QFile(path(QStringLiteral("old%1.%2").arg(i).arg(QLatin1String(suffix)))).open(QIODevice::WriteOnly);
+    open(path("doc.bin"));
+    ASSERT_EQ(m_frame->documentName(), path("doc.bin"));
+    platform::qt::FileDialogs::setInstance(nullptr);
+    for (const bool typeFirst : {true, false}) {
+        QString offered;
+        QString shown;
+        QString folder;
+        ModalDriver driver({[&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            // A failed check still closes the dialog; accept() comes last.
+            auto closeAfterFailure = qScopeGuard([dialog] { dialog->reject(); });
+            folder = dialog->directory().absolutePath();
+            offered = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            ASSERT_NE(types, nullptr);
+            types->setFocus(Qt::OtherFocusReason);
+            for (int i = 0; i < c.type; ++i)
+                QTest::keyClick(types, Qt::Key_Down);
+            shown = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            auto* model = dialog->findChild<QFileSystemModel*>();
+            ASSERT_NE(model, nullptr);
+            const auto loaded = [&] { return model->rowCount(model->index(m_dir.path())) >= 1500; };
+            const QString typed = QStringLiteral("typed-%1").arg(typeFirst);
+            if (typeFirst) {
+                EXPECT_FALSE(loaded()) << "typed after the folder had loaded";
+                typeInto(*dialog, typed);
+            }
+            ASSERT_TRUE(waitUntil(loaded));
+            QTest::qWait(50); // what a loaded folder sets off has run
+            if (!typeFirst)
+                typeInto(*dialog, typed);
+            QMetaObject::invokeMethod(dialog, "accept");
+            if (!dialog->isVisible())
+                closeAfterFailure.dismiss();
+        }});
+        // Save As names the document after the file it wrote.
+        const QString name = QFileInfo(m_frame->documentName()).completeBaseName();
+        m_frame->action(c.command)->trigger();
+        EXPECT_EQ(driver.stepsTaken(), 1u);
+        EXPECT_EQ(offered, name + '.' + QLatin1String(c.offered));
+        EXPECT_EQ(shown, name + '.' + QLatin1String(c.shown));
+        EXPECT_EQ(folder, m_dir.path());
+        const QString written = path(QStringLiteral("typed-%1.%2").arg(typeFirst).arg(QLatin1String(c.written)));
+        EXPECT_TRUE(QFile::exists(written)) << written.toStdString();
+    }
+    EXPECT_EQ(readBytes(path("doc.bin")), readBytes(demoImagePath())) << "the offered file is left alone";
+    EXPECT_TRUE(m_boxes.shown().empty()) << m_boxes.texts().join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, OfferedNameTest,
+                         ::testing::Values(OfferedName{kCmdFileSaveAs, "bin", 0, "bin", "bin"},
+                                           OfferedName{kCmdFileExport, "txt", 0, "txt", "txt"},
+                                           OfferedName{kCmdFileExport, "txt", 1, "json", "json"}),
+                         [](const auto& info) { return std::string(info.param.written); });
 
 // ---- Save replaces only what it may
 

@@ -61,30 +61,41 @@ namespace {
 class FakeFileDialogs final : public FileDialogs {
 public:
     explicit FakeFileDialogs(std::shared_ptr<ScriptedFileDialogs::State> state) : m_state(std::move(state)) {}
-    QString openFileName(QWidget*, const QString& caption, const QString& directory, const QString&) override
+    QString openFileName(QWidget*, const QString& caption, const QString& directory, const QString& filter,
+                         QString* selectedFilter) override
     {
         m_state->directories << directory;
-        return next(caption, m_state->opens);
+        return next(caption, filter, m_state->opens, selectedFilter).path;
     }
-    // As the real dialog does, a name typed without a suffix gets the default one.
-    QString saveFileName(QWidget*, const QString& caption, const QString& directory, const QString&,
-                         const QString& defaultSuffix) override
+    // As the real dialog does, a name typed without a suffix gets the chosen type's.
+    QString saveFileName(QWidget*, const QString& caption, const QString& directory, const QString& name,
+                         const QString& filter, QString* selectedFilter) override
     {
         m_state->directories << directory;
-        m_state->suffixes << defaultSuffix;
-        const QString path = next(caption, m_state->saves);
-        return path.isEmpty() || !QFileInfo(path).suffix().isEmpty() ? path : path + '.' + defaultSuffix;
+        m_state->names << name;
+        const ScriptedFileDialogs::Choice choice = next(caption, filter, m_state->saves, selectedFilter);
+        const QString suffix = defaultSuffix(filter, choice.type);
+        m_state->suffixes << suffix;
+        const QString& path = choice.path;
+        return path.isEmpty() || !QFileInfo(path).suffix().isEmpty() ? path : path + '.' + suffix;
     }
 
 private:
-    QString next(const QString& caption, std::deque<QString>& queue)
+    ScriptedFileDialogs::Choice next(const QString& caption, const QString& filter,
+                                     std::deque<ScriptedFileDialogs::Choice>& queue, QString* selectedFilter)
     {
         m_state->captions << caption;
-        if (queue.empty())
-            return {};
-        QString path = queue.front();
-        queue.pop_front();
-        return path;
+        m_state->filters << filter;
+        ScriptedFileDialogs::Choice choice;
+        if (!queue.empty()) {
+            choice = queue.front();
+            queue.pop_front();
+        }
+        if (choice.type.isEmpty())
+            choice.type = filter.section(QStringLiteral(";;"), 0, 0);
+        if (selectedFilter)
+            *selectedFilter = choice.type;
+        return choice;
     }
     std::shared_ptr<ScriptedFileDialogs::State> m_state;
 };

@@ -50,26 +50,37 @@ private:
     std::vector<platform::qt::MessageBoxes::Request> m_shown;
 };
 
-// File choosers that return scripted names (an empty one is a Cancel) and
-// remember the captions they were asked with.
+// File choosers that return scripted names (an empty one is a Cancel) with
+// the file type the user picked (the dialog's first when none is given),
+// and remember what they were asked with.
 class ScriptedFileDialogs {
 public:
     ScriptedFileDialogs();
     ~ScriptedFileDialogs();
-    void chooseOpen(const QString& path) { m_state->opens.push_back(path); }
-    void chooseSave(const QString& path) { m_state->saves.push_back(path); }
+    void chooseOpen(const QString& path, const QString& type = {}) { m_state->opens.push_back({path, type}); }
+    void chooseSave(const QString& path, const QString& type = {}) { m_state->saves.push_back({path, type}); }
     const QStringList& captions() const { return m_state->captions; }
-    // The default suffix each save dialog was given.
+    // The default suffix each save dialog gave the chosen type.
     const QStringList& suffixes() const { return m_state->suffixes; }
-    // The folder or file name each dialog started at.
+    // The folder each dialog started in.
     const QStringList& directories() const { return m_state->directories; }
+    // The name each save dialog offered.
+    const QStringList& names() const { return m_state->names; }
+    // The file types each dialog listed.
+    const QStringList& filters() const { return m_state->filters; }
 
+    struct Choice {
+        QString path;
+        QString type;
+    };
     struct State {
-        std::deque<QString> opens;
-        std::deque<QString> saves;
+        std::deque<Choice> opens;
+        std::deque<Choice> saves;
         QStringList captions;
         QStringList suffixes;
         QStringList directories;
+        QStringList names;
+        QStringList filters;
     };
 
 private:

@@ -1,5 +1,5 @@
 #include "command.h"
-#include "database_json.h"
+#include "interchange/database_json.h"
 #include "image_file.h"
 
 namespace zeltool {
@@ -15,7 +15,7 @@ void addBuildCommand(CLI::App& app, Streams&)
     cmd->add_option("OUT.bin", *out, "satellite file to write")->required();
     cmd->callback([json, out] {
         refuseOutputOverInput(*json, *out);
-        databaseFromJson(readJsonFile(*json));
+        interchange::databaseFromJson(interchange::readJsonFile(*json));
         writeOutput(*out, buildImage());
     });
 }

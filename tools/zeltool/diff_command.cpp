@@ -2,7 +2,7 @@
 #include <fstream>
 
 #include "command.h"
-#include "database_json.h"
+#include "interchange/database_json.h"
 #include "db/compare.h"
 #include "db/database.h"
 #include "image_file.h"
@@ -28,10 +28,10 @@ db::DatabaseCopy readDatabase(const std::string& path)
 {
     try {
         if (looksLikeJson(path))
-            databaseFromJson(readJsonFile(path));
+            interchange::databaseFromJson(interchange::readJsonFile(path));
         else
             loadDatabase(readImageFile(path), path);
-    } catch (const Failure& e) {
+    } catch (const std::runtime_error& e) { // Failure or ImportError
         throw Failure(e.what(), kUnreadableInput);
     }
     db::DatabaseCopy copy = db::copyDatabase();
@@ -52,7 +52,7 @@ void addDiffCommand(CLI::App& app, Streams& streams)
         const db::DatabaseCopy b = readDatabase(*to);
         const auto differences = db::compareDatabases(a, b);
         for (const db::Difference& difference : differences)
-            streams.out << latin1ToUtf8(db::describe(difference)) << '\n';
+            streams.out << interchange::latin1ToUtf8(db::describe(difference)) << '\n';
         if (!differences.empty())
             throw ExitWith{1};
     });

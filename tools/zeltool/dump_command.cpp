@@ -1,5 +1,5 @@
 #include "command.h"
-#include "database_json.h"
+#include "interchange/database_json.h"
 #include "db/database.h"
 #include "db/image.h"
 #include "image_file.h"
@@ -15,7 +15,7 @@ void addDumpCommand(CLI::App& app, Streams& streams)
     cmd->add_option("IMAGE", *image, "satellite file (.bin)")->required();
     cmd->callback([image, &streams] {
         loadDatabase(readImageFile(*image), *image);
-        streams.out << databaseToJson().dump(2) << '\n';
+        streams.out << interchange::databaseJsonText();
         if (const DbLoadLoss& loss = dbState().loadLoss; loss.any())
             streams.err << "zeltool: warning: " << *image << ": " << db::describeLoadLoss(loss) << '\n';
     });

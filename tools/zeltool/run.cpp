@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "command.h"
+#include "interchange/import_error.h"
 
 namespace zeltool {
 
@@ -36,6 +37,9 @@ int run(int argc, const char* const* argv, Streams streams)
     } catch (const Failure& e) {
         streams.err << "zeltool: " << e.what() << '\n';
         return e.status;
+    } catch (const interchange::ImportError& e) {
+        streams.err << "zeltool: " << e.what() << '\n';
+        return 1;
     } catch (const ExitWith& e) {
         return e.status;
     }

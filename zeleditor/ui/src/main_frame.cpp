@@ -7,6 +7,7 @@
 #include "ui/flat_menu_style.h"
 #include "ui/held_database.h"
 #include "ui/help_window.h"
+#include "ui/interchange_files.h"
 #include "ui/recent_files.h"
 #include "ui/toolbar_icons.h"
 #include "ui/zel_editor_doc.h"
@@ -17,7 +18,6 @@
 #include "db/database.h"
 #include "db/image.h"
 #include "db/safe_write.h"
-#include "db/text_export.h"
 #include "flash/fs.h"
 #include "link/stb_download.h"
 #include "link_dialog/stb_transfer_dlg.h"
@@ -49,7 +49,8 @@ namespace {
 
 constexpr auto kAppTitle = "zelEditor 2.0";
 constexpr auto kSatelliteFilter = "Satellite file (*.bin);;All files (*.*)";
-constexpr auto kTextFilter = "Text files (*.txt);;All files (*.*)";
+// A file to import is read whole; no channel list comes near this.
+constexpr size_t kLargestImport = size_t(64) << 20;
 constexpr int kTotalsRefreshMs = 250;
 
 QString titleWith(const QString& detail)
@@ -141,6 +142,7 @@ void CMainFrame::createActions()
     addCommand(kCmdFileSaveAs, tr("Save &As..."), &CMainFrame::onFileSaveAs)
         ->setShortcut(QKeySequence(tr("Ctrl+Shift+S")));
     addCommand(kCmdFileClose, tr("&Close"), &CMainFrame::onFileClose)->setShortcut(QKeySequence(tr("Ctrl+W")));
+    addCommand(kCmdFileImport, tr("&Import..."), &CMainFrame::onFileImport);
     addCommand(kCmdFileExport, tr("&Export..."), &CMainFrame::onFileExport);
     addCommand(kCmdFileCompare, tr("Co&mpare With..."), &CMainFrame::onFileCompare);
     for (int i = 0; i < RecentFiles::kMaxEntries; ++i)
@@ -176,7 +178,8 @@ void CMainFrame::createActions()
 void CMainFrame::createMenus()
 {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    for (int id : {kCmdFileOpen, kCmdFileSave, kCmdFileSaveAs, kCmdFileClose, kCmdFileExport, kCmdFileCompare})
+    for (int id : {kCmdFileOpen, kCmdFileSave, kCmdFileSaveAs, kCmdFileClose, kCmdFileImport, kCmdFileExport,
+                   kCmdFileCompare})
         file->addAction(m_actions[id]);
     m_recentSeparator = file->addSeparator();
     for (QAction* recent : m_recentActions)
@@ -256,7 +259,7 @@ void CMainFrame::updateCommandUi()
 {
     const bool loaded = !m_documentName.isEmpty();
     for (int id : {kCmdViewSatellite, kCmdViewTv, kCmdViewRadio, kCmdDownload, kCmdFileSave,
-                   kCmdFileSaveAs, kCmdFileClose, kCmdFileExport, kCmdFileCompare})
+                   kCmdFileSaveAs, kCmdFileClose, kCmdFileImport, kCmdFileExport, kCmdFileCompare})
         m_actions[id]->setEnabled(loaded);
     refreshTotals();
 }
@@ -320,6 +323,15 @@ QString CMainFrame::documentFolder() const
     // With nothing open, where the last file was.
     const QStringList& recent = m_recentFiles->files();
     return recent.isEmpty() ? QString() : QFileInfo(recent.front()).absolutePath();
+}
+
+QString CMainFrame::documentFileName(const QString& suffix) const
+{
+    // An upload's document has no file to name.
+    if (m_documentPath.empty())
+        return {};
+    const QFileInfo file(nameOf(m_documentPath));
+    return suffix.isEmpty() ? file.fileName() : file.completeBaseName() + '.' + suffix;
 }
 
 
@@ -506,7 +518,7 @@ void CMainFrame::onFileSave()
 void CMainFrame::onFileSaveAs()
 {
     const QString path = FileDialogs::instance().saveFileName(this, tr("Save sateliite file"), documentFolder(),
-                                                              kSatelliteFilter, QStringLiteral("bin"));
+                                                              documentFileName(), kSatelliteFilter);
     if (path.isEmpty() || !saveImageTo(pathOf(path)))
         return;
     setModified(false);
@@ -557,12 +569,46 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 void CMainFrame::onFileExport()
 {
-    const QString path = FileDialogs::instance().saveFileName(this, tr("Export other type files"), documentFolder(),
-                                                              kTextFilter, QStringLiteral("txt"));
+    QString type;
+    const QString path = FileDialogs::instance().saveFileName(
+        this, tr("Export other type files"), documentFolder(),
+        documentFileName(FileDialogs::defaultSuffix(kExportFilter, {})), kExportFilter, &type);
     if (path.isEmpty())
         return;
-    if (std::string error; DB_ExportText(pathOf(path), &error) != 0)
+    if (std::string error; !writeInterchangeFile(pathOf(path), exportFormat(type, path), error))
         showError(this, QStringLiteral("Can not export file !\n\n") + QString::fromLocal8Bit(error));
+}
+
+void CMainFrame::onFileImport()
+{
+    QString type;
+    const QString path =
+        FileDialogs::instance().openFileName(this, tr("Import other type files"), documentFolder(), kImportFilter, &type);
+    if (path.isEmpty())
+        return;
+    std::string error;
+    const auto bytes = platform::readRegularFile(pathOf(path), kLargestImport, error);
+    if (bytes && bytes->size() == kLargestImport)
+        error = "larger than any channel list";
+    if (!bytes || !error.empty()) {
+        showError(this, QStringLiteral("Can not open %1: %2").arg(path, QString::fromLocal8Bit(error)));
+        return;
+    }
+    // The file replaces what the document holds, as an upload does.
+    if (settleChanges() != kClosed)
+        return;
+    const std::string text(bytes->begin(), bytes->end());
+    ui::HeldDatabase previous = ui::HeldDatabase::takeCurrent();
+    const QString problem = importInterchangeFile(text, path, importFormat(type, text), previous.state(),
+                                                  m_image.empty() ? nullptr : m_image.data());
+    if (!problem.isEmpty()) {
+        previous.restore();
+        refreshTotals();
+        showError(this, QStringLiteral("Can not import file !\n\n%1\n\n%2").arg(path, problem));
+        return;
+    }
+    startAfresh(false);
+    installDatabase(previous);
 }
 
 void CMainFrame::onFileCompare()
@@ -623,6 +669,11 @@ void CMainFrame::onUpload()
     (void)DB_RelinkStbData(); // the worker has linked everything it kept; the pools are empty
     startAfresh();
     setDocument(kMainTitle, QStringLiteral("%1  -  Stb data from [COM%2]").arg(QLatin1String(kMainTitle)).arg(upPort));
+    installDatabase(previous);
+}
+
+void CMainFrame::installDatabase(ui::HeldDatabase& previous)
+{
     showSatelliteView();
     previous.release();
 }

@@ -29,6 +29,7 @@ enum CommandId : int {
     kCmdFileClose = 32806,
     kCmdFileExport = 32807,
     kCmdFileCompare = 32900,
+    kCmdFileImport = 32901,
     // The recent-file list of the File menu, most recent first.
     kCmdRecentFile1 = 57616,
     kCmdEditUndo = 57643,

@@ -21,6 +21,8 @@ public:
     void restore();
     // Frees the held records; the program's database is left alone.
     void release();
+    // What is held; valid until restore() or release().
+    const DbState& state() const { return *m_state; }
 
 private:
     HeldDatabase() = default;

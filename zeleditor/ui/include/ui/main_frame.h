@@ -23,6 +23,7 @@ class CZelEditorDoc;
 
 namespace ui {
 class EditHistory;
+class HeldDatabase;
 class RecentFiles;
 }
 
@@ -44,7 +45,10 @@ public:
     void onFileSaveAs();
     int onFileClose();
     void onAppExit();
+    // Writes the services as CSV text or the database as JSON, as the chosen type says.
     void onFileExport();
+    // Replaces the database with a JSON file's, or its services with a CSV's.
+    void onFileImport();
     // Lists what the document adds, removes and changes against a chosen file.
     void onFileCompare();
     // Loads a satellite file without asking for a name. The command line
@@ -105,6 +109,8 @@ private:
     void refreshRecentMenu();
     // Where the file dialogs start: the document's folder, else the last file's.
     QString documentFolder() const;
+    // The name they offer there: the document's, with `suffix` when given.
+    QString documentFileName(const QString& suffix = {}) const;
     void setDocument(const QString& name, const QString& title);
     void setDocumentFile(const std::filesystem::path& path);
     bool saveImageTo(const std::filesystem::path& path);
@@ -116,6 +122,9 @@ private:
     int settleChanges();
     void showSatelliteView();
     int runTransferDialog(int mode, int* upPort);
+    // The database in place replaces the one the views showed, which
+    // `previous` holds until they have gone: an upload's and an import's end.
+    void installDatabase(ui::HeldDatabase& previous);
     void shrinkToBlankForm();
     // The database was replaced (Open, Close, an upload): no step undoes
     // into it. `asSaved` when it is the document's file as it stands; an

@@ -5,22 +5,27 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <string_view>
 
-namespace zeltool {
+namespace interchange {
 
 using Json = nlohmann::ordered_json;
 
-// Throws Failure when the file cannot be read or holds no JSON.
+// Throws ImportError when the file cannot be read or holds no JSON.
 Json readJsonFile(const std::string& path);
+// The same for text already read; `source` names it in the message.
+Json parseJson(std::string_view text, const std::string& source);
 
 // Names are stored as Latin-1; JSON and the terminal take UTF-8.
 std::string latin1ToUtf8(const std::string& latin1);
 
 // Also numbers every service's tp_id from the lists, as a rebuild would.
 Json databaseToJson();
+// The file `zeltool dump` prints and the editor exports.
+std::string databaseJsonText();
 
-// Replaces the database with the JSON's; throws Failure with a message that
-// names the offending element, leaving the database empty.
+// Replaces the database with the JSON's; throws ImportError with a message
+// that names the offending element, leaving the database empty.
 void databaseFromJson(const Json& json);
 
-} // namespace zeltool
+} // namespace interchange

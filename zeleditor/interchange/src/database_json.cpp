@@ -1,4 +1,4 @@
-#include "database_json.h"
+#include "interchange/database_json.h"
 
 #include <cerrno>
 #include <cstring>
@@ -9,11 +9,12 @@
 #include <optional>
 #include <vector>
 
-#include "command.h"
+#include "interchange/import_error.h"
+#include "latin1_text.h"
 #include "db/database.h"
 #include "db/field_names.h"
 
-namespace zeltool {
+namespace interchange {
 
 std::string latin1ToUtf8(const std::string& latin1)
 {
@@ -30,23 +31,6 @@ std::string latin1ToUtf8(const std::string& latin1)
 }
 
 namespace {
-
-// The JSON parser has checked the UTF-8; only code points above U+00FF fail.
-bool utf8ToLatin1(const std::string& utf8, std::string& latin1)
-{
-    latin1.clear();
-    for (size_t i = 0; i < utf8.size(); ++i) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        if (c < 0x80) {
-            latin1 += char(c);
-        } else if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size()) {
-            latin1 += char(((c & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
 
 std::string toHex(const uint8_t* bytes, size_t size)
 {
@@ -126,7 +110,7 @@ public:
             fail("is not an object");
     }
 
-    [[noreturn]] void fail(const std::string& what) const { throw Failure(m_where + ": " + what); }
+    [[noreturn]] void fail(const std::string& what) const { throw ImportError(m_where + ": " + what); }
 
     void allowOnly(std::initializer_list<const char*> keys) const
     {
@@ -250,7 +234,7 @@ const Json& arrayAt(const Json& json, const char* key)
     if (it == json.end())
         return empty;
     if (!it->is_array())
-        throw Failure(std::string("\"") + key + "\" must be an array");
+        throw ImportError(std::string("\"") + key + "\" must be an array");
     return *it;
 }
 
@@ -356,7 +340,7 @@ std::vector<std::pair<TpRecord*, const SatRecord*>> readSatellites(const Json& j
         // The load gives TPs to the first satellite with their sat_id.
         for (const SatRecord* other = dbState().satList; other != sat; other = other->next)
             if (other->sat_id() == sat->sat_id() && sat->firstTp)
-                throw Failure(where + ": sat_id " + std::to_string(sat->sat_id()) +
+                throw ImportError(where + ": sat_id " + std::to_string(sat->sat_id()) +
                               " is taken by an earlier satellite, so its TPs would not load");
     }
     return tps;
@@ -366,18 +350,18 @@ void readServices(const Json& json, const std::vector<std::pair<TpRecord*, const
 {
     const Json& services = arrayAt(json, "services");
     if (services.size() > size_t(kServiceTableSize))
-        throw Failure(std::to_string(services.size()) + " services, more than the " +
+        throw ImportError(std::to_string(services.size()) + " services, more than the " +
                       std::to_string(kServiceTableSize) + " the service table holds");
     for (size_t i = 0; i < services.size(); ++i) {
         const std::string where = "services[" + std::to_string(i) + "]";
         std::unique_ptr<ServRecord> serv(servFromJson(services[i], where));
         const int tpId = serv->tp_id();
         if (tpId < 0 || size_t(tpId) >= tps.size() || tps[size_t(tpId)].second->sat_id() != serv->sat_id())
-            throw Failure(where + ": sat_id " + std::to_string(serv->sat_id()) + " and tp_id " +
+            throw ImportError(where + ": sat_id " + std::to_string(serv->sat_id()) + " and tp_id " +
                           std::to_string(tpId) + " name no TP of that satellite");
         TpRecord* tp = tps[size_t(tpId)].first;
         if (DB_AddServToTable(serv.get()) != DB_OK)
-            throw Failure(where + ": the service table is full");
+            throw ImportError(where + ": the service table is full");
         // The lists own it from here.
         ServRecord* const added = serv.release();
         if (DB_AppendServ(tp->firstServ, added) == 0)
@@ -391,11 +375,20 @@ Json readJsonFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw Failure("cannot open " + path + ": " + std::strerror(errno));
+        throw ImportError("cannot open " + path + ": " + std::strerror(errno));
     try {
         return Json::parse(in);
     } catch (const Json::exception& e) {
-        throw Failure(path + ": malformed JSON: " + e.what());
+        throw ImportError(path + ": malformed JSON: " + e.what());
+    }
+}
+
+Json parseJson(std::string_view text, const std::string& source)
+{
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception& e) {
+        throw ImportError(source + ": malformed JSON: " + e.what());
     }
 }
 
@@ -415,15 +408,20 @@ Json databaseToJson()
     return {{"satellites", std::move(sats)}, {"services", std::move(services)}, {"favourites", std::move(favourites)}};
 }
 
+std::string databaseJsonText()
+{
+    return databaseToJson().dump(2) + '\n';
+}
+
 void databaseFromJson(const Json& json)
 {
     DB_FreeAll();
     try {
         if (!json.is_object())
-            throw Failure("the database must be a JSON object");
+            throw ImportError("the database must be a JSON object");
         for (const auto& item : json.items())
             if (item.key() != "satellites" && item.key() != "services" && item.key() != "favourites")
-                throw Failure("unknown field \"" + item.key() + "\"");
+                throw ImportError("unknown field \"" + item.key() + "\"");
         readServices(json, readSatellites(json));
     } catch (...) {
         DB_FreeAll();
@@ -431,4 +429,4 @@ void databaseFromJson(const Json& json)
     }
 }
 
-} // namespace zeltool
+} // namespace interchange

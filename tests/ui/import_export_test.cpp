@@ -1,0 +1,234 @@
+// File > Import and File > Export with the CSV and the JSON: round trips,
+// a bad row that changes nothing, and a whole sequence from open to reopen.
+#include "frame_fixture.h"
+#include "gui_fixture.h"
+
+#include "ui/command_ids.h"
+
+#include "db/database.h"
+#include "edit/edit_result.h"
+#include "edit/service_edits.h"
+#include "interchange/database_json.h"
+
+#include <QAction>
+#include <QFile>
+
+#include <string>
+
+namespace {
+
+using namespace gui_test;
+using namespace ui;
+
+const QString kJsonType = QStringLiteral("JSON channel database (*.json)");
+const QString kAllFiles = QStringLiteral("All files (*.*)");
+
+std::string text(const QString& path)
+{
+    const auto bytes = readBytes(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+void writeText(const QString& path, const std::string& text)
+{
+    writeBytes(path, {text.begin(), text.end()});
+}
+
+std::vector<std::string> tvNames()
+{
+    std::vector<std::string> names;
+    for (int row = 0; ServRecord* serv = edit::serviceAtRow(edit::ServiceKind::Tv, row); ++row)
+        names.push_back(serv->prog_name());
+    return names;
+}
+
+class ImportExportTest : public EditorViewTest {
+protected:
+    void SetUp() override
+    {
+        EditorViewTest::SetUp();
+        writeBytes(path("doc.bin"), readBytes(demoImagePath()));
+        openDocument();
+    }
+
+    void openDocument()
+    {
+        m_files.chooseOpen(path("doc.bin"));
+        m_frame->action(kCmdFileOpen)->trigger();
+        ASSERT_EQ(m_frame->documentName(), path("doc.bin"));
+    }
+
+    void exportAs(const QString& name, const QString& type = {})
+    {
+        m_files.chooseSave(path(name), type);
+        m_frame->action(kCmdFileExport)->trigger();
+    }
+
+    void importFrom(const QString& name, const QString& type = {})
+    {
+        m_files.chooseOpen(path(name), type);
+        m_frame->action(kCmdFileImport)->trigger();
+    }
+};
+
+TEST_F(ImportExportTest, ACsvWithABadRowChangesNothingAndNamesItsLine)
+{
+    exportAs("list.txt");
+    std::string csv = text(path("list.txt"));
+    // Line 3 names a TP no satellite has, line 5 is cut short.
+    size_t third = 0;
+    for (int i = 0; i < 2; ++i)
+        third = csv.find("\r\n", third) + 2;
+    const size_t frequency = csv.find("\",", third) + 2;
+    csv.replace(frequency, csv.find(',', frequency) - frequency, "99999");
+    size_t fifth = third;
+    for (int i = 0; i < 2; ++i)
+        fifth = csv.find("\r\n", fifth) + 2;
+    csv.erase(csv.find(',', fifth), csv.find("\r\n", fifth) - csv.find(',', fifth));
+    writeText(path("bad.txt"), csv);
+    const std::string before = interchange::databaseJsonText();
+
+    importFrom("bad.txt");
+
+    ASSERT_EQ(m_boxes.shown().size(), 1u);
+    const QString message = m_boxes.texts()[0];
+    EXPECT_TRUE(message.startsWith("Can not import file !\n\n" + path("bad.txt"))) << message.toStdString();
+    EXPECT_TRUE(message.contains("2 rows cannot be placed, so nothing was imported:\nline 3: no TP 99999 "))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains("\nline 5: 1 columns where 9 are expected")) << message.toStdString();
+    EXPECT_EQ(interchange::databaseJsonText(), before);
+    EXPECT_FALSE(m_frame->isModified());
+    EXPECT_EQ(m_frame->currentViewId(), kViewSatellite);
+}
+
+TEST_F(ImportExportTest, CsvExportEditImportRestoresTheServices)
+{
+    exportAs("list.txt");
+    const std::string csv = text(path("list.txt"));
+    ServRecord* first = edit::serviceAtRow(edit::ServiceKind::Tv, 0);
+    const uint16_t pmt = first->pmt();
+    ASSERT_TRUE(edit::renameService(first, "Renamed").change != edit::Change::None);
+    ASSERT_TRUE(edit::setServiceNumber(first, edit::ServiceNumber::Aid, 77).change != edit::Change::None);
+    ASSERT_TRUE(edit::deleteService(edit::serviceAtRow(edit::ServiceKind::Tv, 3)).change != edit::Change::None);
+    ASSERT_TRUE(edit::sortServicesByName(edit::ServiceKind::Tv).change != edit::Change::None);
+    m_frame->setModified(true);
+
+    // The edits are unsaved: the import asks first, and No goes on.
+    m_boxes.answer(QMessageBox::No);
+    importFrom("list.txt");
+
+    ASSERT_EQ(m_boxes.texts().size(), 1);
+    EXPECT_TRUE(m_boxes.texts()[0].endsWith("File has been changed, save it ?"));
+    exportAs("again.txt");
+    EXPECT_EQ(text(path("again.txt")), csv);
+    EXPECT_EQ(edit::serviceAtRow(edit::ServiceKind::Tv, 0)->pmt(), pmt) << "the row took over its service";
+    EXPECT_TRUE(m_frame->isModified());
+    EXPECT_EQ(m_frame->documentName(), path("doc.bin"));
+    EXPECT_EQ(m_frame->currentViewId(), kViewSatellite);
+}
+
+TEST_F(ImportExportTest, JsonExportImportGivesTheSameDatabaseByteForByte)
+{
+    m_files.chooseSave(path("before.bin"));
+    m_frame->action(kCmdFileSaveAs)->trigger();
+    exportAs("db", kJsonType);
+    EXPECT_EQ(m_files.suffixes().last(), "json");
+    ASSERT_EQ(text(path("db.json")), interchange::databaseJsonText());
+    ASSERT_TRUE(edit::deleteService(edit::serviceAtRow(edit::ServiceKind::Radio, 0)).change != edit::Change::None);
+    ASSERT_TRUE(edit::moveService(edit::ServiceKind::Tv, 1, 4).change != edit::Change::None);
+    m_frame->setModified(true);
+    m_boxes.answer(QMessageBox::No);
+
+    importFrom("db.json", kJsonType);
+
+    EXPECT_EQ(m_boxes.texts().size(), 1) << m_boxes.texts().join(" | ").toStdString();
+    EXPECT_TRUE(m_frame->isModified());
+    m_files.chooseSave(path("after.bin"));
+    m_frame->action(kCmdFileSaveAs)->trigger();
+    EXPECT_EQ(readBytes(path("after.bin")), readBytes(path("before.bin")));
+}
+
+TEST_F(ImportExportTest, BadJsonNamesTheElementAndChangesNothing)
+{
+    exportAs("db.json", kAllFiles); // the suffix says JSON
+    auto json = interchange::Json::parse(text(path("db.json")));
+    json["services"][4]["tp_id"] = 999;
+    writeText(path("bad.json"), json.dump());
+    writeText(path("broken.json"), "{\"satellites\": [");
+    const std::string before = interchange::databaseJsonText();
+
+    importFrom("bad.json", kJsonType);
+    importFrom("broken.json", kAllFiles); // the first character says JSON
+
+    ASSERT_EQ(m_boxes.texts().size(), 2);
+    EXPECT_TRUE(m_boxes.texts()[0].contains("services[4]: sat_id")) << m_boxes.texts()[0].toStdString();
+    EXPECT_TRUE(m_boxes.texts()[0].contains("tp_id 999 name no TP of that satellite"));
+    EXPECT_TRUE(m_boxes.texts()[1].contains("malformed JSON")) << m_boxes.texts()[1].toStdString();
+    EXPECT_EQ(interchange::databaseJsonText(), before);
+    EXPECT_FALSE(m_frame->isModified());
+}
+
+TEST_F(ImportExportTest, CancelAtEachStepLeavesTheDocument)
+{
+    exportAs("list.txt");
+    const std::string before = interchange::databaseJsonText();
+    m_files.chooseOpen({});
+    m_frame->action(kCmdFileImport)->trigger();
+    m_frame->setModified(true);
+    m_boxes.answer(QMessageBox::Cancel);
+    importFrom("list.txt");
+    importFrom("missing.txt");
+    ASSERT_EQ(m_boxes.texts().size(), 2);
+    EXPECT_TRUE(m_boxes.texts()[1].startsWith("Can not open " + path("missing.txt") + ": "));
+    EXPECT_EQ(interchange::databaseJsonText(), before);
+    EXPECT_EQ(m_files.captions().mid(2, 1), QStringList{"Import other type files"});
+    EXPECT_EQ(m_files.directories().last(), m_dir.path());
+}
+
+// A spreadsheet's file: a header, columns in its own order, a satellite
+// column, quotes and CRLF; then save, close and open again.
+TEST_F(ImportExportTest, ImportSaveReopenKeepsTheSpreadsheetsList)
+{
+    std::string csv = "\"Satellite\",\"Name\",\"Frequency\",\"Polarisation\",\"Symbol Rate\",\"SID\",\"VID\",\"AID\"\r\n";
+    std::vector<std::string> expected;
+    for (const SatRecord* sat = dbState().satList; sat; sat = sat->next)
+        for (const TpRecord* tp = sat->firstTp; tp; tp = tp->next)
+            for (const ServRecord* serv = tp->firstServ; serv; serv = serv->next)
+                if (!serv->isRadio() && expected.size() < 6) {
+                    const std::string name = "N" + std::to_string(expected.size()) + " " + serv->prog_name().substr(0, 8);
+                    expected.insert(expected.begin(), name); // reversed order
+                    csv.insert(csv.find("\r\n") + 2,
+                               "\"" + sat->name() + "\",\"" + name + "\"," + std::to_string(tp->frequency()) + "," +
+                                   (tp->polarisation() == TpRecord::kHorizontal ? "H" : "V") + "," +
+                                   std::to_string(tp->symbol_rate()) + "," + std::to_string(serv->sid()) + "," +
+                                   std::to_string(serv->vid()) + "," + std::to_string(serv->aid()) + "\r\n");
+                }
+    writeText(path("sheet.csv"), csv);
+
+    importFrom("sheet.csv");
+    ASSERT_TRUE(m_boxes.shown().empty()) << m_boxes.texts().join(" | ").toStdString();
+    EXPECT_EQ(tvNames(), expected);
+    EXPECT_EQ(dbState().servCount, 6);
+    m_frame->action(kCmdFileSave)->trigger();
+    EXPECT_FALSE(m_frame->isModified());
+    m_frame->action(kCmdFileClose)->trigger();
+    EXPECT_EQ(dbState().servCount, 0);
+
+    openDocument();
+    EXPECT_EQ(tvNames(), expected);
+    EXPECT_EQ(dbState().servCount, 6);
+    EXPECT_TRUE(QFile::exists(path("doc.bin.bak"))) << "the first save kept the file as it was";
+}
+
+TEST_F(ImportExportTest, ExportOffersTheDocumentNameAndKeepsTheCsvAsItWas)
+{
+    exportAs("list.txt");
+    exportAs("list2", kAllFiles);
+    EXPECT_EQ(m_files.names(), QStringList({"doc.txt", "doc.txt"}));
+    EXPECT_EQ(m_files.filters().last(), "Text files (*.txt);;JSON channel database (*.json);;All files (*.*)");
+    EXPECT_EQ(m_files.suffixes(), QStringList({"txt", "txt"}));
+    EXPECT_EQ(text(path("list2.txt")), text(path("list.txt")));
+    EXPECT_EQ(text(path("list.txt")).substr(0, 2), "V,");
+}
+
+} // namespace

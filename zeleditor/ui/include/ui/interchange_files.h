@@ -1,0 +1,36 @@
+#pragma once
+// The files File > Import and File > Export exchange: the CSV of the export
+// and the JSON channel database of `zeltool dump`.
+#include <QString>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+struct DbState;
+
+namespace ui {
+
+enum class InterchangeFormat { Csv, Json };
+
+// The dialogs' file types; the CSV comes first, as Export always wrote it.
+extern const char* const kExportFilter;
+extern const char* const kImportFilter;
+
+// The type the user chose in the dialog; under "All files", the name's
+// suffix (export) or the file's first character (import) tells.
+InterchangeFormat exportFormat(const QString& chosenType, const QString& path);
+InterchangeFormat importFormat(const QString& chosenType, const std::string& bytes);
+
+// Writes the database; false with the reason.
+bool writeInterchangeFile(const std::filesystem::path& path, InterchangeFormat format, std::string& error);
+
+// Builds the file's database in the empty program database: the JSON's, or
+// `document`'s with the CSV's services. Empty when it is in place;
+// otherwise what is wrong, naming the element or every line, with the
+// program database left empty. `documentImage` is the image the data
+// manager works on; a trial build of the import does not touch it.
+QString importInterchangeFile(const std::string& bytes, const QString& name, InterchangeFormat format,
+                              const DbState& document, uint8_t* documentImage);
+
+} // namespace ui

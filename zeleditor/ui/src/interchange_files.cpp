@@ -1,0 +1,98 @@
+#include "ui/interchange_files.h"
+
+#include "db/database.h"
+#include "db/image.h"
+#include "db/safe_write.h"
+#include "db/text_export.h"
+#include "flash/fs.h"
+#include "interchange/csv_import.h"
+#include "interchange/database_json.h"
+#include "interchange/import_error.h"
+
+#include <QFileInfo>
+
+#include <cctype>
+#include <vector>
+
+namespace ui {
+
+const char* const kExportFilter = "Text files (*.txt);;JSON channel database (*.json);;All files (*.*)";
+const char* const kImportFilter = "Text files (*.txt *.csv);;JSON channel database (*.json);;All files (*.*)";
+
+namespace {
+
+bool isJsonType(const QString& chosenType)
+{
+    return chosenType.contains(QLatin1String("*.json"));
+}
+
+bool isAllFiles(const QString& chosenType)
+{
+    return chosenType.contains(QLatin1String("*.*"));
+}
+
+// Why a save would refuse the database: one the box's flash cannot hold is
+// no database to import. The trial build leaves the document's image alone.
+std::string buildRefusal(uint8_t* documentImage)
+{
+    std::vector<uint8_t> scratch(FS_IMAGE_SIZE, 0xFF);
+    FS_SetImage(scratch.data());
+    const int built = DB_BuildImage();
+    FS_SetImage(documentImage);
+    return built == DB_OK ? std::string() : db::buildErrorText(built);
+}
+
+} // namespace
+
+InterchangeFormat exportFormat(const QString& chosenType, const QString& path)
+{
+    if (isAllFiles(chosenType))
+        return QFileInfo(path).suffix().compare(QLatin1String("json"), Qt::CaseInsensitive) == 0
+                   ? InterchangeFormat::Json
+                   : InterchangeFormat::Csv;
+    return isJsonType(chosenType) ? InterchangeFormat::Json : InterchangeFormat::Csv;
+}
+
+InterchangeFormat importFormat(const QString& chosenType, const std::string& bytes)
+{
+    if (isAllFiles(chosenType)) {
+        for (const char c : bytes)
+            if (!std::isspace(static_cast<unsigned char>(c)))
+                return c == '{' ? InterchangeFormat::Json : InterchangeFormat::Csv;
+        return InterchangeFormat::Csv;
+    }
+    return isJsonType(chosenType) ? InterchangeFormat::Json : InterchangeFormat::Csv;
+}
+
+bool writeInterchangeFile(const std::filesystem::path& path, InterchangeFormat format, std::string& error)
+{
+    if (format == InterchangeFormat::Csv)
+        return DB_ExportText(path, &error) == 0;
+    const std::string text = interchange::databaseJsonText();
+    return db::writeFileSafely(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, &error);
+}
+
+QString importInterchangeFile(const std::string& bytes, const QString& name, InterchangeFormat format,
+                              const DbState& document, uint8_t* documentImage)
+{
+    QString problem;
+    if (format == InterchangeFormat::Json) {
+        try {
+            interchange::databaseFromJson(interchange::parseJson(bytes, name.toStdString()));
+        } catch (const interchange::ImportError& e) {
+            problem = QString::fromStdString(e.what());
+        }
+    } else {
+        interchange::copyDatabaseFrom(document);
+        if (const auto problems = interchange::importCsv(bytes); !problems.empty())
+            problem = QString::fromLatin1(interchange::describeCsvProblems(problems));
+    }
+    if (problem.isEmpty())
+        if (const std::string refusal = buildRefusal(documentImage); !refusal.empty())
+            problem = QString::fromStdString(refusal);
+    if (!problem.isEmpty())
+        DB_FreeAll();
+    return problem;
+}
+
+} // namespace ui
