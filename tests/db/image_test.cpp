@@ -81,7 +81,7 @@ TEST_F(DbImage, BuildThenLoadGivesTheSameDatabase)
     }
     EXPECT_EQ(la->firstTp->next->next->stored[17], 0xA5);
     for (int i = 0; i < dbState().servCount; ++i)
-        EXPECT_EQ(Bytes(dbState().servTable[i]->stored.begin(), dbState().servTable[i]->stored.end()), servBytes[i]);
+        EXPECT_EQ(Bytes(dbState().servTable[i]->stored.begin(), dbState().servTable[i]->stored.end()), servBytes[static_cast<size_t>(i)]);
 }
 
 TEST_F(DbImage, ControlBlockAfterRebuildStartsWithTheTemplate)

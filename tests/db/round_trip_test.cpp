@@ -75,13 +75,13 @@ public:
             sat->set_sat_id(ids[size_t(i)]);
             DB_AppendSat(sat);
             const int tpCount = pick(0, 3) == 0 ? 0 : pick(1, 60);
-            for (int t = 0; t < tpCount && used + 20 + (tps.empty() ? 4 : 0) <= room; ++t) {
+            for (int t = 0; t < tpCount && used + (tps.empty() ? 24u : 20u) <= room; ++t) {
                 TpRecord* tp = DB_NewTp();
                 randomise(*tp);
                 tp->set_sat_id(sat->sat_id());
                 tp->tp_id = int16_t(pick(-5, 5)); // not stored: the load numbers them
                 DB_AppendTp(sat, tp);
-                used += 20 + (tps.empty() ? 4 : 0);
+                used += tps.empty() ? 24u : 20u;
                 tps.push_back(tp);
             }
         }

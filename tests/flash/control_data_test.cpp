@@ -49,7 +49,7 @@ TEST_F(FlashControlData, RecordDescribesTheLeadingRunInFlash)
 TEST_F(FlashControlData, RecordThatWouldNotFitIsRefused)
 {
     FS_ID* id = FS_AddNewID("many");
-    for (int i = 0; i < 4088; ++i)
+    for (uint32_t i = 0; i < 4088; ++i)
         id->extents.push_back({1, 0x1B0000u + 2 * i, FS_EXTENT_IN_FLASH});
     uint32_t size = 0;
     EXPECT_EQ(FS_CalculateSaveAreaSize(&size), FS_SUCCESS);

@@ -71,7 +71,7 @@ std::vector<uint8_t> imageWithRecords(const std::vector<flash::ControlRecord>& r
     size_t at = 0;
     for (const auto& record : records) {
         const auto bytes = flash::encodeControlRecord(record);
-        std::copy(bytes.begin(), bytes.end(), image.begin() + at);
+        std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
         at += bytes.size();
     }
     return image;

@@ -65,7 +65,7 @@ TEST_F(FlashGarbageCollect, CollectionMovesLiveExtentsAndKeepsContents)
 {
     ASSERT_TRUE(writeFile("keep", pattern(1000, 1)));
     ASSERT_EQ(id("keep").extents.front().address, 0x1B0000u);
-    int rounds = 0;
+    uint32_t rounds = 0;
     while (FS_BlockOf(id("keep").extents.front().address) == 27 && rounds < 20)
         ASSERT_TRUE(writeFile("churn", pattern(40000, ++rounds)));
     EXPECT_NE(FS_BlockOf(id("keep").extents.front().address), 27u) << "block 27 was collected";

@@ -206,7 +206,7 @@ TEST_P(FlashModel, AgreesWithTheModel)
     remountAndCompare();
     // The run went round the ring and through the control block many times.
     int dataErases = 0;
-    for (int block = 1; block < 5; ++block)
+    for (size_t block = 1; block < 5; ++block)
         dataErases += m_nor->eraseCount(block);
     EXPECT_GE(dataErases, 40);
     EXPECT_GE(m_nor->eraseCount(0), 3);

@@ -21,7 +21,7 @@ public:
 
     const std::vector<uint8_t>& image() const { return m_image; }
     // Counts erases per block of the image (0 = control block).
-    int eraseCount(int imageBlock) const { return m_erases.at(imageBlock); }
+    int eraseCount(size_t imageBlock) const { return m_erases.at(imageBlock); }
     int totalErases() const;
     // After this many more successful programs, each program moves no byte.
     void failProgramsAfter(int programs) { m_programsLeft = programs; }

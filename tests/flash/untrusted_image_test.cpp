@@ -159,7 +159,7 @@ TEST(FlashMutatedImages, MutatedImagesMountAndReadSafely)
     const auto bases = baseImages();
     flashtest::ImageMutator mutator(20261212);
     int wiped = 0, kept = 0;
-    for (int i = 0; i < 4000; ++i) {
+    for (uint32_t i = 0; i < 4000; ++i) {
         auto image = bases[i % bases.size()];
         const size_t ctrlEnd = flashtest::lastControlRecord(image) ? flashtest::lastControlRecord(image)->offset
                 + flashtest::lastControlRecord(image)->size : 0;

@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Rai 1,11494,H,3401,512,513\r\n"
                  "Erste,11494,H,28106,101,102\r\n",
                  {"Rai 1", "Erste"}, 3401}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 // ---- rows that cannot be placed
 
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"Polarisation", "V,\"X\",10744,22000,Circular,1,5,6,0", "Polarisation is \"Circular\""},
         BadRow{"Flag", "V,\"X\",10744,22000,Vertical,1,5,6,2", "Flag is \"2\""},
         BadRow{"Type", "T,\"X\",10744,22000,Vertical,1,5,6,0", "Type is \"T\""}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(CsvImportTest, ASharedTpNeedsTheSatelliteWhenNoSidDecides)
 {

@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, OfferedNameTest,
                          ::testing::Values(OfferedName{kCmdFileSaveAs, "bin", 0, "bin", "bin"},
                                            OfferedName{kCmdFileExport, "txt", 0, "txt", "txt"},
                                            OfferedName{kCmdFileExport, "txt", 1, "json", "json"}),
-                         [](const auto& info) { return std::string(info.param.written); });
+                         [](const auto& test) { return std::string(test.param.written); });
 
 // ---- Save replaces only what it may
 

@@ -14,9 +14,9 @@
 
 namespace {
 
-Packet packetOf(uint8_t flag, const uint8_t* payload)
+WirePacket packetOf(uint8_t flag, const uint8_t* payload)
 {
-    Packet packet(kMaxPacketSize);
+    WirePacket packet(kMaxPacketSize);
     packet.resize(STB_BuildPacket(flag, payload, packet.data()));
     return packet;
 }
@@ -41,14 +41,14 @@ bool loadImage(const std::string& path, std::vector<uint8_t>& image, std::string
 
 } // namespace
 
-std::optional<std::vector<Packet>> servedPackets(const std::string& imagePath, int serviceCopies, std::string& error)
+std::optional<std::vector<WirePacket>> servedPackets(const std::string& imagePath, int serviceCopies, std::string& error)
 {
     DB_ResetState();
     std::vector<uint8_t> image;
     if (!imagePath.empty() && !loadImage(imagePath, image, error))
         return std::nullopt;
     STB_RenumberForSending();
-    std::vector<Packet> packets(1);
+    std::vector<WirePacket> packets(1);
     const bool all = STB_VisitSendingOrder([&packets, serviceCopies](uint8_t flag, const uint8_t* wire) {
         for (int copy = 0; copy < (flag == 'P' ? serviceCopies : 1); ++copy)
             packets.push_back(packetOf(static_cast<uint8_t>(std::tolower(flag)), wire));

@@ -9,13 +9,13 @@
 #include "link/received_database.h"
 #include "link/stb_upload.h"
 
-using Packet = std::vector<uint8_t>;
+using WirePacket = std::vector<uint8_t>;
 
 // The count packet, then every satellite, TP and service packet with the
 // box's lower-case flags, numbered as the box numbers them; each service
 // `serviceCopies` times (a box holding more than a satellite file can). No
 // path: an empty database. Nothing when the satellite file does not load.
-std::optional<std::vector<Packet>> servedPackets(const std::string& imagePath, int serviceCopies, std::string& error);
+std::optional<std::vector<WirePacket>> servedPackets(const std::string& imagePath, int serviceCopies, std::string& error);
 
 class ReceivedRecords {
 public:

@@ -21,7 +21,7 @@ constexpr size_t kGarbageBurst = 64;
 
 } // namespace
 
-StbBox::StbBox(SimLine& line, const BoxOptions& options, std::vector<Packet> served, const platform::CancelSignal& stop)
+StbBox::StbBox(SimLine& line, const BoxOptions& options, std::vector<WirePacket> served, const platform::CancelSignal& stop)
     : m_line(line)
     , m_options(options)
     , m_served(std::move(served))
@@ -98,7 +98,7 @@ void StbBox::sendGarbage()
     // line keeps hearing nonsense.
     size_t sent = 0;
     do {
-        Packet burst(kGarbageBurst);
+        WirePacket burst(kGarbageBurst);
         for (uint8_t& byte : burst)
             byte = static_cast<uint8_t>(m_random());
         m_line.send(burst.data(), burst.size());
@@ -124,7 +124,7 @@ bool StbBox::upload()
             strayed = true;
             m_line.send(static_cast<uint8_t>(m_options.strayByte));
         }
-        const Packet& packet = m_served[next];
+        const WirePacket& packet = m_served[next];
         m_line.send(packet.data(), packet.size());
         int reply = -1;
         do
@@ -155,7 +155,7 @@ bool StbBox::upload()
     return true;
 }
 
-bool StbBox::readPacket(uint8_t flag, Packet& packet)
+bool StbBox::readPacket(uint8_t flag, WirePacket& packet)
 {
     packet.assign(1, flag);
     const int len = nextByte(kByteGapMs);
@@ -171,7 +171,7 @@ bool StbBox::readPacket(uint8_t flag, Packet& packet)
     return true;
 }
 
-bool StbBox::packetIsGood(const Packet& packet) const
+bool StbBox::packetIsGood(const WirePacket& packet) const
 {
     const size_t payload = STB_PayloadSize(packet[0]);
     return packet.size() == payload + 3 && packet[1] == payload + 1
@@ -184,7 +184,7 @@ bool StbBox::download()
     int packets = 0;
     int lastReply = -1;
     int resends = 0;
-    Packet packet;
+    WirePacket packet;
     while (!m_stop.raised()) {
         const int byte = nextByte(kResendReplyMs);
         if (byte < 0) {

@@ -24,7 +24,7 @@ struct BoxOptions {
 
 class StbBox {
 public:
-    StbBox(SimLine& line, const BoxOptions& options, std::vector<Packet> served, const platform::CancelSignal& stop);
+    StbBox(SimLine& line, const BoxOptions& options, std::vector<WirePacket> served, const platform::CancelSignal& stop);
     // Serves calls until stopped (or, with `once`, until a transfer completes).
     // Returns the number of completed transfers.
     int run();
@@ -40,15 +40,15 @@ private:
     // The next byte within waitMs, or -1.
     int nextByte(uint32_t waitMs);
     // Reads the rest of a packet after its flag; false when it stops short.
-    bool readPacket(uint8_t flag, Packet& packet);
-    bool packetIsGood(const Packet& packet) const;
+    bool readPacket(uint8_t flag, WirePacket& packet);
+    bool packetIsGood(const WirePacket& packet) const;
     bool silentNow(int packets) const;
     bool rejectAnyway();
     void log(const std::string& text) const;
 
     SimLine& m_line;
     BoxOptions m_options;
-    std::vector<Packet> m_served;
+    std::vector<WirePacket> m_served;
     const platform::CancelSignal& m_stop;
     std::mt19937 m_random;
     ReceivedRecords m_received;

@@ -19,9 +19,10 @@ namespace interchange {
 std::string latin1ToUtf8(const std::string& latin1)
 {
     std::string utf8;
-    for (unsigned char c : latin1) {
+    for (const char byte : latin1) {
+        const auto c = static_cast<unsigned char>(byte);
         if (c < 0x80) {
-            utf8 += char(c);
+            utf8 += byte;
         } else {
             utf8 += char(0xC0 | (c >> 6));
             utf8 += char(0x80 | (c & 0x3F));
