@@ -8,6 +8,7 @@ declare -A owner=(
   [zeleditor/flash]="zeleditor/flash tests/flash bench/flash fuzz/flash"
   [zeleditor/db]="zeleditor/db tests/db bench/db fuzz/db"
   [zeleditor/edit]="zeleditor/edit tests/edit"
+  [zeleditor/interchange]="zeleditor/interchange tests/interchange fuzz/interchange"
   [zeleditor/link]="zeleditor/link tests/link bench/link fuzz/link"
   [zeleditor/ui]="zeleditor/ui tests/ui bench/ui"
   [tarnix]="tarnix tests/tarnix tests/tarnix-gui bench/tarnix fuzz/tarnix"

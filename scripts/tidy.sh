@@ -2,6 +2,8 @@
 # Runs clang-tidy with .clang-tidy's checks over the sources of the folders
 # below, in parallel, with the flags of a configured build (its
 # compile_commands.json), and fails on any finding in them or their headers.
+# The compiler's own warnings are the build's business (-w): its GCC-only
+# flags mean nothing to clang.
 #   scripts/tidy.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,11 +11,9 @@ build=${1:-build}
 
 # The folders held clean, sources and headers: the Qt-free code. The Qt
 # code would double the run (about 40 more sources at some 10 s each).
-folders=(platform/include platform/src zeleditor/link/include zeleditor/link/src zeleditor/edit
+folders=(platform/include platform/src zeleditor/flash zeleditor/db zeleditor/interchange
+         zeleditor/link/include zeleditor/link/src zeleditor/edit
          tarnix/core tools)
-# Still to join, once their hand-written record chains give way to the list
-# toolkit: move them up into `folders`.
-#   zeleditor/flash zeleditor/db
 
 root=$PWD
 filter="^$root/($(IFS='|'; echo "${folders[*]}"))/"
@@ -28,4 +28,4 @@ echo "tidy: ${#files[@]} sources"
 # headers says nothing.
 printf '%s\n' "${files[@]}" \
   | xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet --use-color=false \
-      --header-filter="$filter" --warnings-as-errors='*' 2> >(grep -v ' warnings\{0,1\} generated\.$' >&2)
+      --header-filter="$filter" --warnings-as-errors='*' --extra-arg=-w 2> >(grep -v ' warnings\{0,1\} generated\.$' >&2)

@@ -52,7 +52,7 @@ void encodeControlRecord(const ControlRecord& record, std::span<uint8_t> out)
         put32(at + kFileIndicatorOffset, file.extents.empty() ? 0 : 1);
         put32(at + kFileCrcOffset, file.fileCrc);
         put32(at + kFileCrcValidOffset, file.crcValid);
-        std::memcpy(at + kFileNameOffset, file.name.data(), std::min(file.name.size(), FS_NAME_SIZE - 1));
+        std::copy_n(file.name.data(), std::min(file.name.size(), FS_NAME_SIZE - 1), at + kFileNameOffset);
         at += kCtrlFileHeaderSize;
         for (size_t i = 0; i < file.extents.size(); ++i) {
             put32(at, file.extents[i].length);

@@ -100,9 +100,11 @@ FS_DESC* FS_AddNewDesc(FS_ID* id, const char* mode)
     desc->id = id;
     if (std::strcmp(mode, "r") != 0) {
         desc->access = std::strcmp(mode, "w") == 0 ? FS_ACCESS_WRITE : FS_ACCESS_READ_WRITE;
-        desc->buffer.reset(new (std::nothrow) uint8_t[FS_BUFFER_SIZE]);
-        if (!desc->buffer)
+        try {
+            desc->buffer = std::make_unique_for_overwrite<uint8_t[]>(FS_BUFFER_SIZE);
+        } catch (const std::bad_alloc&) {
             return nullptr;
+        }
         ++s.bufferCount;
     }
     s.descs.push_front(std::move(desc));

@@ -11,6 +11,7 @@
 
 #include "csv_reader.h"
 #include "db/database.h"
+#include "db/record_chain.h"
 #include "latin1_text.h"
 
 namespace interchange {
@@ -424,16 +425,7 @@ void replaceServices(const std::vector<Placed>& placed)
             serv->set_sat_id(p.tp->sat_id());
         }
         applyRow(*serv, p.row);
-        serv->prev = nullptr;
-        serv->next = nullptr;
-        ServRecord*& tail = tails[p.tp];
-        if (tail) {
-            tail->next = serv;
-            serv->prev = tail;
-        } else {
-            p.tp->firstServ = serv;
-        }
-        tail = serv;
+        db::chain::append(p.tp->firstServ, tails[p.tp], serv);
         db.servTable[size_t(db.servCount++)] = serv;
     }
     for (const auto& [tp, services] : untaken)
