@@ -83,6 +83,9 @@ int COM_WaitForByte(uint8_t expected, uint32_t timeoutMs);
 // 0-255; 255 also for an abort: check COM_Running() where that matters.
 int COM_ReadByte();
 int COM_DrainInput();
+// Sleeps on the protocol's clock unless Cancel comes first: 0, or -1 when the
+// transfer was aborted meanwhile.
+int COM_Sleep(uint32_t ms);
 // 'E', 'N', 'h', 'p', 'r', 's' or 't'; kComTimeout; kComAborted.
 int COM_WaitForFlag();
 void COM_PumpMessages();
