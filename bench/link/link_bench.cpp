@@ -28,6 +28,8 @@ constexpr int kSatellites = 10;
 constexpr int kTpsPerSat = 10;
 constexpr int kServsPerTp = 10;
 constexpr double kByteSeconds = 10.0 / 115200.0;
+// The download waits 10 ms after the call and 100 ms before its end.
+constexpr double kDownloadPauses = 0.110;
 
 void buildDatabase()
 {
@@ -178,8 +180,11 @@ int main(int argc, char** argv)
     StbSimProcess sim;
     Run download, upload;
     download.completed = upload.completed = true;
-    // Download floor: 1 ms before each packet byte, plus the box's 'C' and 'N's on the line.
-    const double downloadFloor = packetBytes() * 1e-3 + (1 + packetCount()) * kByteSeconds;
+    // Download floor: 1 ms before each packet byte; the pauses after the call
+    // and before the end; on the line the call, 'C' and 'E', and for each
+    // packet its last byte and the box's answer to it.
+    const double downloadFloor =
+        packetBytes() * 1e-3 + kDownloadPauses + (3 + 2 * packetCount()) * kByteSeconds;
     if (only.empty() || only == "download") {
         download = transfer(sim, dir, {"--baud", "115200", "--once"}, STB_DownloadThread);
         reportTransfer("download", download, downloadFloor, 1.05);
