@@ -4,6 +4,8 @@
 // processor time against a bare loop of as many 1 ms deadline sleeps, which
 // is what its pacing costs at the least; and the processor time of waiting
 // for a box that does not answer the call, or answers and then says nothing.
+// The same sleeps with a byte written after each show what the pseudo-terminal
+// itself costs, which the download pays and the bare loop does not.
 #include "db/database.h"
 #include "db/image.h"
 #include "flash/fs.h"
@@ -12,7 +14,14 @@
 #include "link/stb_packet.h"
 #include "link/stb_upload.h"
 #include "cpu_sample.h"
+#include "platform/pseudo_terminal.h"
+#include "platform/serial_port.h"
 #include "stb_sim_process.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -28,6 +37,8 @@ constexpr int kSatellites = 10;
 constexpr int kTpsPerSat = 10;
 constexpr int kServsPerTp = 10;
 constexpr double kByteSeconds = 10.0 / 115200.0;
+// The download waits 10 ms after the call and 100 ms before its end.
+constexpr double kDownloadPauses = 0.110;
 
 void buildDatabase()
 {
@@ -136,6 +147,38 @@ Run bareDeadlineSleeps(size_t count)
     return run;
 }
 
+// The same sleeps, each followed by a byte written to a pseudo-terminal that
+// another process reads, as the download's bytes wake stb-sim: what the
+// device itself adds to the processor time of each byte.
+Run deadlineSleepsWithWrites(size_t count)
+{
+    platform::PseudoTerminal pty;
+    platform::SerialPort port;
+    if (!pty.create() || !port.open(pty.slavePath()))
+        return {};
+    const pid_t reader = ::fork();
+    if (reader == 0) {
+        pollfd p{pty.masterFd(), POLLIN, 0};
+        uint8_t drained[256];
+        while (::poll(&p, 1, -1) >= 0)
+            static_cast<void>(::read(pty.masterFd(), drained, sizeof drained));
+        ::_exit(0);
+    }
+    Run run = timed([count, &port] {
+        platform::preferPreciseSleeps();
+        for (size_t i = 0; i < count; ++i) {
+            platform::sleepUntil(platform::deadlineAfterMs(1));
+            port.write(uint8_t{0x55});
+        }
+    });
+    run.completed = reader > 0;
+    if (reader > 0) {
+        ::kill(reader, SIGKILL);
+        ::waitpid(reader, nullptr, 0);
+    }
+    return run;
+}
+
 const char* verdict(bool met)
 {
     return met ? "ok" : "MISSED";
@@ -178,8 +221,11 @@ int main(int argc, char** argv)
     StbSimProcess sim;
     Run download, upload;
     download.completed = upload.completed = true;
-    // Download floor: 1 ms before each packet byte, plus the box's 'C' and 'N's on the line.
-    const double downloadFloor = static_cast<double>(packetBytes()) * 1e-3 + static_cast<double>(1 + packetCount()) * kByteSeconds;
+    // Download floor: 1 ms before each packet byte; the pauses after the call
+    // and before the end; on the line the call, 'C' and 'E', and for each
+    // packet its last byte and the box's answer to it.
+    const double downloadFloor = static_cast<double>(packetBytes()) * 1e-3 + kDownloadPauses +
+                                 static_cast<double>(3 + 2 * packetCount()) * kByteSeconds;
     if (only.empty() || only == "download") {
         download = transfer(sim, dir, {"--baud", "115200", "--once"}, STB_DownloadThread);
         reportTransfer("download", download, downloadFloor, 1.05);
@@ -191,6 +237,11 @@ int main(int argc, char** argv)
                     "%.3f x theirs, cpu %.2f x theirs (goal 1.20) %s\n",
                     packetBytes(), sleeps.wall, sleeps.wall / (static_cast<double>(packetBytes()) * 1e-3), sleeps.cpuSeconds,
                     download.wall / sleeps.wall, ratio, verdict(ratio <= 1.2));
+        const Run written = deadlineSleepsWithWrites(packetBytes());
+        std::printf("          the same, each followed by a byte to a pseudo-terminal another process reads: cpu %.3f s "
+                    "(%.2f x the bare sleeps); download cpu %.2f x theirs\n",
+                    written.cpuSeconds, written.cpuSeconds / sleeps.cpuSeconds,
+                    download.cpuSeconds / written.cpuSeconds);
     }
 
     // Upload floor: every byte both sides send, at line speed.

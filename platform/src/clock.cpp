@@ -1,4 +1,5 @@
 #include "platform/clock.h"
+#include "platform/cancel_signal.h"
 
 #include <chrono>
 #include <thread>
@@ -55,6 +56,11 @@ void sleepUntil(Deadline deadline)
 #else
     std::this_thread::sleep_until(deadline);
 #endif
+}
+
+bool SystemClock::sleep(uint32_t ms, const CancelSignal& cancel)
+{
+    return cancel.sleepUntil(deadlineAfterMs(ms));
 }
 
 SystemClock& SystemClock::instance()

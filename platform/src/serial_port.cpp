@@ -143,33 +143,43 @@ WaitStatus SerialPort::waitFor(short events, Deadline deadline)
     return WaitStatus::Timeout;
 }
 
-ReadResult SerialPort::readByte(Deadline deadline)
+ReadStatus SerialPort::readAvailable(uint8_t* buffer, size_t n, size_t& got, Deadline deadline)
 {
+    got = 0;
     if (m_fd < 0)
-        return {ReadStatus::Error, 0};
+        return ReadStatus::Error;
     for (;;) {
-        uint8_t byte = 0;
-        const ssize_t n = ::read(m_fd, &byte, 1);
-        if (n == 1)
-            return {ReadStatus::Byte, byte};
-        if (n < 0 && errno == EINTR)
+        const ssize_t r = ::read(m_fd, buffer, n);
+        if (r > 0) {
+            got = static_cast<size_t>(r);
+            return ReadStatus::Byte;
+        }
+        if (r < 0 && errno == EINTR)
             continue;
         // Non-blocking: an empty line is EAGAIN, so 0 (end of file) is a hang-up.
-        if (n == 0) {
+        if (r == 0) {
             m_error = "device hung up";
-            return {ReadStatus::Error, 0};
+            return ReadStatus::Error;
         }
         if (errno != EAGAIN) {
             fail("read");
-            return {ReadStatus::Error, 0};
+            return ReadStatus::Error;
         }
         switch (waitFor(POLLIN, deadline)) {
         case WaitStatus::Done: continue;
-        case WaitStatus::Timeout: return {ReadStatus::Timeout, 0};
-        case WaitStatus::Cancelled: return {ReadStatus::Cancelled, 0};
-        case WaitStatus::Error: return {ReadStatus::Error, 0};
+        case WaitStatus::Timeout: return ReadStatus::Timeout;
+        case WaitStatus::Cancelled: return ReadStatus::Cancelled;
+        case WaitStatus::Error: return ReadStatus::Error;
         }
     }
+}
+
+ReadResult SerialPort::readByte(Deadline deadline)
+{
+    uint8_t byte = 0;
+    size_t got = 0;
+    const ReadStatus status = readAvailable(&byte, 1, got, deadline);
+    return {status, byte};
 }
 
 ReadResult SerialPort::readByte(int waitMs)

@@ -168,9 +168,10 @@ TEST_F(LinkOverPty, CancelEndsAWriteThatNobodyTakes)
     EXPECT_FALSE(comState().lineFailed);
 }
 
-// Each wait of a transfer, with the box silent and Cancel pressed meanwhile
-// on another thread: the wait ends with its abort result, long before any
-// time-out of its own. (The drain lasts a few bytes' line time at most.)
+// Each wait of a transfer, and its pauses, with the box silent and Cancel
+// pressed meanwhile on another thread: the wait ends with its abort result,
+// long before any time-out of its own. (The drain lasts a few bytes' line
+// time at most.)
 TEST_F(LinkOverPty, CancelEndsEveryWaitOfATransfer)
 {
     uint8_t packet[kMaxPacketSize];
@@ -186,6 +187,7 @@ TEST_F(LinkOverPty, CancelEndsEveryWaitOfATransfer)
         {"payload", {'s', 40, 1, 2}, [&] { return STB_ReceivePacket(packet) == STB_PACKET_ABORTED; }},
         {"any byte", {}, [] { return COM_ReadByte() == kComAborted && !COM_Running(); }},
         {"answer to a packet", {}, [&] { return STB_SendPacket('S', record).status == StbSendResult::Aborted; }},
+        {"pause", {}, [] { return COM_Sleep(60000) == -1; }},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(COM_Open(m_pty.slavePath()), 0);

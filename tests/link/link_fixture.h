@@ -11,27 +11,44 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
-// Each tick moves time on by `step` milliseconds; sleeps cost nothing.
+// Each tick moves time on by `step` milliseconds; sleeps cost nothing, but
+// duringSleep, given the sleep's number from 0, may act meanwhile.
 class StepClock final : public platform::Clock {
 public:
     explicit StepClock(uint32_t step = 1) : m_step(step) {}
     uint32_t tick() override { return m_now += m_step; }
-    void sleep(uint32_t ms) override { m_slept += ms; }
+    bool sleep(uint32_t ms, const platform::CancelSignal& cancel) override
+    {
+        slept(ms);
+        return !cancel.raised();
+    }
     platform::Deadline now() override { return platform::Deadline(std::chrono::milliseconds(m_now)); }
     void sleepUntil(platform::Deadline deadline) override
     {
         const auto rest = std::chrono::ceil<std::chrono::milliseconds>(deadline - now()).count();
-        m_slept += static_cast<uint32_t>(std::max<decltype(rest)>(rest, 0));
+        slept(static_cast<uint32_t>(std::max<decltype(rest)>(rest, 0)));
     }
     uint32_t slept() const { return m_slept; }
 
+    std::function<void(int sleep)> duringSleep;
+
 private:
+    void slept(uint32_t ms)
+    {
+        m_slept += ms;
+        if (duringSleep)
+            duringSleep(m_sleeps);
+        ++m_sleeps;
+    }
+
     uint32_t m_step;
     uint32_t m_now = 0;
     uint32_t m_slept = 0;
+    int m_sleeps = 0;
 };
 
 class RecordingPrompt final : public platform::Prompt {

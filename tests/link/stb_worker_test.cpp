@@ -92,6 +92,42 @@ TEST_F(ScriptedBox, EmptyDatabaseDownloadSendsCallCountAndEnd)
     EXPECT_EQ(m_clock.slept(), 10u + 5u + 100u);
 }
 
+// Cancel pressed while the download sleeps: in the pause after the call,
+// between the count packet's bytes, and in the pause before the end. The
+// download stops there as aborted; the box hears nothing more, no end.
+TEST_F(ScriptedBox, CancelDuringEveryPauseOfADownloadStopsIt)
+{
+    const struct {
+        const char* pause;
+        int sleep; // 0: 10 ms after the call, 1-5: before each count byte, 6: 100 ms before 'E'
+        std::vector<uint8_t> boxHears;
+    } cases[] = {
+        {"after the call", 0, {}},
+        {"between packet bytes", 4, {'T', 0x03, 0x00}},
+        {"before the end", 6, {'T', 0x03, 0x00, 0x00, 0x57}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(COM_Open(m_pty.slavePath()), 0);
+        m_notices.clear();
+        m_noticeTexts.clear();
+        m_clock.duringSleep = [&c](int sleep) {
+            if (sleep == c.sleep)
+                COM_RequestAbort();
+        };
+        startWorker(STB_DownloadThread);
+        answerCall('W');
+        EXPECT_EQ(take(c.boxHears.size()), c.boxHears) << c.pause;
+        if (c.boxHears.size() == 5)
+            boxSends({'N'});
+        EXPECT_EQ(joinWorker(), -1) << c.pause;
+        EXPECT_TRUE(boxReceives(50).empty()) << c.pause;
+        EXPECT_FALSE(done()) << c.pause;
+        EXPECT_NE(std::find(m_noticeTexts.begin(), m_noticeTexts.end(), kAbortByUserText), m_noticeTexts.end())
+            << c.pause;
+        m_clock = StepClock();
+    }
+}
+
 TEST_F(ScriptedBox, DownloadOfWhatTheLineCannotNumberSendsNothing)
 {
     for (int i = 0; i < 257; ++i)

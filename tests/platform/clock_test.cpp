@@ -38,7 +38,7 @@ TEST(Clock, PreciseSleepsSetTheCallingThreadsTimerSlackToTheMinimum)
 class ManualClock final : public platform::Clock {
 public:
     uint32_t tick() override { return 0; }
-    void sleep(uint32_t) override {}
+    bool sleep(uint32_t, const platform::CancelSignal&) override { return true; }
     platform::Deadline now() override { return m_now; }
     void sleepUntil(platform::Deadline deadline) override
     {

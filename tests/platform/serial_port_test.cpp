@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -63,6 +65,19 @@ TEST_F(SerialPortOverPty, BlockReadStopsAtTotalAndIntervalTimeouts)
     EXPECT_EQ(m_port.read(buffer, sizeof buffer, 10, 1000), 2);
     EXPECT_EQ(buffer[0], 'a');
     EXPECT_EQ(buffer[1], 'b');
+}
+
+TEST_F(SerialPortOverPty, ReadAvailableTakesWhatHasArrivedAtOnceUpToTheBuffer)
+{
+    uint8_t buffer[4];
+    size_t got = 99;
+    EXPECT_EQ(m_port.readAvailable(buffer, sizeof buffer, got, platform::deadlineAfterMs(20)), ReadStatus::Timeout);
+    EXPECT_EQ(got, 0u);
+    ASSERT_EQ(::write(m_pty.masterFd(), "abcdef", 6), 6);
+    ASSERT_EQ(m_port.readAvailable(buffer, sizeof buffer, got, platform::deadlineAfterMs(1000)), ReadStatus::Byte);
+    EXPECT_EQ(std::string(buffer, buffer + got), "abcd");
+    ASSERT_EQ(m_port.readAvailable(buffer, sizeof buffer, got, platform::Deadline{}), ReadStatus::Byte);
+    EXPECT_EQ(std::string(buffer, buffer + got), "ef");
 }
 
 TEST_F(SerialPortOverPty, PurgeDropsPendingInput)

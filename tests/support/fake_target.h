@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/cancel_signal.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
 #include "tarnix/notice.h"
@@ -99,7 +100,11 @@ private:
 class FakeClock final : public platform::Clock {
 public:
     uint32_t tick() override { return now; }
-    void sleep(uint32_t ms) override { now += ms; }
+    bool sleep(uint32_t ms, const platform::CancelSignal& cancel) override
+    {
+        now += ms;
+        return !cancel.raised();
+    }
     uint32_t now = 1000;
 };
 

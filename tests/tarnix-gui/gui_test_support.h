@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/cancel_signal.h"
 #include "platform/clock.h"
 #include "platform/qt/message_boxes.h"
 #include "tarnix/target_port.h"
@@ -33,7 +34,10 @@ class FakeClock final : public platform::Clock {
 public:
     std::atomic<uint32_t> now{0};
     uint32_t tick() override { return now.load(); }
-    void sleep(uint32_t ms) override { platform::sleepMs(ms); }
+    bool sleep(uint32_t ms, const platform::CancelSignal& cancel) override
+    {
+        return cancel.sleepUntil(platform::deadlineAfterMs(ms));
+    }
 };
 
 // Answers every message box with OK and keeps its text and caption.

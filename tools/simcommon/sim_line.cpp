@@ -36,43 +36,55 @@ std::string SimLine::clientPath() const
     return m_pty ? m_pty->slavePath() : std::string();
 }
 
+platform::Deadline SimLine::afterLine(uint32_t ms) const
+{
+    return std::max(m_rxDue, platform::Deadline::clock::now()) + std::chrono::milliseconds(ms);
+}
+
+platform::ReadResult SimLine::take(platform::Deadline deadline)
+{
+    if (m_rxNext == m_rxCount) {
+        // All that is here in one read, stamped at once: bytes read one at a
+        // time would be stamped late whenever the simulator lost the processor
+        // in between, and the line would seem slower than it is.
+        m_rxNext = m_rxCount = 0;
+        const platform::ReadStatus status = m_port.readAvailable(m_rx.data(), m_rx.size(), m_rxCount, deadline);
+        if (status != platform::ReadStatus::Byte)
+            return {status, 0};
+        m_rxArrived = platform::Deadline::clock::now();
+    }
+    // No sooner than it was read, nor than the line carried it after the one before.
+    m_rxDue = std::max(m_rxDue, m_rxArrived) + byteTime();
+    return {platform::ReadStatus::Byte, m_rx[m_rxNext++]};
+}
+
 platform::ReadResult SimLine::readByte(int waitMs)
 {
-    const platform::ReadResult r = m_port.readByte(waitMs);
-    if (r.gotByte() && m_options.baud != 0) {
-        // A byte cannot arrive sooner than the line carries it.
-        const auto now = std::chrono::steady_clock::now();
-        m_rxDue = std::max(m_rxDue, now) + std::chrono::microseconds(lineTimeUs(1));
-        platform::sleepUntil(m_rxDue);
-    }
-    return r;
+    return take(afterLine(static_cast<uint32_t>(std::max(waitMs, 0))));
 }
 
 int SimLine::read(uint8_t* buffer, size_t n, uint32_t intervalMs)
 {
-    if (n == 0)
-        return 0;
-    const platform::ReadResult first = m_port.readByte(static_cast<int>(intervalMs));
-    if (!first.gotByte())
-        return first.status == platform::ReadStatus::Error ? -1 : 0;
-    const auto arrived = std::chrono::steady_clock::now();
-    buffer[0] = first.byte;
     // A client that writes the rest at the line rate needs less than 1 ms a byte.
-    const int rest = n > 1 ? m_port.read(buffer + 1, n - 1, intervalMs, static_cast<uint32_t>(intervalMs + n)) : 0;
-    const size_t got = 1 + static_cast<size_t>(std::max(rest, 0));
-    if (m_options.baud != 0) {
-        // One sleep for the whole run of bytes: fewer wake-ups, less drift.
-        m_rxDue = std::max(m_rxDue, arrived) + std::chrono::microseconds(lineTimeUs(got));
-        platform::sleepUntil(m_rxDue);
+    const platform::Deadline end = afterLine(static_cast<uint32_t>(intervalMs + n));
+    size_t got = 0;
+    while (got < n) {
+        const platform::ReadResult r = take(std::min(end, afterLine(intervalMs)));
+        if (r.status == platform::ReadStatus::Error)
+            return got > 0 ? static_cast<int>(got) : -1;
+        if (!r.gotByte())
+            break;
+        buffer[got++] = r.byte;
     }
     return static_cast<int>(got);
 }
 
-uint32_t SimLine::lineTimeUs(size_t n) const
+std::chrono::nanoseconds SimLine::byteTime() const
 {
     if (m_options.baud == 0)
-        return 0;
-    return static_cast<uint32_t>(n * 10ull * 1000000ull / m_options.baud);
+        return {};
+    // Nanoseconds: a byte's 86.8 us rounded down would run the line 1 % fast.
+    return std::chrono::nanoseconds(10'000'000'000ull / m_options.baud);
 }
 
 bool SimLine::send(const uint8_t* data, size_t n)
@@ -80,7 +92,8 @@ bool SimLine::send(const uint8_t* data, size_t n)
     using clock = std::chrono::steady_clock;
     std::uniform_real_distribution<double> chance(0.0, 1.0);
     std::uniform_int_distribution<int> bit(0, 7);
-    auto due = clock::now();
+    // An answer starts no sooner than the line has carried what it answers.
+    auto due = std::max(m_rxDue, clock::now());
     for (size_t i = 0; i < n; ++i) {
         uint8_t byte = data[i];
         if (m_options.dropRate > 0 && chance(m_random) < m_options.dropRate)
@@ -88,7 +101,7 @@ bool SimLine::send(const uint8_t* data, size_t n)
         if (m_options.bitFlipRate > 0 && chance(m_random) < m_options.bitFlipRate)
             byte ^= static_cast<uint8_t>(1u << bit(m_random));
         if (m_options.baud != 0) {
-            due += std::chrono::microseconds(lineTimeUs(1));
+            due += byteTime();
             platform::sleepUntil(due);
         }
         if (m_port.write(&byte, 1) != 1) {

@@ -3,6 +3,7 @@
 #include "platform/pseudo_terminal.h"
 #include "platform/serial_port.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -31,23 +32,40 @@ public:
     // Every wait on the line ends when the signal is raised.
     void stopOn(const platform::CancelSignal& stop) { m_port.watchCancel(&stop); }
 
-    // Paced like send: a byte is handed over no sooner than the line carries it.
+    // Reads take bytes as soon as they are here and keep the time the line
+    // has carried them by. What the other side can see of the device, its
+    // answers and its time-outs, counts from that time: an answer waits for
+    // it in send's one sleep, a time-out runs from it. So a block and its
+    // answer cost one wake-up's lateness, not one for every read and send.
+    //
+    // A byte, waiting up to waitMs after the line carried the last one.
     platform::ReadResult readByte(int waitMs);
     // Up to n bytes: waits intervalMs for the first, then ends intervalMs
-    // after the last. Paced as a whole, so long blocks keep the line rate
-    // even where one sleep per byte would overshoot. -1 when the line failed.
+    // after the last. -1 when the line failed.
     int read(uint8_t* buffer, size_t n, uint32_t intervalMs);
-    // Sends with pacing and faults; false when the line failed.
+    // Sends with pacing and faults, starting once the line has carried what
+    // was read; false when the line failed.
     bool send(const uint8_t* data, size_t n);
     bool send(uint8_t byte) { return send(&byte, 1); }
-    // Time on the line for n bytes at the paced rate (10 bits a byte).
-    uint32_t lineTimeUs(size_t n) const;
 
 private:
+    // ms after the line has carried what was read, or after now if later.
+    platform::Deadline afterLine(uint32_t ms) const;
+    // The next byte read, up to the deadline.
+    platform::ReadResult take(platform::Deadline deadline);
+    // Time on the line of one byte (10 bits) at the paced rate.
+    std::chrono::nanoseconds byteTime() const;
+
     SimLineOptions m_options;
     std::unique_ptr<platform::PseudoTerminal> m_pty;
     platform::SerialPort m_port;
     std::mt19937 m_random;
+    // What was read and not yet taken, and when it was read.
+    std::array<uint8_t, 4096> m_rx{};
+    size_t m_rxNext = 0;
+    size_t m_rxCount = 0;
+    platform::Deadline m_rxArrived{};
+    // When the line has carried the last byte taken.
     platform::Deadline m_rxDue{};
     std::string m_error;
 };

@@ -4,6 +4,8 @@
 
 namespace platform {
 
+class CancelSignal;
+
 // Millisecond tick since an arbitrary start; wraps like a 32-bit counter, so
 // callers take differences in unsigned arithmetic.
 uint32_t tickCount();
@@ -26,7 +28,8 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual uint32_t tick() = 0;
-    virtual void sleep(uint32_t ms) = 0;
+    // Sleeps ms unless the cancel is raised first; false when it was.
+    virtual bool sleep(uint32_t ms, const CancelSignal& cancel) = 0;
     // Pacing works on points in time, so that what a loop does between its
     // sleeps is not added to them.
     virtual Deadline now() { return std::chrono::steady_clock::now(); }
@@ -36,7 +39,7 @@ public:
 class SystemClock final : public Clock {
 public:
     uint32_t tick() override { return tickCount(); }
-    void sleep(uint32_t ms) override { sleepMs(ms); }
+    bool sleep(uint32_t ms, const CancelSignal& cancel) override;
     static SystemClock& instance();
 };
 

@@ -52,6 +52,9 @@ public:
     ReadResult readByte(Deadline deadline);
     // waitMs 0 is a zero-wait poll of what is already buffered.
     ReadResult readByte(int waitMs);
+    // What has arrived, up to n bytes, in one read: Byte with got > 0, or the
+    // deadline, a cancel or a failure with got 0.
+    ReadStatus readAvailable(uint8_t* buffer, size_t n, size_t& got, Deadline deadline);
     // Up to n bytes; ends after totalMs, or intervalMs after the last byte,
     // or at a cancel. Returns the count read, or -1 when the device failed.
     int read(uint8_t* buffer, size_t n, uint32_t intervalMs, uint32_t totalMs);

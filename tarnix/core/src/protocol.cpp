@@ -72,8 +72,9 @@ public:
         const uint64_t lineMs = m_sent * 1000 / kLineBytesPerSecond;
         const uint64_t elapsed = m_clock.tick() - m_start;
         const uint64_t burstMs = kWakeBurst * 1000 / kLineBytesPerSecond;
+        // A Cancel ends the sleep; the caller looks at it next.
         if (lineMs > elapsed + 2 * burstMs)
-            m_clock.sleep(static_cast<uint32_t>(lineMs - elapsed - burstMs));
+            m_clock.sleep(static_cast<uint32_t>(lineMs - elapsed - burstMs), job.cancelSignal);
         return true;
     }
 

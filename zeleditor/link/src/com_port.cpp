@@ -223,6 +223,12 @@ int COM_DrainInput()
     return COM_Running() ? 0 : -1;
 }
 
+int COM_Sleep(uint32_t ms)
+{
+    ComState& com = comState();
+    return com.clock->sleep(ms, com.cancel) && COM_Running() ? 0 : -1;
+}
+
 platform::ReadResult COM_AwaitFlag()
 {
     constexpr platform::ReadResult kCancelled{platform::ReadStatus::Cancelled, 0};

@@ -135,7 +135,10 @@ int STB_DownloadThread()
     if (!STB_Call(STB_CALL_DOWNLOAD))
         return 1;
 
-    comState().clock->sleep(10);
+    if (COM_Sleep(10) != 0) {
+        COM_FinishAborted();
+        return -1;
+    }
     // Answers to calls that queued up on the box would read as answers to the count.
     comState().port.purge(true, false);
     uint8_t count[kCountWireSize];
@@ -157,8 +160,7 @@ int STB_DownloadThread()
     });
     if (!all)
         return finishUnsent(sent, packetName(lastFlag, indexOfKind, counts));
-    comState().clock->sleep(100);
-    if (COM_WriteByte(STB_END) != 0) {
+    if (COM_Sleep(100) != 0 || COM_WriteByte(STB_END) != 0) {
         COM_FinishAborted();
         return -1;
     }

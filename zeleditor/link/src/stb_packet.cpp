@@ -173,7 +173,8 @@ StbSendResult STB_SendPacket(uint8_t flag, const uint8_t* payload)
     for (;;) {
         for (size_t i = 0; i < size; ++i) {
             pacer.awaitGap();
-            if (COM_WriteByte(packet[i]) != 0)
+            // The gap is too short to be worth waking for a Cancel: look at it after.
+            if (!COM_Running() || COM_WriteByte(packet[i]) != 0)
                 return {StbSendResult::Aborted};
             pacer.mark();
         }

@@ -24,8 +24,9 @@ void askAgain()
     COM_Trace("---Check Sum Error!--");
     comState().port.purge(true, false);
     comState().port.purge(false, true);
-    comState().clock->sleep(1);
-    COM_WriteByte(STB_REJECT);
+    // After a Cancel the wait that follows ends the upload.
+    if (COM_Sleep(1) == 0)
+        COM_WriteByte(STB_REJECT);
 }
 
 // Unlinked records go back to the pools, whose freeing takes them out of the

@@ -88,6 +88,9 @@ platform::ReadResult COM_AwaitByte();
 // that matters.
 int COM_ReadByte();
 int COM_DrainInput();
+// Sleeps on the protocol's clock unless Cancel comes first: 0, or -1 when the
+// transfer was aborted meanwhile.
+int COM_Sleep(uint32_t ms);
 // Up to kComFlagWaitMs for a packet flag ('E', 'N', 'h', 'p', 'r', 's' or
 // 't'; other bytes are skipped): the flag, Timeout, or Cancelled when the
 // transfer ended or the line was lost.
