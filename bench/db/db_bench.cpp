@@ -17,7 +17,8 @@ using Clock = std::chrono::steady_clock;
 constexpr size_t kFlashRoom = 3 * FS_BLOCK_SIZE;
 
 // Median of `runs` timings of `work`, in microseconds; `prepare` runs untimed.
-double medianMicros(int runs, const std::function<void()>& work, const std::function<void()>& prepare = [] {})
+double medianMicros(
+    int runs, const std::function<void()>& work, const std::function<void()>& prepare = [] {})
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
@@ -80,8 +81,8 @@ int main()
         const char* what;
         int sats, tpsPerSat;
     };
-    const Shape shapes[] = {{"64 satellites x 16 TPs", 64, 16}, {"1 satellite x 1 TP", 1, 1},
-                            {"200 satellites x 40 TPs", 200, 40}};
+    const Shape shapes[] = {
+        {"64 satellites x 16 TPs", 64, 16}, {"1 satellite x 1 TP", 1, 1}, {"200 satellites x 40 TPs", 200, 40}};
     for (const Shape& shape : shapes) {
         const Filled filled = fillDatabase(shape.sats, shape.tpsPerSat);
         const double build = medianMicros(21, [] {
@@ -90,7 +91,8 @@ int main()
         });
         const std::vector<uint8_t> built = image;
         const double load = medianMicros(
-            21, [] {
+            21,
+            [] {
                 if (DB_LoadImage() != DB_OK)
                     std::abort();
             },

@@ -130,9 +130,8 @@ int main()
 
     std::printf("flash data manager, median of %d runs (sink %08x)\n", kRuns, sink);
     std::printf("  CRC pass over 0x%X bytes:                  %8.3f ms\n", FS_IMAGE_SIZE, crcMs);
-    std::printf("  mount, write %u bytes in 3 files, unmount: %8.3f ms  (%.2f CRC passes)\n", bytes,
-                writeMs - formatMs, (writeMs - formatMs) / crcMs);
-    std::printf("  mount, read them all back, unmount:         %8.3f ms  (%.2f CRC passes)\n", readMs,
-                readMs / crcMs);
+    std::printf("  mount, write %u bytes in 3 files, unmount: %8.3f ms  (%.2f CRC passes)\n", bytes, writeMs - formatMs,
+                (writeMs - formatMs) / crcMs);
+    std::printf("  mount, read them all back, unmount:         %8.3f ms  (%.2f CRC passes)\n", readMs, readMs / crcMs);
     return 0;
 }

@@ -6,6 +6,7 @@
 // for a box that does not answer the call, or answers and then says nothing.
 // The same sleeps with a byte written after each show what the pseudo-terminal
 // itself costs, which the download pays and the bare loop does not.
+#include "cpu_sample.h"
 #include "db/database.h"
 #include "db/image.h"
 #include "flash/fs.h"
@@ -13,7 +14,6 @@
 #include "link/stb_download.h"
 #include "link/stb_packet.h"
 #include "link/stb_upload.h"
-#include "cpu_sample.h"
 #include "platform/pseudo_terminal.h"
 #include "platform/serial_port.h"
 #include "stb_sim_process.h"
@@ -70,7 +70,8 @@ bool writeImage(const std::string& path)
     FS_SetImage(image.data());
     const int result = DB_BuildImage();
     FS_SetImage(nullptr);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
     return result == 0;
 }
 
@@ -188,8 +189,8 @@ void reportTransfer(const char* what, const Run& run, double floor, double goal)
 {
     const double ratio = run.wall / floor;
     std::printf("%-9s %s wall %.3f s, floor %.3f s, ratio %.3f (goal %.2f) %s; cpu %.3f s = %.2f %% of wall\n", what,
-                run.completed ? "done" : "FAILED", run.wall, floor, ratio, goal, verdict(ratio <= goal),
-                run.cpuSeconds, 100 * run.cpuShare);
+                run.completed ? "done" : "FAILED", run.wall, floor, ratio, goal, verdict(ratio <= goal), run.cpuSeconds,
+                100 * run.cpuShare);
 }
 
 void reportIdle(const char* what, const Run& run)
@@ -235,26 +236,29 @@ int main(int argc, char** argv)
         const double ratio = download.cpuSeconds / sleeps.cpuSeconds;
         std::printf("          %zu bare 1 ms deadline sleeps: wall %.3f s (%.3f x floor), cpu %.3f s; download wall "
                     "%.3f x theirs, cpu %.2f x theirs (goal 1.20) %s\n",
-                    packetBytes(), sleeps.wall, sleeps.wall / (static_cast<double>(packetBytes()) * 1e-3), sleeps.cpuSeconds,
-                    download.wall / sleeps.wall, ratio, verdict(ratio <= 1.2));
+                    packetBytes(), sleeps.wall, sleeps.wall / (static_cast<double>(packetBytes()) * 1e-3),
+                    sleeps.cpuSeconds, download.wall / sleeps.wall, ratio, verdict(ratio <= 1.2));
         const Run written = deadlineSleepsWithWrites(packetBytes());
-        std::printf("          the same, each followed by a byte to a pseudo-terminal another process reads: cpu %.3f s "
-                    "(%.2f x the bare sleeps); download cpu %.2f x theirs\n",
-                    written.cpuSeconds, written.cpuSeconds / sleeps.cpuSeconds,
-                    download.cpuSeconds / written.cpuSeconds);
+        std::printf(
+            "          the same, each followed by a byte to a pseudo-terminal another process reads: cpu %.3f s "
+            "(%.2f x the bare sleeps); download cpu %.2f x theirs\n",
+            written.cpuSeconds, written.cpuSeconds / sleeps.cpuSeconds, download.cpuSeconds / written.cpuSeconds);
     }
 
     // Upload floor: every byte both sides send, at line speed.
     DB_ResetState();
-    const double uploadFloor = static_cast<double>(packetBytes() + 2 /* 'C' 'E' */ + 1 + packetCount() /* 'R' 'N's */) * kByteSeconds;
+    const double uploadFloor =
+        static_cast<double>(packetBytes() + 2 /* 'C' 'E' */ + 1 + packetCount() /* 'R' 'N's */) * kByteSeconds;
     if (only.empty() || only == "upload") {
         upload = transfer(sim, dir, {"--baud", "115200", "--once", "--serve", image}, STB_UploadThread);
         reportTransfer("upload", upload, uploadFloor, 1.30);
     }
 
     if (only.empty() || only == "idle") {
-        reportIdle("calling (no answer)", transfer(sim, dir, {"--once", "--reply-delay", "600000"}, STB_UploadThread, 5000));
-        reportIdle("silent (answered, then nothing)", transfer(sim, dir, {"--once", "--silent-after", "0"}, STB_UploadThread, 5000));
+        reportIdle("calling (no answer)",
+                   transfer(sim, dir, {"--once", "--reply-delay", "600000"}, STB_UploadThread, 5000));
+        reportIdle("silent (answered, then nothing)",
+                   transfer(sim, dir, {"--once", "--silent-after", "0"}, STB_UploadThread, 5000));
     }
 
     DB_ResetState();

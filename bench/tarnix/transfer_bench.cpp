@@ -4,8 +4,8 @@
 // while it waits for the meter to write its flash.
 #include "cpu_sample.h"
 #include "meter_sim_process.h"
-#include "temp_dir.h"
 #include "tarnix/update_job.h"
+#include "temp_dir.h"
 
 #include <chrono>
 #include <cstdio>
@@ -69,7 +69,8 @@ int main()
     std::printf("image                 %zu bytes in %u ms\n", kImageSize, transferMs);
     std::printf("effective rate        %.0f bytes/s = %.1f %% of the line rate (goal >= 98 %%)\n", rate,
                 100.0 * rate / kLineBytesPerSecond);
-    std::printf("CPU during transfer   %.2f %% of wall time (goal < 5 %%)\n", 100.0 * cpuShare(transferStart, transferEnd));
+    std::printf("CPU during transfer   %.2f %% of wall time (goal < 5 %%)\n",
+                100.0 * cpuShare(transferStart, transferEnd));
     std::printf("CPU during ESC stream %.2f %% of wall time over %d s (goal < 5 %%)\n",
                 100.0 * cpuShare(streamStart, streamEnd), kWakeStreamSeconds);
     std::printf("CPU during update wait %.3f %% of wall time over %.1f s (goal < 0.5 %%)\n",

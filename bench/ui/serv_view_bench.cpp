@@ -13,9 +13,9 @@
 #include "large_database.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QApplication>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -66,9 +66,7 @@ int main(int argc, char* argv[])
     double worst = report("fill the TV page", fills);
 
     auto* view = qobject_cast<CZelServView*>(frame.currentView());
-    const auto command = [view](int id) {
-        return view->popupMenu()->findChild<QAction*>(ui::commandObjectName(id));
-    };
+    const auto command = [view](int id) { return view->popupMenu()->findChild<QAction*>(ui::commandObjectName(id)); };
     std::vector<double> alphabetic;
     std::vector<double> satellite;
     for (int i = 0; i < kRuns; ++i) {

@@ -22,9 +22,8 @@ namespace {
 
 void checkConsistent()
 {
-    checkDatabaseLists({.serv = [](const SatRecord& sat, const ServRecord& serv) {
-        check(serv.sat_id() == sat.sat_id());
-    }});
+    checkDatabaseLists(
+        {.serv = [](const SatRecord& sat, const ServRecord& serv) { check(serv.sat_id() == sat.sat_id()); }});
     check(dbState().servCount <= kServiceTableSize);
 }
 

@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<uint8_t> extra(std::min<uint32_t>(3 * FS_BLOCK_SIZE - s.bytesUsed, 5000), 0x5A);
     FS_DESC* desc = FS_FileOpen("fuzz extra", "w");
     if (desc != nullptr) { // absent only when all 250 IDs are taken
-        check(extra.empty() || FS_FileWrite(extra.data(), 1, static_cast<uint32_t>(extra.size()), desc) == extra.size());
+        check(extra.empty() ||
+              FS_FileWrite(extra.data(), 1, static_cast<uint32_t>(extra.size()), desc) == extra.size());
         check(FS_FileClose(desc) == FS_SUCCESS);
         check(readAll("fuzz extra") == extra);
     }

@@ -52,9 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             check(problem.line >= 1 && !problem.what.empty());
         check(!interchange::describeCsvProblems(problems).empty());
     } else {
-        checkDatabaseLists({.serv = [](const SatRecord& sat, const ServRecord& serv) {
-            check(serv.sat_id() == sat.sat_id());
-        }});
+        checkDatabaseLists(
+            {.serv = [](const SatRecord& sat, const ServRecord& serv) { check(serv.sat_id() == sat.sat_id()); }});
         check(dbState().servCount >= 1 && dbState().servCount <= kServiceTableSize);
     }
     DB_ResetState();

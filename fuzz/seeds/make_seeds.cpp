@@ -13,9 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -143,7 +143,7 @@ void ageImage(const Shape& shape, std::mt19937& rng, size_t freeBytes)
 
 struct Aged {
     int controlRecords = 0; // the live one last
-    size_t extents = 0;     // over every file of the live record
+    size_t extents = 0; // over every file of the live record
 };
 
 // Walks the control block as a mount does.
@@ -152,8 +152,8 @@ Aged describe(const std::vector<uint8_t>& image)
     Aged aged;
     std::optional<flash::ControlRecord> live;
     uint32_t offset = 0;
-    while (offset + flash::kCtrlScanHeaderSize < FS_BLOCK_SIZE
-           && std::memcmp(&image[offset], flash::kCtrlMagic, flash::kCtrlMagicSize) == 0) {
+    while (offset + flash::kCtrlScanHeaderSize < FS_BLOCK_SIZE &&
+           std::memcmp(&image[offset], flash::kCtrlMagic, flash::kCtrlMagicSize) == 0) {
         uint32_t size;
         std::memcpy(&size, &image[offset + flash::kCtrlSizeOffset], 4);
         live = flash::decodeControlRecord(std::span(&image[offset], size));
@@ -221,8 +221,8 @@ int main(int argc, char** argv)
         std::mt19937 rng(seed++);
         std::fill(image.begin(), image.end(), 0xFF);
         fillDatabase(shape, rng);
-        const size_t used = 12 + 52 * size_t(dbState().satCount) + 20 * size_t(dbState().tpCount)
-                          + 38 * size_t(dbState().servCount);
+        const size_t used =
+            12 + 52 * size_t(dbState().satCount) + 20 * size_t(dbState().tpCount) + 38 * size_t(dbState().servCount);
         ageImage(shape, rng, 3 * FS_BLOCK_SIZE > used ? 3 * FS_BLOCK_SIZE - used : 0);
         // The aged image must still hold the same database.
         const int services = dbState().servCount;

@@ -48,8 +48,7 @@ void CancelSignal::raise()
 void CancelSignal::clear()
 {
     uint64_t drained[8];
-    while (::read(m_readFd, drained, sizeof drained) > 0) {
-    }
+    while (::read(m_readFd, drained, sizeof drained) > 0) {}
 }
 
 bool CancelSignal::raised() const

@@ -51,8 +51,7 @@ void sleepUntil(Deadline deadline)
     timespec at{};
     at.tv_sec = duration_cast<seconds>(since).count();
     at.tv_nsec = duration_cast<nanoseconds>(since % seconds(1)).count();
-    while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
-    }
+    while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {}
 #else
     std::this_thread::sleep_until(deadline);
 #endif

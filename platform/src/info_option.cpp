@@ -2,8 +2,8 @@
 
 namespace platform {
 
-std::optional<int> answerInfoOption(std::span<char* const> args, std::string_view help,
-                                    std::string_view version, std::ostream& out)
+std::optional<int> answerInfoOption(std::span<char* const> args, std::string_view help, std::string_view version,
+                                    std::ostream& out)
 {
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string_view arg = args[i];

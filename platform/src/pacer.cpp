@@ -2,12 +2,8 @@
 
 namespace platform {
 
-Pacer::Pacer(Clock& clock, std::chrono::microseconds gap)
-    : m_clock(clock)
-    , m_gap(gap)
-    , m_due(clock.now() + gap)
-{
-}
+Pacer::Pacer(Clock& clock, std::chrono::microseconds gap) : m_clock(clock), m_gap(gap), m_due(clock.now() + gap)
+{}
 
 void Pacer::awaitGap()
 {

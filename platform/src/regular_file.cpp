@@ -33,10 +33,8 @@ RegularFile::~RegularFile()
     close();
 }
 
-RegularFile::RegularFile(RegularFile&& other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1))
-{
-}
+RegularFile::RegularFile(RegularFile&& other) noexcept : m_fd(std::exchange(other.m_fd, -1))
+{}
 
 RegularFile& RegularFile::operator=(RegularFile&& other) noexcept
 {
@@ -111,8 +109,7 @@ bool RegularFile::close()
     return fd >= 0 && ::close(fd) == 0;
 }
 
-std::optional<std::vector<uint8_t>> readRegularFile(const std::filesystem::path& path, size_t limit,
-                                                    std::string& error)
+std::optional<std::vector<uint8_t>> readRegularFile(const std::filesystem::path& path, size_t limit, std::string& error)
 {
     RegularFile file;
     std::vector<uint8_t> bytes;

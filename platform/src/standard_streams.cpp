@@ -67,7 +67,8 @@ private:
     int m_error = 0;
 };
 
-StandardOutput::StandardOutput() : m_buffer(std::make_unique<Buffer>()), m_stream(m_buffer.get()) {}
+StandardOutput::StandardOutput() : m_buffer(std::make_unique<Buffer>()), m_stream(m_buffer.get())
+{}
 
 StandardOutput::~StandardOutput() = default;
 

@@ -47,9 +47,7 @@ void initTraceFromEnv(const char* variable)
         return;
     }
     if (std::string_view(value) == "1") {
-        setTraceSink([](std::string_view text) {
-            std::fwrite(text.data(), 1, text.size(), stderr);
-        });
+        setTraceSink([](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); });
         return;
     }
     auto file = std::make_shared<std::ofstream>(value, std::ios::app | std::ios::binary);

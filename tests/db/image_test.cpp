@@ -81,7 +81,8 @@ TEST_F(DbImage, BuildThenLoadGivesTheSameDatabase)
     }
     EXPECT_EQ(la->firstTp->next->next->stored[17], 0xA5);
     for (int i = 0; i < dbState().servCount; ++i)
-        EXPECT_EQ(Bytes(dbState().servTable[i]->stored.begin(), dbState().servTable[i]->stored.end()), servBytes[static_cast<size_t>(i)]);
+        EXPECT_EQ(Bytes(dbState().servTable[i]->stored.begin(), dbState().servTable[i]->stored.end()),
+                  servBytes[static_cast<size_t>(i)]);
 }
 
 TEST_F(DbImage, ControlBlockAfterRebuildStartsWithTheTemplate)
@@ -180,14 +181,14 @@ TEST_F(DbImage, BadTpOrServiceFileLosesOnlyItsRecords)
     const Case cases[] = {
         {"all sound", tps, servs, "A: 11000[s]", ""},
         {"empty files", {}, {}, "A:", ""},
-        {"TP count above its records", counted(2, storedBytes<TpRecord>({tp(1, 11000)})), servs, "A:",
-         "1 of 1 TP records and 1 of 1 service records could not be read"},
+        {"TP count above its records", counted(2, storedBytes<TpRecord>({tp(1, 11000)})), servs,
+         "A:", "1 of 1 TP records and 1 of 1 service records could not be read"},
         {"TP count unreadable", {1, 0, 0}, servs, "A:", "1 of 1 service records could not be read"},
         {"service record cut short", tps, Bytes(twoServs.begin(), twoServs.end() - 1), "A: 11000[]",
          "2 of 2 service records could not be read"},
         {"negative service count", tps, counted(-5), "A: 11000[]", ""},
-        {"negative count before records", tps, counted(-5, storedBytes<ServRecord>({serv("s", 1, 0)})),
-         "A: 11000[]", "1 of 1 service records could not be read"},
+        {"negative count before records", tps, counted(-5, storedBytes<ServRecord>({serv("s", 1, 0)})), "A: 11000[]",
+         "1 of 1 service records could not be read"},
     };
     for (const Case& c : cases) {
         writeFiles({{"satlist.txt", sats}, {"user_tp.txt", c.tpFile}, {"channel.txt", c.servFile}});
@@ -243,8 +244,8 @@ TEST_F(DbImage, FavouriteNamesFromFileWithDefaults)
 
 TEST_F(DbImage, ServiceFileStopsAtTheTableSize)
 {
-    writeFiles({{"channel.txt", counted(4, storedBytes<ServRecord>({serv("a", 1, 0), serv("b", 1, 0),
-                                                                      serv("c", 1, 0), serv("d", 1, 0)}))}});
+    writeFiles({{"channel.txt", counted(4, storedBytes<ServRecord>({serv("a", 1, 0), serv("b", 1, 0), serv("c", 1, 0),
+                                                                    serv("d", 1, 0)}))}});
     ServRecord filler;
     for (int i = 0; i < kServiceTableSize - 2; ++i)
         ASSERT_EQ(DB_AddServToTable(&filler), DB_OK);
@@ -312,7 +313,9 @@ TEST_F(DbImage, RelinkMatchesServicesByTpIdAlone)
 // The plain image, but one program, counted from the first, moves nothing.
 class FailingDevice final : public flash::Device {
 public:
-    FailingDevice(Bytes& image, int failingProgram) : m_image(image.data(), uint32_t(image.size())), m_failing(failingProgram) {}
+    FailingDevice(Bytes& image, int failingProgram)
+        : m_image(image.data(), uint32_t(image.size())), m_failing(failingProgram)
+    {}
     uint32_t size() const override { return m_image.size(); }
     uint32_t read(uint32_t pos, uint8_t* destination, uint32_t length) override
     {

@@ -90,8 +90,8 @@ TEST(RecordChain, AppendAfterAKeptTailBuildsInArrivalOrder)
 
 TEST(RecordChain, InsertBeforeHeadMiddleAndTail)
 {
-    for (const Case& c : {Case{"single", 1, 1, "9 1"}, Case{"head", 3, 1, "9 1 2 3"},
-                          Case{"middle", 3, 2, "1 9 2 3"}, Case{"tail", 3, 3, "1 2 9 3"}}) {
+    for (const Case& c : {Case{"single", 1, 1, "9 1"}, Case{"head", 3, 1, "9 1 2 3"}, Case{"middle", 3, 2, "1 9 2 3"},
+                          Case{"tail", 3, 3, "1 2 9 3"}}) {
         Chain chain(c.length);
         db::chain::insertBefore(chain.head, chain.at(c.at), new Node{9});
         EXPECT_EQ(describe(chain.head), c.expected) << c.what;

@@ -14,9 +14,8 @@ TEST(DbRecordLayout, SatelliteFieldsSitAtTheirOffsetsLittleEndian)
     sat.set_lnb_high(10600);
     sat.set_position(0x0132);
     sat.set_switch_word(0x12345678);
-    const uint8_t expected[28] = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 0,
-                                  0xFE, 0xFF, 0x16, 0x26, 0x01, 0x00, 0x68, 0x29, 0x32, 0x01,
-                                  0x78, 0x56, 0x34, 0x12};
+    const uint8_t expected[28] = {'A',  'B',  'C',  'D',  'E',  'F',  'G',  'H',  'I',  'J',  'K',  'L',  'M',  0,
+                                  0xFE, 0xFF, 0x16, 0x26, 0x01, 0x00, 0x68, 0x29, 0x32, 0x01, 0x78, 0x56, 0x34, 0x12};
     EXPECT_TRUE(std::equal(std::begin(expected), std::end(expected), sat.stored.begin()));
     EXPECT_EQ(sat.name(), "ABCDEFGHIJKLM");
     EXPECT_EQ(sat.sat_id(), -2);

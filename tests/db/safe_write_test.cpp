@@ -8,10 +8,10 @@
 #include <csignal>
 #include <filesystem>
 
+#include "case_name.h"
 #include "db/safe_write.h"
 #include "save_targets.h"
 #include "temp_dir.h"
-#include "case_name.h"
 
 namespace {
 
@@ -52,9 +52,9 @@ TEST(DbSafeWriteReasons, RefusalsSayWhy)
     TempDir temp("db_safe_write");
     const auto& targets = testsupport::saveTargets();
     const std::pair<const char*, const char*> reasons[] = {
-        {"ReadOnlyFile", "Permission denied"},  {"FileInReadOnlyFolder", "Permission denied"},
-        {"DeviceNode", "not a regular file"},   {"NamedPipe", "not a regular file"},
-        {"Directory", "Is a directory"},        {"MissingFolder", "No such file or directory"},
+        {"ReadOnlyFile", "Permission denied"}, {"FileInReadOnlyFolder", "Permission denied"},
+        {"DeviceNode", "not a regular file"},  {"NamedPipe", "not a regular file"},
+        {"Directory", "Is a directory"},       {"MissingFolder", "No such file or directory"},
     };
     for (const auto& [name, reason] : reasons) {
         const auto& target = *std::find_if(targets.begin(), targets.end(),

@@ -36,7 +36,10 @@ protected:
     std::filesystem::path m_dir;
 };
 
-TEST_F(DbTextExport, EmptyDatabaseGivesEmptyFile) { EXPECT_EQ(exported(), ""); }
+TEST_F(DbTextExport, EmptyDatabaseGivesEmptyFile)
+{
+    EXPECT_EQ(exported(), "");
+}
 
 TEST_F(DbTextExport, TvRowsComeFirstThenRadioInTreeOrder)
 {

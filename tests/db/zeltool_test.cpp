@@ -228,21 +228,20 @@ TEST_F(Zeltool, BuildTakesDecodedFieldsThatAgreeWithTheRawOnes)
         {"agreeing names, spelt differently", R"("position": 306, "orbital_position": "019.2E")",
          R"("polarisation": 7, "polar": "H")", "19.2E", 0, 0, 7, nullptr},
         {"a stored tone of 3 shows as DEFAULT", R"("switch": 3, "tone_22khz": "DEFAULT", "lnb_type": 9,
-            "lnb_type_name": "UNIVERSAL")", R"("polarisation": 0)", "0.0E", 3, 9, 0, nullptr},
+            "lnb_type_name": "UNIVERSAL")",
+         R"("polarisation": 0)", "0.0E", 3, 9, 0, nullptr},
         {"position", R"("position": 306, "orbital_position": "13.0E")", "", nullptr, 0, 0, 0,
          "\"orbital_position\" is \"13.0E\" but the raw fields say \"19.2E\""},
         {"switch", R"("switch": 32, "diseqc": "DISEQC2")", "", nullptr, 0, 0, 0, "\"diseqc\""},
-        {"switch from the raw bytes",
-         powerOnInRaw.c_str(),
-         "", nullptr, 0, 0, 0, "\"lnb_power\""},
+        {"switch from the raw bytes", powerOnInRaw.c_str(), "", nullptr, 0, 0, 0, "\"lnb_power\""},
         {"polarisation", "", R"("polarisation": 0, "polar": "H")", nullptr, 0, 0, 0, "\"polar\""},
         {"no such name", R"("diseqc": "DISEQC9")", "", nullptr, 0, 0, 0, "no known name"},
         {"no position text", R"("orbital_position": "19.2")", "", nullptr, 0, 0, 0, "no known name"},
     };
     for (const Case& c : cases) {
         const std::string json = std::string(R"({"satellites": [ { "name": "S", )") + c.satellite +
-                                 (*c.satellite ? ", " : "") + R"("tps": [ { "frequency": 11000)" +
-                                 (*c.tp ? ", " : "") + c.tp + " } ] } ] }";
+                                 (*c.satellite ? ", " : "") + R"("tps": [ { "frequency": 11000)" + (*c.tp ? ", " : "") +
+                                 c.tp + " } ] } ] }";
         fs::remove(path("out.bin"));
         const Outcome built = run({"build", write("db.json", json), path("out.bin")});
         if (c.disagreement) {
@@ -342,7 +341,8 @@ TEST_F(Zeltool, BuildRefusesBadDatabasesAndWritesNothing)
         {"name outside Latin-1", R"({"satellites": [ { "name": "Astra \u20ac" } ]})", "Latin-1"},
         {"int16 out of range", R"({"satellites": [ { "sat_id": 32768 } ]})", "-32768 to 32767"},
         {"unsigned negative", R"({"satellites": [ { "position": -1 } ]})", "\"position\""},
-        {"uint8 too big", "{" + sat + ", " + services(1, R"({"sat_id": 1, "tp_id": 0, "flag": 256})") + "}", "\"flag\""},
+        {"uint8 too big", "{" + sat + ", " + services(1, R"({"sat_id": 1, "tp_id": 0, "flag": 256})") + "}",
+         "\"flag\""},
         {"not an integer", R"({"satellites": [ { "tps": [ { "frequency": 11000.5 } ] } ]})", "\"frequency\""},
         {"bad raw", R"({"satellites": [ { "raw": "zz" } ]})", "hex digits"},
         {"unknown field", R"({"satellites": [ { "frequency": 1 } ]})", "unknown field"},
@@ -475,8 +475,8 @@ TEST_F(Zeltool, RecordsTheLoadCouldNotReadAreReported)
         {"channel.txt", counted(1, storedBytes<ServRecord>({serv("s", 1, 0)}))},
     });
     write("damaged.bin", std::string(image.begin(), image.end()));
-    const std::string line = "zeltool: " + path("damaged.bin") +
-                             ": 1 of 1 TP records and 1 of 1 service records could not be read\n";
+    const std::string line =
+        "zeltool: " + path("damaged.bin") + ": 1 of 1 TP records and 1 of 1 service records could not be read\n";
 
     const Outcome check = run({"check", path("damaged.bin")});
     EXPECT_EQ(check.status, 1);
@@ -516,7 +516,9 @@ TEST_F(Zeltool, OutputThatDoesNotArriveFailsTheCommand)
         EXPECT_EQ(read(path("err")), std::string("zeltool: cannot write the output: ") + c.reason + "\n") << c.what;
     }
     EXPECT_GT(fs::file_size(path("out")), 0u) << "the full disk took part of the output";
-    EXPECT_EQ(testsupport::runProgram({zeltool, "dump", path("db.bin")}, testsupport::ChildOutput{path("out"), path("err")}), 0);
+    EXPECT_EQ(
+        testsupport::runProgram({zeltool, "dump", path("db.bin")}, testsupport::ChildOutput{path("out"), path("err")}),
+        0);
     EXPECT_EQ(nlohmann::json::parse(read(path("out")))["satellites"].size(), 2u);
 }
 

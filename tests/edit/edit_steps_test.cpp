@@ -6,12 +6,12 @@
 
 #include "db_fixture.h"
 
+#include "case_name.h"
 #include "edit/edit_step.h"
 #include "edit/satellite_edits.h"
 #include "edit/selection.h"
 #include "edit/service_edits.h"
 #include "edit/tp_edits.h"
-#include "case_name.h"
 
 #include <functional>
 #include <vector>
@@ -76,7 +76,7 @@ Fixture buildFixture()
     f.astraTp1 = addTp(f.astra, 11000);
     f.astraTp2 = addTp(f.astra, 11500, TpRecord::kHorizontal);
     f.hotBirdTp = addTp(f.hotBird, 12000);
-    f.servs = {addServ(f.hotBirdTp, "Zdf"), addServ(f.astraTp1, "Ard"), addServ(f.astraTp2, "Radio B", 0),
+    f.servs = {addServ(f.hotBirdTp, "Zdf"), addServ(f.astraTp1, "Ard"),         addServ(f.astraTp2, "Radio B", 0),
                addServ(f.astraTp1, "Kika"), addServ(f.hotBirdTp, "Radio A", 0), addServ(f.astraTp2, "Arte"),
                addServ(f.astraTp1, "Bbc")};
     return f;
@@ -96,8 +96,14 @@ const StepCase kSteps[] = {
     {"LnbFrequency", [](Fixture& f) { return edit::setLnbFrequency(f.astra, edit::Lnb::High, 10600); }},
     {"LnbType", [](Fixture& f) { return edit::setLnbType(f.astra, SatRecord::kLnbSingle); }},
     {"Switch", [](Fixture& f) { return edit::setSwitchField(f.astra, edit::SwitchField::Diseqc, 3); }},
-    {"AddTp", [](Fixture& f) { return edit::addTp(f.astra, {12500, 22000, TpRecord::kVertical}); }},
-    {"EditTp", [](Fixture& f) { return edit::editTp(f.astra, f.astraTp2, {11600, 22000, TpRecord::kVertical}); }},
+    {"AddTp",
+     [](Fixture& f) {
+         return edit::addTp(f.astra, {12500, 22000, TpRecord::kVertical});
+     }},
+    {"EditTp",
+     [](Fixture& f) {
+         return edit::editTp(f.astra, f.astraTp2, {11600, 22000, TpRecord::kVertical});
+     }},
     {"DeleteFirstTp", [](Fixture& f) { return edit::deleteTp(f.astra, f.astraTp1); }},
     {"DeleteLastTp", [](Fixture& f) { return edit::deleteTp(f.astra, f.astraTp2); }},
     {"DeleteFirstServiceOfItsTp", [](Fixture& f) { return edit::deleteService(f.servs[1]); }},
@@ -108,7 +114,10 @@ const StepCase kSteps[] = {
     {"VidZeroMakesRadio", [](Fixture& f) { return edit::setServiceNumber(f.servs[0], edit::ServiceNumber::Vid, 0); }},
     {"MoveDown", [](Fixture&) { return edit::moveService(ServiceKind::Tv, 0, 3); }},
     {"MoveUp", [](Fixture&) { return edit::moveService(ServiceKind::Radio, 1, 0); }},
-    {"MoveSeveral", [](Fixture&) { return edit::moveServices(ServiceKind::Tv, {0, 2}, 3); }},
+    {"MoveSeveral",
+     [](Fixture&) {
+         return edit::moveServices(ServiceKind::Tv, {0, 2}, 3);
+     }},
     {"Alphabetic", [](Fixture&) { return edit::sortServicesByName(ServiceKind::Tv); }},
     {"Satellite", [](Fixture&) { return edit::sortServicesBySatellite(); }},
 };
@@ -159,8 +168,7 @@ TEST_P(EditSteps, ADoneStepDroppedKeepsTheDatabaseAsTheEditLeftIt)
     expectConsistent();
 }
 
-INSTANTIATE_TEST_SUITE_P(, EditSteps, ::testing::ValuesIn(kSteps),
-                         testsupport::CaseName());
+INSTANTIATE_TEST_SUITE_P(, EditSteps, ::testing::ValuesIn(kSteps), testsupport::CaseName());
 
 TEST_F(EditSteps, StepsUndoInReverseOverRecordsLaterStepsTookOut)
 {
@@ -168,10 +176,10 @@ TEST_F(EditSteps, StepsUndoInReverseOverRecordsLaterStepsTookOut)
     const Snapshot found = snapshot();
     // Each later step takes out what the earlier ones touched.
     std::vector<std::shared_ptr<edit::EditStep>> steps;
-    for (EditResult r : {edit::renameService(f.servs[3], "KiKA"), edit::deleteService(f.servs[1]),
-                         edit::editTp(f.astra, f.astraTp1, {11010, 27500, TpRecord::kVertical}),
-                         edit::deleteTp(f.astra, f.astraTp1), edit::sortServicesByName(ServiceKind::Tv),
-                         edit::deleteSatellite(f.astra)}) {
+    for (EditResult r :
+         {edit::renameService(f.servs[3], "KiKA"), edit::deleteService(f.servs[1]),
+          edit::editTp(f.astra, f.astraTp1, {11010, 27500, TpRecord::kVertical}), edit::deleteTp(f.astra, f.astraTp1),
+          edit::sortServicesByName(ServiceKind::Tv), edit::deleteSatellite(f.astra)}) {
         ASSERT_NE(r.step, nullptr);
         steps.push_back(r.step);
     }

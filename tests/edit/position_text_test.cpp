@@ -12,9 +12,21 @@ struct TextCase {
 class PositionTextAcceptable : public ::testing::TestWithParam<TextCase> {};
 
 const TextCase kTextCases[] = {
-    {"", true}, {"0", true}, {"19.2", true}, {"180", true}, {"180.10", true}, {"12.", true},
-    {"12.05", true}, {"181", false}, {"18.11", false}, {".5", false}, {"1.2.3", false},
-    {"1a", false}, {"-1", false}, {" 1", false}, {"99999999999999999999", false},
+    {"", true},
+    {"0", true},
+    {"19.2", true},
+    {"180", true},
+    {"180.10", true},
+    {"12.", true},
+    {"12.05", true},
+    {"181", false},
+    {"18.11", false},
+    {".5", false},
+    {"1.2.3", false},
+    {"1a", false},
+    {"-1", false},
+    {" 1", false},
+    {"99999999999999999999", false},
     {"1.99999999999999999999", false},
 };
 

@@ -30,10 +30,11 @@ TEST(FlashControlRecord, OneEmptyFileIs123Bytes)
 
 TEST(FlashControlRecord, DecodesWhatItEncodes)
 {
-    const flash::ControlRecord record{0x1C1234, 30, {
-        {"a", 0x12345678, 1, {{10, 0x1B0000}, {20, 0x1B000A}, {5, 0x1D0000}}},
-        {std::string(63, 'n'), 0, 0, {}},
-        {"b", 7, 0, {{1, 0x1E0000}}}}};
+    const flash::ControlRecord record{0x1C1234,
+                                      30,
+                                      {{"a", 0x12345678, 1, {{10, 0x1B0000}, {20, 0x1B000A}, {5, 0x1D0000}}},
+                                       {std::string(63, 'n'), 0, 0, {}},
+                                       {"b", 7, 0, {{1, 0x1E0000}}}}};
     const auto bytes = flash::encodeControlRecord(record);
     EXPECT_EQ(bytes.size(), 39u + 3 * 84 + 4 * 16);
     EXPECT_EQ(flash::decodeControlRecord(bytes), record);

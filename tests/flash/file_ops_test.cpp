@@ -35,8 +35,8 @@ TEST_F(FlashFileOps, OpenRefusesBadNamesAndModesWithParamError)
         const char* mode;
     };
     const Case cases[] = {
-        {name64.c_str(), "w"}, {"", "w"}, {nullptr, "w"}, {"a.txt", "a"}, {"a.txt", "R"},
-        {"a.txt", "rww"}, {"a.txt", ""}, {"a.txt", nullptr},
+        {name64.c_str(), "w"}, {"", "w"},        {nullptr, "w"}, {"a.txt", "a"},
+        {"a.txt", "R"},        {"a.txt", "rww"}, {"a.txt", ""},  {"a.txt", nullptr},
     };
     for (const Case& c : cases) {
         TraceCapture trace;
@@ -176,17 +176,42 @@ void seek(FS_DESC* desc, int32_t offset, int origin)
 
 const RwCase kRwCases[] = {
     {"write without seek replaces", [](FS_DESC* d) { write(d, "ab"); }, "ab"},
-    {"seek then write overwrites inside", [](FS_DESC* d) { seek(d, 3, FS_SEEK_SET); write(d, "ab"); },
+    {"seek then write overwrites inside",
+     [](FS_DESC* d) {
+         seek(d, 3, FS_SEEK_SET);
+         write(d, "ab");
+     },
      "012ab56789"},
-    {"overwrite past the end grows", [](FS_DESC* d) { seek(d, 8, FS_SEEK_SET); write(d, "abcd"); },
+    {"overwrite past the end grows",
+     [](FS_DESC* d) {
+         seek(d, 8, FS_SEEK_SET);
+         write(d, "abcd");
+     },
      "01234567abcd"},
-    {"seek 0 and shorter write overwrites the front", [](FS_DESC* d) { seek(d, 0, FS_SEEK_SET); write(d, "ab"); },
+    {"seek 0 and shorter write overwrites the front",
+     [](FS_DESC* d) {
+         seek(d, 0, FS_SEEK_SET);
+         write(d, "ab");
+     },
      "ab23456789"},
     {"seek 0 and longer write replaces",
-     [](FS_DESC* d) { seek(d, 0, FS_SEEK_SET); write(d, "abcdefghijkl"); }, "abcdefghijkl"},
-    {"seek end counts back from the end", [](FS_DESC* d) { seek(d, 2, FS_SEEK_END); write(d, "ab"); },
+     [](FS_DESC* d) {
+         seek(d, 0, FS_SEEK_SET);
+         write(d, "abcdefghijkl");
+     },
+     "abcdefghijkl"},
+    {"seek end counts back from the end",
+     [](FS_DESC* d) {
+         seek(d, 2, FS_SEEK_END);
+         write(d, "ab");
+     },
      "01234567ab"},
-    {"writes after a seek keep going", [](FS_DESC* d) { seek(d, 2, FS_SEEK_SET); write(d, "a"); write(d, "b"); },
+    {"writes after a seek keep going",
+     [](FS_DESC* d) {
+         seek(d, 2, FS_SEEK_SET);
+         write(d, "a");
+         write(d, "b");
+     },
      "01ab456789"},
     {"write after read restarts at 0 and replaces",
      [](FS_DESC* d) {
@@ -244,9 +269,9 @@ TEST_F(FlashFileOps, SeekChecksBoundsButAlwaysSetsTheFlags)
         uint32_t position; // afterwards, starting from 4
     };
     const Case cases[] = {
-        {10, FS_SEEK_SET, FS_SUCCESS, 10}, {11, FS_SEEK_SET, FS_ERR_PARAM, 4}, {-1, FS_SEEK_SET, FS_ERR_PARAM, 4},
-        {6, FS_SEEK_CUR, FS_SUCCESS, 10},  {7, FS_SEEK_CUR, FS_ERR_PARAM, 4},  {-4, FS_SEEK_CUR, FS_SUCCESS, 0},
-        {-5, FS_SEEK_CUR, FS_ERR_PARAM, 4}, {3, FS_SEEK_END, FS_SUCCESS, 7},   {10, FS_SEEK_END, FS_SUCCESS, 0},
+        {10, FS_SEEK_SET, FS_SUCCESS, 10},  {11, FS_SEEK_SET, FS_ERR_PARAM, 4}, {-1, FS_SEEK_SET, FS_ERR_PARAM, 4},
+        {6, FS_SEEK_CUR, FS_SUCCESS, 10},   {7, FS_SEEK_CUR, FS_ERR_PARAM, 4},  {-4, FS_SEEK_CUR, FS_SUCCESS, 0},
+        {-5, FS_SEEK_CUR, FS_ERR_PARAM, 4}, {3, FS_SEEK_END, FS_SUCCESS, 7},    {10, FS_SEEK_END, FS_SUCCESS, 0},
         {11, FS_SEEK_END, FS_ERR_PARAM, 4}, {-1, FS_SEEK_END, FS_ERR_PARAM, 4}, {0, 3, FS_ERR_PARAM, 4},
     };
     for (const Case& c : cases) {

@@ -46,8 +46,8 @@ bool writeFile(const char* name, const std::vector<uint8_t>& contents)
     FS_DESC* desc = FS_FileOpen(name, "w");
     if (desc == nullptr)
         return false;
-    const bool written = contents.empty()
-        || FS_FileWrite(contents.data(), 1, static_cast<uint32_t>(contents.size()), desc) == contents.size();
+    const bool written = contents.empty() || FS_FileWrite(contents.data(), 1, static_cast<uint32_t>(contents.size()),
+                                                          desc) == contents.size();
     return FS_FileClose(desc) == FS_SUCCESS && written;
 }
 

@@ -44,7 +44,8 @@ protected:
 
     int writeBuffers() const
     {
-        return static_cast<int>(std::count_if(m_open.begin(), m_open.end(), [](const auto& o) { return o.second.canWrite; }));
+        return static_cast<int>(
+            std::count_if(m_open.begin(), m_open.end(), [](const auto& o) { return o.second.canWrite; }));
     }
 
     uint32_t randomLength()
@@ -149,9 +150,12 @@ protected:
             return;
         const int64_t size = static_cast<int64_t>(m_files[m_current].size());
         const int origin = static_cast<int>(random(3));
-        const int32_t offset = static_cast<int32_t>(random(static_cast<uint32_t>(size) + 2))
-            - (origin == FS_SEEK_CUR ? static_cast<int32_t>(random(static_cast<uint32_t>(size) + 2)) : 0);
-        const int64_t target = origin == FS_SEEK_SET ? offset : origin == FS_SEEK_CUR ? d->position + int64_t(offset) : size - offset;
+        const int32_t offset =
+            static_cast<int32_t>(random(static_cast<uint32_t>(size) + 2)) -
+            (origin == FS_SEEK_CUR ? static_cast<int32_t>(random(static_cast<uint32_t>(size) + 2)) : 0);
+        const int64_t target = origin == FS_SEEK_SET   ? offset
+                               : origin == FS_SEEK_CUR ? d->position + int64_t(offset)
+                                                       : size - offset;
         const bool ok = target >= 0 && target <= size;
         ASSERT_EQ(FS_FileSeek(d->desc, offset, origin), ok ? FS_SUCCESS : FS_ERR_PARAM);
         d->seeked = true;

@@ -7,7 +7,7 @@ using FlashMountInfo = FlashTest;
 
 TEST_F(FlashMountInfo, ScanTellsWhatTheControlBlockHeld)
 {
-    const auto a = emptyFilesRecord({"a.txt"});     // 123 bytes
+    const auto a = emptyFilesRecord({"a.txt"}); // 123 bytes
     const auto ab = emptyFilesRecord({"a.txt", "b.txt"}); // 207 bytes
     struct Case {
         const char* what;

@@ -6,8 +6,7 @@
 #include <cstring>
 #include <numeric>
 
-NorDevice::NorDevice(std::vector<uint8_t> image)
-    : m_image(std::move(image)), m_programmed(m_image.size())
+NorDevice::NorDevice(std::vector<uint8_t> image) : m_image(std::move(image)), m_programmed(m_image.size())
 {
     for (size_t i = 0; i < m_image.size(); ++i)
         m_programmed[i] = m_image[i] != 0xFF;

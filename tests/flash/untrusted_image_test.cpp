@@ -24,7 +24,10 @@ const RecordCase kRecordCases[] = {
     {"extent in the control block", [](ControlRecord& r) { r.files[1].extents[0].address = 0x1A0010; }},
     {"extent past the last data block", [](ControlRecord& r) { r.files[1].extents[0].address = 0x1F0000; }},
     {"extent far outside", [](ControlRecord& r) { r.files[1].extents[0].address = 0xFFFFFFF0; }},
-    {"extent crossing its block's end", [](ControlRecord& r) { r.files[1].extents[0] = {0x20, 0x1EFFF0}; }},
+    {"extent crossing its block's end",
+     [](ControlRecord& r) {
+         r.files[1].extents[0] = {0x20, 0x1EFFF0};
+     }},
     {"extent longer than a block", [](ControlRecord& r) { r.files[1].extents[0].length = 0xFFFFFFFF; }},
     {"extent in the spare block", [](ControlRecord& r) { r.files[1].extents[0].address = 0x1C0000; }},
     {"extent past the write pointer", [](ControlRecord& r) { r.files[1].extents[0].address = 0x1B0100; }},
@@ -35,7 +38,8 @@ const RecordCase kRecordCases[] = {
     {"spare far outside", [](ControlRecord& r) { r.spareBlock = 255; }},
     {"write pointer outside the block in write", [](ControlRecord& r) { r.writePointer = 0x1D0000; }},
     {"write pointer nowhere", [](ControlRecord& r) { r.writePointer = 0; }},
-    {"more files than IDs", [](ControlRecord& r) {
+    {"more files than IDs",
+     [](ControlRecord& r) {
          for (int i = 0; i < FS_MAX_IDS; ++i)
              r.files.push_back({"f" + std::to_string(i), 0, 0, {}});
      }},
@@ -57,13 +61,19 @@ const BytesCase kBytesCases[] = {
     {"size below a minimal record", [](std::vector<uint8_t>& i) { flashtest::store32(&i[25], 38); }},
     {"size past the control block", [](std::vector<uint8_t>& i) { flashtest::store32(&i[25], 0x10001); }},
     {"huge size", [](std::vector<uint8_t>& i) { flashtest::store32(&i[25], 0xFFFFFFF0); }},
-    {"last record runs past the block", [](std::vector<uint8_t>& i) {
+    {"last record runs past the block",
+     [](std::vector<uint8_t>& i) {
          const auto record = flash::encodeControlRecord(soundRecord());
          std::copy(record.begin(), record.end(), i.begin() + 65400);
          flashtest::store32(&i[25], 65400);
      }},
-    {"N larger than the entries", [](std::vector<uint8_t>& i) { i[34] = 3; sealLast(i); }},
-    {"extent list runs past the record", [](std::vector<uint8_t>& i) {
+    {"N larger than the entries",
+     [](std::vector<uint8_t>& i) {
+         i[34] = 3;
+         sealLast(i);
+     }},
+    {"extent list runs past the record",
+     [](std::vector<uint8_t>& i) {
          flashtest::store32(&i[35 + 2 * 84 + 3 * 16 - 8], 1); // continuation of the last extent
          sealLast(i);
      }},
@@ -161,8 +171,9 @@ TEST(FlashMutatedImages, MutatedImagesMountAndReadSafely)
     int wiped = 0, kept = 0;
     for (uint32_t i = 0; i < 4000; ++i) {
         auto image = bases[i % bases.size()];
-        const size_t ctrlEnd = flashtest::lastControlRecord(image) ? flashtest::lastControlRecord(image)->offset
-                + flashtest::lastControlRecord(image)->size : 0;
+        const size_t ctrlEnd = flashtest::lastControlRecord(image) ? flashtest::lastControlRecord(image)->offset +
+                                                                         flashtest::lastControlRecord(image)->size
+                                                                   : 0;
         switch (mutator.below(3)) {
         case 0: mutator.mutate(image, 0, ctrlEnd); break;
         case 1: mutator.mutateLastRecord(image); break;

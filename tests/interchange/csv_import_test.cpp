@@ -130,28 +130,38 @@ TEST_P(CsvGoodFileTest, ReplacesTheServicesInRowOrder)
 INSTANTIATE_TEST_SUITE_P(
     Shapes, CsvGoodFileTest,
     ::testing::Values(
-        GoodFile{"LfOnlyAndBlankLines", "\nR,\"Radio One\",10744,22000,Vertical,28400,0,1,0\n\n"
-                                        "V,\"ZDF\",11494,22000,Horizontal,28006,110,111,0\n",
-                 {"Radio One", "ZDF"}, 28400},
-        GoodFile{"CrOnly", "V,\"ZDF\",11494,22000,Horizontal,28006,110,111,0\rV,ZDF 2,11494,22000,H,28007,120,121,0\r",
-                 {"ZDF", "ZDF 2"}, 28006},
+        GoodFile{"LfOnlyAndBlankLines",
+                 "\nR,\"Radio One\",10744,22000,Vertical,28400,0,1,0\n\n"
+                 "V,\"ZDF\",11494,22000,Horizontal,28006,110,111,0\n",
+                 {"Radio One", "ZDF"},
+                 28400},
+        GoodFile{"CrOnly",
+                 "V,\"ZDF\",11494,22000,Horizontal,28006,110,111,0\rV,ZDF 2,11494,22000,H,28007,120,121,0\r",
+                 {"ZDF", "ZDF 2"},
+                 28006},
         GoodFile{"HeaderReorderedWithSatellite",
                  "Satellite,SID,Name,VID,AID,Polarisation,Frequency\r\n"
                  "Hot Bird,3401,Rai Uno,512,513,H,11494\r\n"
                  "\"Astra\", 65535 ,\"Das Erste\",101,102,Horizontal,11494\r\n",
-                 {"Rai Uno", "Das Erste"}, 3401},
-        GoodFile{"SpreadsheetQuoting", "\"V\",\"Say \"\"Hi\"\"\",\"11494\",\"22000\",\"Horizontal\",\"1\",\"5\",\"6\",\"0\"\r\n",
-                 {"Say \"Hi\""}, 1},
+                 {"Rai Uno", "Das Erste"},
+                 3401},
+        GoodFile{"SpreadsheetQuoting",
+                 "\"V\",\"Say \"\"Hi\"\"\",\"11494\",\"22000\",\"Horizontal\",\"1\",\"5\",\"6\",\"0\"\r\n",
+                 {"Say \"Hi\""},
+                 1},
         GoodFile{"ExportsUnescapedQuote", "V,\"A\"B\",11494,22000,Horizontal,1,5,6,0\r\n", {"A\"B"}, 1},
-        GoodFile{"Utf8WithByteOrderMark", "\xEF\xBB\xBFR,\"Rai Radio \xC3\xA0\",10744,22000,Vertical,7,0,1,0\r\n",
-                 {"Rai Radio \xE0"}, 7},
+        GoodFile{"Utf8WithByteOrderMark",
+                 "\xEF\xBB\xBFR,\"Rai Radio \xC3\xA0\",10744,22000,Vertical,7,0,1,0\r\n",
+                 {"Rai Radio \xE0"},
+                 7},
         GoodFile{"Latin1Bytes", "R,\"Rai Radio \xE0\",10744,22000,Vertical,7,0,1,0\r\n", {"Rai Radio \xE0"}, 7},
         // The shared TP: the satellite that holds the SID.
         GoodFile{"SharedTpBySid",
                  "Name,Frequency,Polarisation,SID,VID,AID\r\n"
                  "Rai 1,11494,H,3401,512,513\r\n"
                  "Erste,11494,H,28106,101,102\r\n",
-                 {"Rai 1", "Erste"}, 3401}),
+                 {"Rai 1", "Erste"},
+                 3401}),
     [](const auto& test) { return std::string(test.param.label); });
 
 // ---- rows that cannot be placed
@@ -212,7 +222,8 @@ TEST_F(CsvImportTest, ASharedTpNeedsTheSatelliteWhenNoSidDecides)
                                                        "X,11494,H,9,5,6\r\n");
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].line, 2u);
-    EXPECT_EQ(problems[0].what, "TP 11494 H is on 2 satellites (\"Astra\", \"Hot Bird\"); a Satellite column says which");
+    EXPECT_EQ(problems[0].what,
+              "TP 11494 H is on 2 satellites (\"Astra\", \"Hot Bird\"); a Satellite column says which");
 }
 
 TEST_F(CsvImportTest, EveryBadRowIsNamedInOneMessage)
@@ -224,11 +235,10 @@ TEST_F(CsvImportTest, EveryBadRowIsNamedInOneMessage)
                                                        "V,B,10744,22000,Vertical,x,5,6,0\n"
                                                        "V,C\n");
     ASSERT_EQ(problems.size(), 3u);
-    EXPECT_EQ(interchange::describeCsvProblems(problems),
-              "3 rows cannot be placed, so nothing was imported:\n"
-              "line 2: no TP 1 H 22000 kS/s on any satellite\n"
-              "line 4: SID is \"x\", not a number from -32768 to 65535\n"
-              "line 5: 2 columns where 9 are expected");
+    EXPECT_EQ(interchange::describeCsvProblems(problems), "3 rows cannot be placed, so nothing was imported:\n"
+                                                          "line 2: no TP 1 H 22000 kS/s on any satellite\n"
+                                                          "line 4: SID is \"x\", not a number from -32768 to 65535\n"
+                                                          "line 5: 2 columns where 9 are expected");
     EXPECT_EQ(interchange::databaseJsonText(), before);
 }
 

@@ -1,5 +1,5 @@
-#include "link_fixture.h"
 #include "link/stb_packet.h"
+#include "link_fixture.h"
 
 #include "platform/trace.h"
 
@@ -18,12 +18,8 @@ TEST(ComOpen, PortTextsNameTheirDevice)
         const char* text;
         const char* device;
     } cases[] = {
-        {"1", "/dev/ttyS0"},
-        {"9", "/dev/ttyS8"},
-        {"12", "/dev/ttyS11"},   // not COM1: the whole number counts
-        {"COM256", "/dev/ttyS255"},
-        {"3", "/dev/ttyUSB0"},
-        {"/dev/pts/7", "/dev/pts/7"},
+        {"1", "/dev/ttyS0"},        {"9", "/dev/ttyS8"},   {"12", "/dev/ttyS11"}, // not COM1: the whole number counts
+        {"COM256", "/dev/ttyS255"}, {"3", "/dev/ttyUSB0"}, {"/dev/pts/7", "/dev/pts/7"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(COM_DeviceName(c.text), c.device) << c.text;

@@ -1,8 +1,8 @@
 #pragma once
 // A small database with every field the line carries set to something
 // telling, written out as a satellite file when asked.
-#include "db_fixture.h"
 #include "db/image.h"
+#include "db_fixture.h"
 #include "flash/fs.h"
 
 #include <fstream>

@@ -102,4 +102,3 @@ protected:
     std::atomic<bool> m_transferEnded{false};
     int m_askedAgain = 0;
 };
-

@@ -53,8 +53,7 @@ private:
 
 class RecordingPrompt final : public platform::Prompt {
 public:
-    platform::PromptAnswer ask(const std::string& text, platform::PromptIcon icon,
-                               platform::PromptButtons) override
+    platform::PromptAnswer ask(const std::string& text, platform::PromptIcon icon, platform::PromptButtons) override
     {
         texts.push_back(text);
         icons.push_back(icon);

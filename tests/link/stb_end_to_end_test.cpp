@@ -1,6 +1,6 @@
 // The real workers against stb-sim over pseudo-terminals.
-#include "end_to_end_fixture.h"
 #include "case_name.h"
+#include "end_to_end_fixture.h"
 
 #include <cstdio>
 
@@ -47,10 +47,12 @@ TEST_P(RoundTrip, DownloadThenUploadOfTheDemoDatabaseGivesItBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, RoundTrip,
-    ::testing::Values(LineCase{"Clean", {}, {}},
-                      LineCase{"NoisyWithRReplies", {"--r-rate", "0.2", "--seed", "7"},
-                               {"--bit-flip-rate", "0.004", "--drop-rate", "0.002", "--seed", "3"}}),
-    testsupport::CaseName());
+                         ::testing::Values(LineCase{"Clean", {}, {}},
+                                           LineCase{
+                                               "NoisyWithRReplies",
+                                               {"--r-rate", "0.2", "--seed", "7"},
+                                               {"--bit-flip-rate", "0.004", "--drop-rate", "0.002", "--seed", "3"}}),
+                         testsupport::CaseName());
 
 // The small demo database is the editor's, and the box serves it.
 class WithDemoDatabase : public EndToEnd {
@@ -179,10 +181,10 @@ TEST_P(SaveAfterDownload, OpensAsTheSameSatellitesTpsAndServices)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, SaveAfterDownload,
-    ::testing::Values(DownloadEnd{"Finished", {}, 0},
-                      DownloadEnd{"CancelledAfterTheCall", {"--silent-after", "4"}, 3},
-                      DownloadEnd{"Refused", {"--reply-with", "0"}, 0}),
-    testsupport::CaseName());
+                         ::testing::Values(DownloadEnd{"Finished", {}, 0},
+                                           DownloadEnd{"CancelledAfterTheCall", {"--silent-after", "4"}, 3},
+                                           DownloadEnd{"Refused", {"--reply-with", "0"}, 0}),
+                         testsupport::CaseName());
 
 // The box misbehaves during an upload: the upload fails, says why, and the
 // editor's database stays as it was.
@@ -211,13 +213,14 @@ const std::string kWithoutCount = "The box ended the upload without announcing h
                                   "Nothing was changed; start the upload again.";
 
 INSTANTIATE_TEST_SUITE_P(Faults, UploadFromAFaultyBox,
-    ::testing::Values(
-        FaultyBox{"StrayEndByte", {"--stray-after", "5"},
-                  "The box ended the upload after 4 of the 27 records it announced. "
-                  "Nothing was changed; start the upload again."},
-        FaultyBox{"NoCountPacket", {"--no-count"}, kWithoutCount},
-        FaultyBox{"RandomBytesAfterTheAnswer", {"--garbage-after", "0"}, kWithoutCount}),
-    testsupport::CaseName());
+                         ::testing::Values(FaultyBox{"StrayEndByte",
+                                                     {"--stray-after", "5"},
+                                                     "The box ended the upload after 4 of the 27 records it announced. "
+                                                     "Nothing was changed; start the upload again."},
+                                           FaultyBox{"NoCountPacket", {"--no-count"}, kWithoutCount},
+                                           FaultyBox{
+                                               "RandomBytesAfterTheAnswer", {"--garbage-after", "0"}, kWithoutCount}),
+                         testsupport::CaseName());
 
 class DownloadToAFaultyBox : public WithDemoDatabase, public ::testing::WithParamInterface<int> {};
 
@@ -227,9 +230,10 @@ TEST_P(DownloadToAFaultyBox, AnswerThatIsNeitherAcceptNorResendStopsWithoutSucce
     EXPECT_FALSE(m_done);
     char byte[8];
     std::snprintf(byte, sizeof byte, "0x%02X", GetParam());
-    const std::string text = "The box answered " + std::string(byte) + " to the count packet, neither accepting "
-        "it nor asking for it again: the download stopped. The box may hold part of the database; "
-        "start the download again.";
+    const std::string text = "The box answered " + std::string(byte) +
+                             " to the count packet, neither accepting "
+                             "it nor asking for it again: the download stopped. The box may hold part of the database; "
+                             "start the download again.";
     ASSERT_EQ(m_prompt.texts, std::vector<std::string>{text});
     EXPECT_EQ(m_texts.back(), text);
     EXPECT_EQ(m_progress, 0);

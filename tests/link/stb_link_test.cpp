@@ -1,6 +1,6 @@
+#include "db/record_chain.h"
 #include "db_fixture.h"
 #include "demo_database.h"
-#include "db/record_chain.h"
 #include "link/received_database.h"
 #include "link/stb_download.h"
 #include "link/stb_packet.h"
@@ -74,8 +74,8 @@ TEST_F(LinkReceived, TpsOfEqualFrequencyStayAndWhatDoesNotLinkIsCountedAndFreed)
 {
     SatRecord* a = addSat("A", 0);
     TpRecord* first = poolTp(0, 11000);
-    poolTp(7, 12000);                            // no such satellite
-    TpRecord* twin = poolTp(0, 11000);           // same frequency and polarisation, as real lists have
+    poolTp(7, 12000); // no such satellite
+    TpRecord* twin = poolTp(0, 11000); // same frequency and polarisation, as real lists have
     twin->set_symbol_rate(27500);
     poolServ(0, "kept");
     ServRecord* kept2 = poolServ(0, "kept too");
@@ -144,8 +144,8 @@ TEST_F(ReceivedRecordsTest, TellsWhatWouldNotLinkBeforeAnythingIsInstalled)
     tp(200);
     tp(7); // no such satellite
     serv(0);
-    serv(1);     // under the TP that does not link
-    serv(2);     // no such TP
+    serv(1); // under the TP that does not link
+    serv(2); // no such TP
     serv(65535); // the line's largest position
     EXPECT_EQ(m_received.recordCount(), 8);
     const StbUnlinked unlinked = m_received.unlinkable();

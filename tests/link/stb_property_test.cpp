@@ -1,8 +1,8 @@
 // Seeded random databases through both transfers and stb-sim: what arrives,
 // and what is saved afterwards, is what was sent, field for field as far as
 // the line carries them; on a noisy line an upload is exact or changes nothing.
-#include "end_to_end_fixture.h"
 #include "case_name.h"
+#include "end_to_end_fixture.h"
 
 #include <chrono>
 #include <random>
@@ -51,7 +51,8 @@ private:
     // Latin-1, 1 to 13 characters, no space at either end.
     std::string name()
     {
-        static const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 +\xC4\xD6\xDC\xE9\xF1";
+        static const std::string letters =
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 +\xC4\xD6\xDC\xE9\xF1";
         std::string text;
         for (int n = number(1, 13); n > 0; --n)
             text += letters[size_t(number(0, int(letters.size()) - 1))];
@@ -136,9 +137,9 @@ TEST_P(NoisyLine, UploadIsExactOrChangesNothing)
         nextTransfer();
         buildDemoDatabase();
         const auto before = carriedTree();
-        boundedTransfer(STB_UploadThread, {"--serve", m_dir.path("served.bin"), "--bit-flip-rate", "0.003",
-                                           "--drop-rate", "0.0003", "--seed", std::to_string(random.seed()),
-                                           "--baud", "0"});
+        boundedTransfer(STB_UploadThread,
+                        {"--serve", m_dir.path("served.bin"), "--bit-flip-rate", "0.003", "--drop-rate", "0.0003",
+                         "--seed", std::to_string(random.seed()), "--baud", "0"});
         ASSERT_FALSE(m_overran);
         if (m_done) {
             ++exact;
@@ -153,13 +154,13 @@ TEST_P(NoisyLine, UploadIsExactOrChangesNothing)
     std::printf("noisy uploads: %d exact, %d failed\n", exact, failed);
 }
 
-const Shape kShapes[] = {{"Empty", 11, 0, 0}, {"OneSatellite", 12, 1, 6}, {"Small", 13, 4, 4},
-                         {"Medium", 14, 8, 5}, {"Wider", 15, 12, 3}};
+const Shape kShapes[] = {
+    {"Empty", 11, 0, 0}, {"OneSatellite", 12, 1, 6}, {"Small", 13, 4, 4}, {"Medium", 14, 8, 5}, {"Wider", 15, 12, 3}};
 
 INSTANTIATE_TEST_SUITE_P(Databases, Property,
-    ::testing::Values(kShapes[0], kShapes[1], kShapes[2], kShapes[3], kShapes[4],
-                      Shape{"AllSatelliteNumbers", 16, 256, 1}),
-    testsupport::CaseName());
+                         ::testing::Values(kShapes[0], kShapes[1], kShapes[2], kShapes[3], kShapes[4],
+                                           Shape{"AllSatelliteNumbers", 16, 256, 1}),
+                         testsupport::CaseName());
 INSTANTIATE_TEST_SUITE_P(Databases, NoisyLine, ::testing::ValuesIn(kShapes), testsupport::CaseName());
 
 } // namespace

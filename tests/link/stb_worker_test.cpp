@@ -135,8 +135,8 @@ TEST_F(ScriptedBox, DownloadOfWhatTheLineCannotNumberSendsNothing)
     startWorker(STB_DownloadThread);
     EXPECT_EQ(joinWorker(), 1);
     EXPECT_TRUE(boxReceives(100).empty());
-    EXPECT_EQ(m_prompt.texts,
-              std::vector<std::string>{"The box takes at most 256 satellites; this database has 257. Nothing was sent."});
+    EXPECT_EQ(m_prompt.texts, std::vector<std::string>{
+                                  "The box takes at most 256 satellites; this database has 257. Nothing was sent."});
     EXPECT_FALSE(done());
     EXPECT_EQ(dbState().satList->sat_id(), 1); // not renumbered
 }
@@ -204,8 +204,8 @@ protected:
         corrupt[20] ^= 0x01;
         boxSends(corrupt);
         EXPECT_EQ(take(1), std::vector<uint8_t>{'r'});
-        for (const auto& p : {packet('s', STB_EncodeSat, sat), packet('h', STB_EncodeTp, tp),
-                              packet('p', STB_EncodeServ, serv)}) {
+        for (const auto& p :
+             {packet('s', STB_EncodeSat, sat), packet('h', STB_EncodeTp, tp), packet('p', STB_EncodeServ, serv)}) {
             boxSends(p);
             EXPECT_EQ(take(1), std::vector<uint8_t>{'N'});
         }
@@ -268,9 +268,10 @@ TEST_F(ScriptedUpload, RecordsThatDoNotLinkFailTheUploadAsDamaged)
     boxServes(3);
 
     EXPECT_FALSE(done());
-    ASSERT_EQ(m_prompt.texts, std::vector<std::string>{
-        "The box sent 0 TPs and 1 services that belong to no satellite it sent: the records may have been "
-        "damaged on the line. Nothing was changed; start the upload again."});
+    ASSERT_EQ(m_prompt.texts,
+              std::vector<std::string>{
+                  "The box sent 0 TPs and 1 services that belong to no satellite it sent: the records may have been "
+                  "damaged on the line. Nothing was changed; start the upload again."});
     EXPECT_EQ(dbState().satList->name(), "Old");
     expectConsistent();
 }

@@ -1,5 +1,5 @@
-#include "link/stb_packet.h"
 #include "link/wire_records.h"
+#include "link/stb_packet.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +79,8 @@ TEST(WireTp, PolarisationTravelsAsAVerticalFlag)
         int32_t polarisation;
         uint8_t flag;
         int32_t back;
-    } cases[] = {{TpRecord::kVertical, 1, TpRecord::kVertical}, {TpRecord::kHorizontal, 0, TpRecord::kHorizontal},
+    } cases[] = {{TpRecord::kVertical, 1, TpRecord::kVertical},
+                 {TpRecord::kHorizontal, 0, TpRecord::kHorizontal},
                  {7, 0, TpRecord::kHorizontal}};
     for (const auto& c : cases) {
         TpRecord tp;

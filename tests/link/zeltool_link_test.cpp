@@ -16,10 +16,7 @@ using testsupport::ChildProcess;
 
 class ZeltoolLink : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.created());
-    }
+    void SetUp() override { ASSERT_TRUE(m_dir.created()); }
     void TearDown() override
     {
         m_sim.stop();
@@ -103,8 +100,8 @@ TEST_F(ZeltoolLink, UploadToAnOutputItCannotWriteFailsBeforeCallingTheBox)
     ASSERT_TRUE(m_sim.start(m_dir.root(), {"--serve", m_dir.path("demo.bin"), "--once"}));
     const std::string out = m_dir.path("missing/dir/out.bin");
     EXPECT_EQ(zeltool({"upload", m_sim.link(), out}), 1);
-    EXPECT_EQ(output(), "zeltool: cannot write " + out + ": folder " + m_dir.path("missing/dir")
-                            + ": No such file or directory\n");
+    EXPECT_EQ(output(), "zeltool: cannot write " + out + ": folder " + m_dir.path("missing/dir") +
+                            ": No such file or directory\n");
     // A file the user made read-only is refused as the save would refuse it.
     const std::string readOnly = m_dir.path("kept.bin");
     std::ofstream(readOnly) << "kept";
@@ -175,7 +172,8 @@ TEST_F(ZeltoolLink, BoxDatabaseLargerThanASatelliteFileSaysWhatArrivedAndWhatFit
     buildDemoDatabase();
     ASSERT_TRUE(writeSatelliteFile(m_dir.path("demo.bin")));
     // 18 services, 290 times over: within the editor's 7000, beyond the flash.
-    ASSERT_TRUE(m_sim.start(m_dir.root(), {"--serve", m_dir.path("demo.bin"), "--service-copies", "290", "--baud", "0"}));
+    ASSERT_TRUE(
+        m_sim.start(m_dir.root(), {"--serve", m_dir.path("demo.bin"), "--service-copies", "290", "--baud", "0"}));
     EXPECT_EQ(zeltool({"upload", m_sim.link(), m_dir.path("out.bin")}), 1);
     const std::string text = output();
     const auto line = text.find("zeltool: the box sent 3 satellites, 6 TPs and 5220 services, more than a satellite "

@@ -41,8 +41,7 @@ TEST_F(QtPromptTest, WorkerBlocksUntilTheGuiThreadAnswers)
     std::atomic<bool> done = false;
     platform::PromptAnswer answer = platform::PromptAnswer::Ok;
     std::thread worker([&] {
-        answer = prompt.ask("Can not open COM3 !", platform::PromptIcon::Critical,
-                            platform::PromptButtons::YesNo);
+        answer = prompt.ask("Can not open COM3 !", platform::PromptIcon::Critical, platform::PromptButtons::YesNo);
         done = true;
     });
     while (!done)

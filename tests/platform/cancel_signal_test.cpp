@@ -59,7 +59,8 @@ TEST_F(CancelOverPty, EndsEveryKindOfWait)
     boxSends("ab");
     uint8_t buffer[8];
     int count = -1;
-    EXPECT_TRUE(endsBeforeDeadline([&](Deadline) { count = m_port.read(buffer, sizeof buffer, kLongWaitMs, kLongWaitMs); }));
+    EXPECT_TRUE(
+        endsBeforeDeadline([&](Deadline) { count = m_port.read(buffer, sizeof buffer, kLongWaitMs, kLongWaitMs); }));
     EXPECT_EQ(count, 2);
 
     m_cancel.clear();

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/prctl.h>
 #include <algorithm>
+#include <sys/prctl.h>
 #include <thread>
 #include <vector>
 
@@ -58,17 +58,17 @@ TEST(Pacer, SleepsOnlyWhatIsLeftOfTheGapSinceTheLastByteOrAnswer)
     using std::chrono::microseconds;
     ManualClock clock;
     platform::Pacer pacer(clock, microseconds(1000));
-    pacer.awaitGap();      // the first gap counts from the start
+    pacer.awaitGap(); // the first gap counts from the start
     pacer.mark();
     clock.work(microseconds(300)); // writing, building the next byte
     pacer.awaitGap();
     pacer.mark();
     clock.work(microseconds(2500)); // waiting for the answer took longer than the gap
     pacer.awaitGap();
-    pacer.mark();                   // the answer just came
+    pacer.mark(); // the answer just came
     pacer.awaitGap();
     EXPECT_EQ(clock.sleeps, (std::vector<std::chrono::nanoseconds>{microseconds(1000), microseconds(700),
-                                                                    microseconds(0), microseconds(1000)}));
+                                                                   microseconds(0), microseconds(1000)}));
 }
 
 TEST(Pacer, NeverLetsTwoBytesGoCloserThanTheGap)

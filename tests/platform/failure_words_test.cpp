@@ -16,12 +16,18 @@ TEST(OpenFailure, GroupsTheCausesAUserCanActOn)
         int errorNumber;
         OpenFailure failure;
     } cases[] = {
-        {ENOENT, OpenFailure::NoDevice},  {ENODEV, OpenFailure::NoDevice},    {ENXIO, OpenFailure::NoDevice},
-        {EACCES, OpenFailure::Denied},    {EPERM, OpenFailure::Denied},       {EBUSY, OpenFailure::Busy},
-        {EWOULDBLOCK, OpenFailure::Busy}, {ENOTTY, OpenFailure::NotTerminal},
+        {ENOENT, OpenFailure::NoDevice},
+        {ENODEV, OpenFailure::NoDevice},
+        {ENXIO, OpenFailure::NoDevice},
+        {EACCES, OpenFailure::Denied},
+        {EPERM, OpenFailure::Denied},
+        {EBUSY, OpenFailure::Busy},
+        {EWOULDBLOCK, OpenFailure::Busy},
+        {ENOTTY, OpenFailure::NotTerminal},
         // Apart from ENOTTY: one program takes it for "no serial line", the other does not.
         {EINVAL, OpenFailure::SettingsRefused},
-        {EIO, OpenFailure::Other},        {0, OpenFailure::Other},
+        {EIO, OpenFailure::Other},
+        {0, OpenFailure::Other},
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::classifyOpenFailure(c.errorNumber), c.failure) << c.errorNumber;

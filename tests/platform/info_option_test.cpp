@@ -30,17 +30,16 @@ TEST_P(InfoOptionTest, AnswersOnlyTheInfoOptions)
     EXPECT_EQ(out.str(), c.printed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, InfoOptionTest,
-    testing::Values(InfoCase{"NoArguments", {"prog"}, std::nullopt, ""},
-                    InfoCase{"FileOnly", {"prog", "demo.bin"}, std::nullopt, ""},
-                    InfoCase{"Help", {"prog", "--help"}, 0, "Usage: prog\n"},
-                    InfoCase{"ShortHelp", {"prog", "-h"}, 0, "Usage: prog\n"},
-                    InfoCase{"Version", {"prog", "--version"}, 0, "prog 2.0\n"},
-                    InfoCase{"HelpAfterFile", {"prog", "demo.bin", "--help"}, 0, "Usage: prog\n"},
-                    InfoCase{"FirstWins", {"prog", "--version", "--help"}, 0, "prog 2.0\n"},
-                    InfoCase{"FileNamedLikeAnOption", {"prog", "--", "--help"}, std::nullopt, ""},
-                    InfoCase{"ProgramNameIsNoOption", {"--help"}, std::nullopt, ""}),
-    testsupport::CaseName());
+INSTANTIATE_TEST_SUITE_P(Arguments, InfoOptionTest,
+                         testing::Values(InfoCase{"NoArguments", {"prog"}, std::nullopt, ""},
+                                         InfoCase{"FileOnly", {"prog", "demo.bin"}, std::nullopt, ""},
+                                         InfoCase{"Help", {"prog", "--help"}, 0, "Usage: prog\n"},
+                                         InfoCase{"ShortHelp", {"prog", "-h"}, 0, "Usage: prog\n"},
+                                         InfoCase{"Version", {"prog", "--version"}, 0, "prog 2.0\n"},
+                                         InfoCase{"HelpAfterFile", {"prog", "demo.bin", "--help"}, 0, "Usage: prog\n"},
+                                         InfoCase{"FirstWins", {"prog", "--version", "--help"}, 0, "prog 2.0\n"},
+                                         InfoCase{"FileNamedLikeAnOption", {"prog", "--", "--help"}, std::nullopt, ""},
+                                         InfoCase{"ProgramNameIsNoOption", {"--help"}, std::nullopt, ""}),
+                         testsupport::CaseName());
 
 } // namespace

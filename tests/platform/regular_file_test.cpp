@@ -27,7 +27,7 @@ TEST(RegularFile, OpensOnlyRegularFilesAndSaysWhyNot)
         {dir.path("missing"), Kind::System, ENOENT, "No such file or directory"},
         {"", Kind::System, ENOENT, "No such file or directory"},
         {dir.root().string(), Kind::Directory, 0, "Is a directory"},
-        {fifo, Kind::NotRegular, 0, "not a regular file"},     // would block an open
+        {fifo, Kind::NotRegular, 0, "not a regular file"}, // would block an open
         {"/dev/zero", Kind::NotRegular, 0, "not a regular file"}, // would never end
     };
     for (const auto& c : cases) {

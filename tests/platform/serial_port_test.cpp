@@ -1,6 +1,6 @@
+#include "platform/serial_port.h"
 #include "platform/clock.h"
 #include "platform/pseudo_terminal.h"
-#include "platform/serial_port.h"
 
 #include <gtest/gtest.h>
 

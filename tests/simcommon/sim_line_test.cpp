@@ -18,12 +18,11 @@ constexpr auto kByteTime = nanoseconds(10'000'000'000 / 115200);
 struct PacedLine {
     PacedLine()
         : line([] {
-            SimLineOptions options;
-            options.baud = 115200;
-            return options;
-        }())
-    {
-    }
+              SimLineOptions options;
+              options.baud = 115200;
+              return options;
+          }())
+    {}
     ::testing::AssertionResult open()
     {
         if (!line.open())

@@ -22,8 +22,9 @@ namespace testsupport {
 inline std::string buildProgram(const std::string& relative)
 {
     const char* dir = std::getenv("ZEL_BIN_DIR");
-    const std::filesystem::path build = dir && *dir ? std::filesystem::path(dir)
-                                                    : std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../..";
+    const std::filesystem::path build = dir && *dir
+                                            ? std::filesystem::path(dir)
+                                            : std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../..";
     return (build / relative).lexically_normal().string();
 }
 

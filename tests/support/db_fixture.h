@@ -72,7 +72,8 @@ inline void expectConsistent()
             for (const ServRecord* serv = tp->firstServ; serv; prevServ = serv, serv = serv->next) {
                 ++servs;
                 EXPECT_EQ(serv->prev, prevServ);
-                EXPECT_EQ(std::count(s.servTable.begin(), s.servTable.begin() + s.servCount, serv), 1) << serv->prog_name();
+                EXPECT_EQ(std::count(s.servTable.begin(), s.servTable.begin() + s.servCount, serv), 1)
+                    << serv->prog_name();
             }
         }
     }

@@ -15,10 +15,7 @@
 // and lets the test react to writes and to idle reads.
 class FakeTarget final : public tarnix::TargetPort {
 public:
-    explicit FakeTarget(std::atomic<bool>& cancel)
-        : m_cancel(cancel)
-    {
-    }
+    explicit FakeTarget(std::atomic<bool>& cancel) : m_cancel(cancel) {}
 
     bool open(const std::string& device) override
     {

@@ -36,8 +36,8 @@ inline std::optional<RecordSpan> lastControlRecord(std::span<const uint8_t> imag
 {
     std::optional<RecordSpan> last;
     size_t offset = 0;
-    while (offset + flash::kCtrlScanHeaderSize < FS_BLOCK_SIZE
-           && std::memcmp(image.data() + offset, flash::kCtrlMagic, flash::kCtrlMagicSize) == 0) {
+    while (offset + flash::kCtrlScanHeaderSize < FS_BLOCK_SIZE &&
+           std::memcmp(image.data() + offset, flash::kCtrlMagic, flash::kCtrlMagicSize) == 0) {
         const uint32_t size = load32(image.data() + offset + flash::kCtrlSizeOffset);
         if (size < flash::kCtrlMinRecordSize || size > FS_BLOCK_SIZE - offset)
             return std::nullopt;
@@ -94,7 +94,8 @@ public:
             default:
                 if (fieldsEnd < flash::kCtrlHeaderSize + 4)
                     continue;
-                at = flash::kCtrlHeaderSize + 4 * below(static_cast<uint32_t>((fieldsEnd - flash::kCtrlHeaderSize) / 4));
+                at =
+                    flash::kCtrlHeaderSize + 4 * below(static_cast<uint32_t>((fieldsEnd - flash::kCtrlHeaderSize) / 4));
                 break;
             }
             uint8_t* field = image.data() + record->offset + at;
@@ -114,8 +115,9 @@ private:
     uint32_t interestingWord(uint32_t old)
     {
         static constexpr uint32_t kWords[] = {
-            0, 1, 4, 16, 38, 39, 84, 123, 0x4000, 0xFFFF, 0x10000, 0x10001, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF,
-            0x1A0000, 0x1AFFFF, 0x1B0000, 0x1BFFFF, 0x1C0000, 0x1D0000, 0x1E0000, 0x1EFFFF, 0x1F0000, 0x1F0001};
+            0,        1,        4,        16,         38,         39,         84,       123,      0x4000,
+            0xFFFF,   0x10000,  0x10001,  0x7FFFFFFF, 0x80000000, 0xFFFFFFFF, 0x1A0000, 0x1AFFFF, 0x1B0000,
+            0x1BFFFF, 0x1C0000, 0x1D0000, 0x1E0000,   0x1EFFFF,   0x1F0000,   0x1F0001};
         switch (below(4)) {
         case 0: return old + below(33) - 16;
         case 1: return old ^ (1u << below(32));

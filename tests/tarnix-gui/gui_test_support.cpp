@@ -46,8 +46,7 @@ PromptRecorder::~PromptRecorder()
     platform::qt::MessageBoxes::setAnswerer({});
 }
 
-ScreenBoxAnswerer::ScreenBoxAnswerer(AnswerNow answerNow)
-    : m_answerNow(std::move(answerNow))
+ScreenBoxAnswerer::ScreenBoxAnswerer(AnswerNow answerNow) : m_answerNow(std::move(answerNow))
 {
     m_timer.setInterval(20);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
@@ -58,8 +57,8 @@ void ScreenBoxAnswerer::poll()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         auto* box = qobject_cast<QMessageBox*>(window);
-        const bool known = std::any_of(m_boxes.begin(), m_boxes.end(),
-                                       [box](const OpenBox& b) { return b.box == box; });
+        const bool known =
+            std::any_of(m_boxes.begin(), m_boxes.end(), [box](const OpenBox& b) { return b.box == box; });
         if (!box || !box->isVisible() || known)
             continue;
         OpenBox seen{box, {}};
@@ -105,8 +104,7 @@ int FakeTarget::write(const uint8_t* data, size_t n)
         m_answers.push_back(m_blocks == m_behaviour.cancelBlock ? ctl::CAN : ctl::ACK);
     } else if (n == 1 && data[0] == ctl::EOT) {
         m_answers.push_back(ctl::ACK);
-        m_answers.insert(m_answers.end(), m_behaviour.completion.begin(),
-                         m_behaviour.completion.end());
+        m_answers.insert(m_answers.end(), m_behaviour.completion.begin(), m_behaviour.completion.end());
     }
     return static_cast<int>(n);
 }

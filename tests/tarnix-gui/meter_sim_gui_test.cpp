@@ -96,8 +96,8 @@ protected:
             if (!progress || !progress->isVisible())
                 return;
             const auto button = [&](const char* name) { return progress->findChild<QPushButton*>(name); };
-            if (!transferPressed
-                && label(*progress, ids::progress::InstructionLine) == "Step 2.Press the TRANSFER SOFTWARE button on PC") {
+            if (!transferPressed &&
+                label(*progress, ids::progress::InstructionLine) == "Step 2.Press the TRANSFER SOFTWARE button on PC") {
                 transferPressed = true;
                 button(ids::progress::TransferButton)->click();
             }
@@ -133,9 +133,8 @@ TEST_F(MeterSimGuiTest, UpdatesTheSimulatedMeterOverAPseudoTerminal)
     {
         CUpdateDlg dialog(m_job);
         dialog.open();
-        ASSERT_TRUE(waitUntil([&] {
-            return label(dialog, ids::progress::StatusLine) == " Step 1. Power on the ROVOZE RAZODE  ";
-        }));
+        ASSERT_TRUE(waitUntil(
+            [&] { return label(dialog, ids::progress::StatusLine) == " Step 1. Power on the ROVOZE RAZODE  "; }));
         dialog.findChild<QPushButton*>(ids::progress::TransferButton)->click();
         ASSERT_TRUE(waitUntil([&] { return !dialog.isVisible(); }));
         EXPECT_EQ(dialog.result(), QDialog::Accepted);

@@ -26,16 +26,14 @@ public:
     struct Call {
         QString caption, directory, filter;
     };
-    explicit ScriptedFileDialogs(QList<Call>& calls, QString answer)
-        : m_calls(calls), m_answer(std::move(answer)) {}
-    QString openFileName(QWidget*, const QString& caption, const QString& directory,
-                         const QString& filter, QString*) override
+    explicit ScriptedFileDialogs(QList<Call>& calls, QString answer) : m_calls(calls), m_answer(std::move(answer)) {}
+    QString openFileName(QWidget*, const QString& caption, const QString& directory, const QString& filter,
+                         QString*) override
     {
         m_calls.append({caption, directory, filter});
         return m_answer;
     }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&,
-                         QString*) override
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&, QString*) override
     {
         ADD_FAILURE() << "the updater saves nothing";
         return {};
@@ -49,8 +47,7 @@ private:
 // Runs `interact` on the modal dialog of type T that `trigger` opens over
 // `owner`; `interact` is expected to close it.
 template <class T>
-void whileModal(QWidget& owner, const std::function<void()>& trigger,
-                const std::function<void(T&)>& interact)
+void whileModal(QWidget& owner, const std::function<void()>& trigger, const std::function<void(T&)>& interact)
 {
     bool seen = false;
     QTimer poll;
@@ -89,12 +86,14 @@ protected:
     }
 
     template <class W>
-    W* control(const char* name) const { return m_dialog->findChild<W*>(name); }
+    W* control(const char* name) const
+    {
+        return m_dialog->findChild<W*>(name);
+    }
 
     void choose(const QString& answer)
     {
-        platform::qt::FileDialogs::setInstance(
-            std::make_unique<ScriptedFileDialogs>(m_fileCalls, answer));
+        platform::qt::FileDialogs::setInstance(std::make_unique<ScriptedFileDialogs>(m_fileCalls, answer));
         control<QPushButton>(ids::main::BrowseButton)->click();
     }
 
@@ -210,13 +209,14 @@ TEST_F(TarnixDlgTest, PortThatDoesNotOpenIsNamedWithTheReason)
     image.flush();
     control<QLineEdit>(ids::main::FileEdit)->setText(image.fileName());
     control<QComboBox>(ids::main::PortList)->setEditText("/nonexistent/ttyUSB9");
-    whileModal<CUpdateDlg>(*m_dialog, [&] { control<QPushButton>(ids::main::StartButton)->click(); },
-                           [](CUpdateDlg& progress) {
-        EXPECT_TRUE(waitUntil([&] { return progress.isDone(); }));
-        EXPECT_EQ(progress.findChild<QLabel*>(ids::progress::ResultLine)->text(),
-                  "Serial Port I/O Error (/nonexistent/ttyUSB9: no such device)");
-        progress.findChild<QPushButton*>(ids::progress::CancelButton)->click();
-    });
+    whileModal<CUpdateDlg>(
+        *m_dialog, [&] { control<QPushButton>(ids::main::StartButton)->click(); },
+        [](CUpdateDlg& progress) {
+            EXPECT_TRUE(waitUntil([&] { return progress.isDone(); }));
+            EXPECT_EQ(progress.findChild<QLabel*>(ids::progress::ResultLine)->text(),
+                      "Serial Port I/O Error (/nonexistent/ttyUSB9: no such device)");
+            progress.findChild<QPushButton*>(ids::progress::CancelButton)->click();
+        });
     EXPECT_EQ(m_job.inputs.portName, "/nonexistent/ttyUSB9");
 }
 
@@ -232,15 +232,16 @@ TEST_F(TarnixDlgTest, SuccessfulJobMovesTheFocusToEnd)
     choose(image.fileName());
     control<QComboBox>(ids::main::PortList)->setCurrentIndex(2);
 
-    whileModal<CUpdateDlg>(*m_dialog, [&] { control<QPushButton>(ids::main::StartButton)->click(); },
-                           [](CUpdateDlg& progress) {
-        EXPECT_TRUE(waitUntil([&] {
-            return progress.findChild<QLabel*>(ids::progress::InstructionLine)->text()
-                   == "Step 2.Press the TRANSFER SOFTWARE button on PC";
-        }));
-        progress.findChild<QPushButton*>(ids::progress::TransferButton)->click();
-        EXPECT_TRUE(waitUntil([&] { return !progress.isVisible(); }));
-    });
+    whileModal<CUpdateDlg>(
+        *m_dialog, [&] { control<QPushButton>(ids::main::StartButton)->click(); },
+        [](CUpdateDlg& progress) {
+            EXPECT_TRUE(waitUntil([&] {
+                return progress.findChild<QLabel*>(ids::progress::InstructionLine)->text() ==
+                       "Step 2.Press the TRANSFER SOFTWARE button on PC";
+            }));
+            progress.findChild<QPushButton*>(ids::progress::TransferButton)->click();
+            EXPECT_TRUE(waitUntil([&] { return !progress.isVisible(); }));
+        });
     EXPECT_EQ(m_job.inputs.imagePath, image.fileName().toStdString());
     EXPECT_EQ(m_job.inputs.portName, "COM3");
     EXPECT_EQ(m_job.resultCode.load(), result::Success);
@@ -251,14 +252,14 @@ TEST_F(TarnixDlgTest, SuccessfulJobMovesTheFocusToEnd)
 
 TEST_F(TarnixDlgTest, AboutShowsTheVersionBox)
 {
-    whileModal<CAboutDlg>(*m_dialog, [&] { control<QPushButton>(ids::main::AboutButton)->click(); },
-                          [](CAboutDlg& about) {
-        EXPECT_EQ(about.windowTitle(), "About Program Image Update");
-        EXPECT_EQ(about.findChild<QLabel*>(ids::about::VersionLabel)->text(),
-                  "Rovoze Razode Version 1.01");
-        EXPECT_FALSE(about.findChild<QLabel*>(ids::about::IconLabel)->pixmap().isNull());
-        about.findChild<QPushButton*>(ids::about::OkButton)->click();
-    });
+    whileModal<CAboutDlg>(
+        *m_dialog, [&] { control<QPushButton>(ids::main::AboutButton)->click(); },
+        [](CAboutDlg& about) {
+            EXPECT_EQ(about.windowTitle(), "About Program Image Update");
+            EXPECT_EQ(about.findChild<QLabel*>(ids::about::VersionLabel)->text(), "Rovoze Razode Version 1.01");
+            EXPECT_FALSE(about.findChild<QLabel*>(ids::about::IconLabel)->pixmap().isNull());
+            about.findChild<QPushButton*>(ids::about::OkButton)->click();
+        });
 }
 
 TEST_F(TarnixDlgTest, EndClosesTheProgram)

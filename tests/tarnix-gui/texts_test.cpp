@@ -36,11 +36,11 @@ TEST(RemainingTimeTest, ForecastsFromTheRateSoFar)
     };
     const Case cases[] = {
         {102400, 20480, 8000, 32000},
-        {102400, 10240, 1000, 9000},      // the first byte count with a forecast
-        {102400, 10239, 1000, 0},         // one below it
-        {102400, 0, 1000, 0},             // nothing sent: no division by zero
-        {102400, 102400, 9000, 0},        // all sent
-        {1000, 20480, 8000, 0},           // counters a moment apart
+        {102400, 10240, 1000, 9000}, // the first byte count with a forecast
+        {102400, 10239, 1000, 0}, // one below it
+        {102400, 0, 1000, 0}, // nothing sent: no division by zero
+        {102400, 102400, 9000, 0}, // all sent
+        {1000, 20480, 8000, 0}, // counters a moment apart
         {4000000, 2000000, 3000000, 3000000}, // the product needs 64 bits
     };
     for (const Case& c : cases)
@@ -50,8 +50,7 @@ TEST(RemainingTimeTest, ForecastsFromTheRateSoFar)
 
 TEST(PortChoicesTest, ComPortsFirstThenEveryDetectedDevice)
 {
-    const QList<PortChoice> choices =
-        portChoices({{"/dev/ttyACM0", ""}, {"/dev/ttyUSB0", "FT232R USB UART"}});
+    const QList<PortChoice> choices = portChoices({{"/dev/ttyACM0", ""}, {"/dev/ttyUSB0", "FT232R USB UART"}});
     ASSERT_EQ(choices.size(), 10);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(choices[i].text, QString("COM%1").arg(i + 1));

@@ -1,8 +1,8 @@
 #include "gui_test_support.h"
 
+#include "case_name.h"
 #include "tarnix/gui/control_ids.h"
 #include "tarnix/gui/update_dlg.h"
-#include "case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -289,15 +289,20 @@ TEST_P(UpdateDlgRunTest, EndsAsTheTargetAnswers)
     EXPECT_EQ(notices, c.notices);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, UpdateDlgRunTest,
-    ::testing::Values(
-        RunCase{"Done", {}, true, "", {" Write the flash successfully!!"}},
-        RunCase{"AsksFor128ByteBlocks", {.firstAnswer = 0x15}, true, "",
-                {" Write the flash successfully!!"}, {"128 modem"}},
-        RunCase{"Abort", {.completion = "Abort\n"}, false, "Image Data Update Fail",
-                {" could not wait update end !!"}}),
-    testsupport::CaseName());
+INSTANTIATE_TEST_SUITE_P(Targets, UpdateDlgRunTest,
+                         ::testing::Values(RunCase{"Done", {}, true, "", {" Write the flash successfully!!"}},
+                                           RunCase{"AsksFor128ByteBlocks",
+                                                   {.firstAnswer = 0x15},
+                                                   true,
+                                                   "",
+                                                   {" Write the flash successfully!!"},
+                                                   {"128 modem"}},
+                                           RunCase{"Abort",
+                                                   {.completion = "Abort\n"},
+                                                   false,
+                                                   "Image Data Update Fail",
+                                                   {" could not wait update end !!"}}),
+                         testsupport::CaseName());
 
 TEST_F(UpdateDlgTest, RefusedTransferKeepsTheLastLiveFigures)
 {

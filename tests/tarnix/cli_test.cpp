@@ -1,7 +1,7 @@
 // tarnix-cli as a user runs it: its exit status is the job's result.
 #include "meter_sim_process.h"
-#include "temp_dir.h"
 #include "tarnix/job_codes.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,9 @@ TEST(TarnixCli, UpdatesAMeterAndExitsWithZero)
     ASSERT_TRUE(sim.start(dir.path("meter"), {"--baud", "0", "--flash-delay", "0", "--out", dir.path("out")},
                           testsupport::ChildOutput::stderrTo(dir.path("sim.log"))));
     const std::string image = dir.write("fw.up", std::vector<uint8_t>(3000, 0x77));
-    EXPECT_EQ(runProgram({cli(), "--port", dir.path("meter"), "--now", image}, testsupport::ChildOutput::stderrTo(dir.path("stderr"))), 0);
+    EXPECT_EQ(runProgram({cli(), "--port", dir.path("meter"), "--now", image},
+                         testsupport::ChildOutput::stderrTo(dir.path("stderr"))),
+              0);
     const std::string output = textOf(dir.path("stderr"));
     EXPECT_NE(output.find("3000 / 3000 bytes (100 %)"), std::string::npos) << output;
     EXPECT_NE(output.find(" Write the flash successfully!!"), std::string::npos) << output;
@@ -72,8 +74,8 @@ TEST(TarnixCli, EmptyImageIsRefusedWithoutTouchingThePort)
                          testsupport::ChildOutput::stderrTo(dir.path("stderr"))),
               tarnix::result::ImageFileInvalid);
     const std::string output = textOf(dir.path("stderr"));
-    EXPECT_NE(output.find("Image File Is Invalid, select the right file again! (the file is empty)"),
-              std::string::npos) << output;
+    EXPECT_NE(output.find("Image File Is Invalid, select the right file again! (the file is empty)"), std::string::npos)
+        << output;
     EXPECT_EQ(output.find("successfully"), std::string::npos) << output;
     EXPECT_EQ(bytesHeard(sim, dir.path("sim.log")), "0");
 }
@@ -92,7 +94,8 @@ TEST(TarnixCli, UsageErrorsExitWithTwoAndTheUsageLine)
         argv.insert(argv.end(), args.begin(), args.end());
         EXPECT_EQ(runProgram(argv, testsupport::ChildOutput::stderrTo(dir.path("stderr"))), 2);
         EXPECT_NE(textOf(dir.path("stderr")).find("\nusage: tarnix-cli [--port PORT] [--address HEX] [--now] IMAGE\n"),
-                  std::string::npos) << textOf(dir.path("stderr"));
+                  std::string::npos)
+            << textOf(dir.path("stderr"));
     }
 }
 
@@ -124,7 +127,9 @@ TEST(TarnixCli, WithoutNowTheEndOfInputStandsForEnter)
     MeterSimProcess sim;
     ASSERT_TRUE(sim.start(dir.path("meter"), {"--baud", "0", "--flash-delay", "0", "--form", "checksum"}));
     const std::string image = dir.write("fw.up", std::vector<uint8_t>(500, 0x11));
-    EXPECT_EQ(runProgram({cli(), "--port", dir.path("meter"), image}, testsupport::ChildOutput::stderrTo(dir.path("stderr"))), 0);
+    EXPECT_EQ(
+        runProgram({cli(), "--port", dir.path("meter"), image}, testsupport::ChildOutput::stderrTo(dir.path("stderr"))),
+        0);
     const std::string output = textOf(dir.path("stderr"));
     EXPECT_NE(output.find("TRANSFER SOFTWARE"), std::string::npos) << output;
     EXPECT_NE(output.find("128 modem"), std::string::npos) << output;
@@ -143,13 +148,16 @@ TEST(TarnixCli, FailuresExitWithTheirResultAndMessage)
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     const std::string noPort = "Serial Port I/O Error (" + dir.path("none") + ": no such device)";
     const Case cases[] = {
-        {{"--port", dir.path("none"), dir.path("missing.up")}, tarnix::result::ImageFileInvalid,
+        {{"--port", dir.path("none"), dir.path("missing.up")},
+         tarnix::result::ImageFileInvalid,
          "Image File Is Invalid, select the right file again! (No such file or directory)"},
         // Opening a pipe without writer would wait for ever.
-        {{"--port", dir.path("none"), pipe}, tarnix::result::ImageFileInvalid,
+        {{"--port", dir.path("none"), pipe},
+         tarnix::result::ImageFileInvalid,
          "Image File Is Invalid, select the right file again! (not a regular file)"},
         {{"--port", dir.path("none"), image}, tarnix::result::SerialPortIoError, noPort.c_str()},
-        {{"--address", "bfe00001", image}, tarnix::result::AddressError,
+        {{"--address", "bfe00001", image},
+         tarnix::result::AddressError,
          "Address Error (\"bfe00001\" is not 8 hexadecimal digits from bfc00000 to bfe00000)"},
     };
     for (const Case& c : cases) {

@@ -1,11 +1,11 @@
 // The whole job over a real pseudo-terminal against meter-sim.
+#include "case_name.h"
 #include "fake_target.h"
 #include "meter_sim_process.h"
-#include "temp_dir.h"
 #include "platform/pseudo_terminal.h"
 #include "platform/serial_port.h"
 #include "tarnix/update_job.h"
-#include "case_name.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -93,28 +93,40 @@ TEST_P(EndToEndCases, ResultMessagesAndReceivedImage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sim, EndToEndCases, testing::Values(
-    E2eCase{"Crc", {}, 70000, result::Success, {kDone}, 1024},
-    E2eCase{"CrcExactBlocks", {}, 4096, result::Success, {kDone}, 1024},
-    E2eCase{"ChecksumPastTheNumberWrap", {"--form", "checksum"}, 40000, result::Success, {kDone}, 128, {"128 modem"}},
-    E2eCase{"CrcNakAndCorruptAnswers", {"--nak-first", "3", "--corrupt-rate", "0.15", "--seed", "7"}, 20000,
-            result::Success, {kDone}, 1024},
-    E2eCase{"ChecksumNakAndCorruptAnswers",
-            {"--form", "checksum", "--nak-first", "2", "--corrupt-rate", "0.1", "--seed", "3"}, 2500,
-            result::Success, {kDone}, 128, {"128 modem"}},
-    E2eCase{"PromptReport", {"--report", "prompt"}, 3000, result::Success, {kDone}, 1024},
-    E2eCase{"CanFromTarget", {"--can-after", "2"}, 10000, result::TransferFail, {}, 0},
-    E2eCase{"AbortReport", {"--report", "abort"}, 3000, result::UpdateFail, {kWaitFailed}, 1024}),
+INSTANTIATE_TEST_SUITE_P(
+    Sim, EndToEndCases,
+    testing::Values(
+        E2eCase{"Crc", {}, 70000, result::Success, {kDone}, 1024},
+        E2eCase{"CrcExactBlocks", {}, 4096, result::Success, {kDone}, 1024},
+        E2eCase{
+            "ChecksumPastTheNumberWrap", {"--form", "checksum"}, 40000, result::Success, {kDone}, 128, {"128 modem"}},
+        E2eCase{"CrcNakAndCorruptAnswers",
+                {"--nak-first", "3", "--corrupt-rate", "0.15", "--seed", "7"},
+                20000,
+                result::Success,
+                {kDone},
+                1024},
+        E2eCase{"ChecksumNakAndCorruptAnswers",
+                {"--form", "checksum", "--nak-first", "2", "--corrupt-rate", "0.1", "--seed", "3"},
+                2500,
+                result::Success,
+                {kDone},
+                128,
+                {"128 modem"}},
+        E2eCase{"PromptReport", {"--report", "prompt"}, 3000, result::Success, {kDone}, 1024},
+        E2eCase{"CanFromTarget", {"--can-after", "2"}, 10000, result::TransferFail, {}, 0},
+        E2eCase{"AbortReport", {"--report", "abort"}, 3000, result::UpdateFail, {kWaitFailed}, 1024}),
     testsupport::CaseName());
 
 TEST_F(EndToEnd, WakeUpStreamThenTransferSoftware)
 {
     const std::vector<uint8_t> image = randomImage(5000, 1);
     int ticksInStream = 0;
-    EXPECT_EQ(runJob({}, image, [&](UpdateJobContext& j) {
-                  if (j.stateCode.load() == state::WakeUpStream && ++ticksInStream == 20)
-                      j.transferRequested.store(true);
-              }),
+    EXPECT_EQ(runJob({}, image,
+                     [&](UpdateJobContext& j) {
+                         if (j.stateCode.load() == state::WakeUpStream && ++ticksInStream == 20)
+                             j.transferRequested.store(true);
+                     }),
               result::Success);
     EXPECT_GE(ticksInStream, 20);
 }
@@ -134,20 +146,22 @@ TEST_P(CancelInPhase, EndsWithOne)
     const CancelCase& c = GetParam();
     job.transferRequested.store(c.transferRequested);
     const std::vector<uint8_t> image = randomImage(200000, 5);
-    EXPECT_EQ(runJob(c.simArgs, image, [&](UpdateJobContext& j) {
-                  if (j.stateCode.load() == c.cancelInState)
-                      j.requestCancel();
-              }),
+    EXPECT_EQ(runJob(c.simArgs, image,
+                     [&](UpdateJobContext& j) {
+                         if (j.stateCode.load() == c.cancelInState)
+                             j.requestCancel();
+                     }),
               result::Cancelled);
     EXPECT_EQ(job.stateCode.load(), c.cancelInState);
     EXPECT_EQ(prompt.texts, c.messages);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phases, CancelInPhase, testing::Values(
-    CancelCase{"WakeUpStream", {}, state::WakeUpStream, false, {}},
-    CancelCase{"WaitingForTarget", {"--silent"}, state::WaitingForTarget, true, {}},
-    CancelCase{"Transfer", {"--baud", "115200"}, state::Transferring, true, {}},
-    CancelCase{"CompletionWait", {"--flash-delay", "60000"}, state::Updating, true, {kWaitFailed}}),
+INSTANTIATE_TEST_SUITE_P(
+    Phases, CancelInPhase,
+    testing::Values(CancelCase{"WakeUpStream", {}, state::WakeUpStream, false, {}},
+                    CancelCase{"WaitingForTarget", {"--silent"}, state::WaitingForTarget, true, {}},
+                    CancelCase{"Transfer", {"--baud", "115200"}, state::Transferring, true, {}},
+                    CancelCase{"CompletionWait", {"--flash-delay", "60000"}, state::Updating, true, {kWaitFailed}}),
     testsupport::CaseName());
 
 TEST(EndToEndInputs, MissingImageEndsWithFourBeforeThePortIsOpened)

@@ -1,7 +1,7 @@
 // The sender's side of the transfer against a target in the test's hands.
+#include "case_name.h"
 #include "job_fixture.h"
 #include "tarnix/update_job.h"
-#include "case_name.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -101,15 +101,15 @@ TEST_P(TransferLayout, BlocksCarryTheImageThenEot)
     EXPECT_EQ(job.bytesRemaining.load(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, TransferLayout, testing::Values(
-    TransferCase{"EmptyImageIsEotAlone", 'C', 0, 0},
-    TransferCase{"OneByteCrc", 'C', 1, 1},
-    TransferCase{"ExactlyTwoCrcBlocks", 'C', 2048, 2},
-    TransferCase{"TwoCrcBlocksAndAByte", 'C', 2049, 3},
-    TransferCase{"ExactlyThreeChecksumBlocks", ctl::NAK, 384, 3},
-    TransferCase{"ChecksumWithFill", ctl::NAK, 200, 2},
-    TransferCase{"NumbersWrapAfter255", ctl::NAK, 256 * 128 + 1, 257}),
-    testsupport::CaseName());
+INSTANTIATE_TEST_SUITE_P(Sizes, TransferLayout,
+                         testing::Values(TransferCase{"EmptyImageIsEotAlone", 'C', 0, 0},
+                                         TransferCase{"OneByteCrc", 'C', 1, 1},
+                                         TransferCase{"ExactlyTwoCrcBlocks", 'C', 2048, 2},
+                                         TransferCase{"TwoCrcBlocksAndAByte", 'C', 2049, 3},
+                                         TransferCase{"ExactlyThreeChecksumBlocks", ctl::NAK, 384, 3},
+                                         TransferCase{"ChecksumWithFill", ctl::NAK, 200, 2},
+                                         TransferCase{"NumbersWrapAfter255", ctl::NAK, 256 * 128 + 1, 257}),
+                         testsupport::CaseName());
 
 TEST_F(SendImageTest, The256thBlockIsNumberZeroAndTheNextIsOne)
 {
@@ -255,10 +255,10 @@ TEST_P(FormStart, ShowsTheTransferStateAndTakesTheStartTime)
     EXPECT_TRUE(prompt.texts.empty()) << "no box holds the worker";
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, FormStart, testing::Values(
-    FormCase{"Crc1024", 'C', BlockForm::Crc1024, {}},
-    FormCase{"Checksum128", ctl::NAK, BlockForm::Checksum128, {"128 modem"}}),
-    testsupport::CaseName());
+INSTANTIATE_TEST_SUITE_P(Forms, FormStart,
+                         testing::Values(FormCase{"Crc1024", 'C', BlockForm::Crc1024, {}},
+                                         FormCase{"Checksum128", ctl::NAK, BlockForm::Checksum128, {"128 modem"}}),
+                         testsupport::CaseName());
 
 TEST_F(SendImageTest, WakeUpStreamIsOnlyEscUntilTransferIsRequested)
 {
@@ -275,8 +275,8 @@ TEST_F(SendImageTest, WakeUpStreamIsOnlyEscUntilTransferIsRequested)
     };
     ASSERT_TRUE(SendImage(job));
     for (size_t i = 0; i < 4; ++i)
-        EXPECT_TRUE(std::all_of(target->writes[i].begin(), target->writes[i].end(),
-                                [](uint8_t b) { return b == ctl::ESC; }));
+        EXPECT_TRUE(
+            std::all_of(target->writes[i].begin(), target->writes[i].end(), [](uint8_t b) { return b == ctl::ESC; }));
     EXPECT_TRUE(isBlock(target->writes[4]));
 }
 

@@ -1,7 +1,7 @@
 // The updater's port over a pseudo-terminal whose far end stays silent.
+#include "tarnix/serial_target_port.h"
 #include "platform/cancel_signal.h"
 #include "platform/pseudo_terminal.h"
-#include "tarnix/serial_target_port.h"
 
 #include <gtest/gtest.h>
 

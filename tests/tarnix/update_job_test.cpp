@@ -1,8 +1,8 @@
 // The job around the transfer: inputs, clean-up and result codes.
-#include "job_fixture.h"
-#include "temp_dir.h"
 #include "tarnix/update_job.h"
 #include "case_name.h"
+#include "job_fixture.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +29,15 @@ TEST_P(Address, Check)
     EXPECT_EQ(CheckAddress(GetParam().text), GetParam().valid) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, Address, testing::Values(
-    AddressCase{"bfc10000", true}, AddressCase{"BFC00000", true}, AddressCase{"bfe00000", true},
-    AddressCase{"BFE00000", true}, AddressCase{"BfC1aBcD", true},
-    AddressCase{"bfe00001", false}, AddressCase{"bfbfffff", false}, AddressCase{"0bfc1000", false},
-    AddressCase{"bfc1000", false}, AddressCase{"bfc100000", false}, AddressCase{"", false},
-    AddressCase{"bfc1000g", false}, AddressCase{"bfc 0000", false}, AddressCase{"+bfc1000", false},
-    AddressCase{"0xbfc100", false}, AddressCase{"ffffffff", false}));
+INSTANTIATE_TEST_SUITE_P(Texts, Address,
+                         testing::Values(AddressCase{"bfc10000", true}, AddressCase{"BFC00000", true},
+                                         AddressCase{"bfe00000", true}, AddressCase{"BFE00000", true},
+                                         AddressCase{"BfC1aBcD", true}, AddressCase{"bfe00001", false},
+                                         AddressCase{"bfbfffff", false}, AddressCase{"0bfc1000", false},
+                                         AddressCase{"bfc1000", false}, AddressCase{"bfc100000", false},
+                                         AddressCase{"", false}, AddressCase{"bfc1000g", false},
+                                         AddressCase{"bfc 0000", false}, AddressCase{"+bfc1000", false},
+                                         AddressCase{"0xbfc100", false}, AddressCase{"ffffffff", false}));
 
 namespace {
 
@@ -138,23 +140,25 @@ TEST_P(RefusedImage, EndsWithFourBeforeThePortIsOpened)
     EXPECT_TRUE(job.imageData.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, RefusedImage, testing::Values(
-    RefusedImageCase{"Missing", [](const TempDir& d) { return d.path("missing.up"); }, "No such file or directory"},
-    RefusedImageCase{"NoName", [](const TempDir&) { return std::string(); }, "No such file or directory"},
-    RefusedImageCase{"Empty", [](const TempDir& d) { return d.write("empty.up", {}); }, "the file is empty"},
-    RefusedImageCase{"Folder", [](const TempDir& d) { return d.root().string(); }, "not a regular file"},
-    RefusedImageCase{"PipeWithoutWriter",
-                     [](const TempDir& d) {
-                         const std::string path = d.path("pipe.up");
-                         EXPECT_EQ(::mkfifo(path.c_str(), 0644), 0);
-                         return path;
-                     },
-                     "not a regular file"},
-    RefusedImageCase{"Device", [](const TempDir&) { return std::string("/dev/zero"); }, "not a regular file"},
-    RefusedImageCase{"OneByteAboveTheLimit", [](const TempDir& d) { return sparseFile(d, kMaxImageSize + 1); },
-                     "larger than the 4 MiB a signal finder takes"},
-    RefusedImageCase{"TwoGiBLessOne", [](const TempDir& d) { return sparseFile(d, INT32_MAX); },
-                     "larger than the 4 MiB a signal finder takes"}),
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedImage,
+    testing::Values(
+        RefusedImageCase{"Missing", [](const TempDir& d) { return d.path("missing.up"); }, "No such file or directory"},
+        RefusedImageCase{"NoName", [](const TempDir&) { return std::string(); }, "No such file or directory"},
+        RefusedImageCase{"Empty", [](const TempDir& d) { return d.write("empty.up", {}); }, "the file is empty"},
+        RefusedImageCase{"Folder", [](const TempDir& d) { return d.root().string(); }, "not a regular file"},
+        RefusedImageCase{"PipeWithoutWriter",
+                         [](const TempDir& d) {
+                             const std::string path = d.path("pipe.up");
+                             EXPECT_EQ(::mkfifo(path.c_str(), 0644), 0);
+                             return path;
+                         },
+                         "not a regular file"},
+        RefusedImageCase{"Device", [](const TempDir&) { return std::string("/dev/zero"); }, "not a regular file"},
+        RefusedImageCase{"OneByteAboveTheLimit", [](const TempDir& d) { return sparseFile(d, kMaxImageSize + 1); },
+                         "larger than the 4 MiB a signal finder takes"},
+        RefusedImageCase{"TwoGiBLessOne", [](const TempDir& d) { return sparseFile(d, INT32_MAX); },
+                         "larger than the 4 MiB a signal finder takes"}),
     testsupport::CaseName());
 
 TEST_F(UpdateJobTest, ImageHeldByAnotherProgramIsRefused)
@@ -216,14 +220,15 @@ TEST_P(PortFailure, EndsWithItsCodeAndReleasesEverything)
     EXPECT_TRUE(prompt.texts.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, PortFailure, testing::Values(
-    PortFailureCase{"OpenFails", 0, true, result::SerialPortIoError},
-    PortFailureCase{"TimeoutsOnOpen", 1, false, result::SerialPortIoError},
-    PortFailureCase{"TimeoutsBeforeWakeUp", 2, false, result::SerialPortIoError},
-    PortFailureCase{"ConfigureBeforeWakeUp", 3, false, result::SerialPortIoError},
-    PortFailureCase{"TimeoutsAfterWakeUp", 4, false, result::ImageFileIoError},
-    PortFailureCase{"TimeoutsBeforeTransfer", 5, false, result::SerialPortIoError}),
-    testsupport::CaseName());
+INSTANTIATE_TEST_SUITE_P(Steps, PortFailure,
+                         testing::Values(PortFailureCase{"OpenFails", 0, true, result::SerialPortIoError},
+                                         PortFailureCase{"TimeoutsOnOpen", 1, false, result::SerialPortIoError},
+                                         PortFailureCase{"TimeoutsBeforeWakeUp", 2, false, result::SerialPortIoError},
+                                         PortFailureCase{"ConfigureBeforeWakeUp", 3, false, result::SerialPortIoError},
+                                         PortFailureCase{"TimeoutsAfterWakeUp", 4, false, result::ImageFileIoError},
+                                         PortFailureCase{"TimeoutsBeforeTransfer", 5, false,
+                                                         result::SerialPortIoError}),
+                         testsupport::CaseName());
 
 TEST_F(UpdateJobTest, AbortFromTheTargetShowsTheWaitMessageAndEndsWithEight)
 {
@@ -244,7 +249,7 @@ TEST_F(UpdateJobTest, AbortFromTheTargetShowsTheWaitMessageAndEndsWithEight)
 // target that keeps talking, however slowly, is waited for.
 struct CompletionWaitCase {
     const char* name;
-    int trickleBytes;    // bytes 1.5 s apart before "Done"; -1: silence
+    int trickleBytes; // bytes 1.5 s apart before "Done"; -1: silence
     bool portFails;
     int32_t result;
     std::vector<std::string> messages;
@@ -284,11 +289,17 @@ TEST_P(CompletionWait, EndsOnlyWhenTheTargetHasGoneQuiet)
     EXPECT_FALSE(target->isOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, CompletionWait, testing::Values(
-    CompletionWaitCase{"Silent", -1, false, result::UpdateFail, {" could not wait update end !!"},
-                       "the signal finder said nothing for 2 s"},
-    CompletionWaitCase{"SlowButTalking", 5, false, result::Success, {" Write the flash successfully!!"}, ""},
-    CompletionWaitCase{"PortFails", -1, true, result::SerialPortIoError, {" could not wait update end !!"}, ""}),
+INSTANTIATE_TEST_SUITE_P(
+    Targets, CompletionWait,
+    testing::Values(
+        CompletionWaitCase{"Silent",
+                           -1,
+                           false,
+                           result::UpdateFail,
+                           {" could not wait update end !!"},
+                           "the signal finder said nothing for 2 s"},
+        CompletionWaitCase{"SlowButTalking", 5, false, result::Success, {" Write the flash successfully!!"}, ""},
+        CompletionWaitCase{"PortFails", -1, true, result::SerialPortIoError, {" could not wait update end !!"}, ""}),
     testsupport::CaseName());
 
 TEST_F(UpdateJobTest, CancelDuringTheCompletionWaitShowsTheWaitMessage)

@@ -51,13 +51,13 @@ TEST_P(BlockLayout, HeaderNumberDataFillAndCheckField)
     EXPECT_TRUE(BlockIsValid(block.data(), c.size, c.form));
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, BlockLayout, testing::Values(
-    LayoutCase{BlockForm::Crc1024, 1, 1024, 1029, 0x02},  // full block, no fill
-    LayoutCase{BlockForm::Crc1024, 7, 1, 1029, 0x02},     // one byte, 1023 fill bytes
-    LayoutCase{BlockForm::Crc1024, 0, 1000, 1029, 0x02},  // the 256th block
-    LayoutCase{BlockForm::Checksum128, 1, 128, 132, 0x01},
-    LayoutCase{BlockForm::Checksum128, 255, 5, 132, 0x01},
-    LayoutCase{BlockForm::Checksum128, 0, 127, 132, 0x01}));
+INSTANTIATE_TEST_SUITE_P(Forms, BlockLayout,
+                         testing::Values(LayoutCase{BlockForm::Crc1024, 1, 1024, 1029, 0x02}, // full block, no fill
+                                         LayoutCase{BlockForm::Crc1024, 7, 1, 1029, 0x02}, // one byte, 1023 fill bytes
+                                         LayoutCase{BlockForm::Crc1024, 0, 1000, 1029, 0x02}, // the 256th block
+                                         LayoutCase{BlockForm::Checksum128, 1, 128, 132, 0x01},
+                                         LayoutCase{BlockForm::Checksum128, 255, 5, 132, 0x01},
+                                         LayoutCase{BlockForm::Checksum128, 0, 127, 132, 0x01}));
 
 TEST(BlockIsValid, RejectsEachDamagedField)
 {

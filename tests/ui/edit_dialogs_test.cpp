@@ -7,8 +7,8 @@
 #include "ui/service_dlg.h"
 #include "ui/tp_dlg.h"
 
-#include "edit/selection.h"
 #include "case_name.h"
+#include "edit/selection.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -146,8 +146,7 @@ TEST_P(TpDialogFields, OkTakesNumbersAboveZero)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, TpDialogFields, ::testing::ValuesIn(kTpFieldsCases),
-                         testsupport::CaseName());
+INSTANTIATE_TEST_SUITE_P(, TpDialogFields, ::testing::ValuesIn(kTpFieldsCases), testsupport::CaseName());
 
 TEST_F(EditDialogsTest, TpFieldsTakeFiveDigitsOnly)
 {
@@ -192,11 +191,8 @@ struct IndexCase {
 class ServiceIndex : public EditDialogsTest, public ::testing::WithParamInterface<IndexCase> {};
 
 const IndexCase kIndexCases[] = {
-    {"RowCount", "10", "10", 10},
-    {"AboveRowCount", "11", "4", 4},
-    {"FarAbove", "99999999999", "4", 4},
-    {"Zero", "0", "0", 0},
-    {"First", "1", "1", 1},
+    {"RowCount", "10", "10", 10}, {"AboveRowCount", "11", "4", 4}, {"FarAbove", "99999999999", "4", 4},
+    {"Zero", "0", "0", 0},        {"First", "1", "1", 1},
 };
 
 TEST_P(ServiceIndex, NeverKeepsMoreThanTheRowCount)
@@ -215,8 +211,7 @@ TEST_P(ServiceIndex, NeverKeepsMoreThanTheRowCount)
     EXPECT_TRUE(m_boxes.shown().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, ServiceIndex, ::testing::ValuesIn(kIndexCases),
-                         testsupport::CaseName());
+INSTANTIATE_TEST_SUITE_P(, ServiceIndex, ::testing::ValuesIn(kIndexCases), testsupport::CaseName());
 
 TEST_F(EditDialogsTest, ServiceIndexTypedKeyByKeyStopsAtTheRowCount)
 {

@@ -8,21 +8,21 @@
 #include "ui/main_frame.h"
 #include "ui/zel_editor_app.h"
 
+#include "case_name.h"
 #include "db/database.h"
 #include "image_fixture.h"
 #include "pipe_unblocker.h"
 #include "save_targets.h"
-#include "case_name.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QComboBox>
 #include <QScopeGuard>
-#include <QFileSystemModel>
 #include <QTest>
 #include <QTimer>
 
@@ -150,7 +150,8 @@ TEST_P(SaveDialogTest, ReplacingTheCompletedNameIsAskedFirst)
         m_frame->action(c.command)->trigger();
         EXPECT_EQ(driver.stepsTaken(), 3u);
     }
-    EXPECT_TRUE(question.contains(QLatin1String(c.written)) && question.contains("already exists")) << question.toStdString();
+    EXPECT_TRUE(question.contains(QLatin1String(c.written)) && question.contains("already exists"))
+        << question.toStdString();
     EXPECT_EQ(readBytes(path(c.written)), std::vector<uint8_t>({'k', 'e', 'e', 'p'}));
     EXPECT_FALSE(QFile::exists(path(c.typed)));
     EXPECT_EQ(m_frame->documentName(), demoImagePath());
@@ -175,8 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, SaveDialogTest,
 struct OfferedName {
     int command;
     const char* offered; // the suffix the document's name is offered with
-    int type;            // the file type the user picks
-    const char* shown;   // the suffix once the type is picked
+    int type; // the file type the user picks
+    const char* shown; // the suffix once the type is picked
     const char* written;
 };
 
@@ -354,8 +355,10 @@ TEST(ZelEditorCommandLine, RefusesWhatIsNoRegularFileWithoutWaiting)
         CZelEditorApp app;
         app.initInstance({"zeleditor", (dir / c.name).string()});
         EXPECT_FALSE(guard.unblocked()) << "the command line waited in open() on " << c.name;
-        EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Can not open %1: %2")
-                                                 .arg(QString::fromStdString((dir / c.name).string()), c.reason)});
+        EXPECT_EQ(
+            boxes.texts(),
+            QStringList{
+                QStringLiteral("Can not open %1: %2").arg(QString::fromStdString((dir / c.name).string()), c.reason)});
         EXPECT_TRUE(app.mainFrame()->documentName().isEmpty());
     }
 }
@@ -380,9 +383,8 @@ TEST_F(FileCommandsTest, OpenWarnsOfRecordsTheLoadCouldNotRead)
     EXPECT_TRUE(m_boxes.shown().empty());
     open(path("damaged.bin"));
     ASSERT_EQ(m_boxes.shown().size(), 1u);
-    EXPECT_EQ(m_boxes.texts()[0], path("damaged.bin") +
-                                      "\n\n3 of 3 service records could not be read.\n"
-                                      "Saving the file leaves them out.");
+    EXPECT_EQ(m_boxes.texts()[0], path("damaged.bin") + "\n\n3 of 3 service records could not be read.\n"
+                                                        "Saving the file leaves them out.");
     EXPECT_EQ(m_boxes.shown()[0].icon, QMessageBox::Warning);
     EXPECT_EQ(m_frame->documentName(), path("damaged.bin")) << "what could be read is loaded";
     EXPECT_EQ(dbState().tpCount, 2);
@@ -449,7 +451,8 @@ TEST(ZelEditorCommandLine, NameThatIsNotTextOpensAndSavesInPlace)
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 2)
         << "the same file was written, under no other name, beside its backup";
     std::ifstream kept(backup, std::ios::binary);
-    EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(kept), {}), demo) << "the backup holds the file as opened";
+    EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(kept), {}), demo)
+        << "the backup holds the file as opened";
     EXPECT_EQ(fs::file_size(file), kImageSize);
 }
 

@@ -223,8 +223,7 @@ TEST_F(FileExtrasTest, FileDialogsStartAtTheDocument)
     m_frame->onFileSaveAs();
     m_frame->onFileExport();
     m_frame->onFileCompare();
-    EXPECT_EQ(m_files.directories().mid(1),
-              QStringList({m_dir.path(), m_dir.path(), m_dir.path(), m_dir.path()}));
+    EXPECT_EQ(m_files.directories().mid(1), QStringList({m_dir.path(), m_dir.path(), m_dir.path(), m_dir.path()}));
 
     // Open over changes that are then dropped still starts at their folder;
     // with nothing open, the last file's folder.

@@ -24,9 +24,9 @@ namespace {
 
 using namespace ui::menu;
 
-const Rgb kSamples[] = {{0, 0, 0},     {255, 255, 255}, {128, 128, 128}, {255, 0, 0},   {0, 255, 0},
-                        {0, 0, 255},   {212, 208, 200}, {10, 36, 106},   {49, 106, 197}, {0, 120, 215},
-                        {240, 240, 240}, {123, 45, 200}, {1, 254, 3}};
+const Rgb kSamples[] = {{0, 0, 0},       {255, 255, 255}, {128, 128, 128}, {255, 0, 0},    {0, 255, 0},
+                        {0, 0, 255},     {212, 208, 200}, {10, 36, 106},   {49, 106, 197}, {0, 120, 215},
+                        {240, 240, 240}, {123, 45, 200},  {1, 254, 3}};
 
 TEST(ShadeColor, NoChangeGivesTheColourUpToRounding)
 {
@@ -156,16 +156,16 @@ TEST_F(MenuPackItemsTest, TheDefaultItemIsMeasuredBold)
 
 TEST(MenuChar, ChoosesTheFirstItemWhoseLabelHasTheMnemonic)
 {
-    const std::vector<std::u16string_view> texts = {u"&Open...\tCtrl+O", u"Save &As...", u"", u"R&&D",
-                                                    u"E&xit\t&Q", u"&&&Dial", u"&Open again"};
+    const std::vector<std::u16string_view> texts = {u"&Open...\tCtrl+O", u"Save &As...", u"",           u"R&&D",
+                                                    u"E&xit\t&Q",        u"&&&Dial",     u"&Open again"};
     struct Case {
         char16_t typed;
         int position; // -1: none
     };
     const Case cases[] = {
-        {u'o', 0}, {u'O', 0},  {u'a', 1}, {u'A', 1},
-        {u'd', 5},             // "R&&D" has no mnemonic; "&&&Dial" has D after the literal "&"
-        {u'x', 4}, {u'q', -1}, // an "&" in the accelerator text does not count
+        {u'o', 0},  {u'O', 0},  {u'a', 1},
+        {u'A', 1},  {u'd', 5}, // "R&&D" has no mnemonic; "&&&Dial" has D after the literal "&"
+        {u'x', 4},  {u'q', -1}, // an "&" in the accelerator text does not count
         {u'&', -1}, {u'z', -1}, {u'.', -1},
     };
     for (const Case& c : cases) {
@@ -197,12 +197,21 @@ TEST(MenuItemColours, EachStateTakesItsShades)
     };
     const Case cases[] = {
         {"plain", {}, ShadeColor(face, 20, 0), ShadeColor(face, 75, 0), false, system.menuText, selectedFill},
-        {"selected", {true, false, false}, selectedFill, selectedFill, true, system.menuText,
+        {"selected",
+         {true, false, false},
+         selectedFill,
+         selectedFill,
+         true,
+         system.menuText,
          ShadeColor(highlight, 50, -50)},
         {"selected, disabled", {true, true, false}, disabledFill, disabledFill, true, grey, disabledFill},
-        {"disabled", {false, true, false}, ShadeColor(face, 20, 0), ShadeColor(face, 75, 0), false, grey,
-         disabledFill},
-        {"checked, selected", {true, false, true}, selectedFill, selectedFill, true, system.menuText,
+        {"disabled", {false, true, false}, ShadeColor(face, 20, 0), ShadeColor(face, 75, 0), false, grey, disabledFill},
+        {"checked, selected",
+         {true, false, true},
+         selectedFill,
+         selectedFill,
+         true,
+         system.menuText,
          ShadeColor(highlight, 50, -50)},
     };
     for (const Case& c : cases) {

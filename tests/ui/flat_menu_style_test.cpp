@@ -153,7 +153,8 @@ TEST_F(FlatMenuTest, PaintsTheStripTheRowsTheSeparatorAndTheCheckBox)
     // The accelerator ends 12 pixels inside the right edge.
     const QRect open = m_menu.actionGeometry(m_open);
     const int acceleratorWidth = QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Ctrl+O"));
-    EXPECT_GT(darkPixels(image, QRect(open.right() - 11 - acceleratorWidth, open.top(), acceleratorWidth, open.height())), 0);
+    EXPECT_GT(
+        darkPixels(image, QRect(open.right() - 11 - acceleratorWidth, open.top(), acceleratorWidth, open.height())), 0);
     EXPECT_EQ(darkPixels(image, QRect(open.right() - 10, open.top(), 11, open.height())), 0);
 
     const QRect separator = m_menu.actionGeometry(m_separator);
@@ -265,11 +266,12 @@ TEST(FlatMenuFrameTest, TheFramesDropDownMenusAreFlatAndShowShortcuts)
     frame.menuBar()->setActiveAction(file->menuAction());
     ASSERT_TRUE(waitUntil([&] { return file->isVisible(); }));
     const QFontMetrics normal(QApplication::font());
-    const int label = widest(normal, {"Open...", "Save", "Save As...", "Close", "Export...", "Compare With...", "Exit"});
+    const int label =
+        widest(normal, {"Open...", "Save", "Save As...", "Close", "Export...", "Compare With...", "Exit"});
     int accelerator = 0;
     for (int id : {kCmdFileOpen, kCmdFileSave, kCmdFileSaveAs, kCmdFileClose, kCmdAppExit})
-        accelerator = std::max(accelerator, normal.horizontalAdvance(
-                                                frame.action(id)->shortcut().toString(QKeySequence::NativeText)));
+        accelerator = std::max(
+            accelerator, normal.horizontalAdvance(frame.action(id)->shortcut().toString(QKeySequence::NativeText)));
     EXPECT_EQ(file->actionGeometry(frame.action(kCmdFileOpen)).width(), label + accelerator + 42);
 
     const QImage image = picture(*file);

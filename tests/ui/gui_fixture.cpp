@@ -164,7 +164,8 @@ void whenModalOpens(std::function<void(QDialog*)> script)
 {
     QTimer::singleShot(0, [script] {
         QDialog* dialog = nullptr;
-        if (!waitUntil([&] { return (dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) != nullptr; }, 10000)) {
+        if (!waitUntil([&] { return (dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) != nullptr; },
+                       10000)) {
             ADD_FAILURE() << "no dialog opened";
             return;
         }

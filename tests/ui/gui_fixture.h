@@ -9,9 +9,9 @@
 
 #include <QDialog>
 #include <QString>
-#include <QWidget>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <cstdint>
 #include <deque>

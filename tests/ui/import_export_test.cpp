@@ -189,13 +189,15 @@ TEST_F(ImportExportTest, CancelAtEachStepLeavesTheDocument)
 // column, quotes and CRLF; then save, close and open again.
 TEST_F(ImportExportTest, ImportSaveReopenKeepsTheSpreadsheetsList)
 {
-    std::string csv = "\"Satellite\",\"Name\",\"Frequency\",\"Polarisation\",\"Symbol Rate\",\"SID\",\"VID\",\"AID\"\r\n";
+    std::string csv =
+        "\"Satellite\",\"Name\",\"Frequency\",\"Polarisation\",\"Symbol Rate\",\"SID\",\"VID\",\"AID\"\r\n";
     std::vector<std::string> expected;
     for (const SatRecord* sat = dbState().satList; sat; sat = sat->next)
         for (const TpRecord* tp = sat->firstTp; tp; tp = tp->next)
             for (const ServRecord* serv = tp->firstServ; serv; serv = serv->next)
                 if (!serv->isRadio() && expected.size() < 6) {
-                    const std::string name = "N" + std::to_string(expected.size()) + " " + serv->prog_name().substr(0, 8);
+                    const std::string name =
+                        "N" + std::to_string(expected.size()) + " " + serv->prog_name().substr(0, 8);
                     expected.insert(expected.begin(), name); // reversed order
                     csv.insert(csv.find("\r\n") + 2,
                                "\"" + sat->name() + "\",\"" + name + "\"," + std::to_string(tp->frequency()) + "," +

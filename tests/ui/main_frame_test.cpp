@@ -43,7 +43,9 @@ protected:
     {
         const DbState& db = dbState();
         return QStringLiteral("Total - [Satellite:%1] - [TP:%2] - [Service:%3]")
-            .arg(db.satCount).arg(db.tpCount).arg(db.servCount);
+            .arg(db.satCount)
+            .arg(db.tpCount)
+            .arg(db.servCount);
     }
     bool enabled(int id) const { return m_frame->action(id)->isEnabled(); }
 
@@ -76,10 +78,10 @@ protected:
     std::unique_ptr<CMainFrame> m_frame;
 };
 
-constexpr int kDocumentCommands[] = {kCmdViewSatellite, kCmdViewTv, kCmdViewRadio, kCmdDownload,
-                                     kCmdFileSave, kCmdFileSaveAs, kCmdFileClose, kCmdFileExport};
-constexpr int kAlwaysCommands[] = {kCmdFileOpen, kCmdUpload, kCmdAppExit, kCmdAbout,
-                                   kCmdViewToolbar, kCmdViewStatusBar};
+constexpr int kDocumentCommands[] = {kCmdViewSatellite, kCmdViewTv,     kCmdViewRadio, kCmdDownload,
+                                     kCmdFileSave,      kCmdFileSaveAs, kCmdFileClose, kCmdFileExport};
+constexpr int kAlwaysCommands[] = {kCmdFileOpen, kCmdUpload,      kCmdAppExit,
+                                   kCmdAbout,    kCmdViewToolbar, kCmdViewStatusBar};
 
 TEST_F(MainFrameTest, StartsEmptyWithTheToolbarAndZeroTotals)
 {
@@ -346,8 +348,9 @@ TEST_F(MainFrameTest, ExportWritesTheServicesOrSaysItCannot)
     const auto text = readBytes(path("services.txt"));
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.front(), 'V');
-    EXPECT_EQ(m_boxes.texts(), QStringList{"Can not export file !\n\ncannot write " + path("no-such-folder/services.txt") +
-                                           ": folder " + path("no-such-folder") + ": No such file or directory"});
+    EXPECT_EQ(m_boxes.texts(),
+              QStringList{"Can not export file !\n\ncannot write " + path("no-such-folder/services.txt") + ": folder " +
+                          path("no-such-folder") + ": No such file or directory"});
     EXPECT_FALSE(m_frame->isModified());
 }
 

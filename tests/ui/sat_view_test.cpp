@@ -15,20 +15,20 @@
 #include "ui/tp_dlg.h"
 #include "ui/zel_sat_view.h"
 
+#include "case_name.h"
 #include "edit/selection.h"
 #include "platform/trace.h"
-#include "case_name.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-#include <QContextMenuEvent>
 #include <QTreeWidget>
 
 namespace {
@@ -186,8 +186,8 @@ struct PositionCase {
     const char* name;
     const char* typed;
     bool west;
-    const char* shown;  // the field's text afterwards
-    uint16_t stored;    // the code after leaving the field
+    const char* shown; // the field's text afterwards
+    uint16_t stored; // the code after leaving the field
 };
 
 class PositionTexts : public SatViewTest, public ::testing::WithParamInterface<PositionCase> {};
@@ -222,8 +222,7 @@ TEST_P(PositionTexts, AreCheckedAsTypedAndStoredWhenLeft)
     EXPECT_TRUE(m_boxes.shown().empty()) << m_boxes.texts().join('|').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(, PositionTexts, ::testing::ValuesIn(kPositionCases),
-                         testsupport::CaseName());
+INSTANTIATE_TEST_SUITE_P(, PositionTexts, ::testing::ValuesIn(kPositionCases), testsupport::CaseName());
 
 TEST_F(SatViewTest, PositionTypedKeyByKeyAndStoredWithTrace)
 {
@@ -454,20 +453,63 @@ struct EditKindCase {
 class EditKinds : public SatViewTest, public ::testing::WithParamInterface<EditKindCase> {};
 
 const EditKindCase kEditKinds[] = {
-    {"AddTransponder", [](SatViewTest& t) { t.answerTp("12345", "22000", 0); t.m_view->onAddTp(); }, true},
-    {"EditTransponder", [](SatViewTest& t) { t.selectTpRow(0); t.answerTp("11035", "27500", 0); t.m_view->onEditTp(); }, true},
-    {"EditTransponderUnchanged", [](SatViewTest& t) { t.selectTpRow(0); t.answerTp("11034", "27500", 0); t.m_view->onEditTp(); }, false},
-    {"DeleteTransponder", [](SatViewTest& t) { t.selectTpRow(0); t.m_boxes.answer(QMessageBox::Yes); t.m_view->onDeleteTp(); }, true},
+    {"AddTransponder",
+     [](SatViewTest& t) {
+         t.answerTp("12345", "22000", 0);
+         t.m_view->onAddTp();
+     },
+     true},
+    {"EditTransponder",
+     [](SatViewTest& t) {
+         t.selectTpRow(0);
+         t.answerTp("11035", "27500", 0);
+         t.m_view->onEditTp();
+     },
+     true},
+    {"EditTransponderUnchanged",
+     [](SatViewTest& t) {
+         t.selectTpRow(0);
+         t.answerTp("11034", "27500", 0);
+         t.m_view->onEditTp();
+     },
+     false},
+    {"DeleteTransponder",
+     [](SatViewTest& t) {
+         t.selectTpRow(0);
+         t.m_boxes.answer(QMessageBox::Yes);
+         t.m_view->onDeleteTp();
+     },
+     true},
     {"LnbTypeSingle", [](SatViewTest& t) { t.choose(V::kIdcLnbType, 1); }, true},
     {"Tone", [](SatViewTest& t) { t.choose(V::kIdcTone, 2); }, true},
     {"LnbPower", [](SatViewTest& t) { t.choose(V::kIdcLnbPower, 1); }, true},
     {"Diseqc", [](SatViewTest& t) { t.choose(V::kIdcDiseqc, 3); }, true},
     {"ListedLnb", [](SatViewTest& t) { t.choose(V::kIdcLnbLow, 2); }, true},
-    {"Position", [](SatViewTest& t) { t.degree()->setText("42"); t.leaveDegree(); }, true},
-    {"RenameSatellite", [](SatViewTest& t) { t.answerName("Eutelsat"); t.m_view->onRenameSatellite(); }, true},
-    {"AddSatellite", [](SatViewTest& t) { t.answerName("Eutelsat"); t.m_view->onAddSatellite(); }, true},
+    {"Position",
+     [](SatViewTest& t) {
+         t.degree()->setText("42");
+         t.leaveDegree();
+     },
+     true},
+    {"RenameSatellite",
+     [](SatViewTest& t) {
+         t.answerName("Eutelsat");
+         t.m_view->onRenameSatellite();
+     },
+     true},
+    {"AddSatellite",
+     [](SatViewTest& t) {
+         t.answerName("Eutelsat");
+         t.m_view->onAddSatellite();
+     },
+     true},
     {"LeavingThePositionUnchanged", [](SatViewTest& t) { t.leaveDegree(); }, false},
-    {"SelectingRows", [](SatViewTest& t) { t.selectTpRow(1); t.selectTpRow(0); }, false},
+    {"SelectingRows",
+     [](SatViewTest& t) {
+         t.selectTpRow(1);
+         t.selectTpRow(0);
+     },
+     false},
 };
 
 TEST_P(EditKinds, SetTheModifiedFlagWhenTheyChangeTheDatabase)
@@ -481,8 +523,7 @@ TEST_P(EditKinds, SetTheModifiedFlagWhenTheyChangeTheDatabase)
     dbtest::expectConsistent();
 }
 
-INSTANTIATE_TEST_SUITE_P(, EditKinds, ::testing::ValuesIn(kEditKinds),
-                         testsupport::CaseName());
+INSTANTIATE_TEST_SUITE_P(, EditKinds, ::testing::ValuesIn(kEditKinds), testsupport::CaseName());
 
 TEST_F(SatViewTest, ShowingAStoredLnbTypeAboveSingleRewritesItSilently)
 {
@@ -504,12 +545,9 @@ struct SwitchCase {
 class SwitchBits : public SatViewTest, public ::testing::WithParamInterface<SwitchCase> {};
 
 const SwitchCase kSwitchCases[] = {
-    {"Tone22kHz", V::kIdcTone, 1, 0xFFFFFF01},
-    {"ToneOff", V::kIdcTone, 2, 0xFFFFFF02},
-    {"V12On", V::kIdcV12, 1, 0xFFFFFF04},
-    {"LnbPowerOn", V::kIdcLnbPower, 1, 0xFFFFFF08},
-    {"Diseqc3", V::kIdcDiseqc, 3, 0xFFFFFF60},
-    {"Diseqc4", V::kIdcDiseqc, 4, 0xFFFFFF80},
+    {"Tone22kHz", V::kIdcTone, 1, 0xFFFFFF01}, {"ToneOff", V::kIdcTone, 2, 0xFFFFFF02},
+    {"V12On", V::kIdcV12, 1, 0xFFFFFF04},      {"LnbPowerOn", V::kIdcLnbPower, 1, 0xFFFFFF08},
+    {"Diseqc3", V::kIdcDiseqc, 3, 0xFFFFFF60}, {"Diseqc4", V::kIdcDiseqc, 4, 0xFFFFFF80},
 };
 
 TEST_P(SwitchBits, ListEntriesSetTheirBitsOnly)
@@ -521,8 +559,7 @@ TEST_P(SwitchBits, ListEntriesSetTheirBitsOnly)
     EXPECT_EQ(sat->switch_word(), GetParam().word);
 }
 
-INSTANTIATE_TEST_SUITE_P(, SwitchBits, ::testing::ValuesIn(kSwitchCases),
-                         testsupport::CaseName());
+INSTANTIATE_TEST_SUITE_P(, SwitchBits, ::testing::ValuesIn(kSwitchCases), testsupport::CaseName());
 
 TEST_F(SatViewTest, StoredSwitchBitsShowAsTheirEntries)
 {
@@ -577,8 +614,7 @@ TEST_P(LnbTexts, AreTakenOrPutBack)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, LnbTexts, ::testing::ValuesIn(kLnbCases),
-                         testsupport::CaseName());
+INSTANTIATE_TEST_SUITE_P(, LnbTexts, ::testing::ValuesIn(kLnbCases), testsupport::CaseName());
 
 TEST_F(SatViewTest, TypedLnbIsTakenAsTypedUpToFiveDigits)
 {

@@ -13,8 +13,8 @@
 #include "ui/main_frame.h"
 #include "ui/zel_serv_view.h"
 
-#include "edit/selection.h"
 #include "case_name.h"
+#include "edit/selection.h"
 
 #include <QAction>
 #include <QApplication>
@@ -257,8 +257,7 @@ TEST_P(ServiceMoves, MoveShiftsTheBlockAndSelectsTheTarget)
     dbtest::expectConsistent();
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ServiceMoves, ::testing::ValuesIn(kMoveCases),
-                         testsupport::CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, ServiceMoves, ::testing::ValuesIn(kMoveCases), testsupport::CaseName());
 
 TEST_F(ServViewTest, EditRenamesInPlaceAndRefusesPositionZeroAndEmptyNames)
 {
@@ -543,8 +542,8 @@ TEST_F(ServViewTest, DeleteOfSeveralRowsAsksOnceAndSparesHiddenRows)
     EXPECT_EQ(list()->count(), 5);
     m_boxes.answer(QMessageBox::Yes);
     command(ui::kCmdDeleteService)->trigger();
-    EXPECT_EQ(m_boxes.texts(), QStringList({"[2 services]\n\nDelete these services ?",
-                                           "[2 services]\n\nDelete these services ?"}));
+    EXPECT_EQ(m_boxes.texts(),
+              QStringList({"[2 services]\n\nDelete these services ?", "[2 services]\n\nDelete these services ?"}));
     EXPECT_EQ(tableNames(), (Names{"T1", "R1", "T3", "T5"}));
     EXPECT_EQ(rows(), QStringList({"1. T1", "2. T3", "3. T5"}));
     EXPECT_TRUE(shownRows(list()).isEmpty());

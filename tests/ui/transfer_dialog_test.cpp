@@ -15,8 +15,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -37,7 +37,8 @@ class StbSim {
 public:
     bool start(const QString& link, QStringList options)
     {
-        options << "--link" << link << "--baud" << "0";
+        options << "--link" << link << "--baud"
+                << "0";
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // A test that crashes must not leave the simulator running.
         m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
@@ -96,10 +97,7 @@ protected:
     QString linkPath() const { return m_dir.filePath("stb"); }
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
-    static CStbTransferDlg* openDialog()
-    {
-        return qobject_cast<CStbTransferDlg*>(QApplication::activeModalWidget());
-    }
+    static CStbTransferDlg* openDialog() { return qobject_cast<CStbTransferDlg*>(QApplication::activeModalWidget()); }
     static QPushButton* button(CStbTransferDlg* dialog, const char* name)
     {
         return dialog->findChild<QPushButton*>(name);
@@ -369,12 +367,12 @@ TEST_F(TransferTest, RecordCountUnderTheBarFollowsTheWorker)
         const char* shown;
     };
     const Step steps[] = {
-        {5, 0, ""},                     // a position before any total
+        {5, 0, ""}, // a position before any total
         {95, kStbProgressRange, "0 of 95 records"},
         {40, 0, "40 of 95 records"},
-        {96, 0, "95 of 95 records"},   // the upload counts its count packet too
-        {0, 0, "0 of 95 records"},     // the reset after an abort
-        {0, kStbProgressRange, ""},    // no total: nothing to count
+        {96, 0, "95 of 95 records"}, // the upload counts its count packet too
+        {0, 0, "0 of 95 records"}, // the reset after an abort
+        {0, kStbProgressRange, ""}, // no total: nothing to count
     };
     for (const Step& step : steps) {
         dialog.onNotify({STB_NOTIFY_PROGRESS, step.value, step.param, nullptr});

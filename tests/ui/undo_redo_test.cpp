@@ -13,11 +13,11 @@
 #include "ui/zel_sat_view.h"
 #include "ui/zel_serv_view.h"
 
+#include "case_name.h"
 #include "db/image.h"
 #include "edit/selection.h"
 #include "edit/service_edits.h"
 #include "edit/tp_edits.h"
-#include "case_name.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,10 +25,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
-#include <QRegularExpression>
-#include <QTest>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
+#include <QTest>
 #include <QTreeWidget>
 #include <QUndoStack>
 
@@ -149,39 +149,123 @@ struct RoundTrip {
 };
 
 const RoundTrip kRoundTrips[] = {
-    {"AddSatellite", Page::Satellite, [](UndoRedoTest& t) { t.answerLine("nameEdit", "Thor"); qobject_cast<Sat*>(t.m_frame->currentView())->onAddSatellite(); }, "Add Satellite"},
-    {"RenameSatellite", Page::Satellite, [](UndoRedoTest& t) { t.answerLine("nameEdit", "Astra 1"); qobject_cast<Sat*>(t.m_frame->currentView())->onRenameSatellite(); }, "Rename Satellite"},
-    {"DeleteSatellite", Page::Satellite, [](UndoRedoTest& t) { t.m_boxes.answer(QMessageBox::Yes); qobject_cast<Sat*>(t.m_frame->currentView())->onDeleteSatellite(); }, "Delete Satellite"},
-    {"Position", Page::Satellite, [](UndoRedoTest& t) {
+    {"AddSatellite", Page::Satellite,
+     [](UndoRedoTest& t) {
+         t.answerLine("nameEdit", "Thor");
+         qobject_cast<Sat*>(t.m_frame->currentView())->onAddSatellite();
+     },
+     "Add Satellite"},
+    {"RenameSatellite", Page::Satellite,
+     [](UndoRedoTest& t) {
+         t.answerLine("nameEdit", "Astra 1");
+         qobject_cast<Sat*>(t.m_frame->currentView())->onRenameSatellite();
+     },
+     "Rename Satellite"},
+    {"DeleteSatellite", Page::Satellite,
+     [](UndoRedoTest& t) {
+         t.m_boxes.answer(QMessageBox::Yes);
+         qobject_cast<Sat*>(t.m_frame->currentView())->onDeleteSatellite();
+     },
+     "Delete Satellite"},
+    {"Position", Page::Satellite,
+     [](UndoRedoTest& t) {
          t.control<QLineEdit>(Sat::kIdcDegree)->setText("42");
          QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
          QCoreApplication::sendEvent(t.control<QLineEdit>(Sat::kIdcDegree), &out);
-     }, "Satellite Position"},
-    {"TypedLnbFrequency", Page::Satellite, [](UndoRedoTest& t) {
+     },
+     "Satellite Position"},
+    {"TypedLnbFrequency", Page::Satellite,
+     [](UndoRedoTest& t) {
          for (const char* typed : {"1", "10", "107", "1075", "10750"})
              t.control<QComboBox>(Sat::kIdcLnbLow)->lineEdit()->setText(typed);
-     }, "LNB Setting"},
+     },
+     "LNB Setting"},
     {"LnbType", Page::Satellite, [](UndoRedoTest& t) { t.choose(Sat::kIdcLnbType, 1); }, "LNB Setting"},
     {"Switch", Page::Satellite, [](UndoRedoTest& t) { t.choose(Sat::kIdcTone, 2); }, "Switch Setting"},
-    {"AddTp", Page::Satellite, [](UndoRedoTest& t) { t.answerTp("12345"); qobject_cast<Sat*>(t.m_frame->currentView())->onAddTp(); }, "Add Transponder"},
-    {"EditTp", Page::Satellite, [](UndoRedoTest& t) { t.selectTpRow(1); t.answerTp("12346"); qobject_cast<Sat*>(t.m_frame->currentView())->onEditTp(); }, "Edit Transponder"},
-    {"DeleteTp", Page::Satellite, [](UndoRedoTest& t) { t.selectTpRow(1); t.m_boxes.answer(QMessageBox::Yes); qobject_cast<Sat*>(t.m_frame->currentView())->onDeleteTp(); }, "Delete Transponder"},
-    {"ServiceFlag", Page::Tv, [](UndoRedoTest& t) { t.selectServiceRows({2}); t.control<QCheckBox>(Serv::kIdcCas)->click(); }, "Service Flag"},
-    {"TypedServiceNumber", Page::Tv, [](UndoRedoTest& t) {
+    {"AddTp", Page::Satellite,
+     [](UndoRedoTest& t) {
+         t.answerTp("12345");
+         qobject_cast<Sat*>(t.m_frame->currentView())->onAddTp();
+     },
+     "Add Transponder"},
+    {"EditTp", Page::Satellite,
+     [](UndoRedoTest& t) {
+         t.selectTpRow(1);
+         t.answerTp("12346");
+         qobject_cast<Sat*>(t.m_frame->currentView())->onEditTp();
+     },
+     "Edit Transponder"},
+    {"DeleteTp", Page::Satellite,
+     [](UndoRedoTest& t) {
+         t.selectTpRow(1);
+         t.m_boxes.answer(QMessageBox::Yes);
+         qobject_cast<Sat*>(t.m_frame->currentView())->onDeleteTp();
+     },
+     "Delete Transponder"},
+    {"ServiceFlag", Page::Tv,
+     [](UndoRedoTest& t) {
+         t.selectServiceRows({2});
+         t.control<QCheckBox>(Serv::kIdcCas)->click();
+     },
+     "Service Flag"},
+    {"TypedServiceNumber", Page::Tv,
+     [](UndoRedoTest& t) {
          t.selectServiceRows({2});
          for (const char* typed : {"4", "42", "421"})
              t.control<QLineEdit>(Serv::kIdcSid)->setText(typed);
-     }, "Service Number"},
-    {"VidZeroMakesARadioService", Page::Tv, [](UndoRedoTest& t) { t.selectServiceRows({2}); t.control<QLineEdit>(Serv::kIdcVid)->setText("0"); }, "Service Number"},
-    {"RenameService", Page::Tv, [](UndoRedoTest& t) { t.selectServiceRows({2}); t.answerService("Renamed", "3"); qobject_cast<Serv*>(t.m_frame->currentView())->onEditService(); }, "Rename Service"},
-    {"MoveServiceFromTheDialog", Page::Tv, [](UndoRedoTest& t) { t.selectServiceRows({2}); t.answerService(QString(), "9"); qobject_cast<Serv*>(t.m_frame->currentView())->onEditService(); }, "Move Service"},
-    {"RenameAndMoveService", Page::Tv, [](UndoRedoTest& t) { t.selectServiceRows({9}); t.answerService("Renamed", "1"); qobject_cast<Serv*>(t.m_frame->currentView())->onEditService(); }, "Edit Service"},
-    {"DeleteService", Page::Tv, [](UndoRedoTest& t) { t.selectServiceRows({0}); t.m_boxes.answer(QMessageBox::Yes); qobject_cast<Serv*>(t.m_frame->currentView())->onDeleteService(); }, "Delete Service"},
-    {"DeleteServices", Page::Tv, [](UndoRedoTest& t) { t.selectServiceRows({1, 4, 20}); t.m_boxes.answer(QMessageBox::Yes); qobject_cast<Serv*>(t.m_frame->currentView())->onDeleteService(); }, "Delete Services"},
-    {"DragSeveral", Page::Tv, [](UndoRedoTest& t) { t.selectServiceRows({0, 3, 5}); qobject_cast<Serv*>(t.m_frame->currentView())->moveSelectionTo(12); }, "Move Services"},
-    {"Alphabetic", Page::Tv, [](UndoRedoTest& t) { qobject_cast<Serv*>(t.m_frame->currentView())->onSortAlphabetic(); }, "Alphabetic Sort"},
-    {"Satellite", Page::Tv, [](UndoRedoTest& t) { qobject_cast<Serv*>(t.m_frame->currentView())->onSortSatellite(); }, "Satellite Sort",
-     [] { edit::sortServicesByName(edit::ServiceKind::Tv); }},
+     },
+     "Service Number"},
+    {"VidZeroMakesARadioService", Page::Tv,
+     [](UndoRedoTest& t) {
+         t.selectServiceRows({2});
+         t.control<QLineEdit>(Serv::kIdcVid)->setText("0");
+     },
+     "Service Number"},
+    {"RenameService", Page::Tv,
+     [](UndoRedoTest& t) {
+         t.selectServiceRows({2});
+         t.answerService("Renamed", "3");
+         qobject_cast<Serv*>(t.m_frame->currentView())->onEditService();
+     },
+     "Rename Service"},
+    {"MoveServiceFromTheDialog", Page::Tv,
+     [](UndoRedoTest& t) {
+         t.selectServiceRows({2});
+         t.answerService(QString(), "9");
+         qobject_cast<Serv*>(t.m_frame->currentView())->onEditService();
+     },
+     "Move Service"},
+    {"RenameAndMoveService", Page::Tv,
+     [](UndoRedoTest& t) {
+         t.selectServiceRows({9});
+         t.answerService("Renamed", "1");
+         qobject_cast<Serv*>(t.m_frame->currentView())->onEditService();
+     },
+     "Edit Service"},
+    {"DeleteService", Page::Tv,
+     [](UndoRedoTest& t) {
+         t.selectServiceRows({0});
+         t.m_boxes.answer(QMessageBox::Yes);
+         qobject_cast<Serv*>(t.m_frame->currentView())->onDeleteService();
+     },
+     "Delete Service"},
+    {"DeleteServices", Page::Tv,
+     [](UndoRedoTest& t) {
+         t.selectServiceRows({1, 4, 20});
+         t.m_boxes.answer(QMessageBox::Yes);
+         qobject_cast<Serv*>(t.m_frame->currentView())->onDeleteService();
+     },
+     "Delete Services"},
+    {"DragSeveral", Page::Tv,
+     [](UndoRedoTest& t) {
+         t.selectServiceRows({0, 3, 5});
+         qobject_cast<Serv*>(t.m_frame->currentView())->moveSelectionTo(12);
+     },
+     "Move Services"},
+    {"Alphabetic", Page::Tv, [](UndoRedoTest& t) { qobject_cast<Serv*>(t.m_frame->currentView())->onSortAlphabetic(); },
+     "Alphabetic Sort"},
+    {"Satellite", Page::Tv, [](UndoRedoTest& t) { qobject_cast<Serv*>(t.m_frame->currentView())->onSortSatellite(); },
+     "Satellite Sort", [] { edit::sortServicesByName(edit::ServiceKind::Tv); }},
 };
 
 void PrintTo(const RoundTrip& c, std::ostream* out)
@@ -223,8 +307,7 @@ TEST_P(RoundTrips, UndoGivesTheSavedFileBackAndRedoTheEdit)
     EXPECT_TRUE(m_boxes.shown().size() <= 1u) << m_boxes.texts().join('|').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(, RoundTrips, ::testing::ValuesIn(kRoundTrips),
-                         testsupport::CaseName());
+INSTANTIATE_TEST_SUITE_P(, RoundTrips, ::testing::ValuesIn(kRoundTrips), testsupport::CaseName());
 
 TEST_F(UndoRedoTest, CtrlZUndoesAndCtrlShiftZOrCtrlYRedo)
 {

@@ -8,9 +8,9 @@ using namespace tarnix;
 
 namespace {
 
-constexpr uint32_t kQuietMs = 50;         // the sender stopped its ESC stream
-constexpr uint32_t kAnswerWaitMs = 1000;  // silence before a receiver asks again
-constexpr int kGiveUpAfter = 10;          // silent seconds within a transfer
+constexpr uint32_t kQuietMs = 50; // the sender stopped its ESC stream
+constexpr uint32_t kAnswerWaitMs = 1000; // silence before a receiver asks again
+constexpr int kGiveUpAfter = 10; // silent seconds within a transfer
 
 void log(const char* text)
 {
@@ -20,12 +20,8 @@ void log(const char* text)
 } // namespace
 
 MeterSim::MeterSim(SimLine& line, const MeterOptions& options, const platform::CancelSignal& stop)
-    : m_line(line)
-    , m_options(options)
-    , m_stop(stop)
-    , m_random(options.seed)
-{
-}
+    : m_line(line), m_options(options), m_stop(stop), m_random(options.seed)
+{}
 
 int MeterSim::read(uint8_t* buffer, size_t n, uint32_t intervalMs)
 {
@@ -51,8 +47,7 @@ void MeterSim::run()
         if (m_options.silent) {
             log("awake, staying silent");
             uint8_t buffer[256];
-            while (!m_stop.raised() && read(buffer, sizeof buffer, 200) >= 0) {
-            }
+            while (!m_stop.raised() && read(buffer, sizeof buffer, 200) >= 0) {}
             return;
         }
         switch (receiveImage()) {
@@ -129,10 +124,8 @@ MeterSim::Session MeterSim::receiveImage()
                 return Session::Finished;
             }
             break;
-        case ctl::CAN:
-            return Session::Cancelled;
-        default:
-            break; // the tail of the ESC stream, or noise
+        case ctl::CAN: return Session::Cancelled;
+        default: break; // the tail of the ESC stream, or noise
         }
     }
     return Session::Lost;
@@ -168,7 +161,8 @@ bool MeterSim::receiveBlock(uint8_t header, uint8_t& expected, uint32_t& accepte
         answer(ctl::NAK);
         return true;
     }
-    m_received.insert(m_received.end(), block.begin() + 3, block.begin() + 3 + static_cast<long>(DataSize(m_options.form)));
+    m_received.insert(m_received.end(), block.begin() + 3,
+                      block.begin() + 3 + static_cast<long>(DataSize(m_options.form)));
     ++expected;
     ++accepted;
     answer(ctl::ACK);

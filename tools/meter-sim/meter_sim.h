@@ -12,13 +12,13 @@
 // reports in a text line.
 struct MeterOptions {
     tarnix::BlockForm form = tarnix::BlockForm::Crc1024;
-    std::string outPath;        // received data (with fill) is written here
+    std::string outPath; // received data (with fill) is written here
     uint32_t flashDelayMs = 2000;
     enum class Report { Done, Abort, Prompt, None } report = Report::Done;
-    uint32_t nakFirst = 0;      // NAK this many good blocks first
-    int canAfter = -1;          // answer CAN CAN after this many blocks (-1: never)
-    double corruptRate = 0;     // chance that an answer goes out with one bit flipped
-    bool silent = false;        // wakes up but never answers
+    uint32_t nakFirst = 0; // NAK this many good blocks first
+    int canAfter = -1; // answer CAN CAN after this many blocks (-1: never)
+    double corruptRate = 0; // chance that an answer goes out with one bit flipped
+    bool silent = false; // wakes up but never answers
     uint32_t seed = 1;
 };
 

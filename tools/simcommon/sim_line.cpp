@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
-SimLine::SimLine(const SimLineOptions& options)
-    : m_options(options)
-    , m_random(options.seed)
-{
-}
+SimLine::SimLine(const SimLineOptions& options) : m_options(options), m_random(options.seed)
+{}
 
 bool SimLine::open()
 {

@@ -14,11 +14,11 @@
 // device) with optional pacing at a baud rate and seeded line faults on what
 // the device sends.
 struct SimLineOptions {
-    std::string device;      // open this device instead of a pseudo-terminal
-    std::string link;        // symlink to the pseudo-terminal's slave
-    uint32_t baud = 0;       // 0: no pacing
-    double bitFlipRate = 0;  // chance per sent byte of one flipped bit
-    double dropRate = 0;     // chance per sent byte of losing it
+    std::string device; // open this device instead of a pseudo-terminal
+    std::string link; // symlink to the pseudo-terminal's slave
+    uint32_t baud = 0; // 0: no pacing
+    double bitFlipRate = 0; // chance per sent byte of one flipped bit
+    double dropRate = 0; // chance per sent byte of losing it
     uint32_t seed = 1;
 };
 

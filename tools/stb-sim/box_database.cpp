@@ -41,7 +41,8 @@ bool loadImage(const std::string& path, std::vector<uint8_t>& image, std::string
 
 } // namespace
 
-std::optional<std::vector<WirePacket>> servedPackets(const std::string& imagePath, int serviceCopies, std::string& error)
+std::optional<std::vector<WirePacket>> servedPackets(const std::string& imagePath, int serviceCopies,
+                                                     std::string& error)
 {
     DB_ResetState();
     std::vector<uint8_t> image;
@@ -103,10 +104,10 @@ bool ReceivedRecords::finish(const std::string& path, std::string& error)
 std::string ReceivedRecords::summary() const
 {
     const DbState& db = dbState();
-    std::string text = std::to_string(db.satCount) + " satellites, " + std::to_string(db.tpCount) + " TPs, "
-        + std::to_string(db.servCount) + " services";
+    std::string text = std::to_string(db.satCount) + " satellites, " + std::to_string(db.tpCount) + " TPs, " +
+                       std::to_string(db.servCount) + " services";
     if (m_unlinked.tps > 0 || m_unlinked.servs > 0)
-        text += " (" + std::to_string(m_unlinked.tps) + " TPs and " + std::to_string(m_unlinked.servs)
-            + " services of no satellite left out)";
+        text += " (" + std::to_string(m_unlinked.tps) + " TPs and " + std::to_string(m_unlinked.servs) +
+                " services of no satellite left out)";
     return text;
 }

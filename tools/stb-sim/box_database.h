@@ -15,7 +15,8 @@ using WirePacket = std::vector<uint8_t>;
 // box's lower-case flags, numbered as the box numbers them; each service
 // `serviceCopies` times (a box holding more than a satellite file can). No
 // path: an empty database. Nothing when the satellite file does not load.
-std::optional<std::vector<WirePacket>> servedPackets(const std::string& imagePath, int serviceCopies, std::string& error);
+std::optional<std::vector<WirePacket>> servedPackets(const std::string& imagePath, int serviceCopies,
+                                                     std::string& error);
 
 class ReceivedRecords {
 public:

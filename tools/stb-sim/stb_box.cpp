@@ -21,14 +21,10 @@ constexpr size_t kGarbageBurst = 64;
 
 } // namespace
 
-StbBox::StbBox(SimLine& line, const BoxOptions& options, std::vector<WirePacket> served, const platform::CancelSignal& stop)
-    : m_line(line)
-    , m_options(options)
-    , m_served(std::move(served))
-    , m_stop(stop)
-    , m_random(options.seed ^ 0x5EEDu)
-{
-}
+StbBox::StbBox(SimLine& line, const BoxOptions& options, std::vector<WirePacket> served,
+               const platform::CancelSignal& stop)
+    : m_line(line), m_options(options), m_served(std::move(served)), m_stop(stop), m_random(options.seed ^ 0x5EEDu)
+{}
 
 void StbBox::log(const std::string& text) const
 {
@@ -69,8 +65,7 @@ void StbBox::answerCall()
 {
     m_stop.sleepUntil(platform::deadlineAfterMs(m_options.replyDelayMs));
     // Calls that queued up meanwhile are one call.
-    while (m_line.readByte(0).gotByte()) {
-    }
+    while (m_line.readByte(0).gotByte()) {}
     m_line.send(STB_CONNECTED);
 }
 
@@ -129,8 +124,8 @@ bool StbBox::upload()
         int reply = -1;
         do
             reply = nextByte(kReplyWaitMs);
-        while (reply >= 0 && reply != STB_ACCEPT && reply != STB_REJECT && reply != STB_CALL_UPLOAD
-               && reply != STB_CALL_DOWNLOAD);
+        while (reply >= 0 && reply != STB_ACCEPT && reply != STB_REJECT && reply != STB_CALL_UPLOAD &&
+               reply != STB_CALL_DOWNLOAD);
         if (reply < 0) {
             log("no answer, upload given up");
             return false;
@@ -174,8 +169,8 @@ bool StbBox::readPacket(uint8_t flag, WirePacket& packet)
 bool StbBox::packetIsGood(const WirePacket& packet) const
 {
     const size_t payload = STB_PayloadSize(packet[0]);
-    return packet.size() == payload + 3 && packet[1] == payload + 1
-        && STB_Checksum(packet.data(), packet.size() - 1) == packet.back();
+    return packet.size() == payload + 3 && packet[1] == payload + 1 &&
+           STB_Checksum(packet.data(), packet.size() - 1) == packet.back();
 }
 
 bool StbBox::download()
@@ -232,7 +227,7 @@ bool StbBox::download()
         log(error);
         return false;
     }
-    log("download received " + m_received.summary()
-        + (m_options.receivePath.empty() ? "" : " into " + m_options.receivePath));
+    log("download received " + m_received.summary() +
+        (m_options.receivePath.empty() ? "" : " into " + m_options.receivePath));
     return true;
 }

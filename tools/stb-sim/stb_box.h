@@ -9,22 +9,23 @@
 #include <vector>
 
 struct BoxOptions {
-    std::string receivePath;   // where a download is written; empty: kept in memory only
+    std::string receivePath; // where a download is written; empty: kept in memory only
     uint32_t replyDelayMs = 0; // before answering a call with 'C'
-    double rejectRate = 0;     // chance of answering a good packet with 'r'
-    int silentAfter = -1;      // go silent after this many packets of a transfer
-    bool noCount = false;      // an upload without the count packet
-    int strayAfter = -1;       // in an upload, send strayByte before packet N (count packet is 0)
+    double rejectRate = 0; // chance of answering a good packet with 'r'
+    int silentAfter = -1; // go silent after this many packets of a transfer
+    bool noCount = false; // an upload without the count packet
+    int strayAfter = -1; // in an upload, send strayByte before packet N (count packet is 0)
     int strayByte = 'E';
-    int garbageAfter = -1;     // in an upload, random bytes instead of packet N and after
-    int replyWith = -1;        // answer good download packets with this byte instead of 'N'
-    bool once = false;         // end after one completed transfer
+    int garbageAfter = -1; // in an upload, random bytes instead of packet N and after
+    int replyWith = -1; // answer good download packets with this byte instead of 'N'
+    bool once = false; // end after one completed transfer
     uint32_t seed = 1;
 };
 
 class StbBox {
 public:
-    StbBox(SimLine& line, const BoxOptions& options, std::vector<WirePacket> served, const platform::CancelSignal& stop);
+    StbBox(SimLine& line, const BoxOptions& options, std::vector<WirePacket> served,
+           const platform::CancelSignal& stop);
     // Serves calls until stopped (or, with `once`, until a transfer completes).
     // Returns the number of completed transfers.
     int run();

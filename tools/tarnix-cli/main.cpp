@@ -55,10 +55,7 @@ void checkForEnter(tarnix::UpdateJobContext& job, bool& inputOpen)
 // with the true figures once the transfer is over.
 class Progress {
 public:
-    explicit Progress(const tarnix::UpdateJobContext& job)
-        : m_job(job)
-    {
-    }
+    explicit Progress(const tarnix::UpdateJobContext& job) : m_job(job) {}
 
     void showLive()
     {

@@ -1,6 +1,6 @@
 #include "command.h"
-#include "interchange/database_json.h"
 #include "image_file.h"
+#include "interchange/database_json.h"
 
 namespace zeltool {
 

@@ -74,8 +74,8 @@ void addCheckCommand(CLI::App& app, Streams& streams)
         loadDatabase(bytes, *image);
         const DbState& s = dbState();
         char totals[96];
-        std::snprintf(totals, sizeof totals, "Total - [Satellite:%d] - [TP:%d] - [Service:%d]", s.satCount,
-                      s.tpCount, s.servCount);
+        std::snprintf(totals, sizeof totals, "Total - [Satellite:%d] - [TP:%d] - [Service:%d]", s.satCount, s.tpCount,
+                      s.servCount);
         streams.out << totals << '\n';
         if (s.loadLoss.any())
             throw Failure(*image + ": " + db::describeLoadLoss(s.loadLoss));

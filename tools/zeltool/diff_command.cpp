@@ -2,10 +2,10 @@
 #include <fstream>
 
 #include "command.h"
-#include "interchange/database_json.h"
 #include "db/compare.h"
 #include "db/database.h"
 #include "image_file.h"
+#include "interchange/database_json.h"
 
 namespace zeltool {
 
@@ -19,8 +19,7 @@ bool looksLikeJson(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     char c = 0;
-    while (in.get(c) && std::isspace(static_cast<unsigned char>(c))) {
-    }
+    while (in.get(c) && std::isspace(static_cast<unsigned char>(c))) {}
     return in && c == '{';
 }
 

@@ -1,8 +1,8 @@
 #include "command.h"
-#include "interchange/database_json.h"
 #include "db/database.h"
 #include "db/image.h"
 #include "image_file.h"
+#include "interchange/database_json.h"
 
 namespace zeltool {
 

@@ -55,7 +55,8 @@ std::vector<uint8_t> buildImage()
 
 void refuseOutputOverInput(const std::filesystem::path& input, const std::filesystem::path& output)
 {
-    struct stat in {}, out {};
+    struct stat in {
+    }, out{};
     if (::stat(input.c_str(), &in) == 0 && ::stat(output.c_str(), &out) == 0 && in.st_dev == out.st_dev &&
         in.st_ino == out.st_ino)
         throw Failure("cannot write " + output.string() + ": it is the input file " + input.string());

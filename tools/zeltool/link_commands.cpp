@@ -157,11 +157,10 @@ std::vector<uint8_t> imageOfReceived()
         return buildImage();
     const DbState& db = dbState();
     const int fits = servicesThatFit();
-    throw Failure("the box sent " + std::to_string(db.satCount) + " satellites, " + std::to_string(db.tpCount)
-                  + " TPs and " + std::to_string(db.servCount) + " services, more than a satellite file holds: "
-                  + (fits < 0 ? std::string("the satellites and TPs alone do not fit")
-                              : "beside the satellites and TPs there is room for " + std::to_string(fits)
-                                    + " services"));
+    throw Failure("the box sent " + std::to_string(db.satCount) + " satellites, " + std::to_string(db.tpCount) +
+                  " TPs and " + std::to_string(db.servCount) + " services, more than a satellite file holds: " +
+                  (fits < 0 ? std::string("the satellites and TPs alone do not fit")
+                            : "beside the satellites and TPs there is room for " + std::to_string(fits) + " services"));
 }
 
 void addUploadCommand(CLI::App& app, Streams& streams)
@@ -182,8 +181,8 @@ void addUploadCommand(CLI::App& app, Streams& streams)
             throw Failure("cannot link the records the box sent");
         writeOutput(*out, imageOfReceived());
         const DbState& db = dbState();
-        streams.out << "Total - [Satellite:" << db.satCount << "] - [TP:" << db.tpCount << "] - [Service:"
-                    << db.servCount << "]\n";
+        streams.out << "Total - [Satellite:" << db.satCount << "] - [TP:" << db.tpCount
+                    << "] - [Service:" << db.servCount << "]\n";
     });
 }
 

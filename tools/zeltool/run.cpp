@@ -17,7 +17,10 @@ std::vector<std::pair<int, AddCommand>>& registry()
 
 } // namespace
 
-CommandRegistration::CommandRegistration(int order, AddCommand add) { registry().emplace_back(order, add); }
+CommandRegistration::CommandRegistration(int order, AddCommand add)
+{
+    registry().emplace_back(order, add);
+}
 
 int run(int argc, const char* const* argv, Streams streams)
 {

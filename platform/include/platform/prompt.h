@@ -12,8 +12,7 @@ enum class PromptAnswer { Ok, Cancel, Yes, No };
 class Prompt {
 public:
     virtual ~Prompt() = default;
-    virtual PromptAnswer ask(const std::string& text, PromptIcon icon,
-                             PromptButtons buttons = PromptButtons::Ok) = 0;
+    virtual PromptAnswer ask(const std::string& text, PromptIcon icon, PromptButtons buttons = PromptButtons::Ok) = 0;
     // The short warning sound that goes with some boxes.
     virtual void beep() {}
 };

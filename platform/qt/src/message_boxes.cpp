@@ -16,8 +16,7 @@ QMessageBox::StandardButtons toQtButtons(platform::PromptButtons buttons)
     case platform::PromptButtons::Ok: return QMessageBox::Ok;
     case platform::PromptButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
     case platform::PromptButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case platform::PromptButtons::YesNoCancel:
-        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case platform::PromptButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
@@ -61,8 +60,7 @@ void MessageBoxes::setAnswerer(Answerer answerer)
     g_answerer = std::move(answerer);
 }
 
-QMessageBox::StandardButton MessageBoxes::show(QWidget* parent, const QString& text,
-                                               QMessageBox::Icon icon,
+QMessageBox::StandardButton MessageBoxes::show(QWidget* parent, const QString& text, QMessageBox::Icon icon,
                                                QMessageBox::StandardButtons buttons,
                                                QMessageBox::StandardButton defaultButton)
 {

@@ -66,8 +66,8 @@ bool LoadImage(UpdateJobContext& job)
     if (*size == 0)
         return refuse(job, "the file is empty");
     if (*size > kMaxImageSize)
-        return refuse(job, "larger than the " + std::to_string(kMaxImageSize / (1024 * 1024))
-                               + " MiB a signal finder takes");
+        return refuse(job, "larger than the " + std::to_string(kMaxImageSize / (1024 * 1024)) +
+                               " MiB a signal finder takes");
     if (const platform::FileFault fault = job.imageFile.read(job.imageData, static_cast<size_t>(*size)))
         return refuse(job, reasonFor(fault));
     if (job.imageData.size() != *size) {

@@ -13,7 +13,7 @@ namespace tarnix {
 namespace {
 
 constexpr uint32_t kLineBytesPerSecond = 11520; // 115200 baud, 10 bits a byte
-constexpr size_t kWakeBurst = 128;               // about 11 ms on the line
+constexpr size_t kWakeBurst = 128; // about 11 ms on the line
 
 enum class Answer { Byte, Timeout, PortFailed };
 
@@ -57,12 +57,7 @@ void sendCancel(UpdateJobContext& job)
 // in the driver: at most two bursts ahead of what the line has carried.
 class WakeStream {
 public:
-    explicit WakeStream(platform::Clock& clock)
-        : m_clock(clock)
-        , m_start(clock.tick())
-    {
-        m_burst.fill(ctl::ESC);
-    }
+    explicit WakeStream(platform::Clock& clock) : m_clock(clock), m_start(clock.tick()) { m_burst.fill(ctl::ESC); }
 
     bool sendBurst(UpdateJobContext& job)
     {

@@ -62,11 +62,8 @@ bool fail(UpdateJobContext& job, int32_t code, const std::string& detail)
     return false;
 }
 
-UpdateJobContext::UpdateJobContext()
-    : prompt(&stderrPrompt())
-    , notice(&stderrNotice())
-{
-}
+UpdateJobContext::UpdateJobContext() : prompt(&stderrPrompt()), notice(&stderrNotice())
+{}
 
 void UpdateJobContext::requestCancel()
 {

@@ -6,9 +6,9 @@
 namespace tarnix::gui {
 
 CAboutDlg::CAboutDlg(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , m_ui(std::make_unique<Ui::CAboutDlg>())
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      m_ui(std::make_unique<Ui::CAboutDlg>())
 {
     m_ui->setupUi(this);
     m_ui->iconLabel->setPixmap(applicationIcon().pixmap(32, 32));

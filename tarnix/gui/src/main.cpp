@@ -28,8 +28,8 @@ Serial ports:
 
 int main(int argc, char** argv)
 {
-    if (const auto status = platform::answerInfoOption({argv, std::size_t(argc)}, kHelp,
-                                                       "tarnix " ZEL_VERSION, std::cout))
+    if (const auto status =
+            platform::answerInfoOption({argv, std::size_t(argc)}, kHelp, "tarnix " ZEL_VERSION, std::cout))
         return *status;
     tarnix::gui::CTarnixApp app(argc, argv);
     return app.run();

@@ -11,13 +11,16 @@ void NoticeBox::show(const std::string& text)
 {
     const QString message = QString::fromStdString(text);
     QWidget* parent = m_parent;
-    QMetaObject::invokeMethod(m_parent, [parent, message] {
-        auto* box = new QMessageBox(QMessageBox::NoIcon, platform::qt::MessageBoxes::caption(), message,
-                                    QMessageBox::Ok, parent);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setWindowModality(Qt::NonModal);
-        box->show();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_parent,
+        [parent, message] {
+            auto* box = new QMessageBox(QMessageBox::NoIcon, platform::qt::MessageBoxes::caption(), message,
+                                        QMessageBox::Ok, parent);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->setWindowModality(Qt::NonModal);
+            box->show();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace tarnix::gui

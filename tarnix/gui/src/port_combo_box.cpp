@@ -2,8 +2,7 @@
 
 namespace tarnix::gui {
 
-PortComboBox::PortComboBox(QWidget* parent)
-    : QComboBox(parent)
+PortComboBox::PortComboBox(QWidget* parent) : QComboBox(parent)
 {
     setEditable(true);
     // A typed name is used as it is; it does not become an item.

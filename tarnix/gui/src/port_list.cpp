@@ -32,9 +32,8 @@ QList<PortChoice> portChoices(const QList<DetectedPort>& detected)
         choices.append({name, name});
     }
     for (const DetectedPort& port : detected) {
-        const QString text = port.description.isEmpty()
-                                 ? port.location
-                                 : port.location + QStringLiteral(" - ") + port.description;
+        const QString text =
+            port.description.isEmpty() ? port.location : port.location + QStringLiteral(" - ") + port.description;
         choices.append({text, port.location});
     }
     return choices;

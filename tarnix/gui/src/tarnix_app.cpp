@@ -7,8 +7,7 @@
 
 namespace tarnix::gui {
 
-CTarnixApp::CTarnixApp(int& argc, char** argv)
-    : QApplication(argc, argv)
+CTarnixApp::CTarnixApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Tarnix"));
     setWindowIcon(applicationIcon());

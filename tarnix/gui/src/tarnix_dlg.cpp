@@ -23,11 +23,9 @@ constexpr char kImageFilter[] = "New File(*.up);;All Files(*.*)";
 } // namespace
 
 CTarnixDlg::CTarnixDlg(UpdateJobContext& job, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint)
-    , m_ui(std::make_unique<Ui::CTarnixDlg>())
-    , m_job(job)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_ui(std::make_unique<Ui::CTarnixDlg>()), m_job(job)
 {
     m_ui->setupUi(this);
     setWindowIcon(applicationIcon());
@@ -51,8 +49,8 @@ void CTarnixDlg::showAbout()
 
 void CTarnixDlg::onBrowse()
 {
-    const QString path = platform::qt::FileDialogs::instance().openFileName(
-        this, QString(), m_ui->fileEdit->text(), QString::fromLatin1(kImageFilter));
+    const QString path = platform::qt::FileDialogs::instance().openFileName(this, QString(), m_ui->fileEdit->text(),
+                                                                            QString::fromLatin1(kImageFilter));
     if (!path.isEmpty())
         m_ui->fileEdit->setText(path);
     m_ui->fileEdit->setFocus();

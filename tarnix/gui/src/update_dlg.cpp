@@ -15,11 +15,8 @@ namespace tarnix::gui {
 
 CUpdateDlg::CUpdateDlg(UpdateJobContext& job, QWidget* parent)
     // A caption bar without system menu or close box: the dialog stays until the job ends.
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_ui(std::make_unique<Ui::CUpdateDlg>())
-    , m_job(job)
-    , m_prompt(this)
-    , m_notice(this)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_ui(std::make_unique<Ui::CUpdateDlg>()), m_job(job), m_prompt(this), m_notice(this)
 {
     m_ui->setupUi(this);
     m_timer.setInterval(kTimerPeriodMs);
@@ -132,8 +129,7 @@ void CUpdateDlg::showState(int32_t stateCode)
     }
 }
 
-void CUpdateDlg::showFigures(uint32_t bytesSent, uint32_t imageSize, uint32_t elapsedSec,
-                             uint32_t remainingSec)
+void CUpdateDlg::showFigures(uint32_t bytesSent, uint32_t imageSize, uint32_t elapsedSec, uint32_t remainingSec)
 {
     m_ui->transferLine->setText(transferLine(bytesSent, imageSize));
     m_ui->timeLine->setText(timeLine(elapsedSec, remainingSec));
@@ -145,8 +141,7 @@ void CUpdateDlg::showLiveFigures()
     const uint32_t bytesSent = m_job.bytesSent.load();
     const uint32_t imageSize = m_job.imageSize.load();
     const uint32_t elapsedMs = m_job.clock->tick() - m_job.transferStartTick.load();
-    showFigures(bytesSent, imageSize, elapsedMs / 1000,
-                remainingMs(imageSize, bytesSent, elapsedMs) / 1000);
+    showFigures(bytesSent, imageSize, elapsedMs / 1000, remainingMs(imageSize, bytesSent, elapsedMs) / 1000);
 }
 
 void CUpdateDlg::showFinalFigures()

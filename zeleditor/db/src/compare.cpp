@@ -63,7 +63,9 @@ const Field<SatRecord> kSatFields[] = {
     {"sat_id", SatRecord::kSatId, 2, [](const SatRecord& s) { return std::to_string(s.sat_id()); }},
     {"lnb_low", SatRecord::kLnbLow, 2, [](const SatRecord& s) { return std::to_string(s.lnb_low()); }},
     {"lnb_type", SatRecord::kLnbType, 2,
-     [](const SatRecord& s) { return std::to_string(s.lnb_type()) + " (" + *shownName(satelliteSettings()[0], s) + ')'; }},
+     [](const SatRecord& s) {
+         return std::to_string(s.lnb_type()) + " (" + *shownName(satelliteSettings()[0], s) + ')';
+     }},
     {"lnb_high", SatRecord::kLnbHigh, 2, [](const SatRecord& s) { return std::to_string(s.lnb_high()); }},
     {"position", SatRecord::kPosition, 2,
      [](const SatRecord& s) { return positionName(s.position()).value_or(hex(s.position())); }},
@@ -98,7 +100,8 @@ std::string changes(const Record& from, const Record& to, std::span<const Field<
     std::string text;
     std::array<bool, sizeof(Record::stored)> covered{};
     const auto differs = [&](size_t offset, size_t size) {
-        return !std::equal(from.stored.begin() + offset, from.stored.begin() + offset + size, to.stored.begin() + offset);
+        return !std::equal(from.stored.begin() + offset, from.stored.begin() + offset + size,
+                           to.stored.begin() + offset);
     };
     const auto add = [&](const std::string& change) { text += (text.empty() ? "" : ", ") + change; };
     for (const Field<Record>& field : fields) {
@@ -201,9 +204,8 @@ private:
 
     static size_t servicesOf(const DatabaseCopy& db, size_t satellite, std::optional<size_t> tp = {})
     {
-        return size_t(std::count_if(db.services.begin(), db.services.end(), [&](const auto& s) {
-            return s.satellite == satellite && (!tp || s.tp == *tp);
-        }));
+        return size_t(std::count_if(db.services.begin(), db.services.end(),
+                                    [&](const auto& s) { return s.satellite == satellite && (!tp || s.tp == *tp); }));
     }
 
     void add(Difference::Kind kind, std::string item, std::string detail)

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "db/database.h"
-#include "service_table.h"
 #include "db/tp_chain.h"
+#include "service_table.h"
 
 namespace {
 

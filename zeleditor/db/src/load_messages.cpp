@@ -8,12 +8,9 @@ namespace db {
 const char* buildErrorText(int result)
 {
     switch (result) {
-    case DB_ERR_FILE:
-        return "cannot create the database files in the image";
-    case DB_ERR_SHORT:
-        return "the database does not fit the flash";
-    default:
-        return "cannot mount the image";
+    case DB_ERR_FILE: return "cannot create the database files in the image";
+    case DB_ERR_SHORT: return "the database does not fit the flash";
+    default: return "cannot mount the image";
     }
 }
 

@@ -1,12 +1,18 @@
 #include <unordered_set>
 
 #include "db/database.h"
-#include "service_table.h"
 #include "db/tp_chain.h"
+#include "service_table.h"
 
-void DB_PoolAppendTp(TpRecord* tp) { db::chain::append(dbState().tpPool, tp); }
+void DB_PoolAppendTp(TpRecord* tp)
+{
+    db::chain::append(dbState().tpPool, tp);
+}
 
-void DB_PoolAppendServ(ServRecord* serv) { db::chain::append(dbState().servPool, serv); }
+void DB_PoolAppendServ(ServRecord* serv)
+{
+    db::chain::append(dbState().servPool, serv);
+}
 
 // A pooled TP may already hold services (an upload links some before the
 // relink): they go with it, out of the table first.

@@ -22,8 +22,17 @@ uint16_t encodeOrbital(int degrees, int tenths, bool west)
     return uint16_t((tenths & 0xF) | ((degrees & 0xFF) << 4) | (west ? kOrbitalWest : 0));
 }
 
-int orbitalDegrees(uint16_t code) { return (code >> 4) & 0xFF; }
-int orbitalTenths(uint16_t code) { return code & 0xF; }
-bool orbitalIsWest(uint16_t code) { return (code & kOrbitalWest) != 0; }
+int orbitalDegrees(uint16_t code)
+{
+    return (code >> 4) & 0xFF;
+}
+int orbitalTenths(uint16_t code)
+{
+    return code & 0xF;
+}
+bool orbitalIsWest(uint16_t code)
+{
+    return (code & kOrbitalWest) != 0;
+}
 
 } // namespace db

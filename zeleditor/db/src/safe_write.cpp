@@ -183,8 +183,7 @@ bool writeFileSafely(const fs::path& target, std::span<const uint8_t> bytes, std
     // The mode after the owner: a change of owner clears the set-id bits.
     if (exists)
         keepOwner(fd, old);
-    const bool written = (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, bytes) &&
-                         ::fsync(fd) == 0;
+    const bool written = (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, bytes) && ::fsync(fd) == 0;
     const int writeErr = errno;
     if (::close(fd) != 0 || !written) {
         const int err = written ? errno : writeErr;

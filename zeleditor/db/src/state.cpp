@@ -12,6 +12,15 @@ void DB_ResetState()
     dbState() = DbState{};
 }
 
-SatRecord* DB_NewSat() { return new SatRecord{}; }
-TpRecord* DB_NewTp() { return new TpRecord{}; }
-ServRecord* DB_NewServ() { return new ServRecord{}; }
+SatRecord* DB_NewSat()
+{
+    return new SatRecord{};
+}
+TpRecord* DB_NewTp()
+{
+    return new TpRecord{};
+}
+ServRecord* DB_NewServ()
+{
+    return new ServRecord{};
+}

@@ -11,11 +11,10 @@ namespace {
 std::string exportRow(const TpRecord& tp, const ServRecord& serv)
 {
     char row[160];
-    const int n = std::snprintf(row, sizeof row, "%c,\"%s\",%d,%d,%s,%d,%d,%d,%d\r\n",
-                                serv.isRadio() ? 'R' : 'V', serv.prog_name().c_str(), tp.frequency(),
-                                tp.symbol_rate(),
-                                tp.polarisation() == TpRecord::kHorizontal ? "Horizontal" : "Vertical",
-                                serv.sid(), serv.vid(), serv.aid(), serv.flag() != 0 ? 1 : 0);
+    const int n = std::snprintf(row, sizeof row, "%c,\"%s\",%d,%d,%s,%d,%d,%d,%d\r\n", serv.isRadio() ? 'R' : 'V',
+                                serv.prog_name().c_str(), tp.frequency(), tp.symbol_rate(),
+                                tp.polarisation() == TpRecord::kHorizontal ? "Horizontal" : "Vertical", serv.sid(),
+                                serv.vid(), serv.aid(), serv.flag() != 0 ? 1 : 0);
     return std::string(row, size_t(n));
 }
 

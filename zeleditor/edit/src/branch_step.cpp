@@ -191,8 +191,7 @@ class BranchStep final : public EditStep {
 public:
     BranchStep(const EditResult& touched, std::unique_ptr<Branch> branch, bool out)
         : EditStep(touched), m_branch(std::move(branch)), m_out(out)
-    {
-    }
+    {}
     ~BranchStep() override
     {
         if (m_out)

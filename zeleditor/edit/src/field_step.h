@@ -18,8 +18,7 @@ public:
     // `field` names the typed field (its offset) whose steps fold together.
     FieldStep(const EditResult& touched, Record* record, const Bytes& before, int field)
         : EditStep(touched), m_record(record), m_before(before), m_after(record->stored), m_field(field)
-    {
-    }
+    {}
 
     bool absorb(const EditStep& later) override
     {

@@ -23,12 +23,9 @@ std::span<ServRecord*> table()
 uint16_t flagBit(ServiceFlag flag)
 {
     switch (flag) {
-    case ServiceFlag::Cas:
-        return ServRecord::kAttrCas;
-    case ServiceFlag::Lock:
-        return ServRecord::kAttrLock;
-    case ServiceFlag::Skip:
-        break;
+    case ServiceFlag::Cas: return ServRecord::kAttrCas;
+    case ServiceFlag::Lock: return ServRecord::kAttrLock;
+    case ServiceFlag::Skip: break;
     }
     return ServRecord::kAttrSkip;
 }
@@ -38,21 +35,11 @@ void storeNumber(ServRecord& serv, ServiceNumber which, int value)
     // Only the low 16 bits are stored; the limits keep every value intact.
     const auto bits = uint16_t(value);
     switch (which) {
-    case ServiceNumber::Sid:
-        serv.set_sid(int16_t(bits));
-        break;
-    case ServiceNumber::Pmt:
-        serv.set_pmt(bits);
-        break;
-    case ServiceNumber::Pcr:
-        serv.set_pcr(int16_t(bits));
-        break;
-    case ServiceNumber::Aid:
-        serv.set_aid(int16_t(bits));
-        break;
-    case ServiceNumber::Vid:
-        serv.set_vid(int16_t(bits));
-        break;
+    case ServiceNumber::Sid: serv.set_sid(int16_t(bits)); break;
+    case ServiceNumber::Pmt: serv.set_pmt(bits); break;
+    case ServiceNumber::Pcr: serv.set_pcr(int16_t(bits)); break;
+    case ServiceNumber::Aid: serv.set_aid(int16_t(bits)); break;
+    case ServiceNumber::Vid: serv.set_vid(int16_t(bits)); break;
     }
 }
 
@@ -155,16 +142,11 @@ int serviceNumberLimit(ServiceNumber which)
 int serviceNumber(const ServRecord* serv, ServiceNumber which)
 {
     switch (which) {
-    case ServiceNumber::Sid:
-        return uint16_t(serv->sid());
-    case ServiceNumber::Pmt:
-        return serv->pmt();
-    case ServiceNumber::Pcr:
-        return serv->pcr();
-    case ServiceNumber::Aid:
-        return serv->aid();
-    case ServiceNumber::Vid:
-        break;
+    case ServiceNumber::Sid: return uint16_t(serv->sid());
+    case ServiceNumber::Pmt: return serv->pmt();
+    case ServiceNumber::Pcr: return serv->pcr();
+    case ServiceNumber::Aid: return serv->aid();
+    case ServiceNumber::Vid: break;
     }
     return serv->vid();
 }

@@ -13,8 +13,7 @@ class TableOrderStep final : public EditStep {
 public:
     TableOrderStep(const EditResult& touched, std::vector<ServRecord*> before)
         : EditStep(touched), m_before(std::move(before)), m_after(tableOrder())
-    {
-    }
+    {}
 
 protected:
     void takeBack() override { write(m_before); }

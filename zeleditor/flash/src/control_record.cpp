@@ -75,8 +75,8 @@ std::optional<ControlRecord> decodeControlRecord(std::span<const uint8_t> bytes)
 {
     const uint8_t* p = bytes.data();
     const size_t size = bytes.size();
-    if (size < kCtrlMinRecordSize || std::memcmp(p, kCtrlMagic, kCtrlMagicSize) != 0
-        || get32(p + kCtrlSizeOffset) != size)
+    if (size < kCtrlMinRecordSize || std::memcmp(p, kCtrlMagic, kCtrlMagicSize) != 0 ||
+        get32(p + kCtrlSizeOffset) != size)
         return std::nullopt;
     const size_t crcAt = size - 4;
     if (get32(p + crcAt) != FS_Crc32Update(FS_CRC_INIT, p, crcAt))

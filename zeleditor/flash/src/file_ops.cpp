@@ -20,9 +20,8 @@ bool validName(const char* name)
 
 bool validMode(const char* mode)
 {
-    return mode != nullptr
-        && (std::strcmp(mode, "r") == 0 || std::strcmp(mode, "w") == 0 || std::strcmp(mode, "rw") == 0
-            || std::strcmp(mode, "wr") == 0);
+    return mode != nullptr && (std::strcmp(mode, "r") == 0 || std::strcmp(mode, "w") == 0 ||
+                               std::strcmp(mode, "rw") == 0 || std::strcmp(mode, "wr") == 0);
 }
 
 // Bytes used once a write of n bytes at the descriptor's position is done.
@@ -152,8 +151,8 @@ int FS_iFileClose(FS_DESC* desc)
 int FS_FileSeek(FS_DESC* desc, int32_t offset, int origin)
 {
     traceEntry(__func__);
-    if (!isMounted() || !descIsOpen(desc) || origin < FS_SEEK_SET || origin > FS_SEEK_END
-        || (offset < 0 && origin != FS_SEEK_CUR))
+    if (!isMounted() || !descIsOpen(desc) || origin < FS_SEEK_SET || origin > FS_SEEK_END ||
+        (offset < 0 && origin != FS_SEEK_CUR))
         return FS_ERR_PARAM;
     desc->seeked = true;
     desc->read = false;
@@ -162,12 +161,8 @@ int FS_FileSeek(FS_DESC* desc, int32_t offset, int origin)
     const int64_t position = desc->position;
     int64_t target = 0;
     switch (origin) {
-    case FS_SEEK_SET:
-        target = offset;
-        break;
-    case FS_SEEK_CUR:
-        target = position + offset;
-        break;
+    case FS_SEEK_SET: target = offset; break;
+    case FS_SEEK_CUR: target = position + offset; break;
     default:
         target = size - offset; // counts back from the end
         break;
@@ -181,8 +176,8 @@ int FS_FileSeek(FS_DESC* desc, int32_t offset, int origin)
 uint32_t FS_FileRead(void* destination, uint32_t itemSize, uint32_t itemCount, FS_DESC* desc)
 {
     traceEntry(__func__);
-    if (!isMounted() || destination == nullptr || itemSize == 0 || itemCount == 0 || !descIsOpen(desc)
-        || desc->access == FS_ACCESS_WRITE)
+    if (!isMounted() || destination == nullptr || itemSize == 0 || itemCount == 0 || !descIsOpen(desc) ||
+        desc->access == FS_ACCESS_WRITE)
         return 0;
     if (desc->written) {
         desc->position = 0;
@@ -218,8 +213,7 @@ uint32_t FS_FileRead(void* destination, uint32_t itemSize, uint32_t itemCount, F
 uint32_t FS_FileWrite(const void* source, uint32_t itemSize, uint32_t itemCount, FS_DESC* desc)
 {
     traceEntry(__func__);
-    if (source == nullptr || itemSize == 0 || itemCount == 0 || !descIsOpen(desc)
-        || desc->access == FS_ACCESS_READ)
+    if (source == nullptr || itemSize == 0 || itemCount == 0 || !descIsOpen(desc) || desc->access == FS_ACCESS_READ)
         return 0;
     if (desc->read) {
         desc->position = 0;
@@ -322,8 +316,9 @@ int FS_FusionFSH(FS_DESC* desc)
         const auto next = std::next(it);
         if (next == chain.end())
             break;
-        const bool contiguous = it->state == next->state && it->address + it->length == next->address
-            && (it->state == FS_EXTENT_BUFFERED || FS_BlockOf(it->address) == FS_BlockOf(next->address));
+        const bool contiguous =
+            it->state == next->state && it->address + it->length == next->address &&
+            (it->state == FS_EXTENT_BUFFERED || FS_BlockOf(it->address) == FS_BlockOf(next->address));
         if (contiguous) {
             it->length += next->length;
             chain.erase(next);

@@ -27,8 +27,8 @@ bool moveExtent(FS_EXTENT& extent)
     FsState& s = FS_State();
     for (uint32_t done = 0; done < extent.length;) {
         const uint32_t chunk = std::min(extent.length - done, FS_BUFFER_SIZE);
-        if (FS_FlashRead(extent.address + done, chunk, s.copyBuffer.data()) != chunk
-            || FS_FlashWrite(s.writePointer + done, chunk, s.copyBuffer.data()) != chunk)
+        if (FS_FlashRead(extent.address + done, chunk, s.copyBuffer.data()) != chunk ||
+            FS_FlashWrite(s.writePointer + done, chunk, s.copyBuffer.data()) != chunk)
             return false;
         done += chunk;
     }

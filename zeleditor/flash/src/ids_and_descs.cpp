@@ -20,8 +20,8 @@ namespace flash::detail {
 bool descIsOpen(const FS_DESC* desc)
 {
     const auto& descs = FS_State().descs;
-    return desc != nullptr
-        && std::any_of(descs.begin(), descs.end(), [desc](const auto& d) { return d.get() == desc; });
+    return desc != nullptr &&
+           std::any_of(descs.begin(), descs.end(), [desc](const auto& d) { return d.get() == desc; });
 }
 
 void dropBufferedExtents(FS_DESC* desc)

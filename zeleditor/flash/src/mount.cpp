@@ -70,8 +70,7 @@ bool recordFitsGeometry(const flash::ControlRecord& record)
                 used.push_back(extent);
         }
     }
-    std::sort(used.begin(), used.end(),
-              [](const auto& a, const auto& b) { return a.address < b.address; });
+    std::sort(used.begin(), used.end(), [](const auto& a, const auto& b) { return a.address < b.address; });
     for (size_t i = 1; i < used.size(); ++i)
         if (used[i - 1].address + used[i - 1].length > used[i].address)
             return false;
@@ -86,9 +85,9 @@ void eraseBeforeNextRecordIfTailDirty()
     const uint32_t base = FS_BlockAddress(s.ctrlBlock);
     for (uint32_t at = s.ctrlWriteOffset; at < FS_BLOCK_SIZE;) {
         const uint32_t chunk = std::min(FS_BLOCK_SIZE - at, FS_BUFFER_SIZE);
-        const bool erased = FS_FlashRead(base + at, chunk, s.crcBuffer.data()) == chunk
-            && std::all_of(s.crcBuffer.begin(), s.crcBuffer.begin() + chunk,
-                           [](uint8_t b) { return b == 0xFF; });
+        const bool erased =
+            FS_FlashRead(base + at, chunk, s.crcBuffer.data()) == chunk &&
+            std::all_of(s.crcBuffer.begin(), s.crcBuffer.begin() + chunk, [](uint8_t b) { return b == 0xFF; });
         if (!erased) {
             s.ctrlWriteOffset = FS_BLOCK_SIZE;
             return;
@@ -102,8 +101,8 @@ void eraseBeforeNextRecordIfTailDirty()
 int FS_Init(const FS_INIT_PARAM* param)
 {
     traceEntry(__func__);
-    if (param == nullptr || param->blocksToCtrl == 0 || param->managedBlocks < 3
-        || param->firstBlock + param->blocksToCtrl + param->managedBlocks >= kMaxBlockSum)
+    if (param == nullptr || param->blocksToCtrl == 0 || param->managedBlocks < 3 ||
+        param->firstBlock + param->blocksToCtrl + param->managedBlocks >= kMaxBlockSum)
         return FS_ERR_PARAM;
     // A second mount would load every file twice; an image is needed to mount.
     if (flash::detail::isMounted() || FS_State().device == nullptr)

@@ -17,8 +17,19 @@
 namespace interchange {
 namespace {
 
-enum Column : size_t { kType, kName, kFrequency, kSymbolRate, kPolarisation, kSid, kVid, kAid, kFlag, kSatellite,
-                       kColumnCount };
+enum Column : size_t {
+    kType,
+    kName,
+    kFrequency,
+    kSymbolRate,
+    kPolarisation,
+    kSid,
+    kVid,
+    kAid,
+    kFlag,
+    kSatellite,
+    kColumnCount
+};
 
 // Header names, compared without case, blanks and underscores.
 struct ColumnName {
@@ -26,16 +37,28 @@ struct ColumnName {
     Column column;
 };
 constexpr ColumnName kColumnNames[] = {
-    {"type", kType},          {"kind", kType},          {"name", kName},
-    {"servicename", kName},   {"frequency", kFrequency}, {"freq", kFrequency},
-    {"symbolrate", kSymbolRate}, {"sr", kSymbolRate},   {"polarisation", kPolarisation},
-    {"polarization", kPolarisation}, {"polar", kPolarisation}, {"pol", kPolarisation},
-    {"sid", kSid},            {"serviceid", kSid},      {"vid", kVid},
-    {"aid", kAid},            {"flag", kFlag},          {"satellite", kSatellite},
+    {"type", kType},
+    {"kind", kType},
+    {"name", kName},
+    {"servicename", kName},
+    {"frequency", kFrequency},
+    {"freq", kFrequency},
+    {"symbolrate", kSymbolRate},
+    {"sr", kSymbolRate},
+    {"polarisation", kPolarisation},
+    {"polarization", kPolarisation},
+    {"polar", kPolarisation},
+    {"pol", kPolarisation},
+    {"sid", kSid},
+    {"serviceid", kSid},
+    {"vid", kVid},
+    {"aid", kAid},
+    {"flag", kFlag},
+    {"satellite", kSatellite},
     {"sat", kSatellite},
 };
 constexpr const char* kShownNames[kColumnCount] = {"Type", "Name", "Frequency", "Symbol Rate", "Polarisation",
-                                                   "SID", "VID", "AID", "Flag", "Satellite"};
+                                                   "SID",  "VID",  "AID",       "Flag",        "Satellite"};
 constexpr std::array<Column, 6> kRequired = {kName, kFrequency, kPolarisation, kSid, kVid, kAid};
 
 // Where each column stands in a row; none for a column the file leaves out.
@@ -129,7 +152,7 @@ std::optional<Layout> headerLayout(const csv::Line& line, std::vector<CsvProblem
 struct Row {
     size_t line = 0;
     std::optional<bool> radio; // from the type column
-    std::string name;          // Latin-1
+    std::string name; // Latin-1
     int32_t frequency = 0;
     std::optional<int32_t> symbolRate;
     bool horizontal = false;
@@ -142,10 +165,7 @@ struct Row {
 
 class RowReader {
 public:
-    RowReader(const csv::Line& line, const Layout& layout, bool utf8)
-        : m_line(line), m_layout(layout), m_utf8(utf8)
-    {
-    }
+    RowReader(const csv::Line& line, const Layout& layout, bool utf8) : m_line(line), m_layout(layout), m_utf8(utf8) {}
 
     // The row, or the reason it cannot be read.
     std::optional<Row> read(std::string& why) const
@@ -157,9 +177,8 @@ public:
         }
         Row row;
         row.line = m_line.number;
-        if (!text(kName, row.name, why) || !number(kFrequency, row.frequency, why) ||
-            !number16(kSid, row.sid, why) || !number16(kVid, row.vid, why) || !number16(kAid, row.aid, why) ||
-            !polarisation(row.horizontal, why))
+        if (!text(kName, row.name, why) || !number(kFrequency, row.frequency, why) || !number16(kSid, row.sid, why) ||
+            !number16(kVid, row.vid, why) || !number16(kAid, row.aid, why) || !polarisation(row.horizontal, why))
             return std::nullopt;
         if (m_layout.at[kSymbolRate] && !number(kSymbolRate, row.symbolRate.emplace(), why))
             return std::nullopt;
@@ -320,7 +339,8 @@ TpRecord* placeRow(const Row& row, std::string& why)
     if (found.size() == 1)
         return found.front().first;
     if (found.empty()) {
-        why = "no " + tpText(row) + (row.satellite ? " on " + quoted(*row.satellite) : std::string(" on any satellite"));
+        why =
+            "no " + tpText(row) + (row.satellite ? " on " + quoted(*row.satellite) : std::string(" on any satellite"));
         return nullptr;
     }
     why = tpText(row) + " is on " + std::to_string(found.size()) + " satellites";
@@ -371,8 +391,8 @@ std::vector<Placed> placeRows(std::string_view text, std::vector<CsvProblem>& pr
             continue;
         }
         if (placed.size() == size_t(kServiceTableSize)) {
-            problems.push_back({line.number, "more than the " + std::to_string(kServiceTableSize) +
-                                                 " services the table holds"});
+            problems.push_back(
+                {line.number, "more than the " + std::to_string(kServiceTableSize) + " services the table holds"});
             continue;
         }
         placed.push_back({*row, tp});

@@ -9,10 +9,10 @@
 #include <optional>
 #include <vector>
 
-#include "interchange/import_error.h"
-#include "latin1_text.h"
 #include "db/database.h"
 #include "db/field_names.h"
+#include "interchange/import_error.h"
+#include "latin1_text.h"
 
 namespace interchange {
 
@@ -74,7 +74,7 @@ Json satToJson(const SatRecord& sat)
                        {kPolarisationName, db::polarisationName(tp->polarisation())},
                        {"symbol_rate", tp->symbol_rate()},
                        {"raw", rawOf(*tp)}});
-    Json json = {{"name", latin1ToUtf8(sat.name())}, {"sat_id", sat.sat_id()},   {"lnb_low", sat.lnb_low()},
+    Json json = {{"name", latin1ToUtf8(sat.name())}, {"sat_id", sat.sat_id()},     {"lnb_low", sat.lnb_low()},
                  {"lnb_type", sat.lnb_type()},       {"lnb_high", sat.lnb_high()}, {"position", sat.position()},
                  {"switch", sat.switch_word()}};
     if (const auto position = db::positionName(sat.position()))
@@ -159,9 +159,9 @@ public:
         const bool integral = value->is_number_integer();
         const auto min = std::numeric_limits<T>::min();
         const auto max = std::numeric_limits<T>::max();
-        if (!integral || (value->is_number_unsigned() ? value->get<uint64_t>() > uint64_t(max)
-                                                      : value->get<int64_t>() < int64_t(min) ||
-                                                            value->get<int64_t>() > int64_t(max)))
+        if (!integral || (value->is_number_unsigned()
+                              ? value->get<uint64_t>() > uint64_t(max)
+                              : value->get<int64_t>() < int64_t(min) || value->get<int64_t>() > int64_t(max)))
             fail("\"" + std::string(key) + "\" must be an integer from " + std::to_string(min) + " to " +
                  std::to_string(max));
         set(T(value->get<int64_t>()));
@@ -181,8 +181,7 @@ public:
         if (latin1 == get())
             return;
         if (latin1.size() > maxLength)
-            fail("name \"" + value->get<std::string>() + "\" is longer than " + std::to_string(maxLength) +
-                 " bytes");
+            fail("name \"" + value->get<std::string>() + "\" is longer than " + std::to_string(maxLength) + " bytes");
         if (latin1.find('\0') != std::string::npos)
             fail("\"name\" holds a NUL character");
         set(latin1);
@@ -216,8 +215,7 @@ private:
     // Names that store the same value mean the same ("19.20E" and "19.2E").
     template <typename Record>
     static bool sameMeaning(const Record& record, const std::string& name,
-                            const std::function<bool(Record&, const std::string&)>& store,
-                            const std::string& current)
+                            const std::function<bool(Record&, const std::string&)>& store, const std::string& current)
     {
         Record fromName = record;
         Record fromCurrent = record;
@@ -292,7 +290,8 @@ SatRecord* satFromJson(const Json& object, const std::string& where)
                   "lnb_type_name", "tone_22khz", "v12", "lnb_power", "diseqc", "raw", "tps"});
     auto sat = std::unique_ptr<SatRecord>(DB_NewSat());
     in.raw(*sat);
-    in.name(SatRecord::kNameSize - 1, [&] { return sat->name(); }, [&](const std::string& n) { sat->set_name(n); });
+    in.name(
+        SatRecord::kNameSize - 1, [&] { return sat->name(); }, [&](const std::string& n) { sat->set_name(n); });
     in.number<int16_t>("sat_id", [&](int16_t v) { sat->set_sat_id(v); });
     in.number<int16_t>("lnb_low", [&](int16_t v) { sat->set_lnb_low(v); });
     in.number<int16_t>("lnb_type", [&](int16_t v) { sat->set_lnb_type(v); });
@@ -309,8 +308,9 @@ ServRecord* servFromJson(const Json& object, const std::string& where)
     in.allowOnly({"name", "vid", "aid", "pcr", "sid", "pmt", "sat_id", "tp_id", "flag", "attr", "raw"});
     auto serv = std::unique_ptr<ServRecord>(DB_NewServ());
     in.raw(*serv);
-    in.name(ServRecord::kNameSize - 1, [&] { return serv->prog_name(); },
-            [&](const std::string& n) { serv->set_prog_name(n); });
+    in.name(
+        ServRecord::kNameSize - 1, [&] { return serv->prog_name(); },
+        [&](const std::string& n) { serv->set_prog_name(n); });
     in.number<int16_t>("vid", [&](int16_t v) { serv->set_vid(v); });
     in.number<int16_t>("aid", [&](int16_t v) { serv->set_aid(v); });
     in.number<int16_t>("pcr", [&](int16_t v) { serv->set_pcr(v); });
@@ -342,7 +342,7 @@ std::vector<std::pair<TpRecord*, const SatRecord*>> readSatellites(const Json& j
         for (const SatRecord* other = dbState().satList; other != sat; other = other->next)
             if (other->sat_id() == sat->sat_id() && sat->firstTp)
                 throw ImportError(where + ": sat_id " + std::to_string(sat->sat_id()) +
-                              " is taken by an earlier satellite, so its TPs would not load");
+                                  " is taken by an earlier satellite, so its TPs would not load");
     }
     return tps;
 }
@@ -352,14 +352,14 @@ void readServices(const Json& json, const std::vector<std::pair<TpRecord*, const
     const Json& services = arrayAt(json, "services");
     if (services.size() > size_t(kServiceTableSize))
         throw ImportError(std::to_string(services.size()) + " services, more than the " +
-                      std::to_string(kServiceTableSize) + " the service table holds");
+                          std::to_string(kServiceTableSize) + " the service table holds");
     for (size_t i = 0; i < services.size(); ++i) {
         const std::string where = "services[" + std::to_string(i) + "]";
         std::unique_ptr<ServRecord> serv(servFromJson(services[i], where));
         const int tpId = serv->tp_id();
         if (tpId < 0 || size_t(tpId) >= tps.size() || tps[size_t(tpId)].second->sat_id() != serv->sat_id())
             throw ImportError(where + ": sat_id " + std::to_string(serv->sat_id()) + " and tp_id " +
-                          std::to_string(tpId) + " name no TP of that satellite");
+                              std::to_string(tpId) + " name no TP of that satellite");
         TpRecord* tp = tps[size_t(tpId)].first;
         if (DB_AddServToTable(serv.get()) != DB_OK)
             throw ImportError(where + ": the service table is full");

@@ -15,10 +15,14 @@ namespace {
 bool isFlag(uint8_t byte)
 {
     switch (byte) {
-    case 'E': case 'N': case 'h': case 'p': case 'r': case 's': case 't':
-        return true;
-    default:
-        return false;
+    case 'E':
+    case 'N':
+    case 'h':
+    case 'p':
+    case 'r':
+    case 's':
+    case 't': return true;
+    default: return false;
     }
 }
 

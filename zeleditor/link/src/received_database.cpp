@@ -46,8 +46,7 @@ void StbReceivedDatabase::take(const uint8_t* packet)
         m_servs.append(serv);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

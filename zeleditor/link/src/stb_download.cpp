@@ -47,9 +47,9 @@ void finishRefused(uint8_t reply, const std::string& packet)
 {
     char byte[8];
     std::snprintf(byte, sizeof byte, "0x%02X", reply);
-    COM_FinishFailed("The box answered " + std::string(byte) + " to " + packet
-                     + ", neither accepting it nor asking for it again: the download stopped."
-                       " The box may hold part of the database; start the download again.");
+    COM_FinishFailed("The box answered " + std::string(byte) + " to " + packet +
+                     ", neither accepting it nor asking for it again: the download stopped."
+                     " The box may hold part of the database; start the download again.");
 }
 
 // Ends the worker for a send that did not go through: -1.
@@ -68,12 +68,12 @@ std::string STB_CheckSendable()
 {
     const ListCounts counts = countLists();
     if (counts.sats > kMaxWireSatellites)
-        return "The box takes at most " + std::to_string(kMaxWireSatellites) + " satellites; this database has "
-            + std::to_string(counts.sats) + ". Nothing was sent.";
+        return "The box takes at most " + std::to_string(kMaxWireSatellites) + " satellites; this database has " +
+               std::to_string(counts.sats) + ". Nothing was sent.";
     if (counts.total() > kMaxWireRecords)
-        return "The box takes at most " + std::to_string(kMaxWireRecords)
-            + " satellites, TPs and services together; this database has " + std::to_string(counts.total())
-            + ". Nothing was sent.";
+        return "The box takes at most " + std::to_string(kMaxWireRecords) +
+               " satellites, TPs and services together; this database has " + std::to_string(counts.total()) +
+               ". Nothing was sent.";
     return {};
 }
 

@@ -18,10 +18,14 @@ constexpr auto kPacketByteGap = std::chrono::milliseconds(1);
 size_t STB_PayloadSize(uint8_t flag)
 {
     switch (flag) {
-    case 't': case 'T': return kCountWireSize;
-    case 's': case 'S': return kSatWireSize;
-    case 'h': case 'H': return kTpWireSize;
-    case 'p': case 'P': return kServWireSize;
+    case 't':
+    case 'T': return kCountWireSize;
+    case 's':
+    case 'S': return kSatWireSize;
+    case 'h':
+    case 'H': return kTpWireSize;
+    case 'p':
+    case 'P': return kServWireSize;
     default: return 0;
     }
 }
@@ -143,8 +147,8 @@ StbReceipt STB_Receive(uint8_t* buffer)
     const uint8_t sum = STB_Checksum(packet, size - 1);
     const bool good = sum == packet[size - 1];
     std::memcpy(buffer, packet, size);
-    COM_Trace("%s sum = %d, 0x%02X ptr is %d--Flag is %c len is 0x%02X )))\n", good ? "OK" : "error",
-              sum, sum, static_cast<int>(size), flag.byte, len.byte);
+    COM_Trace("%s sum = %d, 0x%02X ptr is %d--Flag is %c len is 0x%02X )))\n", good ? "OK" : "error", sum, sum,
+              static_cast<int>(size), flag.byte, len.byte);
     return {good ? Outcome::Packet : Outcome::BadSum, flag.byte};
 }
 

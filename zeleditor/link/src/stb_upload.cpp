@@ -1,13 +1,13 @@
 #include "link/stb_upload.h"
 
 #include "db/database.h"
+#include "db/record_chain.h"
 #include "link/com_port.h"
 #include "link/received_database.h"
-#include "db/record_chain.h"
 #include "link/stb_packet.h"
 #include "link/wire_records.h"
-#include "transfer_start.h"
 #include "platform/trace.h"
+#include "transfer_start.h"
 
 #include <cstring>
 #include <optional>
@@ -56,18 +56,17 @@ std::string checkComplete(const StbReceivedDatabase& received, std::optional<uin
         return "The box ended the upload without announcing how many records it sends."
                " Nothing was changed; start the upload again.";
     if (received.recordCount() != *announced)
-        return "The box ended the upload after " + std::to_string(received.recordCount()) + " of the "
-            + std::to_string(*announced) + " records it announced. Nothing was changed; start the upload again.";
+        return "The box ended the upload after " + std::to_string(received.recordCount()) + " of the " +
+               std::to_string(*announced) + " records it announced. Nothing was changed; start the upload again.";
     if (received.servicesNotKept() > 0)
-        return "The box sent " + std::to_string(kServiceTableSize + received.servicesNotKept())
-            + " services; the editor holds at most " + std::to_string(kServiceTableSize)
-            + ". Nothing was changed.";
+        return "The box sent " + std::to_string(kServiceTableSize + received.servicesNotKept()) +
+               " services; the editor holds at most " + std::to_string(kServiceTableSize) + ". Nothing was changed.";
     // The box sends its records linked; ones that are not came damaged
     // through a checksum that a line error can fool.
     if (const StbUnlinked unlinked = received.unlinkable(); unlinked.tps > 0 || unlinked.servs > 0)
-        return "The box sent " + std::to_string(unlinked.tps) + " TPs and " + std::to_string(unlinked.servs)
-            + " services that belong to no satellite it sent: the records may have been damaged on the line."
-              " Nothing was changed; start the upload again.";
+        return "The box sent " + std::to_string(unlinked.tps) + " TPs and " + std::to_string(unlinked.servs) +
+               " services that belong to no satellite it sent: the records may have been damaged on the line."
+               " Nothing was changed; start the upload again.";
     if (received.satNumberRepeats())
         return "The box sent two satellites with the same number: the records may have been damaged on the line."
                " Nothing was changed; start the upload again.";
@@ -113,12 +112,8 @@ int STB_UploadThread()
             COM_WriteByte(STB_ACCEPT);
             break;
         case StbReceipt::Outcome::BadSum:
-        case StbReceipt::Outcome::Timeout:
-            askAgain();
-            break;
-        case StbReceipt::Outcome::Answer:
-            COM_WriteByte(STB_REJECT);
-            break;
+        case StbReceipt::Outcome::Timeout: askAgain(); break;
+        case StbReceipt::Outcome::Answer: COM_WriteByte(STB_REJECT); break;
         case StbReceipt::Outcome::End: {
             // An end byte can be noise: only the announced count of records ends the upload.
             if (const std::string failure = checkComplete(received, announced); !failure.empty()) {
@@ -135,8 +130,7 @@ int STB_UploadThread()
             COM_Notify(STB_NOTIFY_DONE, 0);
             return -1;
         }
-        case StbReceipt::Outcome::Aborted:
-            break;
+        case StbReceipt::Outcome::Aborted: break;
         }
     }
     received.discard();

@@ -21,8 +21,8 @@ namespace {
 void finishUnanswered()
 {
     const ComState& com = comState();
-    COM_FinishFailed("No answer from the box on " + com.deviceName + " within "
-                     + std::to_string((com.callLimitMs + 999) / 1000) + " s !");
+    COM_FinishFailed("No answer from the box on " + com.deviceName + " within " +
+                     std::to_string((com.callLimitMs + 999) / 1000) + " s !");
 }
 
 } // namespace

@@ -9,8 +9,15 @@ namespace {
 
 namespace sat {
 enum : size_t {
-    kNumber = 0, kLnbCode = 1, kLnbPower = 2, kDiseqc = 4, kTone = 11, kLnbLow = 12, kLnbHigh = 14,
-    kName = 16, kPosition = 35,
+    kNumber = 0,
+    kLnbCode = 1,
+    kLnbPower = 2,
+    kDiseqc = 4,
+    kTone = 11,
+    kLnbLow = 12,
+    kLnbHigh = 14,
+    kName = 16,
+    kPosition = 35,
 };
 }
 namespace tp {
@@ -75,9 +82,9 @@ void STB_DecodeSat(const uint8_t* wire, SatRecord& s)
     // Unsigned like the TP's satellite number, so satellites 128-255 keep their TPs.
     s.set_sat_id(wire[sat::kNumber]);
     s.set_lnb_type(wire[sat::kLnbCode] ? SatRecord::kLnbSingle : SatRecord::kLnbUniversal);
-    const uint32_t switches = (uint32_t(wire[sat::kLnbPower] & 3) << SatRecord::kLnbPowerShift)
-        | (uint32_t(wire[sat::kDiseqc] & 7) << SatRecord::kDiseqcShift)
-        | (wire[sat::kTone] & SatRecord::kToneMask);
+    const uint32_t switches = (uint32_t(wire[sat::kLnbPower] & 3) << SatRecord::kLnbPowerShift) |
+                              (uint32_t(wire[sat::kDiseqc] & 7) << SatRecord::kDiseqcShift) |
+                              (wire[sat::kTone] & SatRecord::kToneMask);
     s.set_switch_word(switches);
     s.set_lnb_low(db::loadI16(wire + sat::kLnbLow));
     s.set_lnb_high(db::loadI16(wire + sat::kLnbHigh));

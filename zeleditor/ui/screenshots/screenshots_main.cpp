@@ -9,9 +9,9 @@
 #include "ui/editor_views.h"
 #include "ui/main_frame.h"
 #include "ui/tp_dlg.h"
+#include "ui/zel_editor_app.h"
 #include "ui/zel_sat_view.h"
 #include "ui/zel_serv_view.h"
-#include "ui/zel_editor_app.h"
 
 #include "link_dialog/stb_transfer_dlg.h"
 
@@ -195,11 +195,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "cannot load %s\n", qPrintable(args[0]));
         return 1;
     }
-    if (!save(frame, out.filePath("main-window.png"))
-        || !saveOpenMenu(frame, 0, ui::kCmdFileSaveAs, out.filePath("file-menu.png"))
-        || !saveOpenMenu(frame, 3, ui::kCmdViewStatusBar, out.filePath("view-menu.png"))
-        || !saveSatelliteView(frame, out) || !saveCompareWindow(frame, out) || !saveServiceView(frame, out)
-        || !saveServiceFilter(frame, out))
+    if (!save(frame, out.filePath("main-window.png")) ||
+        !saveOpenMenu(frame, 0, ui::kCmdFileSaveAs, out.filePath("file-menu.png")) ||
+        !saveOpenMenu(frame, 3, ui::kCmdViewStatusBar, out.filePath("view-menu.png")) ||
+        !saveSatelliteView(frame, out) || !saveCompareWindow(frame, out) || !saveServiceView(frame, out) ||
+        !saveServiceFilter(frame, out))
         return 1;
 
     CStbTransferDlg dialog(frame.portSettings(), CStbTransferDlg::kUpload, &frame);

@@ -34,9 +34,9 @@ Hls toHls(Rgb colour)
 
     const double range = high - low;
     const double saturation = lightness <= 0.5 ? range / (high + low) : range / (2 - high - low);
-    double sector = high == red ? (green - blue) / range
-                  : high == green ? 2 + (blue - red) / range
-                                  : 4 + (red - green) / range;
+    double sector = high == red     ? (green - blue) / range
+                    : high == green ? 2 + (blue - red) / range
+                                    : 4 + (red - green) / range;
     if (sector < 0)
         sector += 6;
     return {toScale(sector / 6), toScale(lightness), toScale(saturation)};
@@ -68,8 +68,8 @@ Rgb toRgb(Hls hls)
     const double lightness = hls.lightness / double(kTop);
     const double saturation = hls.saturation / double(kTop);
     const double turn = hls.hue / double(kTop);
-    const double high = lightness < 0.5 ? lightness * (1 + saturation)
-                                        : lightness + saturation - lightness * saturation;
+    const double high =
+        lightness < 0.5 ? lightness * (1 + saturation) : lightness + saturation - lightness * saturation;
     const double low = 2 * lightness - high;
     return {toChannel(hueChannel(low, high, turn + 1.0 / 3)), toChannel(hueChannel(low, high, turn)),
             toChannel(hueChannel(low, high, turn - 1.0 / 3))};
@@ -194,9 +194,9 @@ ItemColours MenuItemColours(const SystemColours& system, ItemState state)
     colours.separator = ShadeColor(system.buttonFace, -18, 0);
     colours.text = state.disabled ? colours.separator : system.menuText;
     colours.checkFrame = system.highlight;
-    colours.checkFill = state.disabled ? disabledFill
-                      : state.selected ? ShadeColor(system.highlight, 50, -50)
-                                       : selectedFill;
+    colours.checkFill = state.disabled   ? disabledFill
+                        : state.selected ? ShadeColor(system.highlight, 50, -50)
+                                         : selectedFill;
     return colours;
 }
 

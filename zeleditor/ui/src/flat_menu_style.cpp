@@ -58,8 +58,7 @@ QString shownText(const QAction& action, const QMenu& menu)
 {
     QString text = action.text();
     const bool dropDown = menu.testAttribute(Qt::WA_X11NetWmWindowTypeDropDownMenu);
-    if (!text.contains(u'\t') && !action.shortcut().isEmpty()
-        && (dropDown || action.isShortcutVisibleInContextMenu()))
+    if (!text.contains(u'\t') && !action.shortcut().isEmpty() && (dropDown || action.isShortcutVisibleInContextMenu()))
         text += u'\t' + action.shortcut().toString(QKeySequence::NativeText);
     return text;
 }
@@ -70,10 +69,8 @@ bool drawnHere(const QStyleOptionMenuItem& item)
     case QStyleOptionMenuItem::Normal:
     case QStyleOptionMenuItem::DefaultItem:
     case QStyleOptionMenuItem::Separator:
-    case QStyleOptionMenuItem::SubMenu:
-        return true;
-    default:
-        return false;
+    case QStyleOptionMenuItem::SubMenu: return true;
+    default: return false;
     }
 }
 
@@ -221,8 +218,7 @@ void MenuDrawItem(QPainter& painter, const QStyleOptionMenuItem& item)
                          toQString(text.label));
         if (!text.accelerator.empty())
             painter.drawText(rect.adjusted(0, 0, -menu::kAcceleratorRightInset, 0),
-                             Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                             toQString(text.accelerator));
+                             Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, toQString(text.accelerator));
         if (state.checked)
             drawCheckBox(painter, rect, colours);
         if (item.menuItemType == QStyleOptionMenuItem::SubMenu)
@@ -245,12 +241,9 @@ int FlatMenuStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, c
 {
     switch (metric) {
     case PM_MenuHMargin:
-    case PM_MenuVMargin:
-        return 0;
-    case PM_MenuPanelWidth:
-        return 1;
-    default:
-        return QProxyStyle::pixelMetric(metric, option, widget);
+    case PM_MenuVMargin: return 0;
+    case PM_MenuPanelWidth: return 1;
+    default: return QProxyStyle::pixelMetric(metric, option, widget);
     }
 }
 

@@ -32,8 +32,8 @@ Serial ports:
 
 int main(int argc, char* argv[])
 {
-    if (const auto status = platform::answerInfoOption({argv, std::size_t(argc)}, kHelp,
-                                                       "zeleditor " ZEL_VERSION, std::cout))
+    if (const auto status =
+            platform::answerInfoOption({argv, std::size_t(argc)}, kHelp, "zeleditor " ZEL_VERSION, std::cout))
         return *status;
     QApplication qtApp(argc, argv);
     platform::initTraceFromEnv("ZEL_TRACE");

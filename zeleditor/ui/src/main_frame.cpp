@@ -77,11 +77,8 @@ void showError(QWidget* parent, const QString& text)
 } // namespace
 
 CMainFrame::CMainFrame(const QString& iniPath, QWidget* parent)
-    : QMainWindow(parent),
-      m_doc(std::make_unique<CZelEditorDoc>()),
-      m_recentFiles(std::make_unique<RecentFiles>()),
-      m_history(new EditHistory(this)),
-      m_portSettings(iniPath)
+    : QMainWindow(parent), m_doc(std::make_unique<CZelEditorDoc>()), m_recentFiles(std::make_unique<RecentFiles>()),
+      m_history(new EditHistory(this)), m_portSettings(iniPath)
 {
     MessageBoxes::setCaption(kAppTitle);
     dbState().favGroups = {};
@@ -165,9 +162,8 @@ void CMainFrame::createActions()
     addCommand(kCmdAbout, tr("&About korEditor..."), &CMainFrame::onAbout);
 
     const std::pair<int, const char*> iconTexts[] = {
-        {kCmdFileOpen, "Open"}, {kCmdFileSave, "Save"}, {kCmdUpload, "Upload"},
-        {kCmdDownload, "Download"}, {kCmdViewSatellite, "Satellite"}, {kCmdViewTv, "TV"},
-        {kCmdViewRadio, "Radio"}, {kCmdAbout, "About"},
+        {kCmdFileOpen, "Open"},           {kCmdFileSave, "Save"}, {kCmdUpload, "Upload"},   {kCmdDownload, "Download"},
+        {kCmdViewSatellite, "Satellite"}, {kCmdViewTv, "TV"},     {kCmdViewRadio, "Radio"}, {kCmdAbout, "About"},
     };
     for (const auto& [id, label] : iconTexts) {
         m_actions[id]->setIconText(QString::fromLatin1(label));
@@ -178,8 +174,8 @@ void CMainFrame::createActions()
 void CMainFrame::createMenus()
 {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    for (int id : {kCmdFileOpen, kCmdFileSave, kCmdFileSaveAs, kCmdFileClose, kCmdFileImport, kCmdFileExport,
-                   kCmdFileCompare})
+    for (int id :
+         {kCmdFileOpen, kCmdFileSave, kCmdFileSaveAs, kCmdFileClose, kCmdFileImport, kCmdFileExport, kCmdFileCompare})
         file->addAction(m_actions[id]);
     m_recentSeparator = file->addSeparator();
     for (QAction* recent : m_recentActions)
@@ -213,8 +209,8 @@ void CMainFrame::createToolBar()
     m_toolBar->setIconSize(QSize(24, 24));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
-    for (int id : {kCmdFileOpen, kCmdFileSave, kCmdUpload, kCmdDownload, kCmdViewSatellite,
-                   kCmdViewTv, kCmdViewRadio, kCmdAbout})
+    for (int id : {kCmdFileOpen, kCmdFileSave, kCmdUpload, kCmdDownload, kCmdViewSatellite, kCmdViewTv, kCmdViewRadio,
+                   kCmdAbout})
         m_toolBar->addAction(m_actions[id]);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
 
@@ -232,8 +228,8 @@ void CMainFrame::createStatusBar()
     m_totalsPane->setMinimumWidth(kTotalsPaneWidth);
     statusBar()->addPermanentWidget(m_totalsPane);
 
-    QAction* toggle = addCommand(kCmdViewStatusBar, tr("&Status Bar"),
-                                 [this](bool shown) { statusBar()->setVisible(shown); });
+    QAction* toggle =
+        addCommand(kCmdViewStatusBar, tr("&Status Bar"), [this](bool shown) { statusBar()->setVisible(shown); });
     toggle->setCheckable(true);
     toggle->setChecked(true);
     m_viewMenu->addAction(toggle);
@@ -258,8 +254,8 @@ void CMainFrame::refreshTotals()
 void CMainFrame::updateCommandUi()
 {
     const bool loaded = !m_documentName.isEmpty();
-    for (int id : {kCmdViewSatellite, kCmdViewTv, kCmdViewRadio, kCmdDownload, kCmdFileSave,
-                   kCmdFileSaveAs, kCmdFileClose, kCmdFileImport, kCmdFileExport, kCmdFileCompare})
+    for (int id : {kCmdViewSatellite, kCmdViewTv, kCmdViewRadio, kCmdDownload, kCmdFileSave, kCmdFileSaveAs,
+                   kCmdFileClose, kCmdFileImport, kCmdFileExport, kCmdFileCompare})
         m_actions[id]->setEnabled(loaded);
     refreshTotals();
 }
@@ -333,7 +329,6 @@ QString CMainFrame::documentFileName(const QString& suffix) const
     const QFileInfo file(nameOf(m_documentPath));
     return suffix.isEmpty() ? file.fileName() : file.completeBaseName() + '.' + suffix;
 }
-
 
 // ---- views
 
@@ -411,7 +406,8 @@ void CMainFrame::onFileOpen()
     // Changes the user wanted saved are kept unless that save went through.
     if (isModified() && onFileClose() != kClosed)
         return;
-    const QString path = FileDialogs::instance().openFileName(this, tr("Load sateliite file"), folder, kSatelliteFilter);
+    const QString path =
+        FileDialogs::instance().openFileName(this, tr("Load sateliite file"), folder, kSatelliteFilter);
     if (!path.isEmpty())
         openFile(path);
 }
@@ -582,8 +578,8 @@ void CMainFrame::onFileExport()
 void CMainFrame::onFileImport()
 {
     QString type;
-    const QString path =
-        FileDialogs::instance().openFileName(this, tr("Import other type files"), documentFolder(), kImportFilter, &type);
+    const QString path = FileDialogs::instance().openFileName(this, tr("Import other type files"), documentFolder(),
+                                                              kImportFilter, &type);
     if (path.isEmpty())
         return;
     std::string error;

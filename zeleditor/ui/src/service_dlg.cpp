@@ -18,8 +18,7 @@ using platform::qt::MessageBoxes;
 CServiceDlg::CServiceDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::ServiceDlg>())
 {
     m_ui->setupUi(this);
-    m_ui->indexEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+    m_ui->indexEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
     ui::connectOkCancel(*this, *m_ui->buttonBox);
     connect(m_ui->indexEdit, &QLineEdit::textChanged, this, &CServiceDlg::onIndexEdited);
 }
@@ -58,7 +57,8 @@ std::optional<int> CServiceDlg::indexFieldValue() const
     if (ok)
         return value;
     // Digits too many for a number are certainly above the row count.
-    const bool allDigits = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    const bool allDigits =
+        !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
     return allDigits ? std::optional<int>(INT_MAX) : std::nullopt;
 }
 

@@ -167,7 +167,8 @@ void CZelSatView::connectControls()
 
     for (Lnb which : {Lnb::Low, Lnb::High}) {
         QComboBox* box = lnbCombo(which);
-        connect(box, &QComboBox::editTextChanged, this, [this, which](const QString& text) { onLnbTextChanged(which, text); });
+        connect(box, &QComboBox::editTextChanged, this,
+                [this, which](const QString& text) { onLnbTextChanged(which, text); });
         connect(box, &QComboBox::activated, this, [this, which](int index) { onLnbChosen(which, index); });
     }
     connect(m_ui->lnbTypeCombo_1021, &QComboBox::activated, this, &CZelSatView::onLnbTypeChosen);
@@ -552,8 +553,7 @@ void CZelSatView::onAddTp()
     dialog.m_bAdd = 1;
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const edit::EditResult result =
-        edit::addTp(sat, {dialog.m_nFrequency, dialog.m_nSymbolRate, dialog.m_nPolarity});
+    const edit::EditResult result = edit::addTp(sat, {dialog.m_nFrequency, dialog.m_nSymbolRate, dialog.m_nPolarity});
     if (result.refusedFor(Refusal::DuplicateTp)) {
         MessageBoxes::show(this, QStringLiteral("TP duplicate, please re-input!"));
         return;

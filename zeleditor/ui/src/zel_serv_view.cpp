@@ -84,9 +84,7 @@ bool matches(const ServRecord& serv, const Query& query, ServiceKind kind)
 } // namespace
 
 CZelServView::CZelServView(CMainFrame& frame, QWidget* parent)
-    : QWidget(parent),
-      m_frame(frame),
-      m_ui(std::make_unique<Ui::ZelServView>()),
+    : QWidget(parent), m_frame(frame), m_ui(std::make_unique<Ui::ZelServView>()),
       m_kind(frame.serviceViewMode() == ui::kServiceModeRadio ? ServiceKind::Radio : ServiceKind::Tv)
 {
     m_ui->setupUi(this);
@@ -319,10 +317,11 @@ void CZelServView::showService()
         sel.sat = sat;
         sel.tp = tp;
         m_ui->satLine_1060->setText(QStringLiteral("Satellite:  %1").arg(ui::fromRecordText(sat->name())));
-        m_ui->tpLine_1061->setText(QStringLiteral("TP:  %1, %2, %3")
-                                       .arg(tp->frequency())
-                                       .arg(tp->symbol_rate())
-                                       .arg(tp->polarisation() ? QStringLiteral("Horizontal") : QStringLiteral("Vertical")));
+        m_ui->tpLine_1061->setText(
+            QStringLiteral("TP:  %1, %2, %3")
+                .arg(tp->frequency())
+                .arg(tp->symbol_rate())
+                .arg(tp->polarisation() ? QStringLiteral("Horizontal") : QStringLiteral("Vertical")));
     }
     m_ui->casCheck_1062->setChecked(edit::serviceFlag(sel.serv, ServiceFlag::Cas));
     m_ui->lockCheck_1063->setChecked(edit::serviceFlag(sel.serv, ServiceFlag::Lock));
@@ -335,16 +334,11 @@ void CZelServView::showService()
 QLineEdit* CZelServView::numberEdit(ServiceNumber which) const
 {
     switch (which) {
-    case ServiceNumber::Sid:
-        return m_ui->sidEdit_1055;
-    case ServiceNumber::Pmt:
-        return m_ui->pmtEdit_1056;
-    case ServiceNumber::Pcr:
-        return m_ui->pcrEdit_1057;
-    case ServiceNumber::Aid:
-        return m_ui->aidEdit_1058;
-    case ServiceNumber::Vid:
-        break;
+    case ServiceNumber::Sid: return m_ui->sidEdit_1055;
+    case ServiceNumber::Pmt: return m_ui->pmtEdit_1056;
+    case ServiceNumber::Pcr: return m_ui->pcrEdit_1057;
+    case ServiceNumber::Aid: return m_ui->aidEdit_1058;
+    case ServiceNumber::Vid: break;
     }
     return m_ui->vidEdit_1059;
 }
@@ -392,8 +386,7 @@ void CZelServView::noteEdit(const edit::EditResult& result, const QString& text)
 int CZelServView::rowOf(const ServRecord* serv) const
 {
     int row = 0;
-    for (const ServRecord* listed :
-         std::span(dbState().servTable.data(), static_cast<size_t>(dbState().servCount))) {
+    for (const ServRecord* listed : std::span(dbState().servTable.data(), static_cast<size_t>(dbState().servCount))) {
         if (!edit::isOfKind(listed, m_kind))
             continue;
         if (listed == serv)
@@ -586,8 +579,7 @@ bool CZelServView::eventFilter(QObject* watched, QEvent* event)
         takeDrop(static_cast<QDropEvent*>(event));
         return true;
     }
-    const bool escape =
-        event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    const bool escape = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
     if (escape && (watched == m_ui->filterEdit || watched == m_ui->servList_1052) &&
         !m_ui->filterEdit->text().isEmpty()) {
         m_ui->filterEdit->clear();

@@ -62,7 +62,7 @@ struct UpdateJobContext {
     std::atomic<int32_t> resultCode{result::Success};
     std::atomic<uint32_t> imageSize{0};
     std::atomic<int32_t> bytesRemaining{0}; // image bytes not yet cut into blocks
-    std::atomic<uint32_t> bytesSent{0};     // image bytes in built blocks, fill not counted
+    std::atomic<uint32_t> bytesSent{0}; // image bytes in built blocks, fill not counted
     std::atomic<uint32_t> transferStartTick{0}; // when the target asked for 1024-byte blocks
     std::atomic<uint32_t> transferEndTick{0};
 
@@ -74,11 +74,11 @@ struct UpdateJobContext {
 
     // Hooks, set up by the program (or a test) before the first job.
     // prompt: the worker's message boxes; blocks the worker until answered.
-    platform::Prompt* prompt;           // a platform::StderrPrompt unless replaced
-    Notice* notice;                     // a StderrNotice unless replaced
+    platform::Prompt* prompt; // a platform::StderrPrompt unless replaced
+    Notice* notice; // a StderrNotice unless replaced
     uint32_t completionQuietMs = kCompletionQuietMs;
     platform::Clock* clock = &platform::SystemClock::instance();
-    std::unique_ptr<TargetPort> port;   // nullptr: a SerialTargetPort is made on open
+    std::unique_ptr<TargetPort> port; // nullptr: a SerialTargetPort is made on open
 
     // Worker only.
     std::vector<uint8_t> imageData;

@@ -23,7 +23,7 @@ inline constexpr uint8_t AskCrc = 0x43; // 'C'
 // The two forms of a transfer, fixed by the target's first answer.
 enum class BlockForm {
     Checksum128, // SOH, 128 data bytes, additive checksum: 132 bytes
-    Crc1024,     // STX, 1024 data bytes, CRC-16 high byte first: 1029 bytes
+    Crc1024, // STX, 1024 data bytes, CRC-16 high byte first: 1029 bytes
 };
 
 inline constexpr size_t kMaxBlockSize = 1029;

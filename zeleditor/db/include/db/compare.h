@@ -34,7 +34,7 @@ std::optional<DatabaseCopy> copyAttachedImage();
 struct Difference {
     enum Kind : char { kAdded = '+', kRemoved = '-', kChanged = '~' };
     Kind kind;
-    std::string item;   // `satellite "Astra"`, `TP 11494 H on "Astra"`, `service "ARD" (SID 28106) on ...`
+    std::string item; // `satellite "Astra"`, `TP 11494 H on "Astra"`, `service "ARD" (SID 28106) on ...`
     std::string detail; // what changed, or what an added or removed item holds; may be empty
 };
 

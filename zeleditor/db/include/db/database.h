@@ -14,11 +14,11 @@ constexpr int kFavGroupCount = 6;
 // DB_ result codes: 0 or a count on success, negative on failure.
 enum DbResult : int {
     DB_OK = 0,
-    DB_ERR_IMAGE = -1,        // no image buffer, or the mount failed
-    DB_ERR_FILE = -2,         // a database file is missing or cannot be opened
-    DB_ERR_COUNT = -3,        // a record count cannot be read or is out of range
-    DB_ERR_SHORT = -4,        // a record or a write came up short (a full flash too)
-    DB_ERR_TABLE_FULL = -5,   // the service table holds kServiceTableSize entries already
+    DB_ERR_IMAGE = -1, // no image buffer, or the mount failed
+    DB_ERR_FILE = -2, // a database file is missing or cannot be opened
+    DB_ERR_COUNT = -3, // a record count cannot be read or is out of range
+    DB_ERR_SHORT = -4, // a record or a write came up short (a full flash too)
+    DB_ERR_TABLE_FULL = -5, // the service table holds kServiceTableSize entries already
 };
 
 // What the last load of an image could not bring into the lists: records of

@@ -5,13 +5,22 @@
 // little-endian whatever the host is.
 namespace db {
 
-inline uint16_t loadU16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
-inline int16_t loadI16(const uint8_t* p) { return int16_t(loadU16(p)); }
+inline uint16_t loadU16(const uint8_t* p)
+{
+    return uint16_t(p[0] | (p[1] << 8));
+}
+inline int16_t loadI16(const uint8_t* p)
+{
+    return int16_t(loadU16(p));
+}
 inline uint32_t loadU32(const uint8_t* p)
 {
     return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
 }
-inline int32_t loadI32(const uint8_t* p) { return int32_t(loadU32(p)); }
+inline int32_t loadI32(const uint8_t* p)
+{
+    return int32_t(loadU32(p));
+}
 
 inline void storeU16(uint8_t* p, uint16_t v)
 {

@@ -32,8 +32,14 @@ struct SatRecord {
     static constexpr size_t kStoredSize = 52;
     static constexpr size_t kNameSize = 14; // 13 characters and the NUL
     enum Offset : size_t {
-        kName = 0, kSatId = 14, kLnbLow = 16, kLnbType = 18, kLnbHigh = 20,
-        kPosition = 22, kSwitch = 24, kReserved = 28,
+        kName = 0,
+        kSatId = 14,
+        kLnbLow = 16,
+        kLnbType = 18,
+        kLnbHigh = 20,
+        kPosition = 22,
+        kSwitch = 24,
+        kReserved = 28,
     };
     // LNB types and switch-word fields.
     enum : int16_t { kLnbUniversal = 0, kLnbSingle = 1 };
@@ -69,7 +75,12 @@ struct SatRecord {
 struct TpRecord {
     static constexpr size_t kStoredSize = 20;
     enum Offset : size_t {
-        kSatId = 0, kPadding = 2, kFrequency = 4, kPolarisation = 8, kSymbolRate = 12, kReserved = 16,
+        kSatId = 0,
+        kPadding = 2,
+        kFrequency = 4,
+        kPolarisation = 8,
+        kSymbolRate = 12,
+        kReserved = 16,
     };
     enum : int32_t { kVertical = 0, kHorizontal = 1 };
 
@@ -93,8 +104,19 @@ struct ServRecord {
     static constexpr size_t kStoredSize = 38;
     static constexpr size_t kNameSize = 14;
     enum Offset : size_t {
-        kName = 0, kVid = 14, kReserved1 = 16, kAid = 18, kPcr = 20, kSid = 22, kReserved2 = 24,
-        kPmt = 28, kSatId = 30, kTpId = 32, kFlag = 34, kReserved3 = 35, kAttr = 36,
+        kName = 0,
+        kVid = 14,
+        kReserved1 = 16,
+        kAid = 18,
+        kPcr = 20,
+        kSid = 22,
+        kReserved2 = 24,
+        kPmt = 28,
+        kSatId = 30,
+        kTpId = 32,
+        kFlag = 34,
+        kReserved3 = 35,
+        kAttr = 36,
     };
     // Attribute word bits; favourite group g (0-5) is bit 9 - g.
     static constexpr uint16_t kAttrLock = 1u << 1;

@@ -30,11 +30,11 @@ enum class Change {
 
 enum class Refusal {
     None,
-    NoTarget,          // no record to work on
+    NoTarget, // no record to work on
     EmptyName,
     DuplicatePosition, // another satellite sits there already
-    DuplicateTp,       // the satellite has that TP already
-    OutOfRange,        // the value does not fit its stored field, or no such row
+    DuplicateTp, // the satellite has that TP already
+    OutOfRange, // the value does not fit its stored field, or no such row
 };
 
 struct EditResult {

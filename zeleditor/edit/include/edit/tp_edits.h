@@ -7,7 +7,7 @@
 namespace edit {
 
 struct TpValues {
-    int32_t frequency = 0;  // MHz
+    int32_t frequency = 0; // MHz
     int32_t symbolRate = 0; // kS/s
     int32_t polarisation = TpRecord::kVertical;
 };

@@ -17,11 +17,11 @@ inline constexpr uint32_t kCtrlSizeOffset = 25;
 inline constexpr uint32_t kCtrlWritePointerOffset = 29;
 inline constexpr uint32_t kCtrlSpareBlockOffset = 33;
 inline constexpr uint32_t kCtrlFileCountOffset = 34;
-inline constexpr uint32_t kCtrlHeaderSize = 35;       // magic through N
-inline constexpr uint32_t kCtrlMinRecordSize = 39;    // header and CRC, no files
+inline constexpr uint32_t kCtrlHeaderSize = 35; // magic through N
+inline constexpr uint32_t kCtrlMinRecordSize = 39; // header and CRC, no files
 inline constexpr uint32_t kCtrlFileHeaderSize = 84;
 inline constexpr uint32_t kCtrlExtentEntrySize = 16;
-inline constexpr uint32_t kCtrlScanHeaderSize = 29;   // magic and size: what the scan reads
+inline constexpr uint32_t kCtrlScanHeaderSize = 29; // magic and size: what the scan reads
 
 struct ExtentEntry {
     uint32_t length = 0;

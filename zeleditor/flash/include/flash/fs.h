@@ -10,13 +10,13 @@
 
 // Result codes shared by every FS_ operation that returns one.
 inline constexpr int FS_SUCCESS = 0;
-inline constexpr int FS_ERR_PARAM = 1;          // bad parameter, bad geometry or not mounted
+inline constexpr int FS_ERR_PARAM = 1; // bad parameter, bad geometry or not mounted
 inline constexpr int FS_ERR_NO_MEMORY = 2;
-inline constexpr int FS_ERR_FLASH_FULL = 3;     // garbage collection went through every data block
-inline constexpr int FS_ERR_CTRL_INVALID = 4;   // control data: wrong size, CRC mismatch, unreadable
+inline constexpr int FS_ERR_FLASH_FULL = 3; // garbage collection went through every data block
+inline constexpr int FS_ERR_CTRL_INVALID = 4; // control data: wrong size, CRC mismatch, unreadable
 inline constexpr int FS_ERR_SHORT_TRANSFER = 5; // a flash read or write moved fewer bytes than asked
-inline constexpr int FS_ERR_GC_COPY = 6;        // a garbage-collection copy moved fewer bytes than asked
-inline constexpr int FS_TERMINATED = 7;         // what a successful FS_Terminate returns, as ever
+inline constexpr int FS_ERR_GC_COPY = 6; // a garbage-collection copy moved fewer bytes than asked
+inline constexpr int FS_TERMINATED = 7; // what a successful FS_Terminate returns, as ever
 inline constexpr int FS_ERR_CTRL_TOO_LARGE = 8; // control record above its limit
 
 // Geometry and limits.
@@ -25,7 +25,7 @@ inline constexpr uint32_t FS_IMAGE_SIZE = 0x50000; // control block and four dat
 inline constexpr int FS_MAX_IDS = 250;
 inline constexpr int FS_MAX_WRITE_BUFFERS = 5;
 inline constexpr uint32_t FS_BUFFER_SIZE = 0x4000; // write buffers and work buffers
-inline constexpr size_t FS_NAME_SIZE = 64;         // name buffer including its NUL
+inline constexpr size_t FS_NAME_SIZE = 64; // name buffer including its NUL
 
 // Seek origins.
 inline constexpr int FS_SEEK_SET = 0;
@@ -35,11 +35,11 @@ inline constexpr int FS_SEEK_END = 2;
 // Mount parameter record: 11 bytes, packed, as the box stores it.
 #pragma pack(push, 1)
 struct FS_INIT_PARAM {
-    uint8_t firstBlock;    // first block of the partition
-    uint8_t blocksToCtrl;  // blocks from the first block to the control block, non-zero
+    uint8_t firstBlock; // first block of the partition
+    uint8_t blocksToCtrl; // blocks from the first block to the control block, non-zero
     uint8_t managedBlocks; // control block plus data blocks, at least 3
-    int32_t saveMode;      // 0: control data rewritten after every change
-    int32_t eraseFlag;     // 1: erase the control block before mounting
+    int32_t saveMode; // 0: control data rewritten after every change
+    int32_t eraseFlag; // 1: erase the control block before mounting
 };
 #pragma pack(pop)
 static_assert(sizeof(FS_INIT_PARAM) == 11);
@@ -55,7 +55,9 @@ inline constexpr const char* FS_ORG_FAV_LIST_FILE = "OrgFavList.txt";
 
 // An open file; only the data manager looks inside.
 struct FS_DESC;
-namespace flash { class Device; }
+namespace flash {
+class Device;
+}
 
 // The image the data manager works on: FS_IMAGE_SIZE bytes owned by the
 // caller, which must outlive every mount. Null detaches.

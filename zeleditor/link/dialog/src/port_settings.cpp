@@ -25,15 +25,14 @@ QString portKey(int port)
 QString PortSettings::defaultIniPath()
 {
     const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QString path = iniPathFor(QCoreApplication::applicationFilePath(),
-                                    QStringLiteral(ZEL_INSTALL_FULL_BINDIR), userFolder);
+    QString path =
+        iniPathFor(QCoreApplication::applicationFilePath(), QStringLiteral(ZEL_INSTALL_FULL_BINDIR), userFolder);
     if (path.startsWith(userFolder))
         QDir().mkpath(userFolder);
     return path;
 }
 
-QString PortSettings::iniPathFor(const QString& programPath, const QString& installedBinDir,
-                                 const QString& userFolder)
+QString PortSettings::iniPathFor(const QString& programPath, const QString& installedBinDir, const QString& userFolder)
 {
     const QFileInfo program(programPath);
     const QString fileName = program.completeBaseName() + QStringLiteral(".ini");
@@ -50,7 +49,8 @@ int PortSettings::clampPort(int port)
     return std::clamp(port, kMinPort, kMaxPort);
 }
 
-PortSettings::PortSettings(QString iniPath) : m_iniPath(std::move(iniPath)) {}
+PortSettings::PortSettings(QString iniPath) : m_iniPath(std::move(iniPath))
+{}
 
 void PortSettings::load()
 {

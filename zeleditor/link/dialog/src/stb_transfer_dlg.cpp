@@ -50,18 +50,13 @@ QString displayText(const char* text)
 } // namespace
 
 CStbTransferDlg::CStbTransferDlg(link_dialog::PortSettings& settings, Mode mode, QWidget* parent)
-    : QDialog(parent),
-      m_ui(std::make_unique<Ui::StbTransferDlg>()),
-      m_settings(settings),
-      m_prompt(this),
-      m_relay(std::make_shared<NotifyRelay>(this)),
-      m_mode(mode)
+    : QDialog(parent), m_ui(std::make_unique<Ui::StbTransferDlg>()), m_settings(settings), m_prompt(this),
+      m_relay(std::make_shared<NotifyRelay>(this)), m_mode(mode)
 {
     m_ui->setupUi(this);
     const std::pair<QWidget*, int> ids[] = {
-        {m_ui->portEdit, kIdcPort}, {m_ui->instructionEdit, kIdcInstruction},
-        {m_ui->progressBar, kIdcProgress}, {m_ui->startButton, kIdcStart},
-        {m_ui->cancelButton, kIdCancel},
+        {m_ui->portEdit, kIdcPort},     {m_ui->instructionEdit, kIdcInstruction}, {m_ui->progressBar, kIdcProgress},
+        {m_ui->startButton, kIdcStart}, {m_ui->cancelButton, kIdCancel},
     };
     for (const auto& [widget, id] : ids)
         widget->setProperty("controlId", id);
@@ -80,9 +75,8 @@ CStbTransferDlg::CStbTransferDlg(link_dialog::PortSettings& settings, Mode mode,
     connect(m_ui->startButton, &QPushButton::clicked, this, &CStbTransferDlg::onStart);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &CStbTransferDlg::reject);
     connect(m_ui->portEdit, &QSpinBox::valueChanged, this, &CStbTransferDlg::refreshDevice);
-    connect(m_ui->deviceCombo, &QComboBox::activated, this, [this] {
-        m_settings.setDeviceForPort(portNumber(), m_ui->deviceCombo->currentText());
-    });
+    connect(m_ui->deviceCombo, &QComboBox::activated, this,
+            [this] { m_settings.setDeviceForPort(portNumber(), m_ui->deviceCombo->currentText()); });
 }
 
 CStbTransferDlg::~CStbTransferDlg()
@@ -157,7 +151,8 @@ void CStbTransferDlg::onStart()
         COM_Trace("transfer worker ended with %d\n", exitCode);
         m_workerDone = true;
         // The queued call keeps the relay alive, so it dies on the UI thread.
-        QMetaObject::invokeMethod(relay.get(), [relay] { relay->finish(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            relay.get(), [relay] { relay->finish(); }, Qt::QueuedConnection);
     });
 }
 
@@ -186,19 +181,16 @@ void CStbTransferDlg::onNotify(const StbNotice& notice)
         // Closed once the worker has ended, so no thread outlives the dialog.
         m_succeeded = true;
         break;
-    case STB_NOTIFY_POWER_KEY:
-        setInstruction(kPowerKeyText, true);
-        break;
-    default:
-        break;
+    case STB_NOTIFY_POWER_KEY: setInstruction(kPowerKeyText, true); break;
+    default: break;
     }
 }
 
 void CStbTransferDlg::showRecordCount(int done)
 {
     // The upload counts its count packets too: never more than the total.
-    m_ui->recordsLabel->setText(m_records > 0 ? tr("%1 of %2 records").arg(std::clamp(done, 0, m_records)).arg(m_records)
-                                              : QString());
+    m_ui->recordsLabel->setText(
+        m_records > 0 ? tr("%1 of %2 records").arg(std::clamp(done, 0, m_records)).arg(m_records) : QString());
 }
 
 void CStbTransferDlg::onWorkerFinished()

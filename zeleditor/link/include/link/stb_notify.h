@@ -6,12 +6,12 @@
 #include <functional>
 
 enum StbNotifyCode : int {
-    STB_NOTIFY_TEXT = 0,        // status text (param unused, text set)
-    STB_NOTIFY_PROGRESS = 1,    // param kStbProgressRange: range 0..value; otherwise position value
-    STB_NOTIFY_STATE = 2,       // value 0 busy, non-zero idle
-    STB_NOTIFY_FINISHED = 3,    // value: COM_Finish status
-    STB_NOTIFY_DONE = 4,        // transfer completed: close with OK
-    STB_NOTIFY_POWER_KEY = 5,   // value 1: show the red power-key instruction
+    STB_NOTIFY_TEXT = 0, // status text (param unused, text set)
+    STB_NOTIFY_PROGRESS = 1, // param kStbProgressRange: range 0..value; otherwise position value
+    STB_NOTIFY_STATE = 2, // value 0 busy, non-zero idle
+    STB_NOTIFY_FINISHED = 3, // value: COM_Finish status
+    STB_NOTIFY_DONE = 4, // transfer completed: close with OK
+    STB_NOTIFY_POWER_KEY = 5, // value 1: show the red power-key instruction
 };
 
 constexpr intptr_t kStbProgressRange = 2;

@@ -38,10 +38,10 @@ enum StbReceiveResult : int {
 // packet should start.
 struct StbReceipt {
     enum class Outcome {
-        Packet,  // in the buffer (flag at 0, L at 1), its checksum good
-        BadSum,  // in the buffer, its checksum wrong
-        Answer,  // 'N' or 'r' stood there
-        End,     // 'E': the box has sent everything
+        Packet, // in the buffer (flag at 0, L at 1), its checksum good
+        BadSum, // in the buffer, its checksum wrong
+        Answer, // 'N' or 'r' stood there
+        End, // 'E': the box has sent everything
         Timeout, // no flag, or the rest of the packet, within kComFlagWaitMs
         Aborted, // Cancel, or the line was lost
     };

@@ -8,7 +8,7 @@
 
 // Records that STB_LinkReceived could not place.
 struct StbUnlinked {
-    int tps = 0;   // naming no received satellite
+    int tps = 0; // naming no received satellite
     int servs = 0; // naming no received TP
 };
 // Links the installed pools: services under their TPs by tp_id, TPs under

@@ -8,8 +8,12 @@
 
 // LNB codes of the satellite record, by LNB low frequency.
 enum StbLnbCode : uint8_t {
-    STB_LNB_UNIVERSAL = 0, STB_LNB_9750 = 1, STB_LNB_10750 = 2, STB_LNB_11300 = 3,
-    STB_LNB_10600 = 4, STB_LNB_5150 = 5,
+    STB_LNB_UNIVERSAL = 0,
+    STB_LNB_9750 = 1,
+    STB_LNB_10750 = 2,
+    STB_LNB_11300 = 3,
+    STB_LNB_10600 = 4,
+    STB_LNB_5150 = 5,
 };
 
 void STB_EncodeCount(uint16_t count, uint8_t* wire);

@@ -25,7 +25,7 @@ namespace ui {
 class EditHistory;
 class HeldDatabase;
 class RecentFiles;
-}
+} // namespace ui
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT

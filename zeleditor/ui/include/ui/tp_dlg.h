@@ -22,8 +22,8 @@ public:
     // Set by the opener; the results (both numbers above 0, polarity as
     // the list index: 0 vertical, 1 horizontal).
     int m_bAdd = 0;
-    int m_nFrequency = 0;   // MHz
-    int m_nSymbolRate = 0;  // kS/s
+    int m_nFrequency = 0; // MHz
+    int m_nSymbolRate = 0; // kS/s
     int m_nPolarity = 0;
     // The fields as last read.
     QString m_strFrequency;

@@ -20,8 +20,8 @@ public:
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& directory,
                                  const QString& filter, QString* selectedFilter = nullptr) = 0;
     // Starts in `directory`, offering `name` (no folder) there.
-    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& directory,
-                                 const QString& name, const QString& filter, QString* selectedFilter = nullptr) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& directory, const QString& name,
+                                 const QString& filter, QString* selectedFilter = nullptr) = 0;
 
     // The suffix a save adds for the chosen type of `filter`.
     static QString defaultSuffix(const QString& filter, const QString& chosen);

@@ -27,11 +27,10 @@ public:
     static void setCaption(const QString& caption);
     static QString caption();
 
-    static QMessageBox::StandardButton show(
-        QWidget* parent, const QString& text,
-        QMessageBox::Icon icon = QMessageBox::Warning,
-        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QMessageBox::StandardButton show(QWidget* parent, const QString& text,
+                                            QMessageBox::Icon icon = QMessageBox::Warning,
+                                            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
     // Tests: answer boxes without showing them; an empty answerer restores
     // the real dialogs.

@@ -6,7 +6,7 @@ namespace tarnix::gui {
 
 // A serial device found on this machine.
 struct DetectedPort {
-    QString location;    // device path, e.g. /dev/ttyUSB0
+    QString location; // device path, e.g. /dev/ttyUSB0
     QString description; // what the driver calls it; may be empty
 };
 

@@ -47,8 +47,7 @@ private:
     void installHooks();
     void restoreHooks();
     void showState(int32_t stateCode);
-    void showFigures(uint32_t bytesSent, uint32_t imageSize, uint32_t elapsedSec,
-                     uint32_t remainingSec);
+    void showFigures(uint32_t bytesSent, uint32_t imageSize, uint32_t elapsedSec, uint32_t remainingSec);
     void showLiveFigures();
     void showFinalFigures();
     void onTransferSoftware();

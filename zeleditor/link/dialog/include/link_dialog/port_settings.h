@@ -17,8 +17,7 @@ public:
     // is the folder the programs are installed in: root can write /usr/bin,
     // but no package owns a file there.
     static QString defaultIniPath();
-    static QString iniPathFor(const QString& programPath, const QString& installedBinDir,
-                              const QString& userFolder);
+    static QString iniPathFor(const QString& programPath, const QString& installedBinDir, const QString& userFolder);
     static int clampPort(int port);
 
     explicit PortSettings(QString iniPath);

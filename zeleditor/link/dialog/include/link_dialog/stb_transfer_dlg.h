@@ -28,16 +28,19 @@ public:
     // The controls' numeric ids, also each control's "controlId" property,
     // by which tests find them.
     enum ControlId : int {
-        kIdcPort = 1069, kIdcPortSpin = 1071, kIdcInstruction = 1072,
-        kIdcProgress = 1009, kIdcStart = 1028, kIdCancel = 2,
+        kIdcPort = 1069,
+        kIdcPortSpin = 1071,
+        kIdcInstruction = 1072,
+        kIdcProgress = 1009,
+        kIdcStart = 1028,
+        kIdCancel = 2,
     };
 
     static constexpr const char* kSelectText =
         " Select the com and connect the RS232 cable first...\r\n please click the [Start] button below.";
     static constexpr const char* kIdleText =
         " Power on,\r\nOnce the STB is OFF, please click the [Start] button below. ";
-    static constexpr const char* kPowerKeyText =
-        "Press power key for 5-10 seconds until the logo picture shown ";
+    static constexpr const char* kPowerKeyText = "Press power key for 5-10 seconds until the logo picture shown ";
 
     CStbTransferDlg(link_dialog::PortSettings& settings, Mode mode, QWidget* parent = nullptr);
     ~CStbTransferDlg() override;
