@@ -92,7 +92,8 @@ int freeAll(Record*& head, BeforeDelete beforeDelete)
     for (Record* r = head; r; ++freed) {
         Record* next = r->next;
         beforeDelete(r);
-        delete r;
+        // The chain owns its records: this is where a list lets one go.
+        delete r; // NOLINT(cppcoreguidelines-owning-memory)
         r = next;
     }
     head = nullptr;
