@@ -2,16 +2,15 @@
 // satellites): building the view, switching satellites and TP rows, each
 // with the repaint it causes. Runs on the offscreen platform unless told
 // otherwise.
-#include "ui/editor_views.h"
 #include "ui/main_frame.h"
 #include "ui/zel_sat_view.h"
 
+#include "bench_frame.h"
 #include "db/database.h"
 #include "large_database.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -29,11 +28,8 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    CMainFrame frame(dir.filePath("zeleditor.ini"));
-    ui::installEditorViews(frame);
-    frame.resize(1200, 800);
-    frame.show();
+    viewbench::BenchFrame window;
+    CMainFrame& frame = window.frame();
     viewbench::fillLargeDatabase([](int i) { return "Service " + std::to_string(i); });
     std::printf("database: %d satellites, %d TPs, %d services\n", dbState().satCount, dbState().tpCount,
                 dbState().servCount);

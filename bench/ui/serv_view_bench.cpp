@@ -5,10 +5,10 @@
 // repaint it causes. Runs on the offscreen
 // platform unless told otherwise.
 #include "ui/command_ids.h"
-#include "ui/editor_views.h"
 #include "ui/main_frame.h"
 #include "ui/zel_serv_view.h"
 
+#include "bench_frame.h"
 #include "db/database.h"
 #include "large_database.h"
 
@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -48,11 +47,8 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    CMainFrame frame(dir.filePath("zeleditor.ini"));
-    ui::installEditorViews(frame);
-    frame.resize(1200, 800);
-    frame.show();
+    viewbench::BenchFrame window;
+    CMainFrame& frame = window.frame();
     std::mt19937 random(142);
     viewbench::fillLargeDatabase([&random](int) { return serviceName(random); });
     std::printf("database: %d satellites, %d TPs, %d services\n", dbState().satCount, dbState().tpCount,
