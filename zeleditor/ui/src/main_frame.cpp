@@ -603,8 +603,7 @@ void CMainFrame::onFileImport()
         showError(this, QStringLiteral("Can not import file !\n\n%1\n\n%2").arg(path, problem));
         return;
     }
-    startAfresh(false);
-    installDatabase(previous);
+    installDatabase(previous, false);
 }
 
 void CMainFrame::onFileCompare()
@@ -663,13 +662,13 @@ void CMainFrame::onUpload()
         return;
     }
     (void)DB_RelinkStbData(); // the worker has linked everything it kept; the pools are empty
-    startAfresh();
     setDocument(kMainTitle, QStringLiteral("%1  -  Stb data from [COM%2]").arg(QLatin1String(kMainTitle)).arg(upPort));
-    installDatabase(previous);
+    installDatabase(previous, true);
 }
 
-void CMainFrame::installDatabase(ui::HeldDatabase& previous)
+void CMainFrame::installDatabase(ui::HeldDatabase& previous, bool asSaved)
 {
+    startAfresh(asSaved);
     showSatelliteView();
     previous.release();
 }

@@ -124,9 +124,10 @@ private:
     int runTransferDialog(int mode, int* upPort);
     // The database in place replaces the one the views showed, which
     // `previous` holds until they have gone: an upload's and an import's end.
-    void installDatabase(ui::HeldDatabase& previous);
+    // It starts a fresh history; `asSaved` as for startAfresh.
+    void installDatabase(ui::HeldDatabase& previous, bool asSaved);
     void shrinkToBlankForm();
-    // The database was replaced (Open, Close, an upload): no step undoes
+    // The database was replaced (Open, Close, installDatabase): no step undoes
     // into it. `asSaved` when it is the document's file as it stands; an
     // import passes false, so that it counts as changed until saved.
     void startAfresh(bool asSaved = true);
