@@ -85,6 +85,50 @@ TEST_F(DbImage, BuildThenLoadGivesTheSameDatabase)
                   servBytes[static_cast<size_t>(i)]);
 }
 
+// An undone delete brings back records numbered before a download renumbered
+// the others: two satellites may share a number, a TP or a service may name
+// a satellite it no longer sits under.
+TEST_F(DbImage, BuildLinksEveryRecordToTheSatelliteItSitsUnder)
+{
+    struct Case {
+        const char* what;
+        std::vector<int16_t> satIds;
+        int16_t staleOwner; // what every TP and service says
+        std::vector<int16_t> built; // the satellites' numbers afterwards
+    };
+    const Case cases[] = {
+        {"a number shared", {1, 0, 1}, 0, {0, 1, 2}},
+        {"owners stale", {4, 2, 6}, 2, {4, 2, 6}},
+    };
+    for (const Case& c : cases) {
+        DB_ResetState();
+        for (size_t i = 0; i < c.satIds.size(); ++i) {
+            const std::string n = std::to_string(i);
+            TpRecord* t = addTp(addSat("S" + n, c.satIds[i]), 11000 + int32_t(i));
+            addServ(t, "v" + n)->set_sat_id(c.staleOwner);
+            t->set_sat_id(c.staleOwner);
+        }
+        const std::string tree = describeTree();
+
+        ASSERT_EQ(DB_BuildImage(), DB_OK) << c.what;
+        const auto expectLinked = [&](const char* when) {
+            std::vector<int16_t> ids;
+            for (const SatRecord* s = dbState().satList; s; s = s->next) {
+                ids.push_back(s->sat_id());
+                EXPECT_EQ(s->firstTp->sat_id(), s->sat_id()) << c.what << when;
+                EXPECT_EQ(s->firstTp->firstServ->sat_id(), s->sat_id()) << c.what << when;
+            }
+            EXPECT_EQ(ids, c.built) << c.what << when;
+        };
+        expectLinked(": the lists after the build");
+        DB_ResetState();
+        ASSERT_EQ(DB_LoadImage(), DB_OK) << c.what;
+        EXPECT_EQ(describeTree(), tree) << c.what;
+        EXPECT_FALSE(dbState().loadLoss.any()) << c.what;
+        expectLinked(": the lists loaded");
+    }
+}
+
 TEST_F(DbImage, ControlBlockAfterRebuildStartsWithTheTemplate)
 {
     TpRecord* t = addTp(addSat("A", 1), 11000);
