@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <regex>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -78,7 +80,7 @@ const char* const kDatabase = R"({
     { "name": "Astra 19.2E", "sat_id": 1, "lnb_low": 9750, "lnb_high": 10600, "position": 306, "switch": 17,
       "raw": "41737472612031392e324500ee0000000000000000000000000000000000000000000000000000000000000000000000000000ab",
       "tps": [ { "frequency": 11494, "polarisation": 1, "symbol_rate": 22000 } ] },
-    { "name": "Hot Bird 13E", "sat_id": -3, "position": 130,
+    { "name": "Hot Bird 13E", "sat_id": -3, "position": 208,
       "tps": [ { "frequency": 10992, "polarisation": 0, "symbol_rate": 27500, "raw": "0000000000000000000000000000000001020304" },
                { "frequency": 11034, "polarisation": 2, "symbol_rate": 27500 } ] } ],
   "services": [
@@ -199,9 +201,37 @@ TEST_F(Zeltool, DumpCarriesDecodedFieldsBesideTheRawOnes)
     EXPECT_EQ(astra["diseqc"], "NONE");
     EXPECT_EQ(astra["tps"][0]["polar"], "H");
     const auto& hotBird = json["satellites"][1];
-    EXPECT_EQ(hotBird["orbital_position"], "8.2E");
+    EXPECT_EQ(hotBird["orbital_position"], "13.0E");
     EXPECT_EQ(hotBird["tps"][0]["polar"], "V");
     EXPECT_EQ(hotBird["tps"][1]["polar"], "H") << "any polarisation but 0 shows as horizontal";
+}
+
+// The demo is the first list a user opens: every record is what its name says.
+TEST_F(Zeltool, TheDemoRecordsAgreeWithTheirNames)
+{
+    const Outcome dumped = run({"dump", testsupport::buildProgram("demo/demo.bin")});
+    ASSERT_EQ(dumped.status, 0) << dumped.err;
+    const auto json = nlohmann::json::parse(dumped.out);
+    const std::regex namedPosition(R"(.* (\d+)(\.\d)?([EW]))");
+    for (const auto& sat : json["satellites"]) {
+        const std::string name = sat["name"];
+        std::smatch part;
+        ASSERT_TRUE(std::regex_match(name, part, namedPosition)) << name;
+        EXPECT_EQ(sat["orbital_position"], part[1].str() + (part[2].matched ? part[2].str() : ".0") + part[3].str())
+            << name;
+        ASSERT_EQ(sat["lnb_type_name"], "UNIVERSAL") << name;
+        for (const auto& tp : sat["tps"]) // the band a universal LNB receives
+            EXPECT_TRUE(tp["frequency"] >= 10700 && tp["frequency"] <= 12750) << name << ' ' << tp["frequency"];
+    }
+    for (const auto& service : json["services"]) {
+        const std::string name = service["name"];
+        if (name.find("Radio") != std::string::npos) {
+            EXPECT_EQ(service["vid"], 0) << name;
+        }
+        if (name.ends_with(" HD")) {
+            EXPECT_NE(service["vid"], 0) << name;
+        }
+    }
 }
 
 TEST_F(Zeltool, BuildTakesDecodedFieldsThatAgreeWithTheRawOnes)
