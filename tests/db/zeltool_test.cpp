@@ -322,8 +322,7 @@ TEST_F(Zeltool, DiffListsWhatTheSecondDatabaseChanges)
               "- TP 10992 V on \"Hot Bird 13E\": 27500 kS/s, 1 services\n"
               "~ service \"Das Erste HD\" (SID 10301) on TP 11494 H of \"Astra 19.2E\": name \"Das Erste HD\" -> "
               "\"Das Erste\"\n"
-              "~ service \"Das Erste HD\" (SID 10301) on TP 11494 H of \"Astra 19.2E\": moved from place 1 to 2 "
-              "in the channel order\n");
+              "~ channel order: the TV and radio lists keep their order but interleave differently\n");
 
     // The other way round, between two satellite files.
     ASSERT_EQ(run({"build", path("b.json"), path("b.bin")}).status, 0);
@@ -331,6 +330,48 @@ TEST_F(Zeltool, DiffListsWhatTheSecondDatabaseChanges)
     EXPECT_EQ(back.status, 1);
     EXPECT_NE(back.out.find("- satellite \"Thor 0.8W\""), std::string::npos) << back.out;
     EXPECT_NE(back.out.find("+ TP 10992 V on \"Hot Bird 13E\""), std::string::npos) << back.out;
+}
+
+// In the demo's channel order services 0 to 31 are TV, 32 to 41 radio, 42
+// TV; the views number each kind on its own, and moves and sorts keep to one.
+TEST_F(Zeltool, DiffNamesPlacesInTheListsTheViewsShow)
+{
+    const std::string demo = testsupport::buildProgram("demo/demo.bin");
+    const auto dumped = nlohmann::ordered_json::parse(run({"dump", demo}).out);
+    const auto line = [](const char* service) {
+        return "~ service \"" + std::string(service) + "\" (SID ";
+    };
+    struct Case {
+        const char* what;
+        std::function<void(nlohmann::ordered_json& services)> change;
+        std::vector<std::string> listed; // each line's start, then its end
+    };
+    const Case cases[] = {
+        {"three TV services reversed", [](auto& services) { std::swap(services[0], services[2]); },
+         {line("Das Erste HD"), "moved from place 1 to 3 in the TV list", line("SWR BW HD"),
+          "moved from place 3 to 1 in the TV list"}},
+        {"two TV services swapped over ten radio ones", [](auto& services) { std::swap(services[31], services[42]); },
+         {line("Rai 1"), "moved from place 33 to 32 in the TV list"}},
+        {"a TV and a radio service swapped", [](auto& services) { std::swap(services[31], services[32]); },
+         {"~ channel order", ": the TV and radio lists keep their order but interleave differently"}},
+        {"a TV service made radio", [](auto& services) { services[0]["vid"] = 0; },
+         {line("Das Erste HD"), "vid 5101 -> 0", line("Das Erste HD"),
+          "moved from place 1 in the TV list to place 1 in the radio list"}},
+    };
+    for (const Case& c : cases) {
+        auto json = dumped;
+        c.change(json["services"]);
+        const Outcome outcome = run({"diff", demo, write("b.json", json.dump())});
+        EXPECT_EQ(outcome.status, 1) << c.what;
+        std::istringstream lines(outcome.out);
+        std::string listed;
+        for (size_t i = 0; i < c.listed.size(); i += 2) {
+            ASSERT_TRUE(std::getline(lines, listed)) << c.what << ": " << outcome.out;
+            EXPECT_TRUE(listed.starts_with(c.listed[i]) && listed.ends_with(c.listed[i + 1]))
+                << c.what << ": " << listed;
+        }
+        EXPECT_FALSE(std::getline(lines, listed)) << c.what << ": " << outcome.out;
+    }
 }
 
 TEST_F(Zeltool, DiffExitStatusTellsUsageAndUnreadableInputApart)
