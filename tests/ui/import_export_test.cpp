@@ -22,6 +22,7 @@ using namespace ui;
 
 const QString kJsonType = QStringLiteral("JSON channel database (*.json)");
 const QString kAllFiles = QStringLiteral("All files (*.*)");
+const QString kTextType = QStringLiteral("Text files (*.txt *.csv)");
 
 std::string text(const QString& path)
 {
@@ -166,6 +167,27 @@ TEST_F(ImportExportTest, BadJsonNamesTheElementAndChangesNothing)
     EXPECT_TRUE(m_boxes.texts()[1].contains("malformed JSON")) << m_boxes.texts()[1].toStdString();
     EXPECT_EQ(interchange::databaseJsonText(), before);
     EXPECT_FALSE(m_frame->isModified());
+}
+
+TEST_F(ImportExportTest, TheFileNotTheTypePickedSaysWhatItHolds)
+{
+    exportAs("list.txt");
+    exportAs("db.json", kJsonType);
+    writeText(path("marked.json"), "\xEF\xBB\xBF" + text(path("db.json"))); // a byte-order mark first
+    const std::vector<std::string> exported = tvNames();
+    const struct {
+        const char* file;
+        QString type;
+    } cases[] = {{"db.json", kTextType}, {"marked.json", kTextType}, {"list.txt", kJsonType}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(edit::renameService(edit::serviceAtRow(edit::ServiceKind::Tv, 0), "Renamed").change !=
+                    edit::Change::None);
+        m_boxes.forgetShown();
+        importFrom(c.file, c.type);
+        for (const QString& shown : m_boxes.texts())
+            EXPECT_FALSE(shown.startsWith("Can not")) << c.file << ": " << shown.toStdString();
+        EXPECT_EQ(tvNames(), exported) << c.file;
+    }
 }
 
 TEST_F(ImportExportTest, CancelAtEachStepLeavesTheDocument)

@@ -577,9 +577,8 @@ void CMainFrame::onFileExport()
 
 void CMainFrame::onFileImport()
 {
-    QString type;
     const QString path = FileDialogs::instance().openFileName(this, tr("Import other type files"), documentFolder(),
-                                                              kImportFilter, &type);
+                                                              kImportFilter);
     if (path.isEmpty())
         return;
     std::string error;
@@ -595,7 +594,7 @@ void CMainFrame::onFileImport()
         return;
     const std::string text(bytes->begin(), bytes->end());
     ui::HeldDatabase previous = ui::HeldDatabase::takeCurrent();
-    const QString problem = importInterchangeFile(text, path, importFormat(type, text), previous.state(),
+    const QString problem = importInterchangeFile(text, path, importFormat(text), previous.state(),
                                                   m_image.empty() ? nullptr : m_image.data());
     if (!problem.isEmpty()) {
         previous.restore();
