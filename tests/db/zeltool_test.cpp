@@ -338,23 +338,25 @@ TEST_F(Zeltool, DiffNamesPlacesInTheListsTheViewsShow)
 {
     const std::string demo = testsupport::buildProgram("demo/demo.bin");
     const auto dumped = nlohmann::ordered_json::parse(run({"dump", demo}).out);
-    const auto line = [](const char* service) {
-        return "~ service \"" + std::string(service) + "\" (SID ";
-    };
+    const auto line = [](const char* service) { return "~ service \"" + std::string(service) + "\" (SID "; };
     struct Case {
         const char* what;
         std::function<void(nlohmann::ordered_json& services)> change;
         std::vector<std::string> listed; // each line's start, then its end
     };
     const Case cases[] = {
-        {"three TV services reversed", [](auto& services) { std::swap(services[0], services[2]); },
+        {"three TV services reversed",
+         [](auto& services) { std::swap(services[0], services[2]); },
          {line("Das Erste HD"), "moved from place 1 to 3 in the TV list", line("SWR BW HD"),
           "moved from place 3 to 1 in the TV list"}},
-        {"two TV services swapped over ten radio ones", [](auto& services) { std::swap(services[31], services[42]); },
+        {"two TV services swapped over ten radio ones",
+         [](auto& services) { std::swap(services[31], services[42]); },
          {line("Rai 1"), "moved from place 33 to 32 in the TV list"}},
-        {"a TV and a radio service swapped", [](auto& services) { std::swap(services[31], services[32]); },
+        {"a TV and a radio service swapped",
+         [](auto& services) { std::swap(services[31], services[32]); },
          {"~ channel order", ": the TV and radio lists keep their order but interleave differently"}},
-        {"a TV service made radio", [](auto& services) { services[0]["vid"] = 0; },
+        {"a TV service made radio",
+         [](auto& services) { services[0]["vid"] = 0; },
          {line("Das Erste HD"), "vid 5101 -> 0", line("Das Erste HD"),
           "moved from place 1 in the TV list to place 1 in the radio list"}},
     };

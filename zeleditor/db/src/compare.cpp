@@ -335,7 +335,8 @@ private:
         const auto taken = takenOf(partner, toKeys.size());
         for (size_t k = 0; k < toKeys.size(); ++k)
             if (!taken[k])
-                add(Difference::kAdded, serviceItem(m_to, m_to.services[toIndex[k]]), placeText(m_toPlaces[toIndex[k]]));
+                add(Difference::kAdded, serviceItem(m_to, m_to.services[toIndex[k]]),
+                    placeText(m_toPlaces[toIndex[k]]));
         compareOrder(kept);
     }
 
@@ -375,7 +376,8 @@ private:
         // Same lists, other bytes: the box's channel file still differs.
         const auto later = [](const auto& a, const auto& b) { return a.second > b.second; };
         if (!anyMoved && std::adjacent_find(kept.begin(), kept.end(), later) != kept.end())
-            add(Difference::kChanged, "channel order", "the TV and radio lists keep their order but interleave differently");
+            add(Difference::kChanged, "channel order",
+                "the TV and radio lists keep their order but interleave differently");
     }
 
     // Where the service views show a service: its kind's list, from 1.

@@ -577,8 +577,8 @@ void CMainFrame::onFileExport()
 
 void CMainFrame::onFileImport()
 {
-    const QString path = FileDialogs::instance().openFileName(this, tr("Import other type files"), documentFolder(),
-                                                              kImportFilter);
+    const QString path =
+        FileDialogs::instance().openFileName(this, tr("Import other type files"), documentFolder(), kImportFilter);
     if (path.isEmpty())
         return;
     std::string error;
