@@ -596,3 +596,83 @@ TEST_F(Zeltool, OutputThatDoesNotArriveFailsTheCommand)
 }
 
 } // namespace
+
+namespace {
+
+const std::string kScanTables = ZEL_SCAN_TABLES_DIR;
+
+class ZeltoolImportTps : public Zeltool {
+protected:
+    void SetUp() override
+    {
+        Zeltool::SetUp();
+        ASSERT_EQ(run({"build", write("db.json", kDatabase), path("db.bin")}).status, 0);
+    }
+
+    static void expectLines(const std::string& text, const std::vector<std::string>& lines)
+    {
+        for (const std::string& line : lines)
+            EXPECT_NE(text.find(line + "\n"), std::string::npos) << line << "\n" << text;
+    }
+};
+
+TEST_F(ZeltoolImportTps, AddsAndUpdatesAndTheSameTablesAgainAddNothing)
+{
+    const std::string tkSat = kScanTables + "/dvb-legacy/TKSat-1-87.2W";
+    const std::string astra = kScanTables + "/dvb-s/Astra-19.2E";
+    const Outcome first = run({"import-tps", path("db.bin"), tkSat, astra, "-o", path("one.bin")});
+    ASSERT_EQ(first.status, 0) << first.err;
+    expectLines(first.out,
+                {tkSat + ": added satellite \"TKSat-1\" at 87.2W (Ku band: LNB UNIVERSAL 9750/10600)",
+                 "5 TPs added, 0 already present, 0 skipped", astra + ": updated satellite \"Astra 19.2E\" at 19.2E",
+                 "1 TP added, 0 already present, 0 skipped", "not in the table: 11494 H 22000 kS/s",
+                 "Total - [Satellite:3] - [TP:9] - [Service:3]"});
+
+    const Outcome second = run({"import-tps", path("one.bin"), tkSat, astra, "-o", path("two.bin")});
+    ASSERT_EQ(second.status, 0) << second.err;
+    expectLines(second.out,
+                {tkSat + ": updated satellite \"TKSat-1\" at 87.2W", "0 TPs added, 5 already present, 0 skipped",
+                 "0 TPs added, 1 already present, 0 skipped", "Total - [Satellite:3] - [TP:9] - [Service:3]"});
+    EXPECT_EQ(run({"dump", path("two.bin")}).out, run({"dump", path("one.bin")}).out);
+}
+
+TEST_F(ZeltoolImportTps, NamedSatelliteAndDeletedTps)
+{
+    const Outcome named = run({"import-tps", path("db.bin"), kScanTables + "/dvb-s/AMC10_C-135.0W", "--satellite",
+                               "AMC 10", "-o", path("amc.bin")});
+    ASSERT_EQ(named.status, 0) << named.err;
+    expectLines(named.out, {": added satellite \"AMC 10\" at 135.0W (C band: LNB SINGLE 5150)"});
+
+    const Outcome deleted = run({"import-tps", path("db.bin"), kScanTables + "/dvb-s/Astra-19.2E", "--delete-missing",
+                                 "-o", path("astra.bin")});
+    ASSERT_EQ(deleted.status, 0) << deleted.err;
+    expectLines(deleted.out, {"deleted: 11494 H 22000 kS/s", "Total - [Satellite:2] - [TP:3] - [Service:2]"});
+}
+
+TEST_F(ZeltoolImportTps, FailsWithAReasonAndWritesNothing)
+{
+    const std::string table = kScanTables + "/dvb-s/Astra-19.2E";
+    struct Case {
+        std::vector<std::string> args;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{{write("notes.txt", "shopping list\n")}, "notes.txt is not a scan table: line 1 is neither"},
+          Case{{path("missing")}, "cannot read"},
+          Case{{table, table, "--satellite", "Astra"}, "--satellite names the satellite of one TABLE, not of 2"},
+          Case{{table, "--satellite", "Fourteen chars"}, "at most 13 characters"},
+          // After a table that went in: still no output.
+          Case{{table, kScanTables + "/dvb-s"}, "cannot read"}}) {
+        std::vector<std::string> args{"import-tps", path("db.bin")};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.insert(args.end(), {"-o", path("out.bin")});
+        const Outcome outcome = run(args);
+        EXPECT_EQ(outcome.status, 1) << c.reason;
+        EXPECT_NE(outcome.err.find(c.reason), std::string::npos) << outcome.err;
+        EXPECT_FALSE(fs::exists(path("out.bin"))) << c.reason;
+    }
+    EXPECT_EQ(run({"import-tps", path("db.bin"), table}).status, 2); // no -o
+    EXPECT_EQ(run({"import-tps", path("db.bin"), table, "-o", path("db.bin")}).status, 1);
+}
+
+} // namespace
