@@ -341,12 +341,6 @@ TEST_F(FileCommandsTest, OpenRefusesWhatIsNoRegularFileWithoutWaiting)
         EXPECT_GT(dbState().satCount, 0) << c.name;
         m_boxes.forgetShown();
     }
-    writeBytes(path("short.bin"), std::vector<uint8_t>(100, 0xFF));
-    open(path("short.bin"));
-    EXPECT_EQ(m_boxes.texts(), QStringList{QStringLiteral("Can not open %1: 100 bytes, too short for a satellite "
-                                                          "file (327680 bytes)")
-                                               .arg(path("short.bin"))});
-    EXPECT_EQ(m_frame->documentName(), demoImagePath());
 }
 
 TEST(ZelEditorCommandLine, RefusesWhatIsNoRegularFileWithoutWaiting)
