@@ -376,6 +376,29 @@ TEST_F(Zeltool, DiffNamesPlacesInTheListsTheViewsShow)
     }
 }
 
+TEST_F(Zeltool, DiffReadsJsonWithAByteOrderMarkAndWarnsOfAPartlyLoadedSide)
+{
+    const std::string image = path("a.bin");
+    ASSERT_EQ(run({"build", write("a.json", kDatabase), image}).status, 0);
+    const Outcome marked = run({"diff", image, write("bom.json", "\xEF\xBB\xBF" + run({"dump", image}).out)});
+    EXPECT_EQ(marked.status, 0) << marked.err;
+    EXPECT_EQ(marked.err, "");
+
+    using namespace dbtest;
+    Bytes partial = imageHolding({
+        {"satlist.txt", counted(1, storedBytes<SatRecord>({sat(1, "A")}))},
+        {"user_tp.txt", counted(1, storedBytes<TpRecord>({tp(1, 11000)}))},
+        {"channel.txt", counted(1, storedBytes<ServRecord>({serv("s", 1, 0)}))},
+    });
+    breakFileChecksum(partial, "channel.txt");
+    write("partial.bin", std::string(partial.begin(), partial.end()));
+    const Outcome outcome = run({"diff", path("partial.bin"), image});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, "zeltool: warning: " + path("partial.bin") +
+                               ": channel.txt could not be opened (its contents do not match their checksum); "
+                               "1 of 1 service records could not be read\n");
+}
+
 TEST_F(Zeltool, DiffExitStatusTellsUsageAndUnreadableInputApart)
 {
     const std::string image = path("a.bin");
@@ -409,6 +432,8 @@ TEST_F(Zeltool, BuildRefusesBadDatabasesAndWritesNothing)
     };
     const Case cases[] = {
         {"malformed JSON", "{ \"satellites\": [", "malformed JSON"},
+        {"a key twice", R"({"satellites": [ { "name": "A", "sat_id": 1, "name": "B" } ]})",
+         "the key \"name\" appears twice in one object"},
         {"not an object", "[]", "JSON object"},
         {"name over 13 bytes", R"({"satellites": [ { "name": "ABCDEFGHIJKLMN" } ]})", "longer than 13"},
         {"name outside Latin-1", R"({"satellites": [ { "name": "Astra \u20ac" } ]})", "Latin-1"},
@@ -528,15 +553,24 @@ TEST_F(Zeltool, SpecialFilesAreRefusedWithoutWaiting)
         {path("folder.bin"), "Is a directory"},
         {path("missing.bin"), "No such file or directory"},
     };
+    ASSERT_EQ(run({"build", write("db.json", kDatabase), path("db.bin")}).status, 0);
     for (const auto& [file, reason] : cases) {
-        for (const char* command : {"check", "dump"}) {
+        const std::pair<std::vector<std::string>, int> commands[] = {
+            {{"check", file}, 1},
+            {{"dump", file}, 1},
+            {{"build", file, path("out.bin")}, 1},
+            {{"diff", path("db.bin"), file}, 3},
+            {{"diff", file, path("db.json")}, 3},
+        };
+        for (const auto& [command, status] : commands) {
             testsupport::PipeUnblocker guard(path("pipe.bin"));
-            const Outcome outcome = run({command, file});
-            EXPECT_FALSE(guard.unblocked()) << command << " waited in open() on " << file;
-            EXPECT_EQ(outcome.status, 1) << command << ' ' << file;
-            EXPECT_EQ(outcome.err, "zeltool: cannot open " + file + ": " + reason + "\n");
+            const Outcome outcome = run(command);
+            EXPECT_FALSE(guard.unblocked()) << command[0] << " waited in open() on " << file;
+            EXPECT_EQ(outcome.status, status) << command[0] << ' ' << file;
+            EXPECT_EQ(outcome.err, "zeltool: cannot open " + file + ": " + reason + "\n") << command[0];
         }
     }
+    EXPECT_FALSE(fs::exists(path("out.bin")));
 }
 
 TEST_F(Zeltool, RecordsTheLoadCouldNotReadAreReported)
@@ -563,6 +597,20 @@ TEST_F(Zeltool, RecordsTheLoadCouldNotReadAreReported)
 
     ASSERT_EQ(run({"build", write("db.json", kDatabase), path("sound.bin")}).status, 0);
     EXPECT_EQ(run({"check", path("sound.bin")}).err, "");
+
+    // A service file that fails its checksum is no empty list.
+    Bytes badSum = imageHolding({
+        {"satlist.txt", counted(1, storedBytes<SatRecord>({sat(1, "A")}))},
+        {"user_tp.txt", counted(1, storedBytes<TpRecord>({tp(1, 11000)}))},
+        {"channel.txt", counted(1, storedBytes<ServRecord>({serv("s", 1, 0)}))},
+    });
+    breakFileChecksum(badSum, "channel.txt");
+    write("bad_sum.bin", std::string(badSum.begin(), badSum.end()));
+    const Outcome badSumCheck = run({"check", path("bad_sum.bin")});
+    EXPECT_EQ(badSumCheck.status, 1);
+    EXPECT_EQ(badSumCheck.err, "zeltool: " + path("bad_sum.bin") +
+                                   ": channel.txt could not be opened (its contents do not match their checksum); "
+                                   "1 of 1 service records could not be read\n");
 }
 
 // The program itself, its standard output going where a shell sends it.
@@ -570,22 +618,26 @@ TEST_F(Zeltool, OutputThatDoesNotArriveFailsTheCommand)
 {
     ASSERT_EQ(run({"build", write("db.json", kDatabase), path("db.bin")}).status, 0);
     const std::string zeltool = testsupport::buildProgram("tools/zeltool/zeltool");
+    const std::string empty = write("empty.json", "{}");
     struct Case {
         const char* what;
-        const char* script; // $0 zeltool, $1 the image, $2 a file for the output
+        std::string script; // $0 zeltool, $1 the image, $2 a file for the output
         const char* reason;
+        int status;
     };
     const Case cases[] = {
-        {"dump to /dev/full", "exec \"$0\" dump \"$1\" > /dev/full", "No space left on device"},
+        {"dump to /dev/full", "exec \"$0\" dump \"$1\" > /dev/full", "No space left on device", 1},
         // A file-size limit stands in for a full disk.
-        {"dump into a full disk", "ulimit -f 1; trap '' XFSZ; exec \"$0\" dump \"$1\" > \"$2\"", "File too large"},
-        {"check with stdout closed", "exec \"$0\" check \"$1\" >&-", "Bad file descriptor"},
-        {"dump with stdout closed", "exec \"$0\" dump \"$1\" >&-", "Bad file descriptor"},
+        {"dump into a full disk", "ulimit -f 1; trap '' XFSZ; exec \"$0\" dump \"$1\" > \"$2\"", "File too large", 1},
+        {"check with stdout closed", "exec \"$0\" check \"$1\" >&-", "Bad file descriptor", 1},
+        {"dump with stdout closed", "exec \"$0\" dump \"$1\" >&-", "Bad file descriptor", 1},
+        // diff's 1 says "different": its output lost is its error status.
+        {"diff to /dev/full", "exec \"$0\" diff \"$1\" " + empty + " > /dev/full", "No space left on device", 3},
     };
     for (const Case& c : cases) {
         const int status = testsupport::runProgram({"/bin/sh", "-c", c.script, zeltool, path("db.bin"), path("out")},
                                                    testsupport::ChildOutput::stderrTo(path("err")));
-        EXPECT_EQ(status, 1) << c.what;
+        EXPECT_EQ(status, c.status) << c.what;
         EXPECT_EQ(read(path("err")), std::string("zeltool: cannot write the output: ") + c.reason + "\n") << c.what;
     }
     EXPECT_GT(fs::file_size(path("out")), 0u) << "the full disk took part of the output";

@@ -102,6 +102,32 @@ TEST_F(ImportExportTest, ACsvWithABadRowChangesNothingAndNamesItsLine)
     EXPECT_EQ(m_frame->currentViewId(), kViewSatellite);
 }
 
+TEST_F(ImportExportTest, AFileFarLargerThanAnyListIsRefusedBeforeItIsRead)
+{
+    std::string lines;
+    for (int i = 0; i < (9 << 20); ++i) // 18 MiB of short lines
+        lines += "x\n";
+    writeText(path("huge.txt"), lines);
+    const std::string before = interchange::databaseJsonText();
+    importFrom("huge.txt");
+    EXPECT_EQ(m_boxes.texts(), QStringList{"Can not open " + path("huge.txt") + ": larger than any channel list"});
+    EXPECT_EQ(interchange::databaseJsonText(), before);
+    EXPECT_FALSE(m_frame->isModified());
+}
+
+TEST_F(ImportExportTest, CsvErrorsShowNamesWithTheirOwnLetters)
+{
+    exportAs("list.txt");
+    std::string csv = text(path("list.txt"));
+    // A tenth column names a satellite the document does not have.
+    csv.insert(csv.find("\r\n"), ",Caf\xE9");
+    writeText(path("bad.txt"), csv);
+    importFrom("bad.txt");
+    ASSERT_EQ(m_boxes.texts().size(), 1);
+    EXPECT_TRUE(m_boxes.texts()[0].contains(QString::fromUtf8("line 1: no satellite named \"Caf\u00e9\"")))
+        << m_boxes.texts()[0].toStdString();
+}
+
 TEST_F(ImportExportTest, CsvExportEditImportRestoresTheServices)
 {
     exportAs("list.txt");

@@ -12,6 +12,7 @@
 #include "csv_reader.h"
 #include "db/database.h"
 #include "db/record_chain.h"
+#include "interchange/database_json.h"
 #include "latin1_text.h"
 
 namespace interchange {
@@ -94,16 +95,29 @@ bool isTypeLetter(std::string_view field)
     return key == "v" || key == "r" || key == "tv" || key == "radio";
 }
 
-// A short, printable quote of what a field held.
-std::string quoted(std::string_view field)
+// A short, printable quote of a field or a name, in UTF-8 for the message:
+// `utf8` says what the text is in, UTF-8 or Latin-1.
+std::string quoted(std::string_view text, bool utf8)
 {
     constexpr size_t kShown = 24;
+    const std::string whole = utf8 ? std::string(text) : latin1ToUtf8(std::string(text));
     std::string shown;
-    for (char c : field.substr(0, kShown)) {
-        const auto byte = static_cast<unsigned char>(c);
-        shown += byte >= 0x20 && byte < 0x7F ? c : '?';
+    size_t characters = 0;
+    size_t i = 0;
+    for (; i < whole.size() && characters < kShown; ++characters) {
+        const auto byte = static_cast<unsigned char>(whole[i]);
+        // A character's bytes go together: a lead byte and its continuations.
+        size_t length = 1;
+        while (byte >= 0xC0 && i + length < whole.size() &&
+               (static_cast<unsigned char>(whole[i + length]) & 0xC0) == 0x80)
+            ++length;
+        if (byte < 0x20 || byte == 0x7F)
+            shown += '?';
+        else
+            shown.append(whole, i, length);
+        i += length;
     }
-    return "\"" + shown + (field.size() > kShown ? "...\"" : "\"");
+    return "\"" + shown + (i < whole.size() ? "...\"" : "\"");
 }
 
 bool isColumnName(const std::string& field)
@@ -122,7 +136,7 @@ bool isHeader(const csv::Line& line)
 }
 
 // The header's layout, or the problem with it.
-std::optional<Layout> headerLayout(const csv::Line& line, std::vector<CsvProblem>& problems)
+std::optional<Layout> headerLayout(const csv::Line& line, bool utf8, CsvProblems& problems)
 {
     Layout layout;
     layout.width = line.fields.size();
@@ -131,18 +145,18 @@ std::optional<Layout> headerLayout(const csv::Line& line, std::vector<CsvProblem
         const auto known = std::find_if(std::begin(kColumnNames), std::end(kColumnNames),
                                         [&](const ColumnName& n) { return key == n.name; });
         if (known == std::end(kColumnNames)) {
-            problems.push_back({line.number, "unknown column " + quoted(line.fields[i])});
+            problems.add(line.number, "unknown column " + quoted(line.fields[i], utf8));
             return std::nullopt;
         }
         if (layout.at[known->column]) {
-            problems.push_back({line.number, std::string("two ") + kShownNames[known->column] + " columns"});
+            problems.add(line.number, std::string("two ") + kShownNames[known->column] + " columns");
             return std::nullopt;
         }
         layout.at[known->column] = i;
     }
     for (Column required : kRequired)
         if (!layout.at[required]) {
-            problems.push_back({line.number, std::string("no ") + kShownNames[required] + " column"});
+            problems.add(line.number, std::string("no ") + kShownNames[required] + " column");
             return std::nullopt;
         }
     return layout;
@@ -187,13 +201,13 @@ public:
         if (m_layout.at[kFlag]) {
             const std::string_view flag = csv::trimmed(field(kFlag));
             if (flag != "0" && flag != "1")
-                return fail(why, "Flag is " + quoted(field(kFlag)) + ", not 0 or 1");
+                return fail(why, "Flag is " + quoted(field(kFlag), m_utf8) + ", not 0 or 1");
             row.flag = flag == "1";
         }
         if (m_layout.at[kType] && !type(row, why))
             return std::nullopt;
         if (row.name.size() > ServRecord::kNameSize - 1)
-            return fail(why, "the name " + quoted(field(kName)) + " is longer than " +
+            return fail(why, "the name " + quoted(field(kName), m_utf8) + " is longer than " +
                                  std::to_string(ServRecord::kNameSize - 1) + " characters");
         return row;
     }
@@ -233,7 +247,7 @@ private:
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
         if (value.empty() || error != std::errc() || end != value.data() + value.size() || parsed < low ||
             parsed > high) {
-            why = std::string(kShownNames[column]) + " is " + quoted(field(column)) + ", not a number from " +
+            why = std::string(kShownNames[column]) + " is " + quoted(field(column), m_utf8) + ", not a number from " +
                   std::to_string(low) + " to " + std::to_string(high);
             return false;
         }
@@ -264,7 +278,7 @@ private:
         else if (key == "vertical" || key == "v")
             horizontal = false;
         else {
-            why = "Polarisation is " + quoted(field(kPolarisation)) + ", not Horizontal or Vertical";
+            why = "Polarisation is " + quoted(field(kPolarisation), m_utf8) + ", not Horizontal or Vertical";
             return false;
         }
         return true;
@@ -274,7 +288,7 @@ private:
     bool type(Row& row, std::string& why) const
     {
         if (!isTypeLetter(field(kType))) {
-            why = "Type is " + quoted(field(kType)) + ", not V or R";
+            why = "Type is " + quoted(field(kType), m_utf8) + ", not V or R";
             return false;
         }
         const std::string key = folded(field(kType));
@@ -324,7 +338,7 @@ TpRecord* placeRow(const Row& row, std::string& why)
                 found.emplace_back(tp, sat);
     }
     if (row.satellite && !satelliteFound) {
-        why = "no satellite named " + quoted(*row.satellite);
+        why = "no satellite named " + quoted(*row.satellite, false);
         return nullptr;
     }
     // The same TP on several satellites: the one that holds the SID.
@@ -339,13 +353,13 @@ TpRecord* placeRow(const Row& row, std::string& why)
     if (found.size() == 1)
         return found.front().first;
     if (found.empty()) {
-        why =
-            "no " + tpText(row) + (row.satellite ? " on " + quoted(*row.satellite) : std::string(" on any satellite"));
+        why = "no " + tpText(row) +
+              (row.satellite ? " on " + quoted(*row.satellite, false) : std::string(" on any satellite"));
         return nullptr;
     }
     why = tpText(row) + " is on " + std::to_string(found.size()) + " satellites";
     for (size_t i = 0; i < found.size(); ++i)
-        why += (i == 0 ? " (" : ", ") + quoted(found[i].second->name());
+        why += (i == 0 ? " (" : ", ") + quoted(found[i].second->name(), false);
     why += "); a Satellite column says which";
     return nullptr;
 }
@@ -361,23 +375,23 @@ bool namesAreUtf8(std::string_view text)
     return isUtf8(text);
 }
 
-std::vector<Placed> placeRows(std::string_view text, std::vector<CsvProblem>& problems)
+std::vector<Placed> placeRows(std::string_view text, CsvProblems& problems)
 {
-    const std::vector<csv::Line> lines = csv::readLines(text);
+    csv::LineReader lines(text);
     const bool utf8 = namesAreUtf8(text);
     std::optional<Layout> layout;
-    size_t first = 0;
-    if (!lines.empty() && isHeader(lines[0])) {
-        layout = headerLayout(lines[0], problems);
+    csv::Line line;
+    bool more = lines.next(line);
+    if (more && isHeader(line)) {
+        layout = headerLayout(line, utf8, problems);
         if (!layout)
             return {};
-        first = 1;
+        more = lines.next(line);
     }
     std::vector<Placed> placed;
-    for (size_t i = first; i < lines.size(); ++i) {
-        const csv::Line& line = lines[i];
+    for (; more; more = lines.next(line)) {
         if (!line.error.empty()) {
-            problems.push_back({line.number, line.error});
+            problems.add(line.number, line.error);
             continue;
         }
         // Without a header the first row sets the layout: the export's
@@ -387,12 +401,12 @@ std::vector<Placed> placeRows(std::string_view text, std::vector<CsvProblem>& pr
         const std::optional<Row> row = RowReader(line, rowLayout, utf8).read(why);
         TpRecord* tp = row ? placeRow(*row, why) : nullptr;
         if (!tp) {
-            problems.push_back({line.number, why});
+            problems.add(line.number, why);
             continue;
         }
         if (placed.size() == size_t(kServiceTableSize)) {
-            problems.push_back(
-                {line.number, "more than the " + std::to_string(kServiceTableSize) + " services the table holds"});
+            problems.add(line.number,
+                         "more than the " + std::to_string(kServiceTableSize) + " services the table holds");
             continue;
         }
         placed.push_back({*row, tp});
@@ -456,45 +470,55 @@ void replaceServices(const std::vector<Placed>& placed)
     DB_RenumberServTpIds();
 }
 
-// Line numbers as ranges: "7, 9-12".
-std::string lineRanges(const std::vector<CsvProblem>& problems, size_t from)
-{
-    std::string text;
-    for (size_t i = from; i < problems.size();) {
-        size_t j = i;
-        while (j + 1 < problems.size() && problems[j + 1].line == problems[j].line + 1)
-            ++j;
-        text += (text.empty() ? "" : ", ") + std::to_string(problems[i].line);
-        if (j > i)
-            text += "-" + std::to_string(problems[j].line);
-        i = j + 1;
-    }
-    return text;
-}
-
 } // namespace
 
-std::vector<CsvProblem> importCsv(std::string_view text)
+void CsvProblems::add(size_t line, std::string what)
 {
-    std::vector<CsvProblem> problems;
+    ++m_count;
+    if (m_listed.size() < kWithReasons) {
+        m_listed.push_back({line, std::move(what)});
+        return;
+    }
+    if (!m_laterLines.empty() && m_laterLines.back().second + 1 == line)
+        ++m_laterLines.back().second;
+    else if (m_laterLines.size() < kLineRanges)
+        m_laterLines.emplace_back(line, line);
+    else
+        return;
+    ++m_inLaterLines;
+}
+
+size_t CsvProblems::uncounted() const
+{
+    return m_count - m_listed.size() - m_inLaterLines;
+}
+
+CsvProblems importCsv(std::string_view text)
+{
+    CsvProblems problems;
     const std::vector<Placed> placed = placeRows(text, problems);
     if (problems.empty() && placed.empty())
-        problems.push_back({1, "no service rows"});
+        problems.add(1, "no service rows");
     if (problems.empty())
         replaceServices(placed);
     return problems;
 }
 
-std::string describeCsvProblems(const std::vector<CsvProblem>& problems)
+std::string describeCsvProblems(const CsvProblems& problems)
 {
     // Enough reasons to see what went wrong; a long list ends in line numbers.
-    constexpr size_t kWithReasons = 20;
     std::string text = std::to_string(problems.size()) + (problems.size() == 1 ? " row" : " rows") +
                        " cannot be placed, so nothing was imported:";
-    for (size_t i = 0; i < problems.size() && i < kWithReasons; ++i)
-        text += "\nline " + std::to_string(problems[i].line) + ": " + problems[i].what;
-    if (problems.size() > kWithReasons)
-        text += "\nand lines " + lineRanges(problems, kWithReasons);
+    for (const CsvProblem& problem : problems.listed())
+        text += "\nline " + std::to_string(problem.line) + ": " + problem.what;
+    std::string ranges;
+    for (const auto& [first, last] : problems.laterLines())
+        ranges += (ranges.empty() ? "" : ", ") + std::to_string(first) +
+                  (last > first ? "-" + std::to_string(last) : std::string());
+    if (!ranges.empty())
+        text += "\nand lines " + ranges;
+    if (problems.uncounted() > 0)
+        text += " and " + std::to_string(problems.uncounted()) + " more";
     return text;
 }
 

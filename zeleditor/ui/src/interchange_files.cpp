@@ -89,7 +89,7 @@ QString importInterchangeFile(const std::string& bytes, const QString& name, Int
     } else {
         interchange::copyDatabaseFrom(document);
         if (const auto problems = interchange::importCsv(bytes); !problems.empty())
-            problem = QString::fromLatin1(interchange::describeCsvProblems(problems));
+            problem = QString::fromStdString(interchange::describeCsvProblems(problems));
     }
     if (problem.isEmpty())
         if (const std::string refusal = buildRefusal(documentImage); !refusal.empty())

@@ -49,8 +49,9 @@ namespace {
 
 constexpr auto kAppTitle = "zelEditor 2.0";
 constexpr auto kSatelliteFilter = "Satellite file (*.bin);;All files (*.*)";
-// A file to import is read whole; no channel list comes near this.
-constexpr size_t kLargestImport = size_t(64) << 20;
+// A file to import is read whole: one past this, several times what the
+// largest list the flash holds takes as JSON or CSV, is refused unread.
+constexpr size_t kLargestImport = size_t(16) << 20;
 constexpr int kTotalsRefreshMs = 250;
 
 QString titleWith(const QString& detail)
@@ -434,13 +435,14 @@ void CMainFrame::openFile(const std::filesystem::path& given)
     const std::filesystem::path path = std::filesystem::absolute(given).lexically_normal();
     std::string error;
     const auto bytes = platform::readRegularFile(path, m_image.size(), error);
-    if (!bytes) {
+    // A file too short to be an image leaves everything as it was.
+    if (bytes && bytes->size() < m_image.size())
+        error = std::to_string(bytes->size()) + " bytes, too short for a satellite file (" +
+                std::to_string(m_image.size()) + " bytes)";
+    if (!bytes || !error.empty()) {
         showError(this, QStringLiteral("Can not open %1: %2").arg(nameOf(path), QString::fromLocal8Bit(error)));
         return;
     }
-    // A file too short to be an image leaves everything as it was.
-    if (bytes->size() < m_image.size())
-        return;
     std::copy(bytes->begin(), bytes->end(), m_image.begin());
 
     // The current view points into the old lists: they go after it does.
@@ -470,30 +472,35 @@ bool CMainFrame::saveImageTo(const std::filesystem::path& path)
     // An image that failed to build would not load again: never write it.
     QString reason;
     std::string error;
+    std::string skipped;
     if (m_image.empty())
         reason = QStringLiteral("Insufficient memory !");
     else if (const int built = DB_BuildImage(); built != DB_OK)
         reason = QString::fromLatin1(db::buildErrorText(built));
-    else if (!keepFirstBackup(path, error) || !db::writeFileSafely(path, m_image, &error))
+    else if (!writeImage(path, error, skipped))
         reason = QString::fromLocal8Bit(error);
-    if (reason.isEmpty())
-        return true;
-    showError(this, QStringLiteral("Can not save file !\n\n") + reason);
-    return false;
+    if (!reason.isEmpty()) {
+        showError(this, QStringLiteral("Can not save file !\n\n") + reason);
+        return false;
+    }
+    if (!skipped.empty())
+        MessageBoxes::show(this,
+                           nameOf(path) + QStringLiteral("\n\nSaved without a new backup: %1, which is left as it is.")
+                                              .arg(QString::fromLocal8Bit(skipped)),
+                           QMessageBox::Warning);
+    return true;
 }
 
-bool CMainFrame::keepFirstBackup(const std::filesystem::path& path, std::string& error)
+bool CMainFrame::writeImage(const std::filesystem::path& path, std::string& error, std::string& skipped)
 {
-    if (!m_keepBackups)
-        return true;
     // One backup a file however it is spelt: links and ".." lead to the same.
     std::error_code code;
     std::filesystem::path file = std::filesystem::weakly_canonical(path, code);
     if (code)
         file = path;
-    if (m_backedUp.count(file))
-        return true;
-    if (!db::keepBackup(path, &error))
+    if (!m_keepBackups || m_backedUp.count(file))
+        return db::writeFileSafely(path, m_image, &error);
+    if (!db::saveWithBackup(path, m_image, &error, &skipped))
         return false;
     m_backedUp.insert(file);
     return true;
@@ -582,8 +589,11 @@ void CMainFrame::onFileImport()
     if (path.isEmpty())
         return;
     std::string error;
-    const auto bytes = platform::readRegularFile(pathOf(path), kLargestImport, error);
-    if (bytes && bytes->size() == kLargestImport)
+    std::error_code code;
+    const bool tooLarge = std::filesystem::file_size(pathOf(path), code) > kLargestImport && !code;
+    // One byte past the limit tells a file that grew since.
+    const auto bytes = tooLarge ? std::nullopt : platform::readRegularFile(pathOf(path), kLargestImport + 1, error);
+    if (tooLarge || (bytes && bytes->size() > kLargestImport))
         error = "larger than any channel list";
     if (!bytes || !error.empty()) {
         showError(this, QStringLiteral("Can not open %1: %2").arg(path, QString::fromLocal8Bit(error)));

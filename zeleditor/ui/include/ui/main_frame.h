@@ -114,9 +114,10 @@ private:
     void setDocument(const QString& name, const QString& title);
     void setDocumentFile(const std::filesystem::path& path);
     bool saveImageTo(const std::filesystem::path& path);
-    // The first save over a file in this run keeps what it held as FILE.bak;
-    // false, with the reason, when that backup cannot be written.
-    bool keepFirstBackup(const std::filesystem::path& path, std::string& error);
+    // Writes the built image; the first save over a file in this run keeps
+    // what it held as FILE.bak. False, with the reason, when nothing was
+    // saved; `skipped` says why a backup was not kept.
+    bool writeImage(const std::filesystem::path& path, std::string& error, std::string& skipped);
     // Close's question about unsaved changes, without closing: kClosed when
     // there are none left to lose (saved, discarded or none made).
     int settleChanges();
