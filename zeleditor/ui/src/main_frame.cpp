@@ -5,6 +5,7 @@
 #include "ui/compare_window.h"
 #include "ui/edit_history.h"
 #include "ui/flat_menu_style.h"
+#include "ui/form_view.h"
 #include "ui/held_database.h"
 #include "ui/help_window.h"
 #include "ui/interchange_files.h"
@@ -40,6 +41,8 @@
 #include <QUndoStack>
 
 #include <optional>
+#include <span>
+#include <type_traits>
 
 using platform::qt::FileDialogs;
 using platform::qt::MessageBoxes;
@@ -53,6 +56,30 @@ constexpr auto kSatelliteFilter = "Satellite file (*.bin);;All files (*.*)";
 // largest list the flash holds takes as JSON or CSV, is refused unread.
 constexpr size_t kLargestImport = size_t(16) << 20;
 constexpr int kTotalsRefreshMs = 250;
+
+// The commands of the pages' context menus, also in the menu bar.
+struct ViewCommand {
+    int id;
+    const char* text;
+};
+constexpr ViewCommand kSatelliteCommands[] = {
+    {kCmdAddSatellite, QT_TRANSLATE_NOOP("CMainFrame", "&Add Satellite...")},
+    {kCmdRenameSatellite, QT_TRANSLATE_NOOP("CMainFrame", "&Rename Satellite...")},
+    {kCmdDeleteSatellite, QT_TRANSLATE_NOOP("CMainFrame", "&Delete Satellite")},
+    {kCmdAddTp, QT_TRANSLATE_NOOP("CMainFrame", "Add &Transponder...")},
+    {kCmdEditTp, QT_TRANSLATE_NOOP("CMainFrame", "&Edit Transponder...")},
+    // Del is the pages' own key in their lists, named here.
+    {kCmdDeleteTp, QT_TRANSLATE_NOOP("CMainFrame", "De&lete Transponder\tDel")},
+};
+constexpr ViewCommand kServiceCommands[] = {
+    {kCmdEditService, QT_TRANSLATE_NOOP("CMainFrame", "&Edit Service...")},
+    {kCmdDeleteService, QT_TRANSLATE_NOOP("CMainFrame", "&Delete Service\tDel")},
+    {kCmdMoveServiceUp, QT_TRANSLATE_NOOP("CMainFrame", "Move &Up")},
+    {kCmdMoveServiceDown, QT_TRANSLATE_NOOP("CMainFrame", "Move Do&wn")},
+    {kCmdSortAlphabetic, QT_TRANSLATE_NOOP("CMainFrame", "&Alphabetic")},
+    {kCmdSortSatellite, QT_TRANSLATE_NOOP("CMainFrame", "&Satellite")},
+};
+constexpr std::span<const ViewCommand> kPageCommands[] = {kSatelliteCommands, kServiceCommands};
 
 QString titleWith(const QString& detail)
 {
@@ -128,9 +155,28 @@ QAction* CMainFrame::addCommand(int id, const QString& text, Handler handler)
 {
     auto* action = new QAction(text, this);
     action->setObjectName(commandObjectName(id));
-    connect(action, &QAction::triggered, this, handler);
+    connectCommand(action, [this, handler] {
+        if constexpr (std::is_member_function_pointer_v<Handler>)
+            (this->*handler)();
+        else
+            handler();
+    });
     m_actions[id] = action;
     return action;
+}
+
+void CMainFrame::connectCommand(QAction* action, std::function<void()> run)
+{
+    connect(action, &QAction::triggered, this, [this, run = std::move(run)] {
+        if (settleTypedValue())
+            run();
+    });
+}
+
+bool CMainFrame::settleTypedValue()
+{
+    auto* form = qobject_cast<FormView*>(m_view);
+    return !form || form->commitTypedValue();
 }
 
 void CMainFrame::createActions()
@@ -148,8 +194,10 @@ void CMainFrame::createActions()
     addCommand(kCmdAppExit, tr("E&xit"), &CMainFrame::onAppExit)->setShortcut(QKeySequence(tr("Ctrl+Q")));
     QAction* undo = m_history->createUndoAction(this);
     undo->setShortcut(QKeySequence(tr("Ctrl+Z")));
+    connectCommand(undo, [this] { m_history->stack().undo(); });
     QAction* redo = m_history->createRedoAction(this);
     redo->setShortcuts({QKeySequence(tr("Ctrl+Shift+Z")), QKeySequence(tr("Ctrl+Y"))});
+    connectCommand(redo, [this] { m_history->stack().redo(); });
     for (auto [id, command] : {std::pair{kCmdEditUndo, undo}, std::pair{kCmdEditRedo, redo}}) {
         command->setObjectName(commandObjectName(id));
         m_actions[id] = command;
@@ -157,10 +205,12 @@ void CMainFrame::createActions()
     addCommand(kCmdHelp, tr("&Help Topics"), &CMainFrame::onHelp)->setShortcut(QKeySequence(tr("F1")));
     addCommand(kCmdUpload, tr("&Upload from STB..."), &CMainFrame::onUpload);
     addCommand(kCmdDownload, tr("&Download to STB..."), &CMainFrame::onDownload);
-    addCommand(kCmdViewSatellite, tr("Satellite Info"), &CMainFrame::onViewSatellite);
-    addCommand(kCmdViewTv, tr("TV Serives"), &CMainFrame::onViewTv);
-    addCommand(kCmdViewRadio, tr("Radio Serives"), &CMainFrame::onViewRadio);
+    addCommand(kCmdViewSatellite, tr("Satellite Info"), &CMainFrame::onViewSatellite)
+        ->setShortcut(QKeySequence(tr("Ctrl+1")));
+    addCommand(kCmdViewTv, tr("TV Serives"), &CMainFrame::onViewTv)->setShortcut(QKeySequence(tr("Ctrl+2")));
+    addCommand(kCmdViewRadio, tr("Radio Serives"), &CMainFrame::onViewRadio)->setShortcut(QKeySequence(tr("Ctrl+3")));
     addCommand(kCmdAbout, tr("&About korEditor..."), &CMainFrame::onAbout);
+    createViewCommands();
 
     const std::pair<int, const char*> iconTexts[] = {
         {kCmdFileOpen, "Open"},           {kCmdFileSave, "Save"}, {kCmdUpload, "Upload"},   {kCmdDownload, "Download"},
@@ -170,6 +220,41 @@ void CMainFrame::createActions()
         m_actions[id]->setIconText(QString::fromLatin1(label));
         m_actions[id]->setIcon(ui::toolbarIcon(id));
     }
+}
+
+void CMainFrame::createViewCommands()
+{
+    for (std::span<const ViewCommand> commands : kPageCommands)
+        for (const ViewCommand& command : commands)
+            addCommand(command.id, tr(command.text), [this, id = command.id] {
+                if (auto* form = qobject_cast<FormView*>(m_view); form && form->canRun(id))
+                    form->run(id);
+            });
+    for (int id : {kCmdEditTp, kCmdEditService})
+        m_actions[id]->setShortcut(QKeySequence(Qt::Key_F2));
+    m_actions[kCmdMoveServiceUp]->setShortcut(QKeySequence(tr("Ctrl+Up")));
+    m_actions[kCmdMoveServiceDown]->setShortcut(QKeySequence(tr("Ctrl+Down")));
+}
+
+void CMainFrame::createViewMenus()
+{
+    QMenu* satellite = menuBar()->addMenu(tr("&Satellite"));
+    for (const ViewCommand& command : kSatelliteCommands) {
+        if (command.id == kCmdAddTp)
+            satellite->addSeparator();
+        satellite->addAction(m_actions[command.id]);
+    }
+    QMenu* service = menuBar()->addMenu(tr("Se&rvice"));
+    QMenu* sort = nullptr;
+    for (const ViewCommand& command : kServiceCommands) {
+        if (command.id == kCmdMoveServiceUp)
+            service->addSeparator();
+        if (command.id == kCmdSortAlphabetic)
+            sort = service->addMenu(tr("S&ort"));
+        (sort ? sort : service)->addAction(m_actions[command.id]);
+    }
+    for (QMenu* menu : {satellite, service})
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateViewCommands);
 }
 
 void CMainFrame::createMenus()
@@ -187,6 +272,7 @@ void CMainFrame::createMenus()
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addAction(m_actions[kCmdEditUndo]);
     edit->addAction(m_actions[kCmdEditRedo]);
+    createViewMenus();
 
     QMenu* transmission = menuBar()->addMenu(tr("&Transmission"));
     transmission->addAction(m_actions[kCmdUpload]);
@@ -229,8 +315,8 @@ void CMainFrame::createStatusBar()
     m_totalsPane->setMinimumWidth(kTotalsPaneWidth);
     statusBar()->addPermanentWidget(m_totalsPane);
 
-    QAction* toggle =
-        addCommand(kCmdViewStatusBar, tr("&Status Bar"), [this](bool shown) { statusBar()->setVisible(shown); });
+    QAction* toggle = addCommand(kCmdViewStatusBar, tr("&Status Bar"),
+                                 [this] { statusBar()->setVisible(m_actions[kCmdViewStatusBar]->isChecked()); });
     toggle->setCheckable(true);
     toggle->setChecked(true);
     m_viewMenu->addAction(toggle);
@@ -259,6 +345,14 @@ void CMainFrame::updateCommandUi()
                    kCmdFileClose, kCmdFileImport, kCmdFileExport, kCmdFileCompare})
         m_actions[id]->setEnabled(loaded);
     refreshTotals();
+}
+
+void CMainFrame::updateViewCommands()
+{
+    const auto* form = qobject_cast<const FormView*>(m_view);
+    for (std::span<const ViewCommand> commands : kPageCommands)
+        for (const ViewCommand& command : commands)
+            m_actions[command.id]->setEnabled(form && form->canRun(command.id));
 }
 
 bool CMainFrame::isModified() const
@@ -354,6 +448,9 @@ void CMainFrame::switchView(int viewId)
     m_view = next;
     m_viewId = viewId;
     next->show();
+    if (auto* form = qobject_cast<FormView*>(next))
+        connect(form, &FormView::commandsChanged, this, &CMainFrame::updateViewCommands);
+    updateViewCommands();
     if (viewId == kViewBlank)
         shrinkToBlankForm();
     refreshTotals();
@@ -362,7 +459,7 @@ void CMainFrame::switchView(int viewId)
 void CMainFrame::shrinkToBlankForm()
 {
     const QSize chrome = size() - centralWidget()->size();
-    const QSize fit = chrome + CZelEditorView::kFormSize;
+    const QSize fit = chrome + centralWidget()->sizeHint();
     resize(std::min(width(), fit.width()), std::min(height(), fit.height()));
 }
 
@@ -563,6 +660,11 @@ void CMainFrame::onAppExit()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    // A value refused keeps the program open with the field in focus.
+    if (!settleTypedValue()) {
+        event->ignore();
+        return;
+    }
     onFileClose();
     if (isModified())
         event->ignore();
@@ -613,6 +715,12 @@ void CMainFrame::onFileImport()
         return;
     }
     installDatabase(previous, false);
+    const DbState& db = dbState();
+    statusBar()->showMessage(tr("Imported %1: the document now holds %2 satellites, %3 TPs and %4 services.")
+                                 .arg(QFileInfo(path).fileName())
+                                 .arg(db.satCount)
+                                 .arg(db.tpCount)
+                                 .arg(db.servCount));
 }
 
 void CMainFrame::onFileCompare()
