@@ -152,6 +152,29 @@ TEST_F(SendImageTest, NakResendsIdenticalBytesAndOtherBytesAreIgnored)
     EXPECT_EQ(job.bytesSent.load(), 3000u);
 }
 
+// An answer the target repeated (or line noise) must not pass for the
+// answer to the block after it.
+TEST_F(SendImageTest, StaleAckIsNotTakenForTheNextBlocksAnswer)
+{
+    load(imageOf(3000));
+    target->answer({'C'});
+    int blocksSeen = 0;
+    target->onWrite = [&](const std::vector<uint8_t>& w) {
+        if (w == std::vector<uint8_t>{ctl::EOT})
+            target->answer({ctl::ACK});
+        else if (isBlock(w) && ++blocksSeen == 1)
+            target->answer({ctl::ACK, ctl::ACK});
+        else if (isBlock(w))
+            target->answer({blocksSeen == 2 ? ctl::NAK : ctl::ACK});
+    };
+    ASSERT_TRUE(SendImage(job));
+    const auto sent = blocks();
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[1][1], 2);
+    EXPECT_EQ(sent[2], sent[1]) << "the refused block goes again";
+    EXPECT_EQ(sent[3][1], 3);
+}
+
 TEST_F(SendImageTest, NakToEotSendsEotAgain)
 {
     load({});

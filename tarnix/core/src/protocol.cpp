@@ -124,6 +124,8 @@ bool awaitFirstAnswer(UpdateJobContext& job)
 bool sendUntilAccepted(UpdateJobContext& job, const uint8_t* data, size_t n)
 {
     for (;;) {
+        // An answer repeated, or noise, must not pass for this pass's answer.
+        job.port->discardInput();
         SendBytes(job, data, n);
         for (;;) {
             uint8_t byte = 0;

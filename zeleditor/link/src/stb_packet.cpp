@@ -175,6 +175,9 @@ StbSendResult STB_SendPacket(uint8_t flag, const uint8_t* payload)
     // The box's last answer came just before: the first gap counts from it.
     platform::Pacer pacer(*comState().clock, kPacketByteGap);
     for (;;) {
+        // A repeated or noisy answer to an earlier pass would pass for this
+        // one's. Never later: once the last byte has gone the answer may be there.
+        comState().port.purge(true, false);
         for (size_t i = 0; i < size; ++i) {
             pacer.awaitGap();
             // The gap is too short to be worth waking for a Cancel: look at it after.
