@@ -188,7 +188,7 @@ void CStbTransferDlg::onNotify(const StbNotice& notice)
 
 void CStbTransferDlg::showRecordCount(int done)
 {
-    // The upload counts its count packets too: never more than the total.
+    // A box may send more than it announced: never more than the total.
     m_ui->recordsLabel->setText(
         m_records > 0 ? tr("%1 of %2 records").arg(std::clamp(done, 0, m_records)).arg(m_records) : QString());
 }
