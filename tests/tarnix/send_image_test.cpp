@@ -303,6 +303,47 @@ TEST_F(SendImageTest, WakeUpStreamIsOnlyEscUntilTransferIsRequested)
     EXPECT_TRUE(isBlock(target->writes[4]));
 }
 
+// With an answer limit, a target that falls silent ends the transfer, named
+// where it fell silent; one that answers late but within it does not.
+TEST_F(SendImageTest, SilentTargetEndsTheTransferAtTheAnswerLimit)
+{
+    const struct {
+        const char* name;
+        int answeredBlocks; // -1: no first answer
+        const char* detail;
+        bool canSent;
+    } cases[] = {
+        {"no first answer", -1, "the signal finder did not answer the request for the image within 2.5 s", false},
+        {"after a block", 1, "the signal finder did not answer block 2 of 3 within 2.5 s", true},
+        {"after the blocks", 3, "the signal finder did not answer the end of the transfer within 2.5 s", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        target->writes.clear();
+        job.failureDetail.clear();
+        job.answerLimitMs = 2500;
+        load(imageOf(2049));
+        if (c.answeredBlocks >= 0)
+            target->answer({'C'});
+        int answered = 0;
+        target->onWrite = [&](const std::vector<uint8_t>& w) {
+            if (isBlock(w) && answered < c.answeredBlocks) {
+                ++answered;
+                // Late, but within the limit.
+                clock.now += 2400;
+                target->answer({ctl::ACK});
+            }
+        };
+        target->onIdle = [&] { clock.now += 100; };
+        EXPECT_FALSE(SendImage(job));
+        EXPECT_EQ(job.resultCode.load(), result::TransferFail);
+        EXPECT_EQ(job.failureDetail, c.detail);
+        EXPECT_FALSE(target->stalled);
+        const std::vector<uint8_t> cancel = {ctl::CAN, ctl::CAN};
+        EXPECT_EQ(!target->writes.empty() && target->writes.back() == cancel, c.canSent);
+    }
+}
+
 // A device that goes away ends the job instead of waiting (or spinning) for ever.
 TEST_F(SendImageTest, FailingPortEndsWithSerialPortError)
 {

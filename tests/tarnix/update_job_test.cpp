@@ -299,7 +299,12 @@ INSTANTIATE_TEST_SUITE_P(
                            {" could not wait update end !!"},
                            "the signal finder said nothing for 2 s"},
         CompletionWaitCase{"SlowButTalking", 5, false, result::Success, {" Write the flash successfully!!"}, ""},
-        CompletionWaitCase{"PortFails", -1, true, result::SerialPortIoError, {" could not wait update end !!"}, ""}),
+        CompletionWaitCase{"PortFails",
+                           -1,
+                           true,
+                           result::SerialPortIoError,
+                           {" could not wait update end !!"},
+                           "lost the connection to /dev/ttyS3"}),
     testsupport::CaseName());
 
 TEST_F(UpdateJobTest, CancelDuringTheCompletionWaitShowsTheWaitMessage)

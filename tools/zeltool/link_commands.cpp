@@ -8,7 +8,7 @@
 #include "link/com_port.h"
 #include "link/stb_download.h"
 #include "link/stb_upload.h"
-#include "platform/wait_limit.h"
+#include "wait_limit_option.h"
 
 #include <csignal>
 #include <filesystem>
@@ -55,21 +55,10 @@ struct LinkOptions {
 
 void addLinkOptions(CLI::App* cmd, LinkOptions& options)
 {
-    cmd->add_option_function<std::string>(
-           "--timeout",
-           [&options](const std::string& text) {
-               std::string problem;
-               options.timeoutMs = platform::parseWaitLimitMs(text, problem).value_or(0);
-           },
-           "give up when the box has not answered the call within SECONDS, or has said nothing for SECONDS during "
-           "the transfer: exit status 1 and a line naming the step (default: wait until Ctrl-C)")
-        ->type_name("SECONDS")
-        ->check(CLI::Validator(
-            [](const std::string& text) {
-                std::string problem;
-                return platform::parseWaitLimitMs(text, problem) ? std::string() : problem;
-            },
-            ""));
+    tooloptions::addWaitLimitOption(*cmd, options.timeoutMs,
+                                    "give up when the box has not answered the call within SECONDS, or has said "
+                                    "nothing for SECONDS during the transfer: exit status 1 and a line naming the "
+                                    "step (default: wait until Ctrl-C)");
 }
 
 // The transfer's failures end the command with their text as its one line;

@@ -19,6 +19,7 @@ public:
     bool close() override;
     bool isOpen() const override { return m_port.isOpen(); }
     std::string openFailure() const override { return m_openFailure; }
+    std::string lineFailure() const override { return m_port.errorText(); }
 
 private:
     platform::SerialPort m_port;

@@ -29,6 +29,9 @@ public:
     // Why the last open() failed, in a few words a user can act on
     // ("permission denied"); empty when there is nothing to add.
     virtual std::string openFailure() const { return {}; }
+    // Why the last read or write failed ("device hung up"); empty when
+    // there is nothing to add.
+    virtual std::string lineFailure() const { return {}; }
 };
 
 } // namespace tarnix
