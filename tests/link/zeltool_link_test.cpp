@@ -135,8 +135,7 @@ TEST_F(ZeltoolLink, TimeoutGivesUpOnABoxThatDoesNotAnswer)
     for (const auto& [timeout, shown] : {std::pair{"1", "1"}, {"0.25", "0.25"}, {"0.0004", "0.001"}}) {
         SCOPED_TRACE(timeout);
         ASSERT_TRUE(m_sim.start(m_dir.root(), {"--reply-delay", "600000"}));
-        const std::string line =
-            "zeltool: No answer from the box on " + m_sim.link() + " within " + shown + " s !\n";
+        const std::string line = "zeltool: No answer from the box on " + m_sim.link() + " within " + shown + " s !\n";
         EXPECT_EQ(zeltool({"upload", "--timeout", timeout, m_sim.link(), m_dir.path("never.bin")}), 1);
         EXPECT_TRUE(output().ends_with(line)) << output();
         EXPECT_FALSE(fs::exists(m_dir.path("never.bin")));

@@ -106,7 +106,8 @@ TEST(TarnixCli, UsageErrorsExitWithTwoAndTheUsageLine)
         std::vector<std::string> argv = {cli()};
         argv.insert(argv.end(), args.begin(), args.end());
         EXPECT_EQ(runProgram(argv, testsupport::ChildOutput::stderrTo(dir.path("stderr"))), 2);
-        EXPECT_NE(textOf(dir.path("stderr")).find("\nusage: tarnix-cli [--port PORT] [--address HEX] [--now] [--timeout SECONDS] IMAGE\n"),
+        EXPECT_NE(textOf(dir.path("stderr"))
+                      .find("\nusage: tarnix-cli [--port PORT] [--address HEX] [--now] [--timeout SECONDS] IMAGE\n"),
                   std::string::npos)
             << textOf(dir.path("stderr"));
     }
@@ -207,9 +208,15 @@ TEST(TarnixCli, TimeoutEndsAJobWhoseMeterFallsSilent)
         const char* simSays;
         const char* line;
     } cases[] = {
-        {"before its first answer", {"--silent"}, "0.5", "staying silent",
+        {"before its first answer",
+         {"--silent"},
+         "0.5",
+         "staying silent",
          "Image File Transfer Fail (the signal finder did not answer the request for the image within 0.5 s)\n"},
-        {"mid-transfer", {"--silent-after", "2"}, "2", "silent after 2 blocks",
+        {"mid-transfer",
+         {"--silent-after", "2"},
+         "2",
+         "silent after 2 blocks",
          "Image File Transfer Fail (the signal finder did not answer block 3 of 3 within 2 s)\n"},
     };
     for (const auto& c : cases) {
@@ -246,7 +253,7 @@ TEST(TarnixCli, MeterThatVanishesWhileWritingItsFlashIsNamedWithTheReason)
     EXPECT_EQ(tool.wait(), tarnix::result::SerialPortIoError);
     const std::string output = textOf(dir.path("stderr"));
     EXPECT_NE(output.find(" could not wait update end !!"), std::string::npos) << output;
-    EXPECT_TRUE(output.ends_with("Serial Port I/O Error (lost the connection to " + dir.path("meter") +
-                                 ": device hung up)\n"))
+    EXPECT_TRUE(
+        output.ends_with("Serial Port I/O Error (lost the connection to " + dir.path("meter") + ": device hung up)\n"))
         << output;
 }

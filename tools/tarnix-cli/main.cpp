@@ -1,7 +1,7 @@
 // tarnix-cli: the updater's job without a window.
 #include "progress_line.h"
-#include "wait_limit_option.h"
 #include "tarnix/update_job.h"
+#include "wait_limit_option.h"
 
 #include "platform/clock.h"
 #include "platform/guarded_main.h"

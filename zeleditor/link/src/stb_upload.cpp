@@ -78,8 +78,8 @@ std::string silentBoxText(uint16_t records, std::optional<uint16_t> announced)
 {
     const ComState& com = comState();
     const std::string received =
-        std::to_string(records) + (announced ? " of the " + std::to_string(*announced) + " records it announced"
-                                             : " records");
+        std::to_string(records) +
+        (announced ? " of the " + std::to_string(*announced) + " records it announced" : " records");
     return "The box on " + com.deviceName + " has sent nothing for " + platform::secondsText(com.silenceLimitMs) +
            " s, after " + received + ". Nothing was changed; start the upload again.";
 }
