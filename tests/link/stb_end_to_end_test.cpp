@@ -96,9 +96,10 @@ TEST_F(Cancel, WhileReceiving)
 
 TEST_F(Cancel, WhileTheBoxIsSilentDuringAnUpload)
 {
-    cancelWhen([this] { return m_progress >= 6; }, 1500);
+    // The count packet and five records arrive; the progress counts the records.
+    cancelWhen([this] { return m_progress >= 5; }, 1500);
     transfer(STB_UploadThread, {"--serve", m_dir.path("served.bin"), "--silent-after", "6"});
-    EXPECT_EQ(m_progress, 6);
+    EXPECT_EQ(m_progress, 5);
     expectAborted();
     expectDatabaseAsBefore();
 }

@@ -169,6 +169,38 @@ TEST_F(ScriptedBox, DownloadSendsPacketsInOrderAndCountsThemAsProgress)
     EXPECT_EQ(sat->sat_id(), 0);
 }
 
+// A box that answers one packet twice (noise, or its own repeat after a
+// silence) leaves a stale 'N' that must not pass for the next packet's answer.
+TEST_F(ScriptedBox, StaleAnswerIsNotTakenForTheNextPacketsAcceptance)
+{
+    SatRecord* sat = addSat("Sat", 7);
+    TpRecord* tp = addTp(sat, 11000, TpRecord::kVertical);
+    addServ(tp, "One", 0x100);
+
+    startWorker(STB_DownloadThread);
+    answerCall('W');
+    EXPECT_EQ(take(5).size(), 5u);
+    boxSends({'N'});
+    const auto satPacket = take(42);
+    ASSERT_EQ(satPacket.size(), 42u);
+    EXPECT_EQ(satPacket[0], 'S');
+    boxSends({'N', 'N'});
+    const auto tpPacket = take(31);
+    ASSERT_EQ(tpPacket.size(), 31u);
+    EXPECT_EQ(tpPacket[0], 'H');
+    // The TP arrived damaged: the box asks for it again.
+    boxSends({'r'});
+    EXPECT_EQ(take(31), tpPacket);
+    boxSends({'N'});
+    const auto servPacket = take(32);
+    ASSERT_EQ(servPacket.size(), 32u);
+    EXPECT_EQ(servPacket[0], 'P');
+    boxSends({'N'});
+    EXPECT_EQ(take(1), std::vector<uint8_t>{'E'});
+    EXPECT_EQ(joinWorker(), 0);
+    EXPECT_TRUE(done());
+}
+
 // One satellite, TP and service, the first satellite packet corrupted once.
 class ScriptedUpload : public ScriptedBox {
 protected:

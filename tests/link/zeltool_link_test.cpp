@@ -22,12 +22,23 @@ protected:
         m_sim.stop();
         DB_ResetState();
     }
-    std::string output() const
+    static std::string fileText(const std::string& path)
     {
-        std::ifstream in(m_dir.path("zeltool.out"));
+        std::ifstream in(path);
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
+    }
+    std::string output() const { return fileText(m_dir.path("zeltool.out")); }
+    // Waits for the simulator to log that it has gone silent.
+    static bool simWentSilent(const std::string& log)
+    {
+        for (int i = 0; i < 3000; ++i) {
+            if (fileText(log).find("silent after") != std::string::npos)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
     }
     // zeltool's stdout and stderr, in one file.
     testsupport::ChildOutput toolOutput() const { return testsupport::ChildOutput::bothTo(m_dir.path("zeltool.out")); }
@@ -58,6 +69,9 @@ TEST_F(ZeltoolLink, DownloadThenUploadWritesTheSameDatabase)
     ASSERT_TRUE(m_sim.start(m_dir.root(), {"--serve", m_dir.path("box.bin"), "--once"}));
     EXPECT_EQ(zeltool({"upload", m_sim.link(), m_dir.path("back.bin")}), 0) << output();
     EXPECT_NE(output().find("Total - [Satellite:3] - [TP:6] - [Service:18]"), std::string::npos) << output();
+    // The count packet announces the records; it is not one of them.
+    EXPECT_NE(output().find("upload: 27/27 packets\n"), std::string::npos) << output();
+    EXPECT_EQ(output().find("28/27"), std::string::npos) << output();
     ASSERT_TRUE(readSatelliteFile(m_dir.path("back.bin")));
     EXPECT_EQ(carriedTree(), sent);
 }
@@ -117,15 +131,67 @@ TEST_F(ZeltoolLink, TimeoutGivesUpOnABoxThatDoesNotAnswer)
 {
     buildDemoDatabase();
     ASSERT_TRUE(writeSatelliteFile(m_dir.path("demo.bin")));
-    ASSERT_TRUE(m_sim.start(m_dir.root(), {"--reply-delay", "600000"}));
-    const std::string line = "zeltool: No answer from the box on " + m_sim.link() + " within 1 s !\n";
-    EXPECT_EQ(zeltool({"upload", "--timeout", "1", m_sim.link(), m_dir.path("never.bin")}), 1);
-    EXPECT_TRUE(output().ends_with(line)) << output();
-    EXPECT_FALSE(fs::exists(m_dir.path("never.bin")));
-    m_sim.stop();
-    ASSERT_TRUE(m_sim.start(m_dir.root(), {"--reply-delay", "600000"}));
-    EXPECT_EQ(zeltool({"download", "--timeout", "1", m_dir.path("demo.bin"), m_sim.link()}), 1);
-    EXPECT_TRUE(output().ends_with(line)) << output();
+    // A value below a second, or below a millisecond, limits as it says.
+    for (const auto& [timeout, shown] : {std::pair{"1", "1"}, {"0.25", "0.25"}, {"0.0004", "0.001"}}) {
+        SCOPED_TRACE(timeout);
+        ASSERT_TRUE(m_sim.start(m_dir.root(), {"--reply-delay", "600000"}));
+        const std::string line = "zeltool: No answer from the box on " + m_sim.link() + " within " + shown + " s !\n";
+        EXPECT_EQ(zeltool({"upload", "--timeout", timeout, m_sim.link(), m_dir.path("never.bin")}), 1);
+        EXPECT_TRUE(output().ends_with(line)) << output();
+        EXPECT_FALSE(fs::exists(m_dir.path("never.bin")));
+        m_sim.stop();
+        ASSERT_TRUE(m_sim.start(m_dir.root(), {"--reply-delay", "600000"}));
+        EXPECT_EQ(zeltool({"download", "--timeout", timeout, m_dir.path("demo.bin"), m_sim.link()}), 1);
+        EXPECT_TRUE(output().ends_with(line)) << output();
+        m_sim.stop();
+    }
+}
+
+TEST_F(ZeltoolLink, TimeoutThatIsNoTimeIsAUsageError)
+{
+    for (const char* timeout : {"0", "-1", "1e999", "4294968"}) {
+        EXPECT_EQ(zeltool({"upload", "--timeout", timeout, "COM1", m_dir.path("never.bin")}), 2) << timeout;
+        const std::string text = output();
+        EXPECT_TRUE(text.starts_with("zeltool: --timeout: ")) << text;
+        EXPECT_LT(text.size(), 200u) << text;
+    }
+}
+
+// The box answers the call and some packets, then says nothing more: the
+// tool gives up once it has been silent for the time-out, and says where.
+TEST_F(ZeltoolLink, TimeoutEndsATransferWhoseBoxFallsSilent)
+{
+    buildDemoDatabase();
+    ASSERT_TRUE(writeSatelliteFile(m_dir.path("demo.bin")));
+    const struct {
+        const char* command;
+        std::vector<std::string> args;
+        std::string line;
+    } cases[] = {
+        {"download",
+         {"download", "--timeout", "2", m_dir.path("demo.bin"), m_dir.path("stb")},
+         "did not answer service 1 of 18 within 2 s: the download stopped. The box may hold part of the database; "
+         "start the download again.\n"},
+        {"upload",
+         {"upload", "--timeout", "2", m_dir.path("stb"), m_dir.path("never.bin")},
+         "has sent nothing for 2 s, after 9 of the 27 records it announced. Nothing was changed; start the upload "
+         "again.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        const std::string simLog = m_dir.path("sim.log");
+        ASSERT_TRUE(m_sim.start(m_dir.root(), {"--serve", m_dir.path("demo.bin"), "--silent-after", "10"},
+                                testsupport::ChildOutput::stderrTo(simLog)));
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), ZELTOOL_PROGRAM);
+        ChildProcess tool;
+        ASSERT_TRUE(tool.spawn(args, toolOutput()));
+        ASSERT_TRUE(simWentSilent(simLog)) << fileText(simLog);
+        EXPECT_EQ(tool.wait(std::chrono::seconds(3)), 1) << "within the time-out and a second";
+        EXPECT_TRUE(output().ends_with("zeltool: The box on " + m_sim.link() + " " + c.line)) << output();
+        EXPECT_FALSE(fs::exists(m_dir.path("never.bin")));
+        m_sim.stop();
+    }
 }
 
 TEST_F(ZeltoolLink, OneSimulatorServesTransfersBackToBack)

@@ -61,11 +61,12 @@ public:
         ::posix_spawn_file_actions_destroy(&actions);
         return m_pid > 0;
     }
-    // The exit status once it has ended by itself within a generous time;
-    // -1 when it did not exit normally, -2 when it is still running.
-    int wait()
+    // The exit status once it has ended by itself within `limit` (by default
+    // a generous time); -1 when it did not exit normally, -2 when it is still
+    // running.
+    int wait(std::chrono::milliseconds limit = std::chrono::minutes(1))
     {
-        for (int i = 0; i < 6000 && m_pid > 0; ++i) {
+        for (auto i = limit.count() / 10; i >= 0 && m_pid > 0; --i) {
             int status = 0;
             if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
                 m_pid = -1;

@@ -59,6 +59,8 @@ public:
         input.pop_front();
         return 1;
     }
+    // What the target sent before the write is gone; onWrite answers after it.
+    void discardInput() override { input.clear(); }
     bool close() override
     {
         m_open = false;

@@ -83,6 +83,7 @@ public:
     bool setTimeouts(uint32_t) override { return false; }
     int write(const uint8_t*, size_t) override { return -1; }
     int read(uint8_t*, size_t) override { return -1; }
+    void discardInput() override {}
     bool close() override { return true; }
     bool isOpen() const override { return false; }
 
@@ -113,6 +114,7 @@ public:
     bool setTimeouts(uint32_t) override { return true; }
     int write(const uint8_t* data, size_t n) override;
     int read(uint8_t* buffer, size_t n) override;
+    void discardInput() override { m_answers.clear(); }
     bool close() override;
     bool isOpen() const override { return m_open; }
 

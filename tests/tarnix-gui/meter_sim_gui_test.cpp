@@ -180,6 +180,25 @@ TEST_F(MeterSimGuiTest, ChecksumFormWithTheBoxAnsweredLateWritesTheExactImage)
     EXPECT_GT(barAtAnswer, 0);
 }
 
+// A meter that stops answering mid-transfer: the dialog tells how long it
+// has been silent and what to do, and CANCEL still ends the job.
+TEST_F(MeterSimGuiTest, SilentMeterIsShownWithWhatTheUserCanDo)
+{
+    startMeter({"--baud", "0", "--silent-after", "2"});
+    writeImage(12000);
+    QString shown;
+    runThroughMainWindow(8000, [&](CUpdateDlg& progress) {
+        const QString silence = label(progress, ids::progress::SilenceLine);
+        if (shown.isEmpty() && silence.startsWith("The signal finder has been silent for 4 s.")) {
+            shown = silence;
+            progress.findChild<QPushButton*>(ids::progress::CancelButton)->click();
+        }
+    });
+    EXPECT_EQ(shown, "The signal finder has been silent for 4 s. Check the cable and that the signal finder is on: "
+                     "the transfer goes on when it answers. CANCEL stops it.");
+    EXPECT_EQ(m_job.resultCode.load(), result::Cancelled);
+}
+
 // A meter that writes its flash and then says nothing: the wait ends with
 // the failure once it has been quiet for the job's time-out.
 TEST_F(MeterSimGuiTest, ChecksumFormWithAQuietMeterEndsWithTheFailure)

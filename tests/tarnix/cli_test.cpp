@@ -45,6 +45,17 @@ std::string lastProgressLine(const std::string& output)
     return output.substr(start, output.find('\n', percent) - start);
 }
 
+// Polls the file until it holds `text`.
+bool eventuallyHolds(const std::string& path, const std::string& text)
+{
+    for (int i = 0; i < 3000; ++i) {
+        if (textOf(path).find(text) != std::string::npos)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 } // namespace
 
 TEST(TarnixCli, UpdatesAMeterAndExitsWithZero)
@@ -88,12 +99,15 @@ TEST(TarnixCli, UsageErrorsExitWithTwoAndTheUsageLine)
         {"--now"},
         {"--bogus", dir.path("fw.up")},
         {dir.path("a.up"), dir.path("b.up")},
+        {"--timeout", "0", dir.path("fw.up")},
+        {"--timeout", "1e999", dir.path("fw.up")},
     };
     for (const auto& args : cases) {
         std::vector<std::string> argv = {cli()};
         argv.insert(argv.end(), args.begin(), args.end());
         EXPECT_EQ(runProgram(argv, testsupport::ChildOutput::stderrTo(dir.path("stderr"))), 2);
-        EXPECT_NE(textOf(dir.path("stderr")).find("\nusage: tarnix-cli [--port PORT] [--address HEX] [--now] IMAGE\n"),
+        EXPECT_NE(textOf(dir.path("stderr"))
+                      .find("\nusage: tarnix-cli [--port PORT] [--address HEX] [--now] [--timeout SECONDS] IMAGE\n"),
                   std::string::npos)
             << textOf(dir.path("stderr"));
     }
@@ -181,4 +195,65 @@ TEST(TarnixCli, CtrlCWhileTheMeterIsSilentCancelsTheJob)
     tool.signal(SIGINT);
     EXPECT_EQ(tool.wait(), tarnix::result::Cancelled);
     EXPECT_NE(textOf(dir.path("stderr")).find("Cancelled"), std::string::npos) << textOf(dir.path("stderr"));
+}
+
+// A meter that falls silent ends the job once it has been silent for the
+// time-out, with the step it fell silent at; without --timeout it is waited for.
+TEST(TarnixCli, TimeoutEndsAJobWhoseMeterFallsSilent)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> simArgs;
+        const char* timeout;
+        const char* simSays;
+        const char* line;
+    } cases[] = {
+        {"before its first answer",
+         {"--silent"},
+         "0.5",
+         "staying silent",
+         "Image File Transfer Fail (the signal finder did not answer the request for the image within 0.5 s)\n"},
+        {"mid-transfer",
+         {"--silent-after", "2"},
+         "2",
+         "silent after 2 blocks",
+         "Image File Transfer Fail (the signal finder did not answer block 3 of 3 within 2 s)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        MeterSimProcess sim;
+        std::vector<std::string> simArgs = c.simArgs;
+        simArgs.insert(simArgs.end(), {"--baud", "0"});
+        ASSERT_TRUE(sim.start(dir.path("meter"), simArgs, testsupport::ChildOutput::stderrTo(dir.path("sim.log"))));
+        const std::string image = dir.write("fw.up", std::vector<uint8_t>(3000, 0x77));
+        testsupport::ChildProcess tool;
+        ASSERT_TRUE(tool.spawn({cli(), "--port", dir.path("meter"), "--now", "--timeout", c.timeout, image},
+                               testsupport::ChildOutput::stderrTo(dir.path("stderr"))));
+        ASSERT_TRUE(eventuallyHolds(dir.path("sim.log"), c.simSays)) << textOf(dir.path("sim.log"));
+        EXPECT_EQ(tool.wait(std::chrono::milliseconds(static_cast<int>(std::stod(c.timeout) * 1000) + 1000)),
+                  tarnix::result::TransferFail)
+            << "within the time-out and a second";
+        const std::string output = textOf(dir.path("stderr"));
+        EXPECT_TRUE(output.ends_with(c.line)) << output;
+    }
+}
+
+TEST(TarnixCli, MeterThatVanishesWhileWritingItsFlashIsNamedWithTheReason)
+{
+    TempDir dir;
+    MeterSimProcess sim;
+    ASSERT_TRUE(sim.start(dir.path("meter"), {"--baud", "0", "--flash-delay", "60000"}));
+    const std::string image = dir.write("fw.up", std::vector<uint8_t>(3000, 0x77));
+    testsupport::ChildProcess tool;
+    ASSERT_TRUE(tool.spawn({cli(), "--port", dir.path("meter"), "--now", image},
+                           testsupport::ChildOutput::stderrTo(dir.path("stderr"))));
+    ASSERT_TRUE(eventuallyHolds(dir.path("stderr"), "writing its flash")) << textOf(dir.path("stderr"));
+    sim.stop();
+    EXPECT_EQ(tool.wait(), tarnix::result::SerialPortIoError);
+    const std::string output = textOf(dir.path("stderr"));
+    EXPECT_NE(output.find(" could not wait update end !!"), std::string::npos) << output;
+    EXPECT_TRUE(
+        output.ends_with("Serial Port I/O Error (lost the connection to " + dir.path("meter") + ": device hung up)\n"))
+        << output;
 }

@@ -152,6 +152,29 @@ TEST_F(SendImageTest, NakResendsIdenticalBytesAndOtherBytesAreIgnored)
     EXPECT_EQ(job.bytesSent.load(), 3000u);
 }
 
+// An answer the target repeated (or line noise) must not pass for the
+// answer to the block after it.
+TEST_F(SendImageTest, StaleAckIsNotTakenForTheNextBlocksAnswer)
+{
+    load(imageOf(3000));
+    target->answer({'C'});
+    int blocksSeen = 0;
+    target->onWrite = [&](const std::vector<uint8_t>& w) {
+        if (w == std::vector<uint8_t>{ctl::EOT})
+            target->answer({ctl::ACK});
+        else if (isBlock(w) && ++blocksSeen == 1)
+            target->answer({ctl::ACK, ctl::ACK});
+        else if (isBlock(w))
+            target->answer({blocksSeen == 2 ? ctl::NAK : ctl::ACK});
+    };
+    ASSERT_TRUE(SendImage(job));
+    const auto sent = blocks();
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[1][1], 2);
+    EXPECT_EQ(sent[2], sent[1]) << "the refused block goes again";
+    EXPECT_EQ(sent[3][1], 3);
+}
+
 TEST_F(SendImageTest, NakToEotSendsEotAgain)
 {
     load({});
@@ -278,6 +301,47 @@ TEST_F(SendImageTest, WakeUpStreamIsOnlyEscUntilTransferIsRequested)
         EXPECT_TRUE(
             std::all_of(target->writes[i].begin(), target->writes[i].end(), [](uint8_t b) { return b == ctl::ESC; }));
     EXPECT_TRUE(isBlock(target->writes[4]));
+}
+
+// With an answer limit, a target that falls silent ends the transfer, named
+// where it fell silent; one that answers late but within it does not.
+TEST_F(SendImageTest, SilentTargetEndsTheTransferAtTheAnswerLimit)
+{
+    const struct {
+        const char* name;
+        int answeredBlocks; // -1: no first answer
+        const char* detail;
+        bool canSent;
+    } cases[] = {
+        {"no first answer", -1, "the signal finder did not answer the request for the image within 2.5 s", false},
+        {"after a block", 1, "the signal finder did not answer block 2 of 3 within 2.5 s", true},
+        {"after the blocks", 3, "the signal finder did not answer the end of the transfer within 2.5 s", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        target->writes.clear();
+        job.failureDetail.clear();
+        job.answerLimitMs = 2500;
+        load(imageOf(2049));
+        if (c.answeredBlocks >= 0)
+            target->answer({'C'});
+        int answered = 0;
+        target->onWrite = [&](const std::vector<uint8_t>& w) {
+            if (isBlock(w) && answered < c.answeredBlocks) {
+                ++answered;
+                // Late, but within the limit.
+                clock.now += 2400;
+                target->answer({ctl::ACK});
+            }
+        };
+        target->onIdle = [&] { clock.now += 100; };
+        EXPECT_FALSE(SendImage(job));
+        EXPECT_EQ(job.resultCode.load(), result::TransferFail);
+        EXPECT_EQ(job.failureDetail, c.detail);
+        EXPECT_FALSE(target->stalled);
+        const std::vector<uint8_t> cancel = {ctl::CAN, ctl::CAN};
+        EXPECT_EQ(!target->writes.empty() && target->writes.back() == cancel, c.canSent);
+    }
 }
 
 // A device that goes away ends the job instead of waiting (or spinning) for ever.

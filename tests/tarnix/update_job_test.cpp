@@ -291,15 +291,20 @@ TEST_P(CompletionWait, EndsOnlyWhenTheTargetHasGoneQuiet)
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, CompletionWait,
-    testing::Values(
-        CompletionWaitCase{"Silent",
-                           -1,
-                           false,
-                           result::UpdateFail,
-                           {" could not wait update end !!"},
-                           "the signal finder said nothing for 2 s"},
-        CompletionWaitCase{"SlowButTalking", 5, false, result::Success, {" Write the flash successfully!!"}, ""},
-        CompletionWaitCase{"PortFails", -1, true, result::SerialPortIoError, {" could not wait update end !!"}, ""}),
+    testing::Values(CompletionWaitCase{"Silent",
+                                       -1,
+                                       false,
+                                       result::UpdateFail,
+                                       {" could not wait update end !!"},
+                                       "the signal finder said nothing for 2 s"},
+                    CompletionWaitCase{
+                        "SlowButTalking", 5, false, result::Success, {" Write the flash successfully!!"}, ""},
+                    CompletionWaitCase{"PortFails",
+                                       -1,
+                                       true,
+                                       result::SerialPortIoError,
+                                       {" could not wait update end !!"},
+                                       "lost the connection to /dev/ttyS3"}),
     testsupport::CaseName());
 
 TEST_F(UpdateJobTest, CancelDuringTheCompletionWaitShowsTheWaitMessage)

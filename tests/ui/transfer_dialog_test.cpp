@@ -490,7 +490,7 @@ TEST_F(TransferTest, RecordCountUnderTheBarFollowsTheWorker)
         {5, 0, ""}, // a position before any total
         {95, kStbProgressRange, "0 of 95 records"},
         {40, 0, "40 of 95 records"},
-        {96, 0, "95 of 95 records"}, // the upload counts its count packet too
+        {96, 0, "95 of 95 records"}, // a box that sends more than it announced
         {0, 0, "0 of 95 records"}, // the reset after an abort
         {0, kStbProgressRange, ""}, // no total: nothing to count
     };
@@ -498,6 +498,46 @@ TEST_F(TransferTest, RecordCountUnderTheBarFollowsTheWorker)
         dialog.onNotify({STB_NOTIFY_PROGRESS, step.value, step.param, nullptr});
         EXPECT_EQ(label->text(), step.shown) << step.value << ' ' << step.param;
     }
+}
+
+// The box answers the call and some packets, then says nothing: the dialog
+// tells how long it has been silent and what to do, and Abort still works.
+TEST_F(TransferTest, SilentBoxIsShownWithWhatTheUserCanDo)
+{
+    StbSim sim;
+    ASSERT_TRUE(sim.start(linkPath(), {"--serve", demoImagePath(), "--silent-after", "5"}));
+    link_dialog::PortSettings settings(iniPath());
+    settings.load();
+    CStbTransferDlg dialog(settings, CStbTransferDlg::kUpload);
+    dialog.show();
+    auto* start = button(&dialog, "startButton");
+    ASSERT_TRUE(start->isEnabled());
+    QTest::mouseClick(start, Qt::LeftButton);
+    const auto* silence = dialog.findChild<QLabel*>("silenceLabel");
+    ASSERT_TRUE(waitUntil([&] { return silence->text().startsWith("The box has been silent for 3 s."); }, 20000))
+        << silence->text().toStdString();
+    EXPECT_TRUE(silence->text().endsWith("Abort stops it."));
+    EXPECT_TRUE(isBusy(&dialog));
+
+    QTest::mouseClick(button(&dialog, "cancelButton"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return isIdle(&dialog); }));
+    EXPECT_TRUE(silence->text().isEmpty());
+}
+
+TEST_F(TransferTest, LongFailureTextWrapsInsteadOfWideningTheDialog)
+{
+    link_dialog::PortSettings settings(iniPath());
+    CStbTransferDlg dialog(settings, CStbTransferDlg::kDownload);
+    dialog.show();
+    const int width = dialog.width();
+    const std::string text = "The box on /dev/serial/by-id/usb-Prolific_Technology_USB-Serial_Controller-if00-port0 "
+                             "did not answer service 1234 of 5678 within 30 s: the download stopped. The box may hold "
+                             "part of the database; start the download again.";
+    dialog.onNotify({STB_NOTIFY_TEXT, 0, 0, text.c_str()});
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.findChild<QLabel*>("statusLabel")->text().toStdString(), text);
+    EXPECT_LE(dialog.minimumSizeHint().width(), width);
+    EXPECT_LE(dialog.width(), width);
 }
 
 TEST_F(TransferTest, PortNumbersAreWrittenOnlyWhenChanged)

@@ -30,6 +30,7 @@ static int run(int argc, char** argv)
     app.add_option("--corrupt-rate", meter.corruptRate, "chance that an answer goes out with a flipped bit")
         ->check(CLI::Range(0.0, 1.0));
     app.add_flag("--silent", meter.silent, "wake up but never answer");
+    app.add_option("--silent-after", meter.silentAfter, "stop answering after N accepted blocks (never)");
     CLI11_PARSE(app, argc, argv);
 
     meter.form = form == "crc" ? tarnix::BlockForm::Crc1024 : tarnix::BlockForm::Checksum128;

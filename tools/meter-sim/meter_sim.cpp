@@ -46,8 +46,7 @@ void MeterSim::run()
             return;
         if (m_options.silent) {
             log("awake, staying silent");
-            uint8_t buffer[256];
-            while (!m_stop.raised() && read(buffer, sizeof buffer, 200) >= 0) {}
+            stayQuiet();
             return;
         }
         switch (receiveImage()) {
@@ -62,6 +61,12 @@ void MeterSim::run()
         case Session::Lost: return;
         }
     }
+}
+
+void MeterSim::stayQuiet()
+{
+    uint8_t buffer[256];
+    while (!m_stop.raised() && read(buffer, sizeof buffer, 200) >= 0) {}
 }
 
 // Waits for ESC bytes, then for the stream to stop: the user has pressed
@@ -110,6 +115,11 @@ MeterSim::Session MeterSim::receiveImage()
         switch (r.byte) {
         case ctl::SOH:
         case ctl::STX:
+            if (m_options.silentAfter >= 0 && accepted == static_cast<uint32_t>(m_options.silentAfter)) {
+                std::fprintf(stderr, "meter-sim: silent after %u blocks\n", accepted);
+                stayQuiet();
+                return Session::Lost;
+            }
             started = true;
             if (!receiveBlock(r.byte, expected, accepted))
                 return Session::Refused;

@@ -19,6 +19,7 @@ struct MeterOptions {
     int canAfter = -1; // answer CAN CAN after this many blocks (-1: never)
     double corruptRate = 0; // chance that an answer goes out with one bit flipped
     bool silent = false; // wakes up but never answers
+    int silentAfter = -1; // stops answering after this many accepted blocks (-1: never)
     uint32_t seed = 1;
 };
 
@@ -38,6 +39,8 @@ private:
     platform::ReadResult readByte(int waitMs);
 
     bool awaitWakeUp();
+    // Hears the line without a word until stopped or the line fails.
+    void stayQuiet();
     Session receiveImage();
     bool receiveBlock(uint8_t header, uint8_t& expected, uint32_t& accepted);
     void answer(uint8_t byte);

@@ -1,6 +1,7 @@
 // tarnix-cli: the updater's job without a window.
 #include "progress_line.h"
 #include "tarnix/update_job.h"
+#include "wait_limit_option.h"
 
 #include "platform/clock.h"
 #include "platform/guarded_main.h"
@@ -89,7 +90,7 @@ private:
     bool m_finished = false;
 };
 
-constexpr char kUsage[] = "usage: tarnix-cli [--port PORT] [--address HEX] [--now] IMAGE";
+constexpr char kUsage[] = "usage: tarnix-cli [--port PORT] [--address HEX] [--now] [--timeout SECONDS] IMAGE";
 
 } // namespace
 
@@ -101,6 +102,10 @@ static int run(int argc, char** argv)
     app.add_option("--port", job.inputs.portName, "COM1..COM8, COMn or a device path")->capture_default_str();
     app.add_option("--address", job.inputs.addressText, "target address, 8 hex digits")->capture_default_str();
     app.add_flag("--now", now, "the signal finder is already waiting: skip the wake-up stream");
+    tooloptions::addWaitLimitOption(
+        app, job.answerLimitMs,
+        "give up when the signal finder has said nothing for SECONDS after being asked for the image or sent a "
+        "block: exit status 7 and a line naming the step (default: wait until Ctrl-C)");
     app.add_option("IMAGE", job.inputs.imagePath, "the image file")->required();
     try {
         app.parse(argc, argv);

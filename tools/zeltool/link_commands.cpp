@@ -8,6 +8,7 @@
 #include "link/com_port.h"
 #include "link/stb_download.h"
 #include "link/stb_upload.h"
+#include "wait_limit_option.h"
 
 #include <csignal>
 #include <filesystem>
@@ -48,14 +49,16 @@ struct Outcome {
 // What both transfer commands take besides their files.
 struct LinkOptions {
     std::string port;
-    double timeoutSeconds = 0;
+    // 0: wait for the box until Ctrl-C.
+    uint32_t timeoutMs = 0;
 };
 
 void addLinkOptions(CLI::App* cmd, LinkOptions& options)
 {
-    cmd->add_option("--timeout", options.timeoutSeconds,
-                    "give up when the box has not answered the call within SECONDS (default: call until Ctrl-C)")
-        ->check(CLI::PositiveNumber);
+    tooloptions::addWaitLimitOption(*cmd, options.timeoutMs,
+                                    "give up when the box has not answered the call within SECONDS, or has said "
+                                    "nothing for SECONDS during the transfer: exit status 1 and a line naming the "
+                                    "step (default: wait until Ctrl-C)");
 }
 
 // The transfer's failures end the command with their text as its one line;
@@ -80,7 +83,8 @@ Outcome runTransfer(const LinkOptions& options, int (*worker)(), const char* wha
     ToolPrompt prompt(err);
     COM_ResetState();
     comState().prompt = &prompt;
-    comState().callLimitMs = static_cast<uint32_t>(options.timeoutSeconds * 1000);
+    comState().callLimitMs = options.timeoutMs;
+    comState().silenceLimitMs = options.timeoutMs;
     Outcome outcome;
     int total = 0;
     comState().notify = [&](const StbNotice& n) {

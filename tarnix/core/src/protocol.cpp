@@ -3,7 +3,9 @@
 
 #include "job_failure.h"
 
+#include "platform/port_name.h"
 #include "platform/trace.h"
+#include "platform/wait_limit.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,12 +19,36 @@ constexpr size_t kWakeBurst = 128; // about 11 ms on the line
 
 enum class Answer { Byte, Timeout, PortFailed };
 
+// The target's silence counts from now: it has spoken, or has just been
+// asked something.
+void listenFromNow(UpdateJobContext& job)
+{
+    job.silenceStart.store(job.clock->tick());
+}
+
+uint32_t silenceMs(UpdateJobContext& job)
+{
+    return job.clock->tick() - job.silenceStart.load();
+}
+
 Answer readAnswer(UpdateJobContext& job, uint8_t& byte)
 {
     const int n = job.port->read(&byte, 1);
-    if (n == 1)
+    if (n == 1) {
+        listenFromNow(job);
         return Answer::Byte;
+    }
     return n < 0 ? Answer::PortFailed : Answer::Timeout;
+}
+
+// The device and, where the port knows it, why it failed.
+bool failLostLine(UpdateJobContext& job)
+{
+    const std::string device = platform::devicePathForPort(job.inputs.portName);
+    const std::string reason = job.port->lineFailure();
+    return fail(job, result::SerialPortIoError,
+                "lost the connection to " + (device.empty() ? job.inputs.portName : device) +
+                    (reason.empty() ? std::string() : ": " + reason));
 }
 
 enum class Wait { Byte, Cancelled, PortFailed, Quiet };
@@ -30,10 +56,10 @@ enum class Wait { Byte, Cancelled, PortFailed, Quiet };
 constexpr uint32_t kNoQuietLimit = UINT32_MAX;
 
 // The next byte from the target; time-outs are waited out until the target
-// has been silent for quietMs, and cancel is looked at before every read.
+// has been silent for quietMs since job.silenceStart, and cancel is looked
+// at before every read.
 Wait nextByte(UpdateJobContext& job, uint8_t& byte, uint32_t quietMs = kNoQuietLimit)
 {
-    const uint32_t start = job.clock->tick();
     for (;;) {
         if (job.cancelRequested.load())
             return Wait::Cancelled;
@@ -42,9 +68,30 @@ Wait nextByte(UpdateJobContext& job, uint8_t& byte, uint32_t quietMs = kNoQuietL
             return Wait::PortFailed;
         if (answer == Answer::Byte)
             return Wait::Byte;
-        if (quietMs != kNoQuietLimit && job.clock->tick() - start >= quietMs)
+        if (quietMs != kNoQuietLimit && silenceMs(job) >= quietMs)
             return Wait::Quiet;
     }
+}
+
+bool answerLimitReached(UpdateJobContext& job)
+{
+    return job.answerLimitMs != 0 && silenceMs(job) >= job.answerLimitMs;
+}
+
+// What the target did not answer, for the failure line: "block 3 of 40"; 0 is EOT.
+std::string stepName(const UpdateJobContext& job, size_t block)
+{
+    if (block == 0)
+        return "the end of the transfer";
+    const size_t n = DataSize(job.form);
+    return "block " + std::to_string(block) + " of " + std::to_string((job.imageSize.load() + n - 1) / n);
+}
+
+bool failSilent(UpdateJobContext& job, const std::string& step)
+{
+    return fail(job, result::TransferFail,
+                "the signal finder did not answer " + step + " within " + platform::secondsText(job.answerLimitMs) +
+                    " s");
 }
 
 void sendCancel(UpdateJobContext& job)
@@ -100,17 +147,20 @@ bool awaitFirstAnswer(UpdateJobContext& job)
     for (;;) {
         if (!job.transferRequested.load()) {
             if (!wake.sendBurst(job))
-                return fail(job, result::SerialPortIoError);
+                return failLostLine(job);
         } else {
-            job.stateCode.store(state::WaitingForTarget);
+            if (job.stateCode.exchange(state::WaitingForTarget) != state::WaitingForTarget)
+                listenFromNow(job);
             uint8_t byte = 0;
             const Answer answer = readAnswer(job, byte);
             if (answer == Answer::PortFailed)
-                return fail(job, result::SerialPortIoError);
+                return failLostLine(job);
             if (answer == Answer::Byte && (byte == ctl::AskCrc || byte == ctl::NAK)) {
                 startTransfer(job, byte == ctl::AskCrc ? BlockForm::Crc1024 : BlockForm::Checksum128);
                 return true;
             }
+            if (answerLimitReached(job))
+                return failSilent(job, "the request for the image");
         }
         if (job.cancelRequested.load()) {
             platform::tracef("SendImage: cancelled before the target answered\n");
@@ -119,21 +169,39 @@ bool awaitFirstAnswer(UpdateJobContext& job)
     }
 }
 
+// How long the target may stay silent after n bytes: the limit, and the
+// time the line takes to carry them, since it cannot answer before.
+uint32_t quietLimitAfter(const UpdateJobContext& job, size_t n)
+{
+    if (job.answerLimitMs == 0)
+        return kNoQuietLimit;
+    const uint64_t limit = job.answerLimitMs + uint64_t{n} * 1000 / kLineBytesPerSecond;
+    return static_cast<uint32_t>(std::min<uint64_t>(limit, kNoQuietLimit - 1));
+}
+
 // Sends until the target accepts: NAK repeats the same bytes, CAN refuses,
-// cancel answers with CAN CAN. There is no retry limit.
-bool sendUntilAccepted(UpdateJobContext& job, const uint8_t* data, size_t n)
+// cancel answers with CAN CAN, and so does a target silent for the answer
+// limit. There is no retry limit. `block` names the step (0: EOT).
+bool sendUntilAccepted(UpdateJobContext& job, const uint8_t* data, size_t n, size_t block)
 {
     for (;;) {
+        // An answer repeated, or noise, must not pass for this pass's answer.
+        job.port->discardInput();
         SendBytes(job, data, n);
+        listenFromNow(job);
         for (;;) {
             uint8_t byte = 0;
-            const Wait wait = nextByte(job, byte);
+            const Wait wait = nextByte(job, byte, quietLimitAfter(job, n));
             if (wait == Wait::Cancelled) {
                 sendCancel(job);
                 return fail(job, result::Cancelled);
             }
+            if (wait == Wait::Quiet) {
+                sendCancel(job);
+                return failSilent(job, stepName(job, block));
+            }
             if (wait == Wait::PortFailed)
-                return fail(job, result::SerialPortIoError);
+                return failLostLine(job);
             if (byte == ctl::ACK)
                 return true;
             if (byte == ctl::CAN) {
@@ -186,24 +254,25 @@ bool SendImage(UpdateJobContext& job)
     job.stateCode.store(state::WakeUpStream);
     if (!awaitFirstAnswer(job))
         return false;
-    while (buildNextBlock(job)) {
-        if (!sendUntilAccepted(job, job.packet.data(), job.packetLength))
+    for (size_t block = 1; buildNextBlock(job); ++block) {
+        if (!sendUntilAccepted(job, job.packet.data(), job.packetLength, block))
             return false;
     }
     const uint8_t eot = ctl::EOT;
-    return sendUntilAccepted(job, &eot, 1);
+    return sendUntilAccepted(job, &eot, 1, 0);
 }
 
 bool WaitUpdateEnd(UpdateJobContext& job)
 {
     CompletionLineParser parser;
+    listenFromNow(job);
     for (;;) {
         uint8_t byte = 0;
         const Wait wait = nextByte(job, byte, job.completionQuietMs);
         if (wait == Wait::Cancelled)
             return fail(job, result::Cancelled);
         if (wait == Wait::PortFailed)
-            return fail(job, result::SerialPortIoError);
+            return failLostLine(job);
         if (wait == Wait::Quiet)
             return fail(job, result::UpdateFail,
                         "the signal finder said nothing for " + std::to_string(job.completionQuietMs / 1000) + " s");

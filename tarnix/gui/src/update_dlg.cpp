@@ -13,6 +13,33 @@
 
 namespace tarnix::gui {
 
+namespace {
+
+// A meter answers a block within a fraction of a second: silence this long
+// is worth telling.
+constexpr uint32_t kTellSilenceAfterMs = 3000;
+
+// What the user can do while the job waits for the meter in this step;
+// nothing for steps that do not wait for it.
+QString silenceAdvice(int32_t stateCode, bool transferRequested)
+{
+    switch (stateCode) {
+    case state::WaitingForTarget:
+        return transferRequested ? QStringLiteral("Press the DOWN key on the signal finder and check the cable, or "
+                                                  "press CANCEL.")
+                                 : QString();
+    case state::Transferring:
+        return QStringLiteral("Check the cable and that the signal finder is on: the transfer goes on when it "
+                              "answers. CANCEL stops it.");
+    case state::Updating:
+        return QStringLiteral("It may still be writing its flash: keep it powered and wait for its report, or press "
+                              "CANCEL.");
+    default: return {};
+    }
+}
+
+} // namespace
+
 CUpdateDlg::CUpdateDlg(UpdateJobContext& job, QWidget* parent)
     // A caption bar without system menu or close box: the dialog stays until the job ends.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -72,6 +99,17 @@ void CUpdateDlg::onTimer()
     }
     if (m_shownState == state::Transferring)
         showLiveFigures();
+    showSilence();
+}
+
+void CUpdateDlg::showSilence()
+{
+    const QString advice = m_done ? QString() : silenceAdvice(m_shownState, m_job.transferRequested.load());
+    const uint32_t silentMs = m_job.clock->tick() - m_job.silenceStart.load();
+    m_ui->silenceLine->setText(
+        advice.isEmpty() || silentMs < kTellSilenceAfterMs
+            ? QString()
+            : QStringLiteral("The signal finder has been silent for %1 s. ").arg(silentMs / 1000) + advice);
 }
 
 void CUpdateDlg::finishJob(int32_t exitCode)

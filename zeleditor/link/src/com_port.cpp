@@ -6,6 +6,7 @@
 #include <grp.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -44,6 +45,8 @@ void COM_ResetState()
     com.abortRequested = false;
     com.cancel.clear();
     com.callLimitMs = 0;
+    com.silenceLimitMs = 0;
+    com.connected = false;
     com.lineFailed = false;
     com.notify = nullptr;
     com.prompt = nullptr;
@@ -103,6 +106,7 @@ int COM_Open(const std::string& portText)
     ComState& com = comState();
     const std::string device = COM_DeviceName(portText);
     com.lineFailed = false;
+    com.connected = false;
     com.abortRequested = false;
     com.cancel.clear();
     com.port.watchCancel(&com.cancel);
@@ -144,11 +148,35 @@ platform::ReadResult nextByte(platform::Deadline deadline)
 
 } // namespace
 
+void COM_RestartSilence()
+{
+    ComState& com = comState();
+    com.silenceStart = com.clock->tick();
+}
+
+uint32_t COM_SilenceMs()
+{
+    ComState& com = comState();
+    return com.connected ? com.clock->tick() - com.silenceStart : 0;
+}
+
+bool COM_SilenceLimitReached()
+{
+    const uint32_t limit = comState().silenceLimitMs;
+    return limit != 0 && COM_SilenceMs() >= limit;
+}
+
 platform::ReadResult COM_PollByte(platform::Deadline deadline)
 {
-    const platform::ReadResult r = comState().port.readByte(deadline);
+    ComState& com = comState();
+    const bool connected = com.connected;
+    if (connected && com.silenceLimitMs != 0)
+        deadline = std::min(deadline, COM_WaitEnd(com.silenceStart, com.silenceLimitMs));
+    const platform::ReadResult r = com.port.readByte(deadline);
     if (r.status == platform::ReadStatus::Error)
         markLineLost();
+    else if (r.gotByte() && connected)
+        COM_RestartSilence();
     return r;
 }
 
@@ -202,6 +230,8 @@ platform::ReadResult COM_AwaitByte()
             return r;
         if (!COM_Running())
             return {platform::ReadStatus::Cancelled, 0};
+        if (COM_SilenceLimitReached())
+            return {platform::ReadStatus::Timeout, 0};
     }
 }
 
@@ -278,6 +308,7 @@ void COM_Finish(int status, const char* text)
     COM_Notify(STB_NOTIFY_FINISHED, status);
     COM_Notify(STB_NOTIFY_TEXT, 0, intptr_t{0}, text);
     com.port.close();
+    com.connected = false;
     COM_Notify(STB_NOTIFY_STATE, 1);
     COM_Notify(STB_NOTIFY_PROGRESS, 0, 0);
     com.transferRunning = 0;

@@ -4,6 +4,7 @@
 #include "link/com_port.h"
 #include "link/stb_packet.h"
 #include "link/wire_records.h"
+#include "platform/wait_limit.h"
 #include "transfer_start.h"
 
 #include <cstdio>
@@ -52,11 +53,21 @@ void finishRefused(uint8_t reply, const std::string& packet)
                      " The box may hold part of the database; start the download again.");
 }
 
+void finishSilent(const std::string& packet)
+{
+    const ComState& com = comState();
+    COM_FinishFailed("The box on " + com.deviceName + " did not answer " + packet + " within " +
+                     platform::secondsText(com.silenceLimitMs) +
+                     " s: the download stopped. The box may hold part of the database; start the download again.");
+}
+
 // Ends the worker for a send that did not go through: -1.
 int finishUnsent(const StbSendResult& result, const std::string& packet)
 {
     if (result.status == StbSendResult::Refused)
         finishRefused(result.reply, packet);
+    else if (result.status == StbSendResult::Silent)
+        finishSilent(packet);
     else
         COM_FinishAborted();
     return -1;

@@ -137,7 +137,7 @@ StbReceipt STB_Receive(uint8_t* buffer)
     // Any byte is a valid length, 0xFF too.
     const platform::ReadResult len = COM_AwaitByte();
     if (!len.gotByte())
-        return {Outcome::Aborted};
+        return {len.status == platform::ReadStatus::Timeout ? Outcome::Timeout : Outcome::Aborted};
     packet[1] = len.byte;
     COM_Trace("len(%d) ", len.byte);
     if (const Outcome o = receivePayload(packet, len.byte); o != Outcome::Packet)
@@ -175,6 +175,9 @@ StbSendResult STB_SendPacket(uint8_t flag, const uint8_t* payload)
     // The box's last answer came just before: the first gap counts from it.
     platform::Pacer pacer(*comState().clock, kPacketByteGap);
     for (;;) {
+        // A repeated or noisy answer to an earlier pass would pass for this
+        // one's. Never later: once the last byte has gone the answer may be there.
+        comState().port.purge(true, false);
         for (size_t i = 0; i < size; ++i) {
             pacer.awaitGap();
             // The gap is too short to be worth waking for a Cancel: look at it after.
@@ -182,14 +185,17 @@ StbSendResult STB_SendPacket(uint8_t flag, const uint8_t* payload)
                 return {StbSendResult::Aborted};
             pacer.mark();
         }
-        // No time-out: only an answer or a Cancel ends the wait.
-        const int answer = COM_ReadByte();
+        // Only an answer, a Cancel or the silence limit ends the wait.
+        COM_RestartSilence();
+        const platform::ReadResult answer = COM_AwaitByte();
         if (!COM_Running())
             return {StbSendResult::Aborted};
+        if (!answer.gotByte())
+            return {StbSendResult::Silent};
         pacer.mark();
-        if (answer == STB_ACCEPT)
+        if (answer.byte == STB_ACCEPT)
             return {StbSendResult::Accepted};
-        if (answer != STB_REJECT)
-            return {StbSendResult::Refused, static_cast<uint8_t>(answer)};
+        if (answer.byte != STB_REJECT)
+            return {StbSendResult::Refused, answer.byte};
     }
 }

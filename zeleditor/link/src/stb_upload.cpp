@@ -7,6 +7,7 @@
 #include "link/stb_packet.h"
 #include "link/wire_records.h"
 #include "platform/trace.h"
+#include "platform/wait_limit.h"
 #include "transfer_start.h"
 
 #include <cstring>
@@ -73,6 +74,16 @@ std::string checkComplete(const StbReceivedDatabase& received, std::optional<uin
     return {};
 }
 
+std::string silentBoxText(uint16_t records, std::optional<uint16_t> announced)
+{
+    const ComState& com = comState();
+    const std::string received =
+        std::to_string(records) +
+        (announced ? " of the " + std::to_string(*announced) + " records it announced" : " records");
+    return "The box on " + com.deviceName + " has sent nothing for " + platform::secondsText(com.silenceLimitMs) +
+           " s, after " + received + ". Nothing was changed; start the upload again.";
+}
+
 } // namespace
 
 int STB_UploadThread()
@@ -92,7 +103,7 @@ int STB_UploadThread()
         return 1;
 
     uint8_t packet[kPacketBufferSize];
-    uint16_t packets = 0;
+    uint16_t records = 0;
     std::optional<uint16_t> announced;
     while (COM_Running()) {
         std::memset(packet, 0, sizeof packet);
@@ -108,11 +119,20 @@ int STB_UploadThread()
             }
             received.take(packet);
             COM_DrainInput();
-            COM_Notify(STB_NOTIFY_PROGRESS, ++packets);
+            // The count announces the records after it: the progress counts those alone.
+            if (packet[0] != 't')
+                COM_Notify(STB_NOTIFY_PROGRESS, ++records);
             COM_WriteByte(STB_ACCEPT);
             break;
-        case StbReceipt::Outcome::BadSum:
-        case StbReceipt::Outcome::Timeout: askAgain(); break;
+        case StbReceipt::Outcome::Timeout:
+            if (COM_SilenceLimitReached()) {
+                received.discard();
+                COM_FinishFailed(silentBoxText(records, announced));
+                return -1;
+            }
+            askAgain();
+            break;
+        case StbReceipt::Outcome::BadSum: askAgain(); break;
         case StbReceipt::Outcome::Answer: COM_WriteByte(STB_REJECT); break;
         case StbReceipt::Outcome::End: {
             // An end byte can be noise: only the announced count of records ends the upload.

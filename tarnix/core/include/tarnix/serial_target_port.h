@@ -15,9 +15,11 @@ public:
     bool setTimeouts(uint32_t constantMs) override;
     int write(const uint8_t* data, size_t n) override;
     int read(uint8_t* buffer, size_t n) override;
+    void discardInput() override { m_port.purge(true, false); }
     bool close() override;
     bool isOpen() const override { return m_port.isOpen(); }
     std::string openFailure() const override { return m_openFailure; }
+    std::string lineFailure() const override { return m_port.errorText(); }
 
 private:
     platform::SerialPort m_port;

@@ -21,12 +21,17 @@ public:
     virtual int write(const uint8_t* data, size_t n) = 0;
     // Count read (0: time-out), or -1 when the device failed or went away.
     virtual int read(uint8_t* buffer, size_t n) = 0;
+    // Drops what has arrived and not been read, without waiting for more.
+    virtual void discardInput() = 0;
     // False when closing failed; the port is closed either way.
     virtual bool close() = 0;
     virtual bool isOpen() const = 0;
     // Why the last open() failed, in a few words a user can act on
     // ("permission denied"); empty when there is nothing to add.
     virtual std::string openFailure() const { return {}; }
+    // Why the last read or write failed ("device hung up"); empty when
+    // there is nothing to add.
+    virtual std::string lineFailure() const { return {}; }
 };
 
 } // namespace tarnix

@@ -65,6 +65,9 @@ struct UpdateJobContext {
     std::atomic<uint32_t> bytesSent{0}; // image bytes in built blocks, fill not counted
     std::atomic<uint32_t> transferStartTick{0}; // when the target asked for 1024-byte blocks
     std::atomic<uint32_t> transferEndTick{0};
+    // The tick the target's silence counts from: its last byte, or the end
+    // of what it was last asked.
+    std::atomic<uint32_t> silenceStart{0};
 
     JobInputs inputs;
     // Why the job failed, where it knows more than its result code: the
@@ -77,6 +80,10 @@ struct UpdateJobContext {
     platform::Prompt* prompt; // a platform::StderrPrompt unless replaced
     Notice* notice; // a StderrNotice unless replaced
     uint32_t completionQuietMs = kCompletionQuietMs;
+    // How long the target may stay silent when it has been asked for the
+    // transfer, or sent a block or EOT, before the job gives up on it;
+    // 0 waits until cancel.
+    uint32_t answerLimitMs = 0;
     platform::Clock* clock = &platform::SystemClock::instance();
     std::unique_ptr<TargetPort> port; // nullptr: a SerialTargetPort is made on open
 
@@ -119,7 +126,8 @@ bool ReceiveByte(UpdateJobContext& job, uint8_t& byte);
 // Fails with 3 when the port refuses its settings, 2 when the time-outs
 // after the wake-up bytes do not apply.
 bool WakeTarget(UpdateJobContext& job);
-// Fails with 1 (cancel), 3 (port) or 7 (the target sent CAN).
+// Fails with 1 (cancel), 3 (port) or 7: the target sent CAN, or stayed
+// silent for answerLimitMs (failureDetail names the step).
 bool SendImage(UpdateJobContext& job);
 // Fails with 1 (cancel), 3 (port) or 8: the target reported "Abort", or
 // stayed silent for completionQuietMs (failureDetail says so).

@@ -41,6 +41,11 @@ void NotifyRelay::finish()
 
 namespace {
 
+// A box answers within milliseconds once connected: silence this long is
+// worth telling.
+constexpr uint32_t kTellSilenceAfterMs = 2000;
+constexpr int kSilenceLookEveryMs = 500;
+
 // The texts keep the box's own line breaks; the widgets want plain ones.
 QString displayText(const char* text)
 {
@@ -75,6 +80,8 @@ CStbTransferDlg::CStbTransferDlg(link_dialog::PortSettings& settings, Mode mode,
     connect(m_ui->startButton, &QPushButton::clicked, this, &CStbTransferDlg::onStart);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &CStbTransferDlg::reject);
     connect(m_ui->portEdit, &QSpinBox::valueChanged, this, &CStbTransferDlg::refreshDevice);
+    m_silenceTimer.setInterval(kSilenceLookEveryMs);
+    connect(&m_silenceTimer, &QTimer::timeout, this, &CStbTransferDlg::showSilence);
     connect(m_ui->deviceCombo, &QComboBox::activated, this,
             [this] { m_settings.setDeviceForPort(portNumber(), m_ui->deviceCombo->currentText()); });
 }
@@ -175,6 +182,11 @@ void CStbTransferDlg::onNotify(const StbNotice& notice)
         break;
     case STB_NOTIFY_STATE:
         m_busy = notice.value == 0;
+        if (m_busy)
+            m_silenceTimer.start();
+        else
+            m_silenceTimer.stop();
+        showSilence();
         setInstruction(kIdleText, false);
         break;
     case STB_NOTIFY_DONE:
@@ -188,9 +200,20 @@ void CStbTransferDlg::onNotify(const StbNotice& notice)
 
 void CStbTransferDlg::showRecordCount(int done)
 {
-    // The upload counts its count packets too: never more than the total.
+    // A box may send more than it announced: never more than the total.
     m_ui->recordsLabel->setText(
         m_records > 0 ? tr("%1 of %2 records").arg(std::clamp(done, 0, m_records)).arg(m_records) : QString());
+}
+
+void CStbTransferDlg::showSilence()
+{
+    const uint32_t silentMs = m_busy ? COM_SilenceMs() : 0;
+    m_ui->silenceLabel->setText(
+        silentMs >= kTellSilenceAfterMs
+            ? tr("The box has been silent for %1 s. Check that it is on and the cable is plugged in: the transfer "
+                 "goes on when the box answers. Abort stops it.")
+                  .arg(silentMs / 1000)
+            : QString());
 }
 
 void CStbTransferDlg::onWorkerFinished()

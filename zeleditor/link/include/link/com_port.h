@@ -41,6 +41,14 @@ struct ComState {
     platform::CancelSignal cancel;
     // The call gives up after this long without an answer; 0 calls until Cancel.
     uint32_t callLimitMs = 0;
+    // Once the box has answered the call, the transfer gives up when it has
+    // been silent this long; 0 waits until Cancel.
+    uint32_t silenceLimitMs = 0;
+    // Set when the box answers the call, cleared when the transfer ends.
+    std::atomic<bool> connected{false};
+    // The tick the box's silence counts from: its last byte, or the end of
+    // what it was last sent.
+    std::atomic<uint32_t> silenceStart{0};
     // Set when the device failed (unplugged adapter, hang-up): waits then end
     // like an abort, and the transfer reports the lost line instead of a Cancel.
     std::atomic<bool> lineFailed{false};
@@ -73,16 +81,24 @@ std::string COM_OpenFailureReason(const std::string& device, int errorNumber);
 void COM_RequestAbort();
 
 // One read that blocks until a byte, the deadline (passed: only what is
-// buffered) or a Cancel. A failed device marks the line lost and clears
-// transferRunning.
+// buffered), the silence limit or a Cancel. A failed device marks the line
+// lost and clears transferRunning.
 platform::ReadResult COM_PollByte(platform::Deadline deadline);
+// The box's silence counts from now: it has answered, or has just been sent
+// what it must answer.
+void COM_RestartSilence();
+// How long the connected box has been silent; 0 before it answered the call.
+uint32_t COM_SilenceMs();
+// The connected box has been silent for silenceLimitMs.
+bool COM_SilenceLimitReached();
 // When a wait that began at the clock's tick `start` runs out after timeoutMs.
 platform::Deadline COM_WaitEnd(uint32_t start, uint32_t timeoutMs);
 // 0, or -1 when the device failed or the transfer was aborted meanwhile.
 int COM_Write(const uint8_t* data, size_t n);
 int COM_WriteByte(uint8_t byte);
 int COM_WaitForByte(uint8_t expected, uint32_t timeoutMs);
-// A byte, without a time-out; Cancelled when the transfer ends first.
+// A byte; Cancelled when the transfer ends first, Timeout only when the
+// silence limit is reached.
 platform::ReadResult COM_AwaitByte();
 // COM_AwaitByte as 0-255; 255 also for an abort: check COM_Running() where
 // that matters.

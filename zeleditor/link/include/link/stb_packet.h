@@ -56,7 +56,8 @@ struct StbReceipt {
 [[nodiscard]] int STB_ReceivePacket(uint8_t* buffer);
 
 struct StbSendResult {
-    enum Status { Accepted, Aborted, Refused };
+    // Silent: the box said nothing for ComState::silenceLimitMs after the packet.
+    enum Status { Accepted, Aborted, Refused, Silent };
     Status status = Accepted;
     // The box's answer when it was neither 'N' nor 'r'.
     uint8_t reply = 0;

@@ -27,6 +27,7 @@ inline constexpr char InstructionLine[] = "instructionLine";
 inline constexpr char TransferLine[] = "transferLine";
 inline constexpr char ProgressBar[] = "progressBar";
 inline constexpr char TimeLine[] = "timeLine";
+inline constexpr char SilenceLine[] = "silenceLine";
 inline constexpr char TransferButton[] = "transferButton";
 inline constexpr char CancelButton[] = "cancelButton";
 } // namespace progress

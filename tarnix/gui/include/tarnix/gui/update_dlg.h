@@ -50,6 +50,9 @@ private:
     void showFigures(uint32_t bytesSent, uint32_t imageSize, uint32_t elapsedSec, uint32_t remainingSec);
     void showLiveFigures();
     void showFinalFigures();
+    // How long the meter has been silent while the job waits for it, and
+    // what the user can do.
+    void showSilence();
     void onTransferSoftware();
 
     std::unique_ptr<Ui::CUpdateDlg> m_ui;

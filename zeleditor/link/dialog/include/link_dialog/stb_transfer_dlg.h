@@ -7,6 +7,7 @@
 #include "platform/qt/message_boxes.h"
 
 #include <QDialog>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -65,6 +66,8 @@ private:
     // "n of N records" under the bar, once the total is known.
     void showRecordCount(int done);
     void updateControls();
+    // How long the connected box has been silent, and what the user can do.
+    void showSilence();
     void refreshDevice();
     int portNumber() const;
 
@@ -82,4 +85,5 @@ private:
     bool m_busy = false;
     bool m_succeeded = false;
     int m_records = 0;
+    QTimer m_silenceTimer;
 };
