@@ -8,11 +8,14 @@
 #include "ui/flat_menu_style.h"
 #include "ui/main_frame.h"
 #include "ui/name_dlg.h"
+#include "ui/scan_table_dlg.h"
+#include "ui/table_import_texts.h"
 #include "ui/tp_dlg.h"
 #include "ui_zel_sat_view.h"
 
 #include "db/database.h"
 #include "edit/position_text.h"
+#include "edit/scan_table_edits.h"
 #include "edit/selection.h"
 #include "edit/tp_edits.h"
 #include "link/com_port.h"
@@ -135,18 +138,25 @@ void CZelSatView::createPopupMenu()
 {
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("Sat_Popup"));
-    const auto add = [this](int id, const QString& text, void (CZelSatView::*handler)()) {
+    const auto add = [this](const QString& name, const QString& text, void (CZelSatView::*handler)()) {
         QAction* action = m_popup->addAction(text);
-        action->setObjectName(ui::commandObjectName(id));
+        action->setObjectName(name);
         connect(action, &QAction::triggered, this, handler);
+        return action;
     };
-    add(ui::kCmdAddSatellite, tr("Add Satellite"), &CZelSatView::onAddSatellite);
-    add(ui::kCmdDeleteSatellite, tr("Delete Satellite"), &CZelSatView::onDeleteSatellite);
-    add(ui::kCmdRenameSatellite, tr("Rename Satellite"), &CZelSatView::onRenameSatellite);
+    using ui::commandObjectName;
+    add(commandObjectName(ui::kCmdAddSatellite), tr("Add Satellite"), &CZelSatView::onAddSatellite);
+    add(commandObjectName(ui::kCmdDeleteSatellite), tr("Delete Satellite"), &CZelSatView::onDeleteSatellite);
+    add(commandObjectName(ui::kCmdRenameSatellite), tr("Rename Satellite"), &CZelSatView::onRenameSatellite);
     m_popup->addSeparator();
-    add(ui::kCmdAddTp, tr("Add Transponder"), &CZelSatView::onAddTp);
-    add(ui::kCmdDeleteTp, tr("Delete Transponder"), &CZelSatView::onDeleteTp);
-    add(ui::kCmdEditTp, tr("Edit Transponder"), &CZelSatView::onEditTp);
+    m_addFromTable = add(QStringLiteral("addSatelliteFromScanTable"), tr("Add Satellite from Scan Table…"),
+                         &CZelSatView::onAddSatelliteFromScanTable);
+    m_updateFromTable = add(QStringLiteral("updateTpsFromScanTable"), tr("Update TPs from Scan Table…"),
+                            &CZelSatView::onUpdateTpsFromScanTable);
+    m_popup->addSeparator();
+    add(commandObjectName(ui::kCmdAddTp), tr("Add Transponder"), &CZelSatView::onAddTp);
+    add(commandObjectName(ui::kCmdDeleteTp), tr("Delete Transponder"), &CZelSatView::onDeleteTp);
+    add(commandObjectName(ui::kCmdEditTp), tr("Edit Transponder"), &CZelSatView::onEditTp);
     ui::applyFlatMenu(m_popup);
 }
 
@@ -211,6 +221,7 @@ void CZelSatView::showSatellite()
     // whatever its name.
     sel.sat = edit::satelliteAt(m_ui->satCombo_1004->currentIndex());
     setPositionMark(false);
+    m_updateFromTable->setEnabled(sel.sat != nullptr);
     // Not the user's edit: the document stays as it was.
     if (sel.sat)
         edit::settleLnbType(sel.sat);
@@ -400,6 +411,62 @@ void CZelSatView::onDeleteSatellite()
         showSatellite();
     }
     writeSatCaption();
+}
+
+// ---- scan tables
+
+void CZelSatView::onAddSatelliteFromScanTable()
+{
+    CScanTableDlg dialog(CScanTableDlg::kAddSatellite, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const interchange::ScanTable& table = dialog.table();
+    // No two satellites at one position: the one there may take the table instead.
+    if (SatRecord* there = table.position ? edit::satelliteAtPosition(*table.position) : nullptr) {
+        const QString question = tr("%1 sits at that position already.\n\nUpdate its TPs from the scan table ?")
+                                     .arg(ui::fromRecordText(there->name()));
+        if (MessageBoxes::show(this, question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::Yes) == QMessageBox::Yes)
+            updateFromTable(there, table);
+        return;
+    }
+    const edit::TableImport import = edit::addSatelliteFromTable(table, ui::toRecordText(dialog.satelliteName()));
+    if (import.result.refusedFor(Refusal::NoRoom)) {
+        MessageBoxes::show(this, tr("The flash has no room for another satellite."));
+        return;
+    }
+    m_frame.history().record(import.result, tr("Add Satellite from Scan Table"));
+    followReplay(import.result);
+    showTableImport(import, table);
+}
+
+void CZelSatView::onUpdateTpsFromScanTable()
+{
+    SatRecord* sat = edit::selection().sat;
+    if (!sat)
+        return;
+    CScanTableDlg dialog(CScanTableDlg::kUpdateTps, this);
+    if (dialog.exec() == QDialog::Accepted)
+        updateFromTable(sat, dialog.table());
+}
+
+void CZelSatView::updateFromTable(SatRecord* sat, const interchange::ScanTable& table)
+{
+    const std::vector<TpRecord*> notInTable = edit::tpsNotInTable(sat, table);
+    const bool deleting = !notInTable.empty() &&
+                          ui::askToDelete(this, ui::fromRecordText(sat->name()), ui::notInTableQuestion(notInTable));
+    const edit::TableImport import =
+        edit::updateTpsFromTable(sat, table, deleting ? edit::NotInTable::Delete : edit::NotInTable::Keep);
+    if (import.result.done()) {
+        m_frame.history().record(import.result, tr("Update TPs from Scan Table"));
+        followReplay(import.result);
+    }
+    showTableImport(import, table);
+}
+
+void CZelSatView::showTableImport(const edit::TableImport& import, const interchange::ScanTable& table)
+{
+    MessageBoxes::show(this, ui::tableImportReport(import, table), QMessageBox::Information);
 }
 
 // ---- position

@@ -6,17 +6,25 @@
 #include "edit/edit_result.h"
 #include "edit/satellite_edits.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <memory>
 
 class CMainFrame;
+class QAction;
 class QComboBox;
 class QMenu;
 class QTreeWidgetItem;
 
 namespace Ui {
 class ZelSatView;
+}
+namespace edit {
+struct TableImport;
+}
+namespace interchange {
+struct ScanTable;
 }
 
 class CZelSatView : public QWidget {
@@ -57,6 +65,12 @@ public:
     void onAddTp();
     void onDeleteTp();
     void onEditTp();
+    void onAddSatelliteFromScanTable();
+    void onUpdateTpsFromScanTable();
+
+    // Add Satellite from Scan Table… and Update TPs from Scan Table…, enabled
+    // as they would run now, for a menu of the frame to show as well.
+    QList<QAction*> scanTableActions() const { return {m_addFromTable, m_updateFromTable}; }
 
     // The popup menu with its entries enabled as they would open now.
     QMenu* popupMenu();
@@ -95,18 +109,25 @@ private:
     void onSwitchChosen(edit::SwitchField field, int index);
     void onLnbTypeChosen(int index);
 
+    // Asks whether to delete the satellite's TPs the table lacks, adds those
+    // it lacks, and reports.
+    void updateFromTable(SatRecord* sat, const interchange::ScanTable& table);
+    void showTableImport(const edit::TableImport& import, const interchange::ScanTable& table);
+
     void writeSatCaption();
     void writeTpCaption();
     void writeServCaption(int tvCount, int radioCount);
     // The document follows every edit that changed the database.
     void noteEdit(const edit::EditResult& result);
-    // After Undo or Redo: the lists anew, on the satellite and TP the step
+    // After Undo, Redo or an import from a scan table: the lists anew, on the satellite and TP the step
     // touched where they are still there.
     void followReplay(const edit::EditResult& touched);
 
     CMainFrame& m_frame;
     std::unique_ptr<Ui::ZelSatView> m_ui;
     QMenu* m_popup = nullptr;
+    QAction* m_addFromTable = nullptr;
+    QAction* m_updateFromTable = nullptr;
     // Set while the view pushes fields into its own controls.
     bool m_exchanging = false;
     // Set while a position commit runs: the focus its message box takes
