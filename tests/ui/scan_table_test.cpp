@@ -233,6 +233,26 @@ TEST_P(UpdateFromTable, AddsWhatTheSatelliteLacksAndDeletesOnlyWhenTold)
 
 INSTANTIATE_TEST_SUITE_P(, UpdateFromTable, ::testing::ValuesIn(kUpdateCases), testsupport::CaseName());
 
+TEST_F(ScanTableTest, ALongListOfTpsNotInTheTableIsCutToFitTheScreen)
+{
+    SatRecord* sat = dbtest::addSat("TKSat", 1);
+    sat->set_position(db::encodeOrbital(87, 2, true));
+    for (int i = 0; i < 23; ++i)
+        dbtest::addTp(sat, 10000 + 10 * i, TpRecord::kVertical, 27500);
+    satView();
+
+    m_boxes.answer(QMessageBox::No);
+    chooseTable("tksat");
+    run(kUpdate);
+    const QStringList question = m_boxes.texts().value(0).split('\n');
+    EXPECT_TRUE(question.contains("10190 V 27500 kS/s"));
+    EXPECT_FALSE(question.contains("10200 V 27500 kS/s"));
+    EXPECT_TRUE(question.contains("… and 3 more")) << m_boxes.texts().value(0).toStdString();
+    const QStringList report = m_boxes.texts().value(1).split('\n');
+    EXPECT_EQ(report.size(), 21);
+    EXPECT_EQ(report.value(20), "… and 4 more");
+}
+
 TEST_F(ScanTableTest, TheSameTableTwiceOffersTheSatelliteThereAndAddsNothing)
 {
     satView();
