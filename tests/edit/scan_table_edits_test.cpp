@@ -154,8 +154,8 @@ TEST_F(ScanTableEdits, UpdateAddsWhatIsMissingAndListsWhatTheTableNoLongerHas)
     EXPECT_EQ(kept.added.size(), 4u);
     EXPECT_EQ(kept.present.size(), 1u);
     EXPECT_EQ(kept.notInTable.size(), 2u);
-    EXPECT_EQ(tpsOf(sat), (std::vector<std::string>{"11481 V", "11503 V", "12000 H", "11503 H", "11816 V", "12486 V",
-                                                    "12544 V"}));
+    EXPECT_EQ(tpsOf(sat),
+              (std::vector<std::string>{"11481 V", "11503 V", "12000 H", "11503 H", "11816 V", "12486 V", "12544 V"}));
     kept.result.step->undo();
     EXPECT_EQ(tpsOf(sat), before);
     expectConsistent();
@@ -242,10 +242,9 @@ TEST(ScanTableNames, FitTheThirteenCharactersOfTheRecord)
         const char* table;
         const char* name;
     };
-    for (const Case& c :
-         {Case{"Hotbird", "Hotbird"}, Case{"Eutelsat-113-West-A", "Eutelsat-113"}, Case{"Telstar-18-Vantage", "Telstar-18"},
-          Case{"AsiaSat-6Thaicom-7", "AsiaSat-6Thai"}, Case{"ABCDEFGHIJKL-N", "ABCDEFGHIJKL"},
-          Case{"ABCDEFGHIJKLM", "ABCDEFGHIJKLM"}})
+    for (const Case& c : {Case{"Hotbird", "Hotbird"}, Case{"Eutelsat-113-West-A", "Eutelsat-113"},
+                          Case{"Telstar-18-Vantage", "Telstar-18"}, Case{"AsiaSat-6Thaicom-7", "AsiaSat-6Thai"},
+                          Case{"ABCDEFGHIJKL-N", "ABCDEFGHIJKL"}, Case{"ABCDEFGHIJKLM", "ABCDEFGHIJKLM"}})
         EXPECT_EQ(edit::satelliteNameFor(c.table), c.name) << c.table;
 }
 

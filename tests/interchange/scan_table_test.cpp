@@ -73,13 +73,35 @@ INSTANTIATE_TEST_SUITE_P(
     ScanTable, RealTables,
     ::testing::Values(
         // Named sections, both systems, circular right, West.
-        RealTable{"TkSatV5", "dvb-s/TKSat-1-87.2W", "TKSat-1", "87.2W", 2, 3, 2, {4, DeliverySystem::DvbS2, 11479, 15000, V}},
-        RealTable{"Amc10CBand", "dvb-s/AMC10_C-135.0W", "AMC10_C", "135.0W", 2, 0, 0, {4, DeliverySystem::DvbS, 3820, 29268, H}},
-        RealTable{"AstraV5", "dvb-s/Astra-19.2E", "Astra", "19.2E", 0, 1, 0, {3, DeliverySystem::DvbS2, 11362, 22000, H}},
+        RealTable{
+            "TkSatV5", "dvb-s/TKSat-1-87.2W", "TKSat-1", "87.2W", 2, 3, 2, {4, DeliverySystem::DvbS2, 11479, 15000, V}},
+        RealTable{"Amc10CBand",
+                  "dvb-s/AMC10_C-135.0W",
+                  "AMC10_C",
+                  "135.0W",
+                  2,
+                  0,
+                  0,
+                  {4, DeliverySystem::DvbS, 3820, 29268, H}},
+        RealTable{
+            "AstraV5", "dvb-s/Astra-19.2E", "Astra", "19.2E", 0, 1, 0, {3, DeliverySystem::DvbS2, 11362, 22000, H}},
         // The old format; circular left is read as horizontal.
-        RealTable{"Intelsat35eLegacy", "dvb-legacy/Intelsat-35e-34.5W", "Intelsat-35e", "34.5W", 1, 4, 2,
+        RealTable{"Intelsat35eLegacy",
+                  "dvb-legacy/Intelsat-35e-34.5W",
+                  "Intelsat-35e",
+                  "34.5W",
+                  1,
+                  4,
+                  2,
                   {1, DeliverySystem::DvbS2, 4126, 11000, H, true}},
-        RealTable{"TkSatLegacy", "dvb-legacy/TKSat-1-87.2W", "TKSat-1", "87.2W", 2, 3, 2, {1, DeliverySystem::DvbS2, 11479, 15000, V}}),
+        RealTable{"TkSatLegacy",
+                  "dvb-legacy/TKSat-1-87.2W",
+                  "TKSat-1",
+                  "87.2W",
+                  2,
+                  3,
+                  2,
+                  {1, DeliverySystem::DvbS2, 11479, 15000, V}}),
     testsupport::CaseName());
 
 TEST(ScanTable, BothFormatsOfOneSatelliteGiveTheSameTransponders)
@@ -143,23 +165,26 @@ TEST_P(BrokenLines, AreReportedWithTheirLineAndTheRestReads)
 INSTANTIATE_TEST_SUITE_P(
     ScanTable, BrokenLines,
     ::testing::Values(
-        BrokenLine{"LetterInFrequency", "[CHANNEL]\nDELIVERY_SYSTEM = DVBS\nFREQUENCY = 1O719000\nPOLARIZATION = V\n"
-                                        "SYMBOL_RATE = 27500000\n",
+        BrokenLine{"LetterInFrequency",
+                   "[CHANNEL]\nDELIVERY_SYSTEM = DVBS\nFREQUENCY = 1O719000\nPOLARIZATION = V\n"
+                   "SYMBOL_RATE = 27500000\n",
                    9, "\"1O719000\" is not a whole number"},
-        BrokenLine{"FrequencyTooLargeForAnyField", "[CHANNEL]\nDELIVERY_SYSTEM = DVBS\nFREQUENCY = 99999999999999999999\n"
-                                                   "POLARIZATION = V\nSYMBOL_RATE = 27500000\n",
+        BrokenLine{"FrequencyTooLargeForAnyField",
+                   "[CHANNEL]\nDELIVERY_SYSTEM = DVBS\nFREQUENCY = 99999999999999999999\n"
+                   "POLARIZATION = V\nSYMBOL_RATE = 27500000\n",
                    9, "not a whole number"},
-        BrokenLine{"FrequencyInHertz", "[CHANNEL]\nDELIVERY_SYSTEM = DVBS\nFREQUENCY = 10719000000\nPOLARIZATION = V\n"
-                                       "SYMBOL_RATE = 27500000\n",
+        BrokenLine{"FrequencyInHertz",
+                   "[CHANNEL]\nDELIVERY_SYSTEM = DVBS\nFREQUENCY = 10719000000\nPOLARIZATION = V\n"
+                   "SYMBOL_RATE = 27500000\n",
                    9, "outside 1 to 99999 MHz"},
         BrokenLine{"SymbolRateBelowOneKiloSymbol",
-                   "[CHANNEL]\nDELIVERY_SYSTEM = DVBS\nFREQUENCY = 11000000\nPOLARIZATION = V\nSYMBOL_RATE = 400\n",
-                   11, "outside 1 to 99999 kS/s"},
+                   "[CHANNEL]\nDELIVERY_SYSTEM = DVBS\nFREQUENCY = 11000000\nPOLARIZATION = V\nSYMBOL_RATE = 400\n", 11,
+                   "outside 1 to 99999 kS/s"},
         BrokenLine{"NoSymbolRate", "[CHANNEL]\nDELIVERY_SYSTEM = DVBS\nFREQUENCY = 11000000\nPOLARIZATION = V\n", 7,
                    "has no SYMBOL_RATE"},
         BrokenLine{"UnknownPolarisation",
-                   "[CHANNEL]\nDELIVERY_SYSTEM = DVBS\nFREQUENCY = 11000000\nPOLARIZATION = X\nSYMBOL_RATE = 1000\n", 10,
-                   "none of H, V, L, R"},
+                   "[CHANNEL]\nDELIVERY_SYSTEM = DVBS\nFREQUENCY = 11000000\nPOLARIZATION = X\nSYMBOL_RATE = 1000\n",
+                   10, "none of H, V, L, R"},
         BrokenLine{"NoDeliverySystem", "[CHANNEL]\nFREQUENCY = 11000000\n", 7, "names no DELIVERY_SYSTEM"},
         BrokenLine{"NoKeyValue", "\tjust some words\n", 7, "not a KEY = VALUE line"},
         BrokenLine{"UnclosedSection", "[CHANNEL\nDELIVERY_SYSTEM = DVBT\n", 7, "no closing ]"},
@@ -171,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ScanTable, EntriesOfOtherSystemsAreSkippedAndCounted)
 {
     const ScanTable v5 = interchange::parseScanTable(
-        std::string(kGoodV5) + "[T]\nDELIVERY_SYSTEM = DVBT\nFREQUENCY = 474000000\n[C]\nDELIVERY_SYSTEM = DVBC/ANNEX_A\n",
+        std::string(kGoodV5) +
+            "[T]\nDELIVERY_SYSTEM = DVBT\nFREQUENCY = 474000000\n[C]\nDELIVERY_SYSTEM = DVBC/ANNEX_A\n",
         "Mixed");
     EXPECT_EQ(v5.transponders.size(), 1u);
     EXPECT_EQ(v5.otherSystems, 2);
@@ -208,7 +234,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NotATable{"Empty", "", "it holds no entries"},
                       NotATable{"OnlyComments", "# freq pol sr fec\n\n", "it holds no entries"},
                       NotATable{"Json", "{\"satellites\": []}\n", "line 1 is neither a [CHANNEL] section"},
-                      NotATable{"Binary", std::string("\x7f" "ELF\0\x02\x01", 7), "line 1 is neither"},
+                      NotATable{"Binary",
+                                std::string("\x7f"
+                                            "ELF\0\x02\x01",
+                                            7),
+                                "line 1 is neither"},
                       NotATable{"Terrestrial", "T 474000000 8MHz 2/3 NONE QAM64 8k 1/8 NONE\n",
                                 "no DVB-S or DVB-S2 transponder that reads (1 entries of other delivery systems)"},
                       NotATable{"EveryEntryBroken", "[CHANNEL]\nDELIVERY_SYSTEM = DVBS\nFREQUENCY = x\n",
@@ -228,12 +258,12 @@ TEST(ScanTable, NameAndPositionFromTheFileName)
         const char* name;
         const char* position; // empty: none
     };
-    for (const Case& c : {Case{"Hotbird-13.0E", "Hotbird", "13.0E"}, Case{"Eutelsat5_5.0W", "Eutelsat5", "5.0W"},
-                          Case{"EutelsatW2-16E", "EutelsatW2", "16.0E"}, Case{"Thor-5-0.8W", "Thor-5", "0.8W"},
-                          Case{"Intelsat-10-02-1.0W", "Intelsat-10-02", "1.0W"},
-                          Case{"Intelsat-18-180.0E", "Intelsat-18", "180.0E"}, Case{"Sat-12.96E", "Sat", "13.0E"},
-                          Case{"Beyond-181.0E", "Beyond-181.0E", ""}, Case{"Astra", "Astra", ""},
-                          Case{"Hotbird-13.0.1E", "Hotbird-13.0.1E", ""}, Case{"ABS-2A", "ABS-2A", ""}}) {
+    for (const Case& c :
+         {Case{"Hotbird-13.0E", "Hotbird", "13.0E"}, Case{"Eutelsat5_5.0W", "Eutelsat5", "5.0W"},
+          Case{"EutelsatW2-16E", "EutelsatW2", "16.0E"}, Case{"Thor-5-0.8W", "Thor-5", "0.8W"},
+          Case{"Intelsat-10-02-1.0W", "Intelsat-10-02", "1.0W"}, Case{"Intelsat-18-180.0E", "Intelsat-18", "180.0E"},
+          Case{"Sat-12.96E", "Sat", "13.0E"}, Case{"Beyond-181.0E", "Beyond-181.0E", ""}, Case{"Astra", "Astra", ""},
+          Case{"Hotbird-13.0.1E", "Hotbird-13.0.1E", ""}, Case{"ABS-2A", "ABS-2A", ""}}) {
         const interchange::NamedPosition named = interchange::nameAndPositionOf(c.file);
         EXPECT_EQ(named.name, c.name) << c.file;
         EXPECT_EQ(named.position ? *db::positionName(*named.position) : "", c.position) << c.file;
@@ -246,10 +276,10 @@ TEST(ScanTable, PositionFromACommentWhenTheFileNameHasNone)
         const char* comment;
         const char* position;
     };
-    for (const Case& c : {Case{"# Astra 19.2E SDT info service transponder", "19.2E"},
-                          Case{"# AMC 10 @ 135W C-BAND", "135.0W"}, Case{"# TKSat 1 at 87.2\xC2\xB0W", "87.2W"},
-                          Case{"# EUTELSAT SkyPlex, Hotbird 13E", "13.0E"}, Case{"# freq pol sr fec", ""},
-                          Case{"# 5e and 12Ex", ""}, Case{"# at 200E", ""}}) {
+    for (const Case& c :
+         {Case{"# Astra 19.2E SDT info service transponder", "19.2E"}, Case{"# AMC 10 @ 135W C-BAND", "135.0W"},
+          Case{"# TKSat 1 at 87.2\xC2\xB0W", "87.2W"}, Case{"# EUTELSAT SkyPlex, Hotbird 13E", "13.0E"},
+          Case{"# freq pol sr fec", ""}, Case{"# 5e and 12Ex", ""}, Case{"# at 200E", ""}}) {
         const auto code = interchange::positionInComment(c.comment);
         EXPECT_EQ(code ? *db::positionName(*code) : "", c.position) << c.comment;
     }

@@ -71,8 +71,8 @@ public:
 TEST_F(KeyboardOnlyTest, TheSatelliteAndServiceMenusCarryThePagesCommands)
 {
     EXPECT_EQ(menuTexts("&Satellite"),
-              QStringList({"&Add Satellite...", "&Rename Satellite...", "&Delete Satellite", "-",
-                           "Add &Transponder...", "&Edit Transponder...\tF2", "De&lete Transponder\tDel"}));
+              QStringList({"&Add Satellite...", "&Rename Satellite...", "&Delete Satellite", "-", "Add &Transponder...",
+                           "&Edit Transponder...\tF2", "De&lete Transponder\tDel"}));
     EXPECT_EQ(menuTexts("Se&rvice"), QStringList({"&Edit Service...\tF2", "&Delete Service\tDel", "-",
                                                   "Move &Up\tCtrl+Up", "Move Do&wn\tCtrl+Down", "S&ort"}));
     EXPECT_EQ(m_frame->action(ui::kCmdViewSatellite)->shortcut().toString(), "Ctrl+1");
@@ -225,10 +225,11 @@ TEST_F(KeyboardOnlyTest, AWholeEditByKeysAlone)
     EXPECT_EQ(services->item(1)->text(), "2. Zz Renamed");
     EXPECT_EQ(services->item(0)->text(), "1. " + second.section(QStringLiteral(". "), 1));
     press(Qt::Key_R, Qt::AltModifier); // Service
-    press(Qt::Key_O);                  // Sort
-    press(Qt::Key_A);                  // Alphabetic
+    press(Qt::Key_O); // Sort
+    press(Qt::Key_A); // Alphabetic
     ASSERT_NE(services->currentItem(), nullptr);
-    EXPECT_TRUE(services->currentItem()->text().endsWith(". Zz Renamed")) << services->currentItem()->text().toStdString();
+    EXPECT_TRUE(services->currentItem()->text().endsWith(". Zz Renamed"))
+        << services->currentItem()->text().toStdString();
     EXPECT_NE(services->item(1)->text(), "2. Zz Renamed");
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(services->item(1)->text(), "2. Zz Renamed");

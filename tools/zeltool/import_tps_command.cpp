@@ -95,8 +95,8 @@ void addImportTpsCommand(CLI::App& app, Streams& streams)
             importTable(*options, table, streams.out);
         writeOutput(options->out, buildImage());
         const DbState& db = dbState();
-        streams.out << "Total - [Satellite:" << db.satCount << "] - [TP:" << db.tpCount << "] - [Service:"
-                    << db.servCount << "]\n";
+        streams.out << "Total - [Satellite:" << db.satCount << "] - [TP:" << db.tpCount
+                    << "] - [Service:" << db.servCount << "]\n";
     });
 }
 

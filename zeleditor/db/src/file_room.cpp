@@ -15,6 +15,5 @@ size_t DB_DatabaseFileBytes(int moreSats, int moreTps)
 {
     const DbState& s = dbState();
     return fileBytes(s.satCount + moreSats, SatRecord::kStoredSize) +
-           fileBytes(s.tpCount + moreTps, TpRecord::kStoredSize) +
-           fileBytes(s.servCount, ServRecord::kStoredSize);
+           fileBytes(s.tpCount + moreTps, TpRecord::kStoredSize) + fileBytes(s.servCount, ServRecord::kStoredSize);
 }

@@ -159,8 +159,8 @@ TableImport addSatelliteFromTable(const ScanTable& table, std::string_view name)
     setLnbFor(sat, bandOf(table));
     // The satellite's branch takes its TPs along: their own steps are not needed.
     TpAdder(sat, import).addMissing(table);
-    import.result = withAdditionStep({Change::SatelliteAdded, Refusal::None, sat, nullptr, nullptr, satelliteIndex(sat)},
-                                     satelliteBranch(sat));
+    import.result = withAdditionStep(
+        {Change::SatelliteAdded, Refusal::None, sat, nullptr, nullptr, satelliteIndex(sat)}, satelliteBranch(sat));
     return import;
 }
 
@@ -196,7 +196,8 @@ TableImport updateTpsFromTable(SatRecord* sat, const ScanTable& table, NotInTabl
         return import;
     }
     const Change change = import.added.empty() ? Change::TpDeleted : Change::TpAdded;
-    import.result = withStepSequence({change, Refusal::None, sat, adder.first(), nullptr, -1}, std::move(adder.steps()));
+    import.result =
+        withStepSequence({change, Refusal::None, sat, adder.first(), nullptr, -1}, std::move(adder.steps()));
     return import;
 }
 

@@ -13,8 +13,8 @@ std::string plural(size_t count, const char* one, const char* many)
 // As the table gives it: "11747 L 27500 kS/s DVB-S2".
 std::string tpText(const ScanTransponder& tp)
 {
-    const char* polarisation = tp.polarisation == TpRecord::kVertical ? (tp.circular ? "R" : "V")
-                                                                       : (tp.circular ? "L" : "H");
+    const char* polarisation =
+        tp.polarisation == TpRecord::kVertical ? (tp.circular ? "R" : "V") : (tp.circular ? "L" : "H");
     return std::to_string(tp.frequency) + " " + polarisation + " " + std::to_string(tp.symbolRate) + " kS/s " +
            (tp.system == interchange::DeliverySystem::DvbS2 ? "DVB-S2" : "DVB-S");
 }

@@ -162,8 +162,9 @@ private:
             return;
         }
         ScanTransponder tp{line.number, *satellite};
-        const std::pair<EntryField, std::string_view> fields[] = {
-            {EntryField::Frequency, words[1]}, {EntryField::Polarisation, words[2]}, {EntryField::SymbolRate, words[3]}};
+        const std::pair<EntryField, std::string_view> fields[] = {{EntryField::Frequency, words[1]},
+                                                                  {EntryField::Polarisation, words[2]},
+                                                                  {EntryField::SymbolRate, words[3]}};
         for (const auto& [field, text] : fields)
             if (std::string why = readField(field, text, tp); !why.empty()) {
                 problem(line.number, why);

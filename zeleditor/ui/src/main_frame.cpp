@@ -66,6 +66,8 @@ constexpr ViewCommand kSatelliteCommands[] = {
     {kCmdAddSatellite, QT_TRANSLATE_NOOP("CMainFrame", "&Add Satellite...")},
     {kCmdRenameSatellite, QT_TRANSLATE_NOOP("CMainFrame", "&Rename Satellite...")},
     {kCmdDeleteSatellite, QT_TRANSLATE_NOOP("CMainFrame", "&Delete Satellite")},
+    {kCmdAddSatelliteFromScanTable, QT_TRANSLATE_NOOP("CMainFrame", "Add Satellite from Sca&n Table...")},
+    {kCmdUpdateTpsFromScanTable, QT_TRANSLATE_NOOP("CMainFrame", "&Update TPs from Scan Table...")},
     {kCmdAddTp, QT_TRANSLATE_NOOP("CMainFrame", "Add &Transponder...")},
     {kCmdEditTp, QT_TRANSLATE_NOOP("CMainFrame", "&Edit Transponder...")},
     // Del is the pages' own key in their lists, named here.

@@ -8,11 +8,14 @@
 #include "ui/flat_menu_style.h"
 #include "ui/main_frame.h"
 #include "ui/name_dlg.h"
+#include "ui/scan_table_dlg.h"
+#include "ui/table_import_texts.h"
 #include "ui/tp_dlg.h"
 #include "ui_zel_sat_view.h"
 
 #include "db/database.h"
 #include "edit/position_text.h"
+#include "edit/scan_table_edits.h"
 #include "edit/selection.h"
 #include "edit/tp_edits.h"
 #include "link/com_port.h"
@@ -147,6 +150,9 @@ void CZelSatView::createPopupMenu()
     add(ui::kCmdDeleteSatellite, tr("Delete Satellite"));
     add(ui::kCmdRenameSatellite, tr("Rename Satellite"));
     m_popup->addSeparator();
+    add(ui::kCmdAddSatelliteFromScanTable, tr("Add Satellite from Scan Table..."));
+    add(ui::kCmdUpdateTpsFromScanTable, tr("Update TPs from Scan Table..."));
+    m_popup->addSeparator();
     add(ui::kCmdAddTp, tr("Add Transponder"));
     add(ui::kCmdDeleteTp, tr("Delete Transponder"));
     add(ui::kCmdEditTp, tr("Edit Transponder"));
@@ -218,7 +224,9 @@ bool CZelSatView::canRun(int commandId) const
     case ui::kCmdAddSatellite:
     case ui::kCmdDeleteSatellite:
     case ui::kCmdRenameSatellite:
-    case ui::kCmdAddTp: return true;
+    case ui::kCmdAddTp:
+    case ui::kCmdAddSatelliteFromScanTable: return true;
+    case ui::kCmdUpdateTpsFromScanTable: return edit::selection().sat != nullptr;
     case ui::kCmdDeleteTp:
     case ui::kCmdEditTp: return m_tpRow >= 0;
     default: return false;
@@ -234,6 +242,8 @@ void CZelSatView::run(int commandId)
     case ui::kCmdAddTp: onAddTp(); break;
     case ui::kCmdDeleteTp: onDeleteTp(); break;
     case ui::kCmdEditTp: onEditTp(); break;
+    case ui::kCmdAddSatelliteFromScanTable: onAddSatelliteFromScanTable(); break;
+    case ui::kCmdUpdateTpsFromScanTable: onUpdateTpsFromScanTable(); break;
     default: break;
     }
 }
@@ -443,6 +453,62 @@ void CZelSatView::onDeleteSatellite()
         showSatellite();
     }
     writeSatCaption();
+}
+
+// ---- scan tables
+
+void CZelSatView::onAddSatelliteFromScanTable()
+{
+    CScanTableDlg dialog(CScanTableDlg::kAddSatellite, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const interchange::ScanTable& table = dialog.table();
+    // No two satellites at one position: the one there may take the table instead.
+    if (SatRecord* there = table.position ? edit::satelliteAtPosition(*table.position) : nullptr) {
+        const QString question = tr("%1 sits at that position already.\n\nUpdate its TPs from the scan table ?")
+                                     .arg(ui::fromRecordText(there->name()));
+        if (MessageBoxes::show(this, question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::Yes) == QMessageBox::Yes)
+            updateFromTable(there, table);
+        return;
+    }
+    const edit::TableImport import = edit::addSatelliteFromTable(table, ui::toRecordText(dialog.satelliteName()));
+    if (import.result.refusedFor(Refusal::NoRoom)) {
+        MessageBoxes::show(this, tr("The flash has no room for another satellite."));
+        return;
+    }
+    m_frame.history().record(import.result, tr("Add Satellite from Scan Table"));
+    followReplay(import.result);
+    showTableImport(import, table);
+}
+
+void CZelSatView::onUpdateTpsFromScanTable()
+{
+    SatRecord* sat = edit::selection().sat;
+    if (!sat)
+        return;
+    CScanTableDlg dialog(CScanTableDlg::kUpdateTps, this);
+    if (dialog.exec() == QDialog::Accepted)
+        updateFromTable(sat, dialog.table());
+}
+
+void CZelSatView::updateFromTable(SatRecord* sat, const interchange::ScanTable& table)
+{
+    const std::vector<TpRecord*> notInTable = edit::tpsNotInTable(sat, table);
+    const bool deleting = !notInTable.empty() &&
+                          ui::askToDelete(this, ui::fromRecordText(sat->name()), ui::notInTableQuestion(notInTable));
+    const edit::TableImport import =
+        edit::updateTpsFromTable(sat, table, deleting ? edit::NotInTable::Delete : edit::NotInTable::Keep);
+    if (import.result.done()) {
+        m_frame.history().record(import.result, tr("Update TPs from Scan Table"));
+        followReplay(import.result);
+    }
+    showTableImport(import, table);
+}
+
+void CZelSatView::showTableImport(const edit::TableImport& import, const interchange::ScanTable& table)
+{
+    MessageBoxes::show(this, ui::tableImportReport(import, table), QMessageBox::Information);
 }
 
 // ---- position

@@ -24,6 +24,9 @@ enum CommandId : int {
     // Added to the service commands: the selected services one row up or down.
     kCmdMoveServiceUp = 32910,
     kCmdMoveServiceDown = 32911,
+    // Added to the satellite commands: a satellite and its TPs from a scan table.
+    kCmdAddSatelliteFromScanTable = 32912,
+    kCmdUpdateTpsFromScanTable = 32913,
     kCmdUpload = 32779,
     kCmdDownload = 32780,
     kCmdFileSave = 32781,

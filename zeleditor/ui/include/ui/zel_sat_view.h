@@ -10,12 +10,19 @@
 #include <memory>
 
 class CMainFrame;
+class QAction;
 class QComboBox;
 class QMenu;
 class QTreeWidgetItem;
 
 namespace Ui {
 class ZelSatView;
+}
+namespace edit {
+struct TableImport;
+}
+namespace interchange {
+struct ScanTable;
 }
 
 class CZelSatView : public ui::FormView {
@@ -62,6 +69,8 @@ public:
     void onAddTp();
     void onDeleteTp();
     void onEditTp();
+    void onAddSatelliteFromScanTable();
+    void onUpdateTpsFromScanTable();
 
     // The popup menu with its entries enabled as they would open now.
     QMenu* popupMenu();
@@ -106,12 +115,17 @@ private:
     void onSwitchChosen(edit::SwitchField field, int index);
     void onLnbTypeChosen(int index);
 
+    // Asks whether to delete the satellite's TPs the table lacks, adds those
+    // it lacks, and reports.
+    void updateFromTable(SatRecord* sat, const interchange::ScanTable& table);
+    void showTableImport(const edit::TableImport& import, const interchange::ScanTable& table);
+
     void writeSatCaption();
     void writeTpCaption();
     void writeServCaption(int tvCount, int radioCount);
     // The document follows every edit that changed the database.
     void noteEdit(const edit::EditResult& result);
-    // After Undo or Redo: the lists anew, on the satellite and TP the step
+    // After Undo, Redo or an import from a scan table: the lists anew, on the satellite and TP the step
     // touched where they are still there.
     void followReplay(const edit::EditResult& touched);
 

@@ -1,0 +1,311 @@
+// Satellites and TPs from scan tables in the satellite view on the offscreen
+// platform, driven as a user does: the commands through their actions, keys
+// into the dialog, message boxes answered by the test. Adding a satellite is
+// undone, redone, saved and reopened; an update deletes the TPs the table
+// lacks only when asked; the same table twice adds nothing.
+#include "frame_fixture.h"
+#include "gui_fixture.h"
+
+#include "db_fixture.h"
+
+#include "ui/command_ids.h"
+#include "ui/edit_history.h"
+#include "ui/scan_table_dlg.h"
+#include "ui/zel_sat_view.h"
+
+#include "case_name.h"
+#include "db/image.h"
+#include "interchange/scan_table.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <QUndoStack>
+
+namespace {
+
+using namespace gui_test;
+
+using Sat = CZelSatView;
+
+QString tablePath(const QString& name)
+{
+    return QStringLiteral(ZEL_SCAN_TABLES_DIR "/") + name;
+}
+
+constexpr int kAdd = ui::kCmdAddSatelliteFromScanTable;
+constexpr int kUpdate = ui::kCmdUpdateTpsFromScanTable;
+
+class ScanTableTest : public EditorViewTest {
+public:
+    void SetUp() override
+    {
+        EditorViewTest::SetUp();
+        CScanTableDlg::setTableFolders({tablePath("dvb-s"), tablePath("dvb-legacy")});
+    }
+    void TearDown() override
+    {
+        CScanTableDlg::setTableFolders({});
+        EditorViewTest::TearDown();
+    }
+
+    Sat* satView()
+    {
+        m_frame->switchView(ui::kViewSatellite);
+        return qobject_cast<Sat*>(m_frame->currentView());
+    }
+    QAction* command(int id)
+    {
+        // The Satellite menu's item, as the user reaches it.
+        QAction* action = m_frame->action(id);
+        if (!action)
+            ADD_FAILURE() << "no action for command " << id;
+        return action;
+    }
+    // The user runs the command: it must be on offer.
+    void run(int id)
+    {
+        QAction* action = command(id);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled()) << id;
+        action->trigger();
+    }
+    template <typename T>
+    T* control(int id) const
+    {
+        return findControl<T>(m_frame->currentView(), id);
+    }
+    QStringList tpRows() const
+    {
+        QStringList texts;
+        auto* list = control<QTreeWidget>(Sat::kIdcTpList);
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            texts << QStringLiteral("%1 %2 %3")
+                         .arg(list->topLevelItem(i)->text(0), list->topLevelItem(i)->text(2).left(1),
+                              list->topLevelItem(i)->text(1));
+        return texts;
+    }
+    QStringList satelliteNames() const
+    {
+        QStringList names;
+        for (const SatRecord* sat = dbState().satList; sat; sat = sat->next)
+            names << QString::fromStdString(sat->name());
+        return names;
+    }
+    QAction* undo() const { return m_frame->action(ui::kCmdEditUndo); }
+    QAction* redo() const { return m_frame->action(ui::kCmdEditRedo); }
+    std::vector<uint8_t> image() const
+    {
+        EXPECT_EQ(DB_BuildImage(), DB_OK);
+        return m_frame->image();
+    }
+
+    // Types `filter` into the dialog, walks `down` rows further, types
+    // `name` over the preset one when given, and presses Enter.
+    static void chooseTable(const QString& filter, int down = 0, const QString& name = {})
+    {
+        whenModalOpens([=](QDialog* dialog) {
+            QTest::keyClicks(dialog->focusWidget(), filter);
+            for (int i = 0; i < down; ++i)
+                QTest::keyClick(dialog->focusWidget(), Qt::Key_Down);
+            if (!name.isNull()) {
+                QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab); // the list
+                QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab); // the name
+                QTest::keyClick(dialog->focusWidget(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(dialog->focusWidget(), name);
+            }
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        });
+    }
+};
+
+TEST_F(ScanTableTest, AddedSatelliteUndoesRedoesAndSurvivesSaveAndReopen)
+{
+    m_frame->openFile(demoImagePath());
+    m_files.chooseSave(path("saved.bin"));
+    m_frame->onFileSaveAs();
+    const std::vector<uint8_t> saved = readBytes(path("saved.bin"));
+    ASSERT_FALSE(saved.empty());
+    satView();
+    const QStringList satellites = satelliteNames();
+    const interchange::ScanTable table = interchange::readScanTableFile(tablePath("dvb-s/TKSat-1-87.2W").toStdString());
+    const auto tps = static_cast<int>(table.transponders.size());
+
+    chooseTable("tksat", 0, "TK Sat 1");
+    run(kAdd);
+    EXPECT_EQ(m_boxes.texts(), QStringList{QStringLiteral("%1 TPs added, 0 already present, 0 skipped").arg(tps)});
+    EXPECT_EQ(control<QComboBox>(Sat::kIdcSatCombo)->currentText(), "TK Sat 1");
+    EXPECT_EQ(control<QLineEdit>(Sat::kIdcDegree)->text(), "87.2");
+    EXPECT_TRUE(control<QRadioButton>(Sat::kIdcWest)->isChecked());
+    EXPECT_EQ(control<QComboBox>(Sat::kIdcLnbLow)->currentText(), "9750");
+    EXPECT_EQ(control<QComboBox>(Sat::kIdcLnbHigh)->currentText(), "10600");
+    EXPECT_EQ(tpRows().size(), tps);
+    EXPECT_EQ(undo()->text(), "&Undo Add Satellite from Scan Table");
+    const std::vector<uint8_t> added = image();
+
+    undo()->trigger();
+    EXPECT_EQ(satelliteNames(), satellites);
+    EXPECT_TRUE(image() == saved);
+    EXPECT_FALSE(m_frame->isModified());
+    redo()->trigger();
+    EXPECT_TRUE(image() == added);
+    EXPECT_EQ(control<QComboBox>(Sat::kIdcSatCombo)->currentText(), "TK Sat 1");
+    EXPECT_EQ(tpRows().size(), tps);
+
+    m_frame->onFileSave();
+    m_frame->openFile(path("saved.bin"));
+    EXPECT_EQ(satelliteNames(), satellites + QStringList{"TK Sat 1"});
+    const SatRecord* sat = dbState().satList;
+    while (sat && sat->next)
+        sat = sat->next;
+    ASSERT_NE(sat, nullptr);
+    EXPECT_EQ(sat->position(), *table.position);
+    int stored = 0;
+    for (const TpRecord* tp = sat->firstTp; tp; tp = tp->next)
+        ++stored;
+    EXPECT_EQ(stored, tps);
+    dbtest::expectConsistent();
+}
+
+struct UpdateCase {
+    const char* name;
+    QMessageBox::StandardButton answer; // to deleting the TP the table lacks
+    QStringList rows;
+    const char* report;
+};
+
+// The satellite has 11479 V and, 2 MHz off the table's 11503 H, 11505 H;
+// the table lacks 12000 H.
+const UpdateCase kUpdateCases[] = {
+    {"Delete",
+     QMessageBox::Yes,
+     {"11479 V 15000", "11505 H 2000", "11816 V 2600", "12486 V 21702", "12544 V 30000"},
+     "3 TPs added, 2 already present, 0 skipped\ndeleted: 12000 H 27500 kS/s"},
+    {"Keep",
+     QMessageBox::No,
+     {"11479 V 15000", "11505 H 2000", "12000 H 27500", "11816 V 2600", "12486 V 21702", "12544 V 30000"},
+     "3 TPs added, 2 already present, 0 skipped\nnot in the table: 12000 H 27500 kS/s"},
+};
+
+void PrintTo(const UpdateCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class UpdateFromTable : public ScanTableTest, public ::testing::WithParamInterface<UpdateCase> {};
+
+TEST_P(UpdateFromTable, AddsWhatTheSatelliteLacksAndDeletesOnlyWhenTold)
+{
+    const UpdateCase& c = GetParam();
+    dbtest::addSat("Astra", 1)->set_position(db::encodeOrbital(19, 2, false));
+    SatRecord* sat = dbtest::addSat("TKSat", 2);
+    sat->set_position(db::encodeOrbital(87, 2, true));
+    dbtest::addTp(sat, 11479, TpRecord::kVertical, 15000);
+    dbtest::addTp(sat, 11505, TpRecord::kHorizontal, 2000);
+    dbtest::addTp(sat, 12000, TpRecord::kHorizontal, 27500);
+    Sat* view = satView();
+    ASSERT_NE(view, nullptr);
+    control<QComboBox>(Sat::kIdcSatCombo)->setCurrentIndex(1);
+    const QStringList before = tpRows();
+
+    m_boxes.answer(c.answer);
+    chooseTable("87.2");
+    run(kUpdate);
+    ASSERT_EQ(m_boxes.texts().size(), 2) << m_boxes.texts().join('|').toStdString();
+    EXPECT_TRUE(m_boxes.texts()[0].contains("12000 H 27500 kS/s")) << m_boxes.texts()[0].toStdString();
+    EXPECT_EQ(m_boxes.texts()[1], c.report);
+    EXPECT_EQ(control<QComboBox>(Sat::kIdcSatCombo)->currentText(), "TKSat");
+    EXPECT_EQ(tpRows(), c.rows);
+    dbtest::expectConsistent();
+
+    EXPECT_EQ(m_frame->history().stack().count(), 1) << "one step";
+    undo()->trigger();
+    EXPECT_EQ(tpRows(), before);
+    redo()->trigger();
+    EXPECT_EQ(tpRows(), c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(, UpdateFromTable, ::testing::ValuesIn(kUpdateCases), testsupport::CaseName());
+
+TEST_F(ScanTableTest, ALongListOfTpsNotInTheTableIsCutToFitTheScreen)
+{
+    SatRecord* sat = dbtest::addSat("TKSat", 1);
+    sat->set_position(db::encodeOrbital(87, 2, true));
+    for (int i = 0; i < 23; ++i)
+        dbtest::addTp(sat, 10000 + 10 * i, TpRecord::kVertical, 27500);
+    satView();
+
+    m_boxes.answer(QMessageBox::No);
+    chooseTable("tksat");
+    run(kUpdate);
+    const QStringList question = m_boxes.texts().value(0).split('\n');
+    EXPECT_TRUE(question.contains("10190 V 27500 kS/s"));
+    EXPECT_FALSE(question.contains("10200 V 27500 kS/s"));
+    EXPECT_TRUE(question.contains("… and 3 more")) << m_boxes.texts().value(0).toStdString();
+    const QStringList report = m_boxes.texts().value(1).split('\n');
+    EXPECT_EQ(report.size(), 21);
+    EXPECT_EQ(report.value(20), "… and 4 more");
+}
+
+TEST_F(ScanTableTest, TheSameTableTwiceOffersTheSatelliteThereAndAddsNothing)
+{
+    satView();
+    chooseTable("tksat");
+    run(kAdd);
+    const QStringList rows = tpRows();
+    ASSERT_EQ(rows.size(), 5);
+    m_boxes.forgetShown();
+
+    m_boxes.answer(QMessageBox::Yes); // update the one there
+    chooseTable("tksat", 1); // the same TPs in the one-line format
+    run(kAdd);
+    EXPECT_EQ(m_boxes.texts(),
+              QStringList({"TKSat-1 sits at that position already.\n\nUpdate its TPs from the scan table ?",
+                           "0 TPs added, 5 already present, 0 skipped"}));
+    EXPECT_EQ(satelliteNames(), QStringList{"TKSat-1"});
+    EXPECT_EQ(tpRows(), rows);
+    EXPECT_EQ(m_frame->history().stack().count(), 1);
+}
+
+TEST_F(ScanTableTest, WithoutInstalledTablesTheDialogSaysHowToGetThemAndOpensAnyFile)
+{
+    CScanTableDlg::setTableFolders({path("no-tables")});
+    satView();
+    EXPECT_FALSE(command(kUpdate)->isEnabled()) << "no satellite to update";
+    writeBytes(path("notes.txt"), {'h', 'i', '\n'});
+    m_files.chooseOpen(path("notes.txt"));
+    m_files.chooseOpen(tablePath("dvb-legacy/Intelsat-35e-34.5W"));
+
+    whenModalOpens([this](QDialog* dialog) {
+        EXPECT_TRUE(dialog->findChild<QLabel*>("hintLabel")->text().contains("dtv-scan-tables"));
+        EXPECT_TRUE(dialog->findChild<QLabel*>("hintLabel")->isVisible());
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(m_boxes.texts().value(0), "Please choose a scan table.");
+
+        auto* other = dialog->findChild<QPushButton*>("browseButton");
+        QTest::mouseClick(other, Qt::LeftButton);
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(m_boxes.texts().value(1).contains("notes.txt")) << m_boxes.texts().value(1).toStdString();
+        EXPECT_TRUE(dialog->isVisible()) << "a file that is not a table leaves the dialog open";
+
+        QTest::mouseClick(other, Qt::LeftButton);
+        auto* name = dialog->findChild<QLineEdit*>("nameEdit");
+        EXPECT_EQ(name->text(), "Intelsat-35e");
+        name->setFocus();
+        QTest::keyClicks(name, "ABC");
+        EXPECT_EQ(name->text(), "Intelsat-35eA") << "13 characters";
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    run(kAdd);
+    EXPECT_EQ(satelliteNames(), QStringList{"Intelsat-35eA"});
+    EXPECT_EQ(control<QLineEdit>(Sat::kIdcDegree)->text(), "34.5");
+    EXPECT_TRUE(command(kUpdate)->isEnabled());
+}
+
+} // namespace

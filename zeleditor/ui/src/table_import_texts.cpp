@@ -1,0 +1,44 @@
+#include "ui/table_import_texts.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace ui {
+namespace {
+
+constexpr qsizetype kShownLines = 20;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ui::TableImportTexts", text);
+}
+
+QString firstLines(QStringList lines)
+{
+    const qsizetype more = lines.size() - kShownLines;
+    if (more > 0) {
+        lines.resize(kShownLines);
+        lines << tr("… and %1 more").arg(more);
+    }
+    return lines.join('\n');
+}
+
+} // namespace
+
+QString tableImportReport(const edit::TableImport& import, const interchange::ScanTable& table)
+{
+    return firstLines(QString::fromStdString(edit::describeTableImport(import, table)).split('\n'));
+}
+
+QString notInTableQuestion(const std::vector<TpRecord*>& tps)
+{
+    QStringList lines;
+    for (const TpRecord* tp : tps)
+        lines << QStringLiteral("%1 %2 %3 kS/s")
+                     .arg(tp->frequency())
+                     .arg(tp->polarisation() == TpRecord::kVertical ? 'V' : 'H')
+                     .arg(tp->symbol_rate());
+    return tr("The scan table does not have these TPs:\n%1\n\nDelete them ?").arg(firstLines(lines));
+}
+
+} // namespace ui
