@@ -71,8 +71,9 @@ public:
 TEST_F(KeyboardOnlyTest, TheSatelliteAndServiceMenusCarryThePagesCommands)
 {
     EXPECT_EQ(menuTexts("&Satellite"),
-              QStringList({"&Add Satellite...", "&Rename Satellite...", "&Delete Satellite", "-", "Add &Transponder...",
-                           "&Edit Transponder...\tF2", "De&lete Transponder\tDel"}));
+              QStringList({"&Add Satellite...", "&Rename Satellite...", "&Delete Satellite", "-",
+                           "Add Satellite from Sca&n Table...", "&Update TPs from Scan Table...", "-",
+                           "Add &Transponder...", "&Edit Transponder...\tF2", "De&lete Transponder\tDel"}));
     EXPECT_EQ(menuTexts("Se&rvice"), QStringList({"&Edit Service...\tF2", "&Delete Service\tDel", "-",
                                                   "Move &Up\tCtrl+Up", "Move Do&wn\tCtrl+Down", "S&ort"}));
     EXPECT_EQ(m_frame->action(ui::kCmdViewSatellite)->shortcut().toString(), "Ctrl+1");

@@ -242,7 +242,7 @@ void CMainFrame::createViewMenus()
 {
     QMenu* satellite = menuBar()->addMenu(tr("&Satellite"));
     for (const ViewCommand& command : kSatelliteCommands) {
-        if (command.id == kCmdAddTp)
+        if (command.id == kCmdAddSatelliteFromScanTable || command.id == kCmdAddTp)
             satellite->addSeparator();
         satellite->addAction(m_actions[command.id]);
     }
