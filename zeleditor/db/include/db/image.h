@@ -39,6 +39,12 @@ int DB_RelinkStbData();
 
 namespace db {
 
+// What the three record files of a rebuilt image take: each list's count
+// and records, nothing for an empty list. A build fits when this is at most
+// kDatabaseRoom, the data blocks but the spare.
+size_t databaseFileBytes(size_t satellites, size_t tps, size_t services);
+extern const size_t kDatabaseRoom;
+
 // Why a build failed, for a message: the text for a DB_BuildImage result.
 const char* buildErrorText(int result);
 
