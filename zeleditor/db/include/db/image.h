@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "flash/fs.h"
+
 struct FS_DESC;
 struct DbLoadLoss;
 
@@ -43,7 +45,7 @@ namespace db {
 // and records, nothing for an empty list. A build fits when this is at most
 // kDatabaseRoom, the data blocks but the spare.
 size_t databaseFileBytes(size_t satellites, size_t tps, size_t services);
-extern const size_t kDatabaseRoom;
+inline constexpr size_t kDatabaseRoom = 3 * size_t(FS_BLOCK_SIZE);
 
 // Why a build failed, for a message: the text for a DB_BuildImage result.
 const char* buildErrorText(int result);
