@@ -1,6 +1,3 @@
-#include <cctype>
-#include <fstream>
-
 #include "command.h"
 #include "db/compare.h"
 #include "db/database.h"
@@ -14,25 +11,9 @@ namespace {
 // diff's own status for input it cannot read: 1 already means "different".
 constexpr int kUnreadableInput = 3;
 
-// A JSON database begins with '{'; anything else is taken for a satellite file.
-bool looksLikeJson(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    char c = 0;
-    while (in.get(c) && std::isspace(static_cast<unsigned char>(c))) {}
-    return in && c == '{';
-}
-
 db::DatabaseCopy readDatabase(const std::string& path)
 {
-    try {
-        if (looksLikeJson(path))
-            interchange::databaseFromJson(interchange::readJsonFile(path));
-        else
-            loadDatabase(readImageFile(path), path);
-    } catch (const std::runtime_error& e) { // Failure or ImportError
-        throw Failure(e.what(), kUnreadableInput);
-    }
+    loadInputDatabase(path, kUnreadableInput);
     db::DatabaseCopy copy = db::copyDatabase();
     DB_FreeAll();
     return copy;

@@ -2,11 +2,15 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
+#include <fstream>
+
 #include "command.h"
 #include "db/database.h"
 #include "db/image.h"
 #include "db/safe_write.h"
 #include "flash/fs.h"
+#include "interchange/database_json.h"
 #include "platform/regular_file.h"
 
 namespace zeltool {
@@ -21,6 +25,15 @@ public:
     AttachedImage(const AttachedImage&) = delete;
     AttachedImage& operator=(const AttachedImage&) = delete;
 };
+
+// A JSON database begins with '{'; anything else is taken for a satellite file.
+bool looksLikeJson(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    char c = 0;
+    while (in.get(c) && std::isspace(static_cast<unsigned char>(c))) {}
+    return in && c == '{';
+}
 
 } // namespace
 
@@ -42,6 +55,18 @@ void loadDatabase(const std::vector<uint8_t>& image, const std::filesystem::path
     AttachedImage attached(copy);
     if (DB_LoadImage() != DB_OK)
         throw Failure(path.string() + ": bad file system, no channel database");
+}
+
+void loadInputDatabase(const std::string& path, int failureStatus)
+{
+    try {
+        if (looksLikeJson(path))
+            interchange::databaseFromJson(interchange::readJsonFile(path));
+        else
+            loadDatabase(readImageFile(path), path);
+    } catch (const std::runtime_error& e) { // Failure or ImportError
+        throw Failure(e.what(), failureStatus);
+    }
 }
 
 std::vector<uint8_t> buildImage()

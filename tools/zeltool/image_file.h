@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace zeltool {
@@ -12,6 +13,10 @@ std::vector<uint8_t> readImageFile(const std::filesystem::path& path);
 // Loads the image into the channel database (on a copy: the load appends a
 // control record); throws Failure naming the file when the load fails.
 void loadDatabase(const std::vector<uint8_t>& image, const std::filesystem::path& path);
+
+// A satellite file, or a JSON database (a file that begins with '{'), into
+// the channel database; throws Failure with `failureStatus` naming the file.
+void loadInputDatabase(const std::string& path, int failureStatus = 1);
 
 // Builds the image of the current database; throws Failure when it fails.
 std::vector<uint8_t> buildImage();
