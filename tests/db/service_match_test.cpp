@@ -17,8 +17,8 @@ constexpr uint16_t kAstra = 0x0C0; // 19.2E
 constexpr uint16_t kHotBird = 0x082; // 13.0E
 
 // "TV Name sid freq H|V @position": a compact service.
-db::ListedService tv(const std::string& name, uint16_t sid, int32_t frequency, std::optional<uint16_t> position = kAstra,
-                     bool horizontal = true)
+db::ListedService tv(const std::string& name, uint16_t sid, int32_t frequency,
+                     std::optional<uint16_t> position = kAstra, bool horizontal = true)
 {
     db::ListedService s{position, position == kHotBird ? "Hot Bird" : "Astra", frequency, horizontal, {}};
     s.service.set_prog_name(name);
@@ -67,10 +67,7 @@ TEST_P(MatchRules, MatchAsTheRulesSay)
 }
 
 const MatchCase kMatchCases[] = {
-    {"IdentityWinsOverName",
-     {tv("ZDF", 100, 11953)},
-     {tv("ZDF", 999, 12000), tv("Other", 100, 11953)},
-     {"1i"}},
+    {"IdentityWinsOverName", {tv("ZDF", 100, 11953)}, {tv("ZDF", 999, 12000), tv("Other", 100, 11953)}, {"1i"}},
     {"WithinTwoMHz", {tv("A", 1, 11002), tv("B", 2, 10997)}, {tv("x", 2, 11000), tv("y", 1, 11000)}, {"1i", "-"}},
     {"RenamedServiceByIdentity", {tv("Das Erste", 28106, 11836)}, {tv("ARD HD", 28106, 11836)}, {"0i"}},
     {"MovedServiceByName", {tv("Sky News", 4711, 12000)}, {tv(" sky-NEWS! ", 22, 11000)}, {"0n"}},
@@ -82,9 +79,13 @@ const MatchCase kMatchCases[] = {
      {tv("Test", 1, 11000), tv("Test", 2, 11000)},
      {tv("Test", 7, 11010), tv("Test", 8, 10990)},
      {"0n", "1n"}},
-    {"KindsNeverMix", {radio("ZDF", 100, 11953), tv("Arte", 5, 11000)}, {tv("ZDF", 100, 11953), radio("Arte", 6, 11000)},
+    {"KindsNeverMix",
+     {radio("ZDF", 100, 11953), tv("Arte", 5, 11000)},
+     {tv("ZDF", 100, 11953), radio("Arte", 6, 11000)},
      {"-", "-"}},
-    {"UnmatchedOnBothSides", {tv("Kept", 1, 11000), tv("Gone", 2, 11000)}, {tv("Kept", 1, 11000), tv("New", 3, 11000)},
+    {"UnmatchedOnBothSides",
+     {tv("Kept", 1, 11000), tv("Gone", 2, 11000)},
+     {tv("Kept", 1, 11000), tv("New", 3, 11000)},
      {"0i", "-"}},
     {"PositionAndPolarisationCount",
      {tv("A", 1, 11000, kHotBird), tv("B", 2, 11000, kAstra, false)},
@@ -104,8 +105,7 @@ const MatchCase kMatchCases[] = {
     {"Latin1CaseFolds", {tv("\xC4RD \xE9t\xE9", 1, 11000)}, {tv("\xE4rd\xC9T\xC9", 2, 12000)}, {"0n"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, MatchRules, ::testing::ValuesIn(kMatchCases),
-                         testsupport::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, MatchRules, ::testing::ValuesIn(kMatchCases), testsupport::CaseName());
 
 struct DuplicateCase {
     const char* name;
@@ -126,12 +126,12 @@ const DuplicateCase kDuplicateCases[] = {
     {"SameNameOnOneTp", {tv("ZDF", 1, 11000), tv("zdf ", 2, 11000), tv("ZDF", 3, 11000, kHotBird)}, {{0, 1}}},
     {"GroupsSharingAServiceAreOne", {tv("A", 1, 11000), tv("B", 1, 11000), tv("B", 2, 11000)}, {{0, 1, 2}}},
     {"KindsAndTpsApart", {tv("A", 1, 11000), radio("A", 1, 11000), tv("A", 1, 11000, kAstra, false)}, {}},
-    {"GroupsByTheirFirst", {tv("Y", 9, 11000), tv("X", 1, 11000), tv("X", 1, 11000), tv("Y", 9, 11000)},
+    {"GroupsByTheirFirst",
+     {tv("Y", 9, 11000), tv("X", 1, 11000), tv("X", 1, 11000), tv("Y", 9, 11000)},
      {{0, 3}, {1, 2}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, Duplicates, ::testing::ValuesIn(kDuplicateCases),
-                         testsupport::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, Duplicates, ::testing::ValuesIn(kDuplicateCases), testsupport::CaseName());
 
 class DatabaseRoom : public dbtest::DbTest {};
 
@@ -157,7 +157,8 @@ TEST_F(DatabaseRoom, ExactlyTheRoomBuilds)
 TEST(FoldedName, KeepsLettersAndDigitsOnly)
 {
     EXPECT_EQ(db::foldedName("  Das Erste-HD!  "), "daserstehd");
-    EXPECT_EQ(db::foldedName("\xC4\xD7\xDF\xF7\xFF 1"), "\xE4\xDF\xFF" "1");
+    EXPECT_EQ(db::foldedName("\xC4\xD7\xDF\xF7\xFF 1"), "\xE4\xDF\xFF"
+                                                        "1");
     EXPECT_EQ(db::foldedName(".,;"), "");
 }
 

@@ -63,4 +63,3 @@ protected:
 
     std::filesystem::path m_dir;
 };
-

@@ -70,11 +70,11 @@ TEST_F(ZeltoolReorder, ACsvReferenceOrdersTheMatchedAndTheReportSaysHow)
     ASSERT_EQ(reorder.status, 0) << reorder.err;
     EXPECT_EQ(serviceNames(path("out.json")), (std::vector<std::string>{"Gamma", "Radio One", "Alpha", "Beta"}));
     EXPECT_EQ(read(path("report.txt")), "Matched by identity: 1\n"
-                                         "Matched by name: 1\n"
-                                         "Unmatched in this list: 2\n"
-                                         "  Radio \"Radio One\" (SID 2) on TP 11494 H of \"Astra 19.2E\"\n"
-                                         "  TV \"Beta\" (SID 3) on TP 10992 V of \"Astra 19.2E\"\n"
-                                         "Unmatched in the reference: 0\n");
+                                        "Matched by name: 1\n"
+                                        "Unmatched in this list: 2\n"
+                                        "  Radio \"Radio One\" (SID 2) on TP 11494 H of \"Astra 19.2E\"\n"
+                                        "  TV \"Beta\" (SID 3) on TP 10992 V of \"Astra 19.2E\"\n"
+                                        "Unmatched in the reference: 0\n");
 
     ASSERT_EQ(run({"reorder", "--reference", csv, in, "-o", path("kept.json"), "--unmatched", "keep"}).status, 0);
     EXPECT_EQ(serviceNames(path("kept.json")), (std::vector<std::string>{"Gamma", "Radio One", "Beta", "Alpha"}));
@@ -84,15 +84,15 @@ TEST_F(ZeltoolReorder, AddMissingTakesTheReferencesServicesOntoTheirTp)
 {
     const std::string in = image();
     auto reference = nlohmann::json::parse(kIn);
-    reference["services"].insert(reference["services"].begin(),
-                                 nlohmann::json::object({{"name", "Delta"}, {"vid", 131}, {"aid", 132}, {"sid", 9},
-                                                         {"sat_id", 1}, {"tp_id", 1}}));
+    reference["services"].insert(
+        reference["services"].begin(),
+        nlohmann::json::object(
+            {{"name", "Delta"}, {"vid", 131}, {"aid", 132}, {"sid", 9}, {"sat_id", 1}, {"tp_id", 1}}));
     reference["satellites"][0]["tps"][1]["frequency"] = 10994; // the same TP within 2 MHz
     const std::string ref = write("ref.json", reference.dump());
     const Outcome added = run({"reorder", "--reference", ref, in, "-o", path("out.bin"), "--add-missing"});
     ASSERT_EQ(added.status, 0) << added.err;
-    EXPECT_EQ(serviceNames(path("out.bin")),
-              (std::vector<std::string>{"Delta", "Radio One", "Alpha", "Beta", "Gamma"}))
+    EXPECT_EQ(serviceNames(path("out.bin")), (std::vector<std::string>{"Delta", "Radio One", "Alpha", "Beta", "Gamma"}))
         << "the added TV service takes a TV slot; the radio service keeps its own";
     ASSERT_EQ(run({"reorder", "--reference", ref, in, "-o", path("plain.bin")}).status, 0);
     EXPECT_EQ(serviceNames(path("plain.bin")).size(), 4u);

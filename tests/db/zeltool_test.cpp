@@ -10,12 +10,12 @@
 
 #include "child_process.h"
 #include "command.h"
-#include "zeltool_fixture.h"
 #include "db/database.h"
 #include "image_fixture.h"
 #include "image_mutation.h"
 #include "pipe_unblocker.h"
 #include "save_targets.h"
+#include "zeltool_fixture.h"
 
 namespace {
 

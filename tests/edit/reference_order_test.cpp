@@ -181,9 +181,11 @@ TEST_F(ReferenceOrder, ReportNamesTheCountsAndBothSidesUnmatched)
     EXPECT_EQ(text, "Matched by identity: 1\n"
                     "Matched by name: 1\n"
                     "Unmatched in this list: 1\n"
-                    "  TV \"Tgone\" (SID " + std::to_string(sidOf("Tgone")) + ") on TP 11000 V of \"Astra\"\n"
-                    "Unmatched in the reference: 1\n"
-                    "  TV \"Tref\" (SID 2) on TP 11000 V of \"Astra\"\n");
+                    "  TV \"Tgone\" (SID " +
+                        std::to_string(sidOf("Tgone")) +
+                        ") on TP 11000 V of \"Astra\"\n"
+                        "Unmatched in the reference: 1\n"
+                        "  TV \"Tref\" (SID 2) on TP 11000 V of \"Astra\"\n");
 }
 
 // Open, apply, undo, redo, save, reopen: the saved order is the reference's.

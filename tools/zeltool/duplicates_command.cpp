@@ -10,9 +10,8 @@ namespace {
 
 void addDuplicatesCommand(CLI::App& app, Streams& streams)
 {
-    auto* cmd = app.add_subcommand(
-        "duplicates",
-        "List the services that stand for one another: the same identity, or the same name on one TP (exit 1 when any)");
+    auto* cmd = app.add_subcommand("duplicates", "List the services that stand for one another: the same identity, or "
+                                                 "the same name on one TP (exit 1 when any)");
     auto input = std::make_shared<std::string>();
     cmd->add_option("IN", *input, "satellite file (.bin) or JSON channel database")->required();
     cmd->callback([input, &streams] {

@@ -49,8 +49,7 @@ void reorder(const ReorderArguments& args, Streams& streams)
         throw Failure(std::string("reference: ") + e.what());
     }
     loadInputDatabase(args.input);
-    const edit::ReorderOutcome outcome =
-        edit::applyReferenceOrder(reference, {args.unmatched, args.addMissing});
+    const edit::ReorderOutcome outcome = edit::applyReferenceOrder(reference, {args.unmatched, args.addMissing});
     writeOutput(args.output, namesJson(args.output) ? bytesOf(interchange::databaseJsonText()) : buildImage());
     const std::string report = interchange::latin1ToUtf8(edit::orderReportText(outcome.report));
     if (args.report.empty())

@@ -54,8 +54,7 @@ public:
             for (const std::string& place : places)
                 for (const int32_t frequency : {s.frequency - apart, s.frequency + apart}) {
                     const auto it = m_buckets.find(key(s, place, frequency));
-                    if (it != m_buckets.end() && !it->second.empty() &&
-                        (!best || it->second.front() < best->front()))
+                    if (it != m_buckets.end() && !it->second.empty() && (!best || it->second.front() < best->front()))
                         best = &it->second;
                 }
             if (best) {

@@ -157,8 +157,7 @@ private:
     static bool hasRoom(NotAdded& why)
     {
         const DbState& s = dbState();
-        if (db::databaseFileBytes(size_t(s.satCount), size_t(s.tpCount), size_t(s.servCount) + 1) <=
-            db::kDatabaseRoom)
+        if (db::databaseFileBytes(size_t(s.satCount), size_t(s.tpCount), size_t(s.servCount) + 1) <= db::kDatabaseRoom)
             return true;
         why = NotAdded::FlashFull;
         return false;

@@ -61,8 +61,8 @@ TpRecord* placeRow(const Row& row, std::string& why)
     if (found.size() == 1)
         return found.front().first;
     if (found.empty()) {
-        why =
-            "no " + tpText(row) + (row.satellite ? " on " + csv::quoted(*row.satellite) : std::string(" on any satellite"));
+        why = "no " + tpText(row) +
+              (row.satellite ? " on " + csv::quoted(*row.satellite) : std::string(" on any satellite"));
         return nullptr;
     }
     why = tpText(row) + " is on " + std::to_string(found.size()) + " satellites";

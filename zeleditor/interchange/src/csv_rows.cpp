@@ -90,7 +90,6 @@ bool isTypeLetter(std::string_view field)
     return key == "v" || key == "r" || key == "tv" || key == "radio";
 }
 
-
 bool isColumnName(const std::string& field)
 {
     const std::string key = folded(field);
@@ -132,7 +131,6 @@ std::optional<Layout> headerLayout(const csv::Line& line, std::vector<CsvProblem
         }
     return layout;
 }
-
 
 class RowReader {
 public:

@@ -27,7 +27,8 @@ Format formatOf(const std::string& bytes)
     if (!bytes.empty() && (static_cast<uint8_t>(bytes[0]) == 0xFF ||
                            bytes.compare(0, flash::kCtrlMagicSize, flash::kCtrlMagic, flash::kCtrlMagicSize) == 0))
         return Format::Image;
-    const auto first = std::find_if(bytes.begin(), bytes.end(), [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
+    const auto first =
+        std::find_if(bytes.begin(), bytes.end(), [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
     return first != bytes.end() && *first == '{' ? Format::Json : Format::Csv;
 }
 
@@ -49,7 +50,11 @@ db::ServiceList fromJson(const std::string& bytes, const std::string& name)
 {
     const Json json = parseJson(bytes, name);
     const db::DatabaseAside aside;
-    databaseFromJson(json);
+    try {
+        databaseFromJson(json);
+    } catch (const ImportError& e) {
+        throw ImportError(name + ": " + e.what());
+    }
     return db::listServices();
 }
 
