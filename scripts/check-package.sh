@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian packages from a built tree and checks what they install:
-# every program answers --help from a scratch root, run from elsewhere with a
-# bare environment, and no installed file names the build or source tree;
+# each package has its copyright file; every program answers --help from a
+# scratch root, run from elsewhere with a bare environment, and no installed
+# file names the build or source tree;
 # manual pages show without warnings; menu entries, metainfo and the MIME
 # type validate. Run as root, it also installs and removes the packages with
 # dpkg.
@@ -24,6 +25,9 @@ trap 'rm -rf "$root"' EXIT
 for deb in "${debs[@]}"; do
   dpkg-deb --field "$deb" Depends | grep -q libc6 || fail "$deb: no dependencies from dpkg-shlibdeps"
   dpkg-deb --field "$deb" Description | grep -q dialout || fail "$deb: no hint at the group dialout"
+  package=$(dpkg-deb --field "$deb" Package)
+  dpkg-deb --contents "$deb" | grep -q " \./usr/share/doc/$package/copyright$" ||
+    fail "$deb: no /usr/share/doc/$package/copyright"
   dpkg -x "$deb" "$root"
 done
 

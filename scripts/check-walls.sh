@@ -26,7 +26,7 @@ for module in "${!owner[@]}"; do
   done
 done
 # Include paths into a src/ folder, other than a module's own PRIVATE one.
-git ls-files '*CMakeLists.txt' '*.cmake' | xargs grep -nE "include_directories\(.*src" | grep -vE "PRIVATE src\)|zel_flash_internal INTERFACE src\)" && found=1
+git ls-files '*CMakeLists.txt' '*.cmake' | xargs grep -nE "include_directories\(.*src" | grep -vE "PRIVATE src\)|zel_(flash|db)_internal INTERFACE src\)" && found=1
 grep -nE '#include "[^"]*src/' $files && found=1
 if [ $found = 0 ]; then
   echo "walls: no include of a private header from outside its module and its tests"

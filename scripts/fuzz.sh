@@ -23,6 +23,7 @@ declare -A corpora=(
   [flash_mount_fuzzer]="fuzz/flash/corpus $seeds/flash"
   [db_load_image_fuzzer]="$seeds/db"
   [csv_import_fuzzer]="fuzz/interchange/corpus"
+  [scan_table_fuzzer]="fuzz/interchange/scan_corpus"
   [link_packet_fuzzer]="fuzz/link/corpus"
   [tarnix_answers_fuzz]="fuzz/tarnix/corpus"
 )
@@ -30,11 +31,13 @@ declare -A programs=(
   [flash_mount_fuzzer]=fuzz/flash/flash_mount_fuzzer
   [db_load_image_fuzzer]=fuzz/db/db_load_image_fuzzer
   [csv_import_fuzzer]=fuzz/interchange/csv_import_fuzzer
+  [scan_table_fuzzer]=fuzz/interchange/scan_table_fuzzer
   [link_packet_fuzzer]=fuzz/link/link_packet_fuzzer
   [tarnix_answers_fuzz]=fuzz/tarnix/tarnix_answers_fuzz
 )
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(flash_mount_fuzzer db_load_image_fuzzer csv_import_fuzzer link_packet_fuzzer tarnix_answers_fuzz)
+[ ${#targets[@]} -gt 0 ] || targets=(flash_mount_fuzzer db_load_image_fuzzer csv_import_fuzzer scan_table_fuzzer link_packet_fuzzer
+                                    tarnix_answers_fuzz)
 
 for target in "${targets[@]}"; do
   work=build-fuzz/work/$target

@@ -2,28 +2,41 @@
 # Checks the sources' format and module walls, builds everything with
 # warnings as errors and runs every test: first the normal build, clang-tidy
 # over it and its Debian packages, then the ASan/UBSan build of the same tree,
-# then each fuzz target for 20 s on its seeds.
+# then each fuzz target for 20 s on its seeds. Prints each stage's time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/deps.sh
 jobs=$(nproc)
-./scripts/format.sh --check
-./scripts/check-walls.sh
+# A clone elsewhere on the same machine reuses the compiler cache: paths are
+# taken relative to the tree, and the build folder's name is not hashed.
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 
-cmake -S . -B build -G Ninja -DZEL_WERROR=ON
-cmake --build build -j "$jobs"
+started=$SECONDS
+stage() {
+  local name=$1 from=$SECONDS
+  shift
+  "$@"
+  echo "stage: $name $((SECONDS - from)) s (total $((SECONDS - started)) s)"
+}
+
+stage deps ./scripts/deps.sh
+ccache --max-size=20G > /dev/null
+stage format ./scripts/format.sh --check
+stage walls ./scripts/check-walls.sh
+
+stage configure cmake -S . -B build -G Ninja -DZEL_WERROR=ON
+stage build cmake --build build -j "$jobs"
 if [ "${ZEL_SKIP_TIDY:-0}" != 1 ]; then
-  ./scripts/tidy.sh build
+  stage tidy ./scripts/tidy.sh build
 fi
-(cd build && ctest --output-on-failure -j "$jobs" --timeout 300)
-./scripts/check-package.sh build
+stage ctest ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
+stage package ./scripts/check-package.sh build
 
 if [ "${ZEL_SKIP_SANITIZE:-0}" != 1 ]; then
-  cmake -S . -B build-asan -G Ninja -DZEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DZEL_WERROR=ON
-  cmake --build build-asan -j "$jobs"
-  (cd build-asan && ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 ctest --output-on-failure -j "$jobs" --timeout 600)
+  stage configure-asan cmake -S . -B build-asan -G Ninja -DZEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DZEL_WERROR=ON
+  stage build-asan cmake --build build-asan -j "$jobs"
+  stage ctest-asan env ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
 fi
 
 if [ "${ZEL_SKIP_FUZZ:-0}" != 1 ]; then
-  ./scripts/fuzz.sh 20
+  stage fuzz ./scripts/fuzz.sh 20
 fi

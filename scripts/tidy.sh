@@ -23,9 +23,6 @@ if [ ${#files[@]} -eq 0 ]; then
   echo "tidy: no sources of ${folders[*]} in $build/compile_commands.json" >&2
   exit 1
 fi
-echo "tidy: ${#files[@]} sources"
-# Every finding is an error; the compiler's count of warnings in other
-# headers says nothing.
-printf '%s\n' "${files[@]}" \
-  | xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet --use-color=false \
-      --header-filter="$filter" --warnings-as-errors='*' --extra-arg=-w 2> >(grep -v ' warnings\{0,1\} generated\.$' >&2)
+# Sources that passed before with the same preprocessed text, flags and
+# checks are not run again (scripts/tidy_changed.py keeps their keys).
+exec python3 scripts/tidy_changed.py "$build" "$root" "$filter" "${files[@]}"

@@ -53,8 +53,7 @@ size_t fillDatabase(size_t wanted)
             tps.push_back(tp);
         }
     }
-    const size_t room =
-        (db::kDatabaseRoom - db::databaseFileBytes(kSatellites, tps.size(), 0) - 4) / ServRecord::kStoredSize;
+    const size_t room = (kDatabaseFileRoom - DB_DatabaseFileBytes() - 4) / ServRecord::kStoredSize;
     const size_t services = std::min(wanted, room);
     for (size_t i = 0; i < services; ++i) {
         TpRecord* tp = tps[i % tps.size()];

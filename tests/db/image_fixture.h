@@ -7,7 +7,9 @@
 
 #include "db/image.h"
 #include "db_fixture.h"
+#include "flash/control_record.h"
 #include "flash/fs.h"
+#include "image_mutation.h"
 
 namespace dbtest {
 
@@ -56,6 +58,23 @@ inline Bytes imageHolding(const std::map<std::string, Bytes>& files)
     writeFilesInto(image, files);
     FS_SetImage(nullptr);
     return image;
+}
+
+// Asks for the check of the file's CRC at open and gives it a wrong one, as
+// a file damaged on the box or on disk would hold.
+inline void breakFileChecksum(Bytes& image, const std::string& name)
+{
+    const auto last = flashtest::lastControlRecord(image);
+    ASSERT_TRUE(last);
+    const std::span<uint8_t> bytes = std::span(image).subspan(last->offset, last->size);
+    auto record = flash::decodeControlRecord(bytes);
+    ASSERT_TRUE(record);
+    const auto file = std::find_if(record->files.begin(), record->files.end(),
+                                   [&](const flash::FileEntry& f) { return f.name == name; });
+    ASSERT_NE(file, record->files.end()) << name;
+    file->crcValid = 1;
+    file->fileCrc = 0x12345678;
+    flash::encodeControlRecord(*record, bytes);
 }
 
 // Lets go of a mount that a failed test left behind, and of the image.

@@ -85,6 +85,50 @@ TEST_F(DbImage, BuildThenLoadGivesTheSameDatabase)
                   servBytes[static_cast<size_t>(i)]);
 }
 
+// An undone delete brings back records numbered before a download renumbered
+// the others: two satellites may share a number, a TP or a service may name
+// a satellite it no longer sits under.
+TEST_F(DbImage, BuildLinksEveryRecordToTheSatelliteItSitsUnder)
+{
+    struct Case {
+        const char* what;
+        std::vector<int16_t> satIds;
+        int16_t staleOwner; // what every TP and service says
+        std::vector<int16_t> built; // the satellites' numbers afterwards
+    };
+    const Case cases[] = {
+        {"a number shared", {1, 0, 1}, 0, {0, 1, 2}},
+        {"owners stale", {4, 2, 6}, 2, {4, 2, 6}},
+    };
+    for (const Case& c : cases) {
+        DB_ResetState();
+        for (size_t i = 0; i < c.satIds.size(); ++i) {
+            const std::string n = std::to_string(i);
+            TpRecord* t = addTp(addSat("S" + n, c.satIds[i]), 11000 + int32_t(i));
+            addServ(t, "v" + n)->set_sat_id(c.staleOwner);
+            t->set_sat_id(c.staleOwner);
+        }
+        const std::string tree = describeTree();
+
+        ASSERT_EQ(DB_BuildImage(), DB_OK) << c.what;
+        const auto expectLinked = [&](const char* when) {
+            std::vector<int16_t> ids;
+            for (const SatRecord* s = dbState().satList; s; s = s->next) {
+                ids.push_back(s->sat_id());
+                EXPECT_EQ(s->firstTp->sat_id(), s->sat_id()) << c.what << when;
+                EXPECT_EQ(s->firstTp->firstServ->sat_id(), s->sat_id()) << c.what << when;
+            }
+            EXPECT_EQ(ids, c.built) << c.what << when;
+        };
+        expectLinked(": the lists after the build");
+        DB_ResetState();
+        ASSERT_EQ(DB_LoadImage(), DB_OK) << c.what;
+        EXPECT_EQ(describeTree(), tree) << c.what;
+        EXPECT_FALSE(dbState().loadLoss.any()) << c.what;
+        expectLinked(": the lists loaded");
+    }
+}
+
 TEST_F(DbImage, ControlBlockAfterRebuildStartsWithTheTemplate)
 {
     TpRecord* t = addTp(addSat("A", 1), 11000);
@@ -188,7 +232,7 @@ TEST_F(DbImage, BadTpOrServiceFileLosesOnlyItsRecords)
          "2 of 2 service records could not be read"},
         {"negative service count", tps, counted(-5), "A: 11000[]", ""},
         {"negative count before records", tps, counted(-5, storedBytes<ServRecord>({serv("s", 1, 0)})), "A: 11000[]",
-         "1 of 1 service records could not be read"},
+         "channel.txt holds no readable record count; 1 of 1 service records could not be read"},
     };
     for (const Case& c : cases) {
         writeFiles({{"satlist.txt", sats}, {"user_tp.txt", c.tpFile}, {"channel.txt", c.servFile}});
@@ -196,6 +240,26 @@ TEST_F(DbImage, BadTpOrServiceFileLosesOnlyItsRecords)
         EXPECT_EQ(describeTree(), c.tree) << c.what;
         EXPECT_EQ(db::describeLoadLoss(dbState().loadLoss), c.loss) << c.what;
         expectConsistent();
+    }
+}
+
+TEST_F(DbImage, AFileThatFailsItsChecksumIsNamedWithTheRecordsItHeld)
+{
+    const Bytes sats = counted(1, storedBytes<SatRecord>({sat(1, "A")}));
+    const Bytes tps = counted(2, storedBytes<TpRecord>({tp(1, 11000), tp(1, 12000)}));
+    const Bytes servs = counted(3, storedBytes<ServRecord>({serv("s", 1, 0), serv("t", 1, 1), serv("u", 1, 1)}));
+    const std::pair<const char*, const char*> cases[] = {
+        {"channel.txt", "channel.txt could not be opened (its contents do not match their checksum); "
+                        "3 of 3 service records could not be read"},
+        {"user_tp.txt", "user_tp.txt could not be opened (its contents do not match their checksum); "
+                        "2 of 2 TP records and 3 of 3 service records could not be read"},
+    };
+    for (const auto& [broken, says] : cases) {
+        writeFiles({{"satlist.txt", sats}, {"user_tp.txt", tps}, {"channel.txt", servs}});
+        breakFileChecksum(m_image, broken);
+        EXPECT_EQ(DB_LoadImage(), DB_OK) << broken;
+        EXPECT_EQ(db::describeLoadLoss(dbState().loadLoss), says);
+        EXPECT_TRUE(dbState().loadLoss.any());
     }
 }
 
@@ -360,8 +424,12 @@ TEST_F(DbImage, UnmountThatCannotWriteItsRecordFailsBuildAndLoad)
 TEST(DbLoadLossText, NamesEveryKindInOneLine)
 {
     EXPECT_EQ(db::describeLoadLoss({}), "");
-    EXPECT_EQ(db::describeLoadLoss({2, 1, 4, 3, true}),
+    EXPECT_EQ(db::describeLoadLoss({2, 1, 4, 3, true, {}}),
               "1 of 2 TP records, 3 of 4 service records and the favourite group names could not be read");
+    EXPECT_EQ(db::describeLoadLoss({0, 0, 0, 0, false, {"user_tp.txt holds no readable record count"}}),
+              "user_tp.txt holds no readable record count");
+    EXPECT_EQ(db::describeLoadLoss({0, 0, 1, 1, false, {"a.txt is bad", "b.txt is bad"}}),
+              "a.txt is bad; b.txt is bad; 1 of 1 service records could not be read");
 }
 
 } // namespace

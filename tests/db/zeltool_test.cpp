@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <regex>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -28,7 +30,7 @@ const char* const kDatabase = R"({
     { "name": "Astra 19.2E", "sat_id": 1, "lnb_low": 9750, "lnb_high": 10600, "position": 306, "switch": 17,
       "raw": "41737472612031392e324500ee0000000000000000000000000000000000000000000000000000000000000000000000000000ab",
       "tps": [ { "frequency": 11494, "polarisation": 1, "symbol_rate": 22000 } ] },
-    { "name": "Hot Bird 13E", "sat_id": -3, "position": 130,
+    { "name": "Hot Bird 13E", "sat_id": -3, "position": 208,
       "tps": [ { "frequency": 10992, "polarisation": 0, "symbol_rate": 27500, "raw": "0000000000000000000000000000000001020304" },
                { "frequency": 11034, "polarisation": 2, "symbol_rate": 27500 } ] } ],
   "services": [
@@ -149,9 +151,37 @@ TEST_F(Zeltool, DumpCarriesDecodedFieldsBesideTheRawOnes)
     EXPECT_EQ(astra["diseqc"], "NONE");
     EXPECT_EQ(astra["tps"][0]["polar"], "H");
     const auto& hotBird = json["satellites"][1];
-    EXPECT_EQ(hotBird["orbital_position"], "8.2E");
+    EXPECT_EQ(hotBird["orbital_position"], "13.0E");
     EXPECT_EQ(hotBird["tps"][0]["polar"], "V");
     EXPECT_EQ(hotBird["tps"][1]["polar"], "H") << "any polarisation but 0 shows as horizontal";
+}
+
+// The demo is the first list a user opens: every record is what its name says.
+TEST_F(Zeltool, TheDemoRecordsAgreeWithTheirNames)
+{
+    const Outcome dumped = run({"dump", testsupport::buildProgram("demo/demo.bin")});
+    ASSERT_EQ(dumped.status, 0) << dumped.err;
+    const auto json = nlohmann::json::parse(dumped.out);
+    const std::regex namedPosition(R"(.* (\d+)(\.\d)?([EW]))");
+    for (const auto& sat : json["satellites"]) {
+        const std::string name = sat["name"];
+        std::smatch part;
+        ASSERT_TRUE(std::regex_match(name, part, namedPosition)) << name;
+        EXPECT_EQ(sat["orbital_position"], part[1].str() + (part[2].matched ? part[2].str() : ".0") + part[3].str())
+            << name;
+        ASSERT_EQ(sat["lnb_type_name"], "UNIVERSAL") << name;
+        for (const auto& tp : sat["tps"]) // the band a universal LNB receives
+            EXPECT_TRUE(tp["frequency"] >= 10700 && tp["frequency"] <= 12750) << name << ' ' << tp["frequency"];
+    }
+    for (const auto& service : json["services"]) {
+        const std::string name = service["name"];
+        if (name.find("Radio") != std::string::npos) {
+            EXPECT_EQ(service["vid"], 0) << name;
+        }
+        if (name.ends_with(" HD")) {
+            EXPECT_NE(service["vid"], 0) << name;
+        }
+    }
 }
 
 TEST_F(Zeltool, BuildTakesDecodedFieldsThatAgreeWithTheRawOnes)
@@ -242,8 +272,7 @@ TEST_F(Zeltool, DiffListsWhatTheSecondDatabaseChanges)
               "- TP 10992 V on \"Hot Bird 13E\": 27500 kS/s, 1 services\n"
               "~ service \"Das Erste HD\" (SID 10301) on TP 11494 H of \"Astra 19.2E\": name \"Das Erste HD\" -> "
               "\"Das Erste\"\n"
-              "~ service \"Das Erste HD\" (SID 10301) on TP 11494 H of \"Astra 19.2E\": moved from place 1 to 2 "
-              "in the channel order\n");
+              "~ channel order: the TV and radio lists keep their order but interleave differently\n");
 
     // The other way round, between two satellite files.
     ASSERT_EQ(run({"build", path("b.json"), path("b.bin")}).status, 0);
@@ -251,6 +280,73 @@ TEST_F(Zeltool, DiffListsWhatTheSecondDatabaseChanges)
     EXPECT_EQ(back.status, 1);
     EXPECT_NE(back.out.find("- satellite \"Thor 0.8W\""), std::string::npos) << back.out;
     EXPECT_NE(back.out.find("+ TP 10992 V on \"Hot Bird 13E\""), std::string::npos) << back.out;
+}
+
+// In the demo's channel order services 0 to 31 are TV, 32 to 41 radio, 42
+// TV; the views number each kind on its own, and moves and sorts keep to one.
+TEST_F(Zeltool, DiffNamesPlacesInTheListsTheViewsShow)
+{
+    const std::string demo = testsupport::buildProgram("demo/demo.bin");
+    const auto dumped = nlohmann::ordered_json::parse(run({"dump", demo}).out);
+    const auto line = [](const char* service) { return "~ service \"" + std::string(service) + "\" (SID "; };
+    struct Case {
+        const char* what;
+        std::function<void(nlohmann::ordered_json& services)> change;
+        std::vector<std::string> listed; // each line's start, then its end
+    };
+    const Case cases[] = {
+        {"three TV services reversed",
+         [](auto& services) { std::swap(services[0], services[2]); },
+         {line("Das Erste HD"), "moved from place 1 to 3 in the TV list", line("SWR BW HD"),
+          "moved from place 3 to 1 in the TV list"}},
+        {"two TV services swapped over ten radio ones",
+         [](auto& services) { std::swap(services[31], services[42]); },
+         {line("Rai 1"), "moved from place 33 to 32 in the TV list"}},
+        {"a TV and a radio service swapped",
+         [](auto& services) { std::swap(services[31], services[32]); },
+         {"~ channel order", ": the TV and radio lists keep their order but interleave differently"}},
+        {"a TV service made radio",
+         [](auto& services) { services[0]["vid"] = 0; },
+         {line("Das Erste HD"), "vid 5101 -> 0", line("Das Erste HD"),
+          "moved from place 1 in the TV list to place 1 in the radio list"}},
+    };
+    for (const Case& c : cases) {
+        auto json = dumped;
+        c.change(json["services"]);
+        const Outcome outcome = run({"diff", demo, write("b.json", json.dump())});
+        EXPECT_EQ(outcome.status, 1) << c.what;
+        std::istringstream lines(outcome.out);
+        std::string listed;
+        for (size_t i = 0; i < c.listed.size(); i += 2) {
+            ASSERT_TRUE(std::getline(lines, listed)) << c.what << ": " << outcome.out;
+            EXPECT_TRUE(listed.starts_with(c.listed[i]) && listed.ends_with(c.listed[i + 1]))
+                << c.what << ": " << listed;
+        }
+        EXPECT_FALSE(std::getline(lines, listed)) << c.what << ": " << outcome.out;
+    }
+}
+
+TEST_F(Zeltool, DiffReadsJsonWithAByteOrderMarkAndWarnsOfAPartlyLoadedSide)
+{
+    const std::string image = path("a.bin");
+    ASSERT_EQ(run({"build", write("a.json", kDatabase), image}).status, 0);
+    const Outcome marked = run({"diff", image, write("bom.json", "\xEF\xBB\xBF" + run({"dump", image}).out)});
+    EXPECT_EQ(marked.status, 0) << marked.err;
+    EXPECT_EQ(marked.err, "");
+
+    using namespace dbtest;
+    Bytes partial = imageHolding({
+        {"satlist.txt", counted(1, storedBytes<SatRecord>({sat(1, "A")}))},
+        {"user_tp.txt", counted(1, storedBytes<TpRecord>({tp(1, 11000)}))},
+        {"channel.txt", counted(1, storedBytes<ServRecord>({serv("s", 1, 0)}))},
+    });
+    breakFileChecksum(partial, "channel.txt");
+    write("partial.bin", std::string(partial.begin(), partial.end()));
+    const Outcome outcome = run({"diff", path("partial.bin"), image});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, "zeltool: warning: " + path("partial.bin") +
+                               ": channel.txt could not be opened (its contents do not match their checksum); "
+                               "1 of 1 service records could not be read\n");
 }
 
 TEST_F(Zeltool, DiffExitStatusTellsUsageAndUnreadableInputApart)
@@ -286,6 +382,8 @@ TEST_F(Zeltool, BuildRefusesBadDatabasesAndWritesNothing)
     };
     const Case cases[] = {
         {"malformed JSON", "{ \"satellites\": [", "malformed JSON"},
+        {"a key twice", R"({"satellites": [ { "name": "A", "sat_id": 1, "name": "B" } ]})",
+         "the key \"name\" appears twice in one object"},
         {"not an object", "[]", "JSON object"},
         {"name over 13 bytes", R"({"satellites": [ { "name": "ABCDEFGHIJKLMN" } ]})", "longer than 13"},
         {"name outside Latin-1", R"({"satellites": [ { "name": "Astra \u20ac" } ]})", "Latin-1"},
@@ -405,15 +503,24 @@ TEST_F(Zeltool, SpecialFilesAreRefusedWithoutWaiting)
         {path("folder.bin"), "Is a directory"},
         {path("missing.bin"), "No such file or directory"},
     };
+    ASSERT_EQ(run({"build", write("db.json", kDatabase), path("db.bin")}).status, 0);
     for (const auto& [file, reason] : cases) {
-        for (const char* command : {"check", "dump"}) {
+        const std::pair<std::vector<std::string>, int> commands[] = {
+            {{"check", file}, 1},
+            {{"dump", file}, 1},
+            {{"build", file, path("out.bin")}, 1},
+            {{"diff", path("db.bin"), file}, 3},
+            {{"diff", file, path("db.json")}, 3},
+        };
+        for (const auto& [command, status] : commands) {
             testsupport::PipeUnblocker guard(path("pipe.bin"));
-            const Outcome outcome = run({command, file});
-            EXPECT_FALSE(guard.unblocked()) << command << " waited in open() on " << file;
-            EXPECT_EQ(outcome.status, 1) << command << ' ' << file;
-            EXPECT_EQ(outcome.err, "zeltool: cannot open " + file + ": " + reason + "\n");
+            const Outcome outcome = run(command);
+            EXPECT_FALSE(guard.unblocked()) << command[0] << " waited in open() on " << file;
+            EXPECT_EQ(outcome.status, status) << command[0] << ' ' << file;
+            EXPECT_EQ(outcome.err, "zeltool: cannot open " + file + ": " + reason + "\n") << command[0];
         }
     }
+    EXPECT_FALSE(fs::exists(path("out.bin")));
 }
 
 TEST_F(Zeltool, RecordsTheLoadCouldNotReadAreReported)
@@ -440,6 +547,20 @@ TEST_F(Zeltool, RecordsTheLoadCouldNotReadAreReported)
 
     ASSERT_EQ(run({"build", write("db.json", kDatabase), path("sound.bin")}).status, 0);
     EXPECT_EQ(run({"check", path("sound.bin")}).err, "");
+
+    // A service file that fails its checksum is no empty list.
+    Bytes badSum = imageHolding({
+        {"satlist.txt", counted(1, storedBytes<SatRecord>({sat(1, "A")}))},
+        {"user_tp.txt", counted(1, storedBytes<TpRecord>({tp(1, 11000)}))},
+        {"channel.txt", counted(1, storedBytes<ServRecord>({serv("s", 1, 0)}))},
+    });
+    breakFileChecksum(badSum, "channel.txt");
+    write("bad_sum.bin", std::string(badSum.begin(), badSum.end()));
+    const Outcome badSumCheck = run({"check", path("bad_sum.bin")});
+    EXPECT_EQ(badSumCheck.status, 1);
+    EXPECT_EQ(badSumCheck.err, "zeltool: " + path("bad_sum.bin") +
+                                   ": channel.txt could not be opened (its contents do not match their checksum); "
+                                   "1 of 1 service records could not be read\n");
 }
 
 // The program itself, its standard output going where a shell sends it.
@@ -447,22 +568,26 @@ TEST_F(Zeltool, OutputThatDoesNotArriveFailsTheCommand)
 {
     ASSERT_EQ(run({"build", write("db.json", kDatabase), path("db.bin")}).status, 0);
     const std::string zeltool = testsupport::buildProgram("tools/zeltool/zeltool");
+    const std::string empty = write("empty.json", "{}");
     struct Case {
         const char* what;
-        const char* script; // $0 zeltool, $1 the image, $2 a file for the output
+        std::string script; // $0 zeltool, $1 the image, $2 a file for the output
         const char* reason;
+        int status;
     };
     const Case cases[] = {
-        {"dump to /dev/full", "exec \"$0\" dump \"$1\" > /dev/full", "No space left on device"},
+        {"dump to /dev/full", "exec \"$0\" dump \"$1\" > /dev/full", "No space left on device", 1},
         // A file-size limit stands in for a full disk.
-        {"dump into a full disk", "ulimit -f 1; trap '' XFSZ; exec \"$0\" dump \"$1\" > \"$2\"", "File too large"},
-        {"check with stdout closed", "exec \"$0\" check \"$1\" >&-", "Bad file descriptor"},
-        {"dump with stdout closed", "exec \"$0\" dump \"$1\" >&-", "Bad file descriptor"},
+        {"dump into a full disk", "ulimit -f 1; trap '' XFSZ; exec \"$0\" dump \"$1\" > \"$2\"", "File too large", 1},
+        {"check with stdout closed", "exec \"$0\" check \"$1\" >&-", "Bad file descriptor", 1},
+        {"dump with stdout closed", "exec \"$0\" dump \"$1\" >&-", "Bad file descriptor", 1},
+        // diff's 1 says "different": its output lost is its error status.
+        {"diff to /dev/full", "exec \"$0\" diff \"$1\" " + empty + " > /dev/full", "No space left on device", 3},
     };
     for (const Case& c : cases) {
         const int status = testsupport::runProgram({"/bin/sh", "-c", c.script, zeltool, path("db.bin"), path("out")},
                                                    testsupport::ChildOutput::stderrTo(path("err")));
-        EXPECT_EQ(status, 1) << c.what;
+        EXPECT_EQ(status, c.status) << c.what;
         EXPECT_EQ(read(path("err")), std::string("zeltool: cannot write the output: ") + c.reason + "\n") << c.what;
     }
     EXPECT_GT(fs::file_size(path("out")), 0u) << "the full disk took part of the output";
@@ -470,6 +595,86 @@ TEST_F(Zeltool, OutputThatDoesNotArriveFailsTheCommand)
         testsupport::runProgram({zeltool, "dump", path("db.bin")}, testsupport::ChildOutput{path("out"), path("err")}),
         0);
     EXPECT_EQ(nlohmann::json::parse(read(path("out")))["satellites"].size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+const std::string kScanTables = ZEL_SCAN_TABLES_DIR;
+
+class ZeltoolImportTps : public Zeltool {
+protected:
+    void SetUp() override
+    {
+        Zeltool::SetUp();
+        ASSERT_EQ(run({"build", write("db.json", kDatabase), path("db.bin")}).status, 0);
+    }
+
+    static void expectLines(const std::string& text, const std::vector<std::string>& lines)
+    {
+        for (const std::string& line : lines)
+            EXPECT_NE(text.find(line + "\n"), std::string::npos) << line << "\n" << text;
+    }
+};
+
+TEST_F(ZeltoolImportTps, AddsAndUpdatesAndTheSameTablesAgainAddNothing)
+{
+    const std::string tkSat = kScanTables + "/dvb-legacy/TKSat-1-87.2W";
+    const std::string astra = kScanTables + "/dvb-s/Astra-19.2E";
+    const Outcome first = run({"import-tps", path("db.bin"), tkSat, astra, "-o", path("one.bin")});
+    ASSERT_EQ(first.status, 0) << first.err;
+    expectLines(first.out,
+                {tkSat + ": added satellite \"TKSat-1\" at 87.2W (Ku band: LNB UNIVERSAL 9750/10600)",
+                 "5 TPs added, 0 already present, 0 skipped", astra + ": updated satellite \"Astra 19.2E\" at 19.2E",
+                 "1 TP added, 0 already present, 0 skipped", "not in the table: 11494 H 22000 kS/s",
+                 "Total - [Satellite:3] - [TP:9] - [Service:3]"});
+
+    const Outcome second = run({"import-tps", path("one.bin"), tkSat, astra, "-o", path("two.bin")});
+    ASSERT_EQ(second.status, 0) << second.err;
+    expectLines(second.out,
+                {tkSat + ": updated satellite \"TKSat-1\" at 87.2W", "0 TPs added, 5 already present, 0 skipped",
+                 "0 TPs added, 1 already present, 0 skipped", "Total - [Satellite:3] - [TP:9] - [Service:3]"});
+    EXPECT_EQ(run({"dump", path("two.bin")}).out, run({"dump", path("one.bin")}).out);
+}
+
+TEST_F(ZeltoolImportTps, NamedSatelliteAndDeletedTps)
+{
+    const Outcome named = run({"import-tps", path("db.bin"), kScanTables + "/dvb-s/AMC10_C-135.0W", "--satellite",
+                               "AMC 10", "-o", path("amc.bin")});
+    ASSERT_EQ(named.status, 0) << named.err;
+    expectLines(named.out, {": added satellite \"AMC 10\" at 135.0W (C band: LNB SINGLE 5150)"});
+
+    const Outcome deleted = run({"import-tps", path("db.bin"), kScanTables + "/dvb-s/Astra-19.2E", "--delete-missing",
+                                 "-o", path("astra.bin")});
+    ASSERT_EQ(deleted.status, 0) << deleted.err;
+    expectLines(deleted.out, {"deleted: 11494 H 22000 kS/s", "Total - [Satellite:2] - [TP:3] - [Service:2]"});
+}
+
+TEST_F(ZeltoolImportTps, FailsWithAReasonAndWritesNothing)
+{
+    const std::string table = kScanTables + "/dvb-s/Astra-19.2E";
+    struct Case {
+        std::vector<std::string> args;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{{write("notes.txt", "shopping list\n")}, "notes.txt is not a scan table: line 1 is neither"},
+          Case{{path("missing")}, "cannot read"},
+          Case{{table, table, "--satellite", "Astra"}, "--satellite names the satellite of one TABLE, not of 2"},
+          Case{{table, "--satellite", "Fourteen chars"}, "at most 13 characters"},
+          // After a table that went in: still no output.
+          Case{{table, kScanTables + "/dvb-s"}, "cannot read"}}) {
+        std::vector<std::string> args{"import-tps", path("db.bin")};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.insert(args.end(), {"-o", path("out.bin")});
+        const Outcome outcome = run(args);
+        EXPECT_EQ(outcome.status, 1) << c.reason;
+        EXPECT_NE(outcome.err.find(c.reason), std::string::npos) << outcome.err;
+        EXPECT_FALSE(fs::exists(path("out.bin"))) << c.reason;
+    }
+    EXPECT_EQ(run({"import-tps", path("db.bin"), table}).status, 2); // no -o
+    EXPECT_EQ(run({"import-tps", path("db.bin"), table, "-o", path("db.bin")}).status, 1);
 }
 
 } // namespace

@@ -148,7 +148,7 @@ TEST_F(ReferenceOrder, AddedServicesTakeTheirPlaceAndUndoAsOneStepWithTheOrder)
 TEST_F(ReferenceOrder, AdditionsStopWhereTheFlashIsFull)
 {
     // One service short of the room, then a reference that adds two.
-    const size_t fitting = (db::kDatabaseRoom - db::databaseFileBytes(1, 1, 0) - 4) / ServRecord::kStoredSize;
+    const size_t fitting = (kDatabaseFileRoom - DB_DatabaseFileBytes() - 4) / ServRecord::kStoredSize;
     for (size_t i = 0; i + 1 < fitting; ++i)
         addServ(m_tp, "T" + std::to_string(i))->set_sid(int16_t(i));
     db::ServiceList reference;

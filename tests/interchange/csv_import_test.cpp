@@ -120,7 +120,7 @@ class CsvGoodFileTest : public CsvImportTest, public ::testing::WithParamInterfa
 TEST_P(CsvGoodFileTest, ReplacesTheServicesInRowOrder)
 {
     const GoodFile& c = GetParam();
-    const std::vector<CsvProblem> problems = importCsv(c.text);
+    const interchange::CsvProblems problems = importCsv(c.text);
     ASSERT_TRUE(problems.empty()) << problems[0].line << ": " << problems[0].what;
     dbtest::expectConsistent();
     EXPECT_EQ(dbtest::tableNames(), c.names);
@@ -186,7 +186,7 @@ TEST_P(CsvBadRowTest, NamesTheLineAndChangesNothing)
     const std::string text = "V,\"ZDF\",11494,22000,Horizontal,28006,110,111,0\r\n"
                              "\r\n" +
                              c.row + "\r\nR,\"Radio One\",10744,22000,Vertical,28400,0,1,0\r\n";
-    const std::vector<CsvProblem> problems = importCsv(text);
+    const interchange::CsvProblems problems = importCsv(text);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].line, 3u);
     EXPECT_NE(problems[0].what.find(c.says), std::string::npos) << problems[0].what;
@@ -218,8 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CsvImportTest, ASharedTpNeedsTheSatelliteWhenNoSidDecides)
 {
-    const std::vector<CsvProblem> problems = importCsv("Name,Frequency,Polarisation,SID,VID,AID\r\n"
-                                                       "X,11494,H,9,5,6\r\n");
+    const interchange::CsvProblems problems = importCsv("Name,Frequency,Polarisation,SID,VID,AID\r\n"
+                                                        "X,11494,H,9,5,6\r\n");
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].line, 2u);
     EXPECT_EQ(problems[0].what,
@@ -229,11 +229,11 @@ TEST_F(CsvImportTest, ASharedTpNeedsTheSatelliteWhenNoSidDecides)
 TEST_F(CsvImportTest, EveryBadRowIsNamedInOneMessage)
 {
     const std::string before = interchange::databaseJsonText();
-    const std::vector<CsvProblem> problems = importCsv("V,ZDF,11494,22000,Horizontal,28006,110,111,0\n"
-                                                       "V,A,1,22000,Horizontal,1,5,6,0\n"
-                                                       "R,Radio One,10744,22000,Vertical,28400,0,1,0\n"
-                                                       "V,B,10744,22000,Vertical,x,5,6,0\n"
-                                                       "V,C\n");
+    const interchange::CsvProblems problems = importCsv("V,ZDF,11494,22000,Horizontal,28006,110,111,0\n"
+                                                        "V,A,1,22000,Horizontal,1,5,6,0\n"
+                                                        "R,Radio One,10744,22000,Vertical,28400,0,1,0\n"
+                                                        "V,B,10744,22000,Vertical,x,5,6,0\n"
+                                                        "V,C\n");
     ASSERT_EQ(problems.size(), 3u);
     EXPECT_EQ(interchange::describeCsvProblems(problems), "3 rows cannot be placed, so nothing was imported:\n"
                                                           "line 2: no TP 1 H 22000 kS/s on any satellite\n"
@@ -267,7 +267,7 @@ TEST_F(CsvImportTest, TenThousandRowsOverfillTheTableAndChangeNothing)
     for (int i = 0; i < 10000; ++i)
         text += "V,S" + std::to_string(i) + ",11494,22000,Horizontal," + std::to_string(i) + ",5,6,0\r\n";
     const std::string before = interchange::databaseJsonText();
-    const std::vector<CsvProblem> problems = importCsv(text);
+    const interchange::CsvProblems problems = importCsv(text);
     ASSERT_EQ(problems.size(), 3000u);
     EXPECT_EQ(problems[0].line, 7001u);
     EXPECT_EQ(interchange::databaseJsonText(), before);
@@ -287,7 +287,7 @@ TEST_F(CsvImportTest, HugeLinesAndBinaryGarbageAreRowsThatCannotBePlaced)
 {
     const std::string before = interchange::databaseJsonText();
     const std::string huge = "V,\"" + std::string(1 << 22, 'A') + "\",10744,22000,Vertical,1,5,6,0";
-    std::vector<CsvProblem> problems = importCsv("R,Radio One,10744,22000,Vertical,28400,0,1,0\n" + huge + "\n");
+    interchange::CsvProblems problems = importCsv("R,Radio One,10744,22000,Vertical,28400,0,1,0\n" + huge + "\n");
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].line, 2u);
     EXPECT_NE(problems[0].what.find("longer than any row"), std::string::npos);
@@ -301,6 +301,36 @@ TEST_F(CsvImportTest, HugeLinesAndBinaryGarbageAreRowsThatCannotBePlaced)
     for (const CsvProblem& p : problems)
         EXPECT_LT(p.what.size(), 200u);
     EXPECT_EQ(interchange::databaseJsonText(), before);
+}
+
+TEST_F(CsvImportTest, AFileOfNothingButBadLinesKeepsOnlyWhatItTells)
+{
+    std::string text;
+    for (int i = 0; i < 200000; ++i)
+        text += "x\n\n"; // blank lines between: no two problems in a row
+    const interchange::CsvProblems problems = importCsv(text);
+    EXPECT_EQ(problems.size(), 200000u);
+    EXPECT_EQ(problems.listed().size(), interchange::CsvProblems::kWithReasons);
+    ASSERT_EQ(problems.laterLines().size(), interchange::CsvProblems::kLineRanges);
+    EXPECT_EQ(problems.laterLines().front(), std::make_pair(size_t(41), size_t(41)));
+    const std::string message = interchange::describeCsvProblems(problems);
+    EXPECT_LT(message.size(), 4000u);
+    EXPECT_TRUE(message.ends_with(", 437, 439 and 199780 more")) << message.substr(message.size() - 100);
+}
+
+TEST_F(CsvImportTest, MessagesShowNamesWithTheirOwnLettersInEitherEncoding)
+{
+    // A satellite named "Café" and a flag of "ü", as UTF-8 and as Latin-1.
+    const std::pair<const char*, std::string> files[] = {
+        {"UTF-8",
+         "V,\"X\",11494,22000,Horizontal,1,5,6,0,Caf\xC3\xA9\nV,\"X\",11494,22000,Horizontal,1,5,6,\xC3\xBC\n"},
+        {"Latin-1", "V,\"X\",11494,22000,Horizontal,1,5,6,0,Caf\xE9\nV,\"X\",11494,22000,Horizontal,1,5,6,\xFC\n"},
+    };
+    for (const auto& [encoding, text] : files) {
+        const std::string message = interchange::describeCsvProblems(importCsv(text));
+        EXPECT_NE(message.find("line 1: no satellite named \"Caf\xC3\xA9\""), std::string::npos) << encoding << message;
+        EXPECT_NE(message.find("line 2: Flag is \"\xC3\xBC\", not 0 or 1"), std::string::npos) << encoding << message;
+    }
 }
 
 TEST_F(CsvImportTest, ACopyOfTheDatabaseIsTheSameDatabase)

@@ -388,6 +388,26 @@ TEST_F(FileCommandsTest, OpenWarnsOfRecordsTheLoadCouldNotRead)
     EXPECT_EQ(m_boxes.shown()[0].icon, QMessageBox::Warning);
     EXPECT_EQ(m_frame->documentName(), path("damaged.bin")) << "what could be read is loaded";
     EXPECT_EQ(dbState().tpCount, 2);
+
+    // A service file that fails its checksum is no empty list: it is named,
+    // and the first save keeps the file as it was.
+    m_frame.reset();
+    Bytes badSum = imageHolding({{"satlist.txt", sats}, {"user_tp.txt", tps}, {"channel.txt", servs}});
+    breakFileChecksum(badSum, "channel.txt");
+    writeBytes(path("bad_sum.bin"), badSum);
+    m_frame = std::make_unique<CMainFrame>(path("zeleditor.ini"));
+    m_boxes.forgetShown();
+    open(path("bad_sum.bin"));
+    EXPECT_EQ(m_boxes.texts(),
+              QStringList{path("bad_sum.bin") + "\n\nchannel.txt could not be opened (its contents do not match their "
+                                                "checksum); 3 of 3 service records could not be read.\n"
+                                                "Saving the file leaves them out."});
+    m_boxes.forgetShown();
+    QAction* save = m_frame->action(kCmdFileSave);
+    ASSERT_TRUE(save->isEnabled());
+    save->trigger();
+    EXPECT_TRUE(m_boxes.shown().empty()) << m_boxes.texts().join('\n').toStdString();
+    EXPECT_EQ(readBytes(path("bad_sum.bin.bak")), badSum);
 }
 
 // ---- a list the box cannot hold is not sent to it

@@ -19,6 +19,8 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 
+#include <functional>
+
 namespace {
 
 using namespace gui_test;
@@ -38,6 +40,14 @@ protected:
         m_files.chooseOpen(file);
         m_frame->onFileOpen();
         ASSERT_EQ(m_frame->documentName(), file);
+    }
+
+    // File > Save, as the menu runs it.
+    void triggerSave()
+    {
+        QAction* save = m_frame->action(kCmdFileSave);
+        ASSERT_TRUE(save->isEnabled());
+        save->trigger();
     }
 
     // Runs Compare With on `file` and returns the window's rows as lines.
@@ -151,15 +161,63 @@ TEST_F(FileExtrasTest, FirstSaveOfARunKeepsThePreviousVersionAsBak)
 TEST_F(FileExtrasTest, ABackupThatCannotBeWrittenStopsTheSave)
 {
     writeBytes(path("doc.bin"), readBytes(demoImagePath()));
-    QDir(m_dir.path()).mkpath("doc.bin.bak/inside");
+    writeBytes(path("doc.bin.bak"), {1, 2, 3});
+    QFile::setPermissions(path("doc.bin.bak"), QFile::ReadOwner);
     open(path("doc.bin"));
     m_frame->setModified(true);
-    m_frame->onFileSave();
+    triggerSave();
     ASSERT_EQ(m_boxes.texts().size(), 1);
     EXPECT_TRUE(m_boxes.texts()[0].startsWith("Can not save file !\n\ncannot write " + path("doc.bin.bak")))
         << m_boxes.texts()[0].toStdString();
     EXPECT_TRUE(m_frame->isModified());
     EXPECT_EQ(readBytes(path("doc.bin")), readBytes(demoImagePath()));
+    EXPECT_EQ(readBytes(path("doc.bin.bak")), std::vector<uint8_t>({1, 2, 3}));
+}
+
+TEST_F(FileExtrasTest, ABackupNameThatIsNoRegularFileIsLeftAloneAndTheSaveSaysSo)
+{
+    const auto original = readBytes(demoImagePath());
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"is a symbolic link",
+         [&] {
+             writeBytes(path("important.txt"), {7, 7, 7});
+             QFile::link("important.txt", path("doc.bin.bak"));
+         }},
+        {"is a folder", [&] { QDir(m_dir.path()).mkpath("doc.bin.bak/inside"); }},
+    };
+    for (const auto& [says, build] : cases) {
+        restartFrame();
+        m_boxes.forgetShown();
+        writeBytes(path("doc.bin"), original);
+        build();
+        open(path("doc.bin"));
+        dbState().satList->set_position(db::encodeOrbital(1, 0, false));
+        m_frame->setModified(true);
+        triggerSave();
+
+        EXPECT_FALSE(m_frame->isModified()) << says;
+        EXPECT_NE(readBytes(path("doc.bin")), original) << says;
+        EXPECT_EQ(m_boxes.texts(), QStringList{path("doc.bin") + "\n\nSaved without a new backup: " +
+                                               path("doc.bin.bak") + " " + says + ", which is left as it is."});
+        QFile::remove(path("doc.bin.bak"));
+        QDir(path("doc.bin.bak")).removeRecursively();
+    }
+    EXPECT_EQ(readBytes(path("important.txt")), std::vector<uint8_t>({7, 7, 7}));
+}
+
+TEST_F(FileExtrasTest, ASaveThatIsRefusedKeepsTheOlderBackup)
+{
+    writeBytes(path("doc.bin"), readBytes(demoImagePath()));
+    writeBytes(path("doc.bin.bak"), {1, 2, 3});
+    open(path("doc.bin"));
+    QFile::setPermissions(path("doc.bin"), QFile::ReadOwner);
+    m_frame->setModified(true);
+    triggerSave();
+    ASSERT_EQ(m_boxes.texts().size(), 1);
+    EXPECT_TRUE(m_boxes.texts()[0].startsWith("Can not save file !\n\ncannot write " + path("doc.bin")))
+        << m_boxes.texts()[0].toStdString();
+    EXPECT_TRUE(m_frame->isModified());
+    EXPECT_EQ(readBytes(path("doc.bin.bak")), std::vector<uint8_t>({1, 2, 3}));
 }
 
 TEST_F(FileExtrasTest, TheIniTurnsBackupsOff)

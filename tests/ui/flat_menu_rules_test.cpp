@@ -146,12 +146,39 @@ TEST_F(MenuPackItemsTest, EveryItemGetsTheWidestLabelAndAccelerator)
     EXPECT_EQ(MenuMeasureItem(measures.of(true)), (ItemSize{42, 8}));
 }
 
+TEST_F(MenuPackItemsTest, ALabelAndAcceleratorThatWouldTouchAreKeptApart)
+{
+    m_widths[u"Redo"] = 90;
+    m_widths[u"Ctrl+Shift+Z"] = 60;
+    m_widths[u"Undo"] = 86;
+    m_widths[u"Ctrl+Z"] = 40;
+    struct Case {
+        const char* name;
+        std::vector<MenuItem> items;
+        int width;
+    };
+    const Case cases[] = {
+        // Redo has both widest texts: the whole gap is added.
+        {"one item has both",
+         {{false, u"&Undo\tCtrl+Z", false}, {false, u"&Redo\tCtrl+Shift+Z", false}},
+         90 + 60 + kColumnGap + 42},
+        // Save As... is widest without an accelerator: Open... keeps 20 apart.
+        {"room enough", {{false, u"&Open...\tCtrl+O", false}, {false, u"Save &As...", false}}, 90 + 40 + 42},
+        // Undo's label is 4 short of Redo's, which has no accelerator: 8 more.
+        {"partly apart", {{false, u"&Undo\tCtrl+Z", false}, {false, u"&Redo", false}}, 90 + 40 + 8 + 42},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MenuMeasureItem(MenuPackItems(c.items, MenuItemHeights(13), widths()).of(false)).width, c.width)
+            << c.name;
+}
+
 TEST_F(MenuPackItemsTest, TheDefaultItemIsMeasuredBold)
 {
     const MenuItem items[] = {{false, u"&Open...\tCtrl+O", true}, {false, u"Save &As...", false}};
     const MenuMeasures measures = MenuPackItems(items, MenuItemHeights(16), widths());
-    // Bold adds 20 here: label 70+20 = 90, accelerator 40+20 = 60.
-    EXPECT_EQ(MenuMeasureItem(measures.of(false)), (ItemSize{90 + 60 + 42, 22}));
+    // Bold adds 20 here: label 70+20 = 90, accelerator 40+20 = 60; both
+    // widest on one item, so the columns keep their gap.
+    EXPECT_EQ(MenuMeasureItem(measures.of(false)), (ItemSize{90 + 60 + kColumnGap + 42, 22}));
 }
 
 TEST(MenuChar, ChoosesTheFirstItemWhoseLabelHasTheMnemonic)

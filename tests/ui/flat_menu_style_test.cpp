@@ -127,8 +127,8 @@ TEST_F(FlatMenuTest, AnAcceleratorWiderThan255PixelsKeepsItsWholeWidth)
     openMenu(menu);
     const QFontMetrics normal(QApplication::font());
     ASSERT_GT(normal.horizontalAdvance(accelerator), 255);
-    EXPECT_EQ(menu.actionGeometry(wide).width(),
-              normal.horizontalAdvance(QStringLiteral("Wide")) + normal.horizontalAdvance(accelerator) + 42);
+    EXPECT_EQ(menu.actionGeometry(wide).width(), normal.horizontalAdvance(QStringLiteral("Wide")) +
+                                                     normal.horizontalAdvance(accelerator) + menu::kColumnGap + 42);
 }
 
 TEST_F(FlatMenuTest, PaintsTheStripTheRowsTheSeparatorAndTheCheckBox)

@@ -22,6 +22,7 @@ using namespace ui;
 
 const QString kJsonType = QStringLiteral("JSON channel database (*.json)");
 const QString kAllFiles = QStringLiteral("All files (*.*)");
+const QString kTextType = QStringLiteral("Text files (*.txt *.csv)");
 
 std::string text(const QString& path)
 {
@@ -101,6 +102,32 @@ TEST_F(ImportExportTest, ACsvWithABadRowChangesNothingAndNamesItsLine)
     EXPECT_EQ(m_frame->currentViewId(), kViewSatellite);
 }
 
+TEST_F(ImportExportTest, AFileFarLargerThanAnyListIsRefusedBeforeItIsRead)
+{
+    std::string lines;
+    for (int i = 0; i < (9 << 20); ++i) // 18 MiB of short lines
+        lines += "x\n";
+    writeText(path("huge.txt"), lines);
+    const std::string before = interchange::databaseJsonText();
+    importFrom("huge.txt");
+    EXPECT_EQ(m_boxes.texts(), QStringList{"Can not open " + path("huge.txt") + ": larger than any channel list"});
+    EXPECT_EQ(interchange::databaseJsonText(), before);
+    EXPECT_FALSE(m_frame->isModified());
+}
+
+TEST_F(ImportExportTest, CsvErrorsShowNamesWithTheirOwnLetters)
+{
+    exportAs("list.txt");
+    std::string csv = text(path("list.txt"));
+    // A tenth column names a satellite the document does not have.
+    csv.insert(csv.find("\r\n"), ",Caf\xE9");
+    writeText(path("bad.txt"), csv);
+    importFrom("bad.txt");
+    ASSERT_EQ(m_boxes.texts().size(), 1);
+    EXPECT_TRUE(m_boxes.texts()[0].contains(QString::fromUtf8("line 1: no satellite named \"Caf\u00e9\"")))
+        << m_boxes.texts()[0].toStdString();
+}
+
 TEST_F(ImportExportTest, CsvExportEditImportRestoresTheServices)
 {
     exportAs("list.txt");
@@ -166,6 +193,27 @@ TEST_F(ImportExportTest, BadJsonNamesTheElementAndChangesNothing)
     EXPECT_TRUE(m_boxes.texts()[1].contains("malformed JSON")) << m_boxes.texts()[1].toStdString();
     EXPECT_EQ(interchange::databaseJsonText(), before);
     EXPECT_FALSE(m_frame->isModified());
+}
+
+TEST_F(ImportExportTest, TheFileNotTheTypePickedSaysWhatItHolds)
+{
+    exportAs("list.txt");
+    exportAs("db.json", kJsonType);
+    writeText(path("marked.json"), "\xEF\xBB\xBF" + text(path("db.json"))); // a byte-order mark first
+    const std::vector<std::string> exported = tvNames();
+    const struct {
+        const char* file;
+        QString type;
+    } cases[] = {{"db.json", kTextType}, {"marked.json", kTextType}, {"list.txt", kJsonType}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(edit::renameService(edit::serviceAtRow(edit::ServiceKind::Tv, 0), "Renamed").change !=
+                    edit::Change::None);
+        m_boxes.forgetShown();
+        importFrom(c.file, c.type);
+        for (const QString& shown : m_boxes.texts())
+            EXPECT_FALSE(shown.startsWith("Can not")) << c.file << ": " << shown.toStdString();
+        EXPECT_EQ(tvNames(), exported) << c.file;
+    }
 }
 
 TEST_F(ImportExportTest, CancelAtEachStepLeavesTheDocument)

@@ -118,7 +118,7 @@ TEST_F(MainFrameTest, OpenTheDemoFileShowsItsTitleTotalsAndCommands)
     EXPECT_EQ(RecentFiles().files().value(0), QDir::toNativeSeparators(demoImagePath()));
 }
 
-TEST_F(MainFrameTest, FileShorterThanAnImageChangesNothing)
+TEST_F(MainFrameTest, FileShorterThanAnImageChangesNothingAndSaysSo)
 {
     openDemo();
     const auto image = m_frame->image();
@@ -131,7 +131,9 @@ TEST_F(MainFrameTest, FileShorterThanAnImageChangesNothing)
     EXPECT_EQ(m_frame->image(), image);
     EXPECT_EQ(m_frame->documentName(), demoImagePath());
     EXPECT_EQ(totals(), before);
-    EXPECT_TRUE(m_boxes.shown().empty());
+    EXPECT_EQ(m_boxes.texts(), QStringList{QStringLiteral("Can not open %1: 100 bytes, too short for a satellite "
+                                                          "file (327680 bytes)")
+                                               .arg(path("short.bin"))});
 }
 
 TEST_F(MainFrameTest, LongerFileLoadsFromItsFirstImageBytes)

@@ -197,7 +197,9 @@ TEST_F(ServViewTest, VidZeroSendsTheServiceToTheRadioPage)
     type(V::kIdcVid, "0");
     EXPECT_TRUE(dbState().servTable[0]->isRadio());
     EXPECT_EQ(rows(), QStringList({"1. T2"}));
-    EXPECT_EQ(edit::selection().serv, nullptr) << "typing on must not reach another service";
+    // Typing on stays with T1, not with T2, which now stands in row 0.
+    EXPECT_EQ(edit::selection().serv, dbState().servTable[0]);
+    EXPECT_EQ(m_view->selectedRow(), -1);
     showRadio();
     EXPECT_EQ(rows(), QStringList({"1. T1"}));
 }
@@ -626,4 +628,43 @@ TEST_F(ServViewTest, DropOnTheListMovesTheDraggedRowsOnce)
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_EQ(drop.dropAction(), Qt::IgnoreAction) << "the list must not move or remove the rows again";
     EXPECT_EQ(tableNames(), (Names{"T2", "T3", "T1", "T4"}));
+}
+
+TEST_F(ServViewTest, ADragShowsTheLineWhereTheDropPutsTheRows)
+{
+    addServices({"T1", "T2", "T3", "T4"});
+    showTv();
+    m_frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
+    selectRow(0);
+    std::unique_ptr<QMimeData> data(list()->model()->mimeData({list()->model()->index(0, 0)}));
+    auto* marker = list()->viewport()->findChild<QWidget*>(QStringLiteral("dropMarker"));
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FALSE(marker->isVisible());
+    const auto cell = [this](int row) { return list()->visualRect(list()->model()->index(row, 0)); };
+    const auto inside = [&](int row, bool lowerHalf) {
+        return QPoint(cell(row).center().x(), lowerHalf ? cell(row).bottom() - 1 : cell(row).top() + 1);
+    };
+    struct Case {
+        const char* name;
+        QPoint at;
+        int lineY; // the line's top
+    };
+    const Case cases[] = {
+        {"upper half of row 2: before it", inside(1, false), cell(1).top() - 1},
+        {"lower half of row 3: before row 4", inside(2, true), cell(3).top() - 1},
+        {"lower half of the last row: after it", inside(3, true), cell(3).bottom()},
+    };
+    QObject* filter = m_view;
+    for (const Case& c : cases) {
+        QDragMoveEvent move(c.at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        filter->eventFilter(list()->viewport(), &move);
+        EXPECT_TRUE(marker->isVisible()) << c.name;
+        EXPECT_EQ(marker->geometry().top(), c.lineY) << c.name;
+    }
+    // The drop lands where the line of the last move stood.
+    QDropEvent drop(QPointF(inside(2, true)), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    filter->eventFilter(list()->viewport(), &drop);
+    EXPECT_EQ(rows(), QStringList({"1. T2", "2. T3", "3. T1", "4. T4"}));
+    EXPECT_FALSE(marker->isVisible());
 }

@@ -2,8 +2,15 @@
 // a pseudo-terminal; message boxes answered by the test.
 #include "gui_fixture.h"
 
+#include "ui/command_ids.h"
 #include "ui/edit_history.h"
+#include "ui/editor_views.h"
 #include "ui/main_frame.h"
+#include "ui/zel_sat_view.h"
+#include "ui/zel_serv_view.h"
+
+#include "case_name.h"
+#include "image_fixture.h"
 
 #include "db/database.h"
 #include "edit/satellite_edits.h"
@@ -14,13 +21,17 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QUndoStack>
 
 #include <csignal>
@@ -226,6 +237,115 @@ TEST_F(TransferTest, DownloadEndsWithTheSuccessMessageAndTheDocumentSavesAsItWas
     frame.openFile(document);
     EXPECT_EQ(frame.totalsPane()->text(), totals);
 }
+
+// A delete, a download that renumbers what is left, and the delete undone:
+// the record that comes back keeps the numbers it had before the download.
+struct DeleteBeforeDownload {
+    const char* name;
+    int view; // the command that shows the page the delete is made on
+    std::function<void(QWidget* view)> deleteFirst; // answered Yes
+    const char* step;
+};
+
+void pressDeleteOnFirstRow(QAbstractItemView* list)
+{
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_End); // selects, as the first row's Home alone does not
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_Delete);
+}
+
+const DeleteBeforeDownload kDeletesBeforeDownload[] = {
+    {"Satellite", ui::kCmdViewSatellite,
+     [](QWidget* view) {
+         QAction* remove = qobject_cast<CZelSatView*>(view)->popupMenu()->findChild<QAction*>(
+             ui::commandObjectName(ui::kCmdDeleteSatellite));
+         ASSERT_TRUE(remove->isEnabled());
+         remove->trigger();
+     },
+     "Delete Satellite"},
+    {"Tp", ui::kCmdViewSatellite,
+     [](QWidget* view) { pressDeleteOnFirstRow(findControl<QTreeWidget>(view, CZelSatView::kIdcTpList)); },
+     "Delete Transponder"},
+    {"Service", ui::kCmdViewTv,
+     [](QWidget* view) { pressDeleteOnFirstRow(findControl<QListWidget>(view, CZelServView::kIdcServList)); },
+     "Delete Service"},
+};
+
+void PrintTo(const DeleteBeforeDownload& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class DeleteDownloadUndo : public TransferTest, public ::testing::WithParamInterface<DeleteBeforeDownload> {
+protected:
+    // What the user sees of a database: its tree and the channel order.
+    static std::string shownDatabase()
+    {
+        std::string order;
+        for (const std::string& name : dbtest::tableNames())
+            order += name + ',';
+        return dbtest::describeTree() + " / " + order;
+    }
+    // As the window system does when the user comes back to the window.
+    static void activate(CMainFrame& frame)
+    {
+        QApplication::setActiveWindow(&frame);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    }
+    static void press(CMainFrame& frame, int command, const QKeySequence& keys)
+    {
+        ASSERT_TRUE(frame.action(command)->isEnabled()) << command;
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keySequence(focus ? focus : &frame, keys);
+    }
+};
+
+TEST_P(DeleteDownloadUndo, SaveWritesTheListsAsTheyWereBeforeTheDelete)
+{
+    const DeleteBeforeDownload& c = GetParam();
+    StbSim sim;
+    ASSERT_TRUE(sim.start(linkPath(), {"--receive", path("received.bin")}));
+    const QString document = path("document.bin");
+    ASSERT_TRUE(QFile::copy(demoImagePath(), document));
+    CMainFrame frame(iniPath());
+    ui::installEditorViews(frame);
+    frame.show();
+    activate(frame);
+    m_files.chooseOpen(document);
+    frame.action(ui::kCmdFileOpen)->trigger();
+    const std::string opened = shownDatabase();
+
+    frame.action(c.view)->trigger();
+    m_boxes.answer(QMessageBox::Yes);
+    c.deleteFirst(frame.currentView());
+    ASSERT_EQ(frame.action(ui::kCmdEditUndo)->text(), QStringLiteral("&Undo %1").arg(c.step));
+    ASSERT_NE(shownDatabase(), opened);
+
+    QAction* download = frame.action(ui::kCmdDownload);
+    ASSERT_TRUE(download->isEnabled());
+    whenDialogOpens([](CStbTransferDlg* dialog) { QTest::mouseClick(button(dialog, "startButton"), Qt::LeftButton); });
+    download->trigger();
+    ASSERT_EQ(m_boxes.texts().last(), "Download successfully, Please reset your receiver !!");
+    EXPECT_TRUE(frame.isModified()) << "the download leaves the flag alone";
+    activate(frame);
+
+    press(frame, ui::kCmdEditUndo, QKeySequence::Undo);
+    EXPECT_EQ(shownDatabase(), opened);
+    EXPECT_FALSE(frame.isModified());
+    press(frame, ui::kCmdFileSave, QKeySequence::Save);
+    EXPECT_FALSE(frame.isModified());
+    EXPECT_EQ(frame.history().stack().count(), 1) << "the save's numbering is no step";
+    EXPECT_EQ(frame.action(ui::kCmdEditRedo)->text(), QStringLiteral("&Redo %1").arg(c.step));
+
+    m_boxes.forgetShown();
+    m_files.chooseOpen(document);
+    press(frame, ui::kCmdFileOpen, QKeySequence::Open);
+    EXPECT_TRUE(m_boxes.shown().empty()) << m_boxes.texts().join('|').toStdString();
+    EXPECT_EQ(shownDatabase(), opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DeleteDownloadUndo, ::testing::ValuesIn(kDeletesBeforeDownload), testsupport::CaseName());
 
 TEST_F(TransferTest, DownloadOfMoreSatellitesThanTheLineNumbersIsRefusedBeforeTheDialog)
 {

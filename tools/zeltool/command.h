@@ -12,6 +12,9 @@ namespace zeltool {
 struct Streams {
     std::ostream& out;
     std::ostream& err;
+    // What the program ends with when its standard output does not arrive;
+    // a command whose 1 means something else sets its own.
+    int outputFailureStatus = 1;
 };
 
 // Thrown by a command: the message as the one line on stderr, and the exit
@@ -37,6 +40,6 @@ struct CommandRegistration {
 
 // Parses and runs; returns the exit status (0 done, 1 failed, 2 usage error,
 // or what a command ends with).
-int run(int argc, const char* const* argv, Streams streams);
+int run(int argc, const char* const* argv, Streams& streams);
 
 } // namespace zeltool

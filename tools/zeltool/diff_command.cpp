@@ -1,6 +1,7 @@
 #include "command.h"
 #include "db/compare.h"
 #include "db/database.h"
+#include "db/image.h"
 #include "image_file.h"
 #include "interchange/database_json.h"
 
@@ -8,12 +9,13 @@ namespace zeltool {
 
 namespace {
 
-// diff's own status for input it cannot read: 1 already means "different".
-constexpr int kUnreadableInput = 3;
+// diff's own status for what it cannot do: 1 already means "different".
+constexpr int kDiffError = 3;
 
-db::DatabaseCopy readDatabase(const std::string& path)
+db::DatabaseCopy readDatabase(const std::string& path, std::ostream& err)
 {
-    loadInputDatabase(path, kUnreadableInput);
+    // Records a side could not read are missing from the comparison, not removed.
+    loadInputDatabase(path, err, kDiffError);
     db::DatabaseCopy copy = db::copyDatabase();
     DB_FreeAll();
     return copy;
@@ -28,8 +30,10 @@ void addDiffCommand(CLI::App& app, Streams& streams)
     cmd->add_option("A", *from, "satellite file (.bin) or JSON channel database")->required();
     cmd->add_option("B", *to, "satellite file (.bin) or JSON channel database")->required();
     cmd->callback([from, to, &streams] {
-        const db::DatabaseCopy a = readDatabase(*from);
-        const db::DatabaseCopy b = readDatabase(*to);
+        // Output that does not arrive is diff's error too, not "different".
+        streams.outputFailureStatus = kDiffError;
+        const db::DatabaseCopy a = readDatabase(*from, streams.err);
+        const db::DatabaseCopy b = readDatabase(*to, streams.err);
         const auto differences = db::compareDatabases(a, b);
         for (const db::Difference& difference : differences)
             streams.out << interchange::latin1ToUtf8(db::describe(difference)) << '\n';

@@ -15,7 +15,7 @@ void addDuplicatesCommand(CLI::App& app, Streams& streams)
     auto input = std::make_shared<std::string>();
     cmd->add_option("IN", *input, "satellite file (.bin) or JSON channel database")->required();
     cmd->callback([input, &streams] {
-        loadInputDatabase(*input);
+        loadInputDatabase(*input, streams.err);
         const db::ServiceList list = db::listServices();
         const auto groups = db::duplicateGroups(list);
         for (size_t g = 0; g < groups.size(); ++g) {

@@ -2,8 +2,9 @@
 
 #include <sys/stat.h>
 
-#include <cctype>
-#include <fstream>
+#include <algorithm>
+#include <ostream>
+#include <string_view>
 
 #include "command.h"
 #include "db/database.h"
@@ -26,13 +27,39 @@ public:
     AttachedImage& operator=(const AttachedImage&) = delete;
 };
 
-// A JSON database begins with '{'; anything else is taken for a satellite file.
-bool looksLikeJson(const std::string& path)
+// A JSON database begins with '{', after a byte order mark and blanks;
+// anything else is taken for a satellite file.
+bool isJsonText(std::string_view text)
 {
-    std::ifstream in(path, std::ios::binary);
-    char c = 0;
-    while (in.get(c) && std::isspace(static_cast<unsigned char>(c))) {}
-    return in && c == '{';
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        text.remove_prefix(kByteOrderMark.size());
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && text[first] == '{';
+}
+
+// Read once, through the one reader that refuses pipes and devices.
+std::vector<uint8_t> readInput(const std::string& path)
+{
+    std::string error;
+    auto bytes = platform::readRegularFile(path, std::max<size_t>(FS_IMAGE_SIZE, interchange::kLargestJsonFile), error);
+    if (!bytes)
+        throw Failure("cannot open " + path + ": " + error);
+    return std::move(*bytes);
+}
+
+void loadInput(const std::string& path, std::vector<uint8_t> bytes)
+{
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (isJsonText(text)) {
+        interchange::databaseFromJson(interchange::parseJson(text, path));
+        return;
+    }
+    if (bytes.size() < FS_IMAGE_SIZE)
+        throw Failure(path + ": " + std::to_string(bytes.size()) + " bytes, too short for a satellite file (" +
+                      std::to_string(FS_IMAGE_SIZE) + " bytes)");
+    bytes.resize(FS_IMAGE_SIZE);
+    loadDatabase(bytes, path);
 }
 
 } // namespace
@@ -57,16 +84,15 @@ void loadDatabase(const std::vector<uint8_t>& image, const std::filesystem::path
         throw Failure(path.string() + ": bad file system, no channel database");
 }
 
-void loadInputDatabase(const std::string& path, int failureStatus)
+void loadInputDatabase(const std::string& path, std::ostream& err, int failureStatus)
 {
     try {
-        if (looksLikeJson(path))
-            interchange::databaseFromJson(interchange::readJsonFile(path));
-        else
-            loadDatabase(readImageFile(path), path);
+        loadInput(path, readInput(path));
     } catch (const std::runtime_error& e) { // Failure or ImportError
         throw Failure(e.what(), failureStatus);
     }
+    if (const DbLoadLoss& loss = dbState().loadLoss; loss.any())
+        err << "zeltool: warning: " << path << ": " << db::describeLoadLoss(loss) << '\n';
 }
 
 std::vector<uint8_t> buildImage()

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,11 @@ std::vector<uint8_t> readImageFile(const std::filesystem::path& path);
 // control record); throws Failure naming the file when the load fails.
 void loadDatabase(const std::vector<uint8_t>& image, const std::filesystem::path& path);
 
-// A satellite file, or a JSON database (a file that begins with '{'), into
-// the channel database; throws Failure with `failureStatus` naming the file.
-void loadInputDatabase(const std::string& path, int failureStatus = 1);
+// A satellite file, or a JSON database (a file that begins with '{', after
+// a byte order mark), read once into the channel database; throws Failure
+// with `failureStatus` naming the file. Records the load could not read are
+// named on `err` as a warning.
+void loadInputDatabase(const std::string& path, std::ostream& err, int failureStatus = 1);
 
 // Builds the image of the current database; throws Failure when it fails.
 std::vector<uint8_t> buildImage();

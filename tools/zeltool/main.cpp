@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     // A command whose output went nowhere has not done its job.
     if (std::string error; !out.finish(error)) {
         std::cerr << "zeltool: cannot write the output: " << error << '\n';
-        return 1;
+        return streams.outputFailureStatus;
     }
     return status;
 }

@@ -48,7 +48,7 @@ void reorder(const ReorderArguments& args, Streams& streams)
     } catch (const interchange::ImportError& e) {
         throw Failure(std::string("reference: ") + e.what());
     }
-    loadInputDatabase(args.input);
+    loadInputDatabase(args.input, streams.err);
     const edit::ReorderOutcome outcome = edit::applyReferenceOrder(reference, {args.unmatched, args.addMissing});
     writeOutput(args.output, namesJson(args.output) ? bytesOf(interchange::databaseJsonText()) : buildImage());
     const std::string report = interchange::latin1ToUtf8(edit::orderReportText(outcome.report));

@@ -22,7 +22,7 @@ CommandRegistration::CommandRegistration(int order, AddCommand add)
     registry().emplace_back(order, add);
 }
 
-int run(int argc, const char* const* argv, Streams streams)
+int run(int argc, const char* const* argv, Streams& streams)
 {
     CLI::App app{"Checks, dumps, builds and exports zelEditor satellite files.", "zeltool"};
     app.require_subcommand(1);

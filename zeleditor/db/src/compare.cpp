@@ -145,30 +145,46 @@ std::vector<bool> takenOf(const std::vector<std::optional<size_t>>& partner, siz
     return taken;
 }
 
-// Positions (into `sequence`) of one longest strictly increasing subsequence.
-std::vector<bool> longestIncreasing(const std::vector<size_t>& sequence)
+// Positions (into `sequence`, distinct values from 1) of one longest strictly
+// increasing subsequence; of the longest, one with the most `preferred`.
+std::vector<bool> longestIncreasing(const std::vector<size_t>& sequence, const std::vector<bool>& preferred)
 {
-    std::vector<size_t> tails; // index of the smallest tail of each length
+    // A length counts `scale` and a preferred item 1 more, so length decides first.
+    const size_t scale = sequence.size() + 1;
+    struct Chain {
+        size_t score = 0;
+        size_t end = SIZE_MAX;
+    };
+    // A Fenwick tree over the values: the best chain ending at or below each.
+    const size_t top = sequence.empty() ? 0 : *std::max_element(sequence.begin(), sequence.end());
+    std::vector<Chain> tree(top + 1);
+    const auto lowBit = [](size_t v) { return v & (~v + 1); };
     std::vector<size_t> before(sequence.size(), SIZE_MAX);
+    Chain best;
     for (size_t i = 0; i < sequence.size(); ++i) {
-        const auto at = std::lower_bound(tails.begin(), tails.end(), sequence[i],
-                                         [&](size_t t, size_t value) { return sequence[t] < value; });
-        if (at != tails.begin())
-            before[i] = *(at - 1);
-        if (at == tails.end())
-            tails.push_back(i);
-        else
-            *at = i;
+        Chain below;
+        for (size_t v = sequence[i] - 1; v > 0; v -= lowBit(v))
+            if (tree[v].score > below.score)
+                below = tree[v];
+        const Chain here{below.score + scale + (preferred[i] ? 1 : 0), i};
+        before[i] = below.end;
+        for (size_t v = sequence[i]; v <= top; v += lowBit(v))
+            if (here.score > tree[v].score)
+                tree[v] = here;
+        if (here.score > best.score)
+            best = here;
     }
     std::vector<bool> kept(sequence.size());
-    for (size_t i = tails.empty() ? SIZE_MAX : tails.back(); i != SIZE_MAX; i = before[i])
+    for (size_t i = best.end; i != SIZE_MAX; i = before[i])
         kept[i] = true;
     return kept;
 }
 
 class Comparison {
 public:
-    Comparison(const DatabaseCopy& from, const DatabaseCopy& to) : m_from(from), m_to(to) {}
+    Comparison(const DatabaseCopy& from, const DatabaseCopy& to)
+        : m_from(from), m_to(to), m_fromPlaces(listPlaces(from)), m_toPlaces(listPlaces(to))
+    {}
 
     std::vector<Difference> run()
     {
@@ -304,17 +320,15 @@ private:
         }
         const auto partner = match(fromKeys, toKeys, [](const ServiceKey& key) { return key; });
 
-        std::vector<size_t> order; // `to` channel places of the kept services, in `from` order
-        std::vector<size_t> orderFrom;
+        std::vector<std::pair<size_t, size_t>> kept; // `from` and `to` indexes, in `from` order
         for (size_t k = 0; k < fromIndex.size(); ++k) {
             const auto& service = m_from.services[fromIndex[k]];
             if (!partner[k]) {
-                add(Difference::kRemoved, serviceItem(m_from, service), place(fromIndex[k]));
+                add(Difference::kRemoved, serviceItem(m_from, service), placeText(m_fromPlaces[fromIndex[k]]));
                 continue;
             }
             const size_t to = toIndex[*partner[k]];
-            order.push_back(to);
-            orderFrom.push_back(fromIndex[k]);
+            kept.emplace_back(fromIndex[k], to);
             if (auto change = changes<ServRecord>(service.record, m_to.services[to].record, kServFields);
                 !change.empty())
                 add(Difference::kChanged, serviceItem(m_from, service), std::move(change));
@@ -322,20 +336,90 @@ private:
         const auto taken = takenOf(partner, toKeys.size());
         for (size_t k = 0; k < toKeys.size(); ++k)
             if (!taken[k])
-                add(Difference::kAdded, serviceItem(m_to, m_to.services[toIndex[k]]), place(toIndex[k]));
-
-        const auto inOrder = longestIncreasing(order);
-        for (size_t k = 0; k < order.size(); ++k)
-            if (!inOrder[k])
-                add(Difference::kChanged, serviceItem(m_from, m_from.services[orderFrom[k]]),
-                    "moved from place " + std::to_string(orderFrom[k] + 1) + " to " + std::to_string(order[k] + 1) +
-                        " in the channel order");
+                add(Difference::kAdded, serviceItem(m_to, m_to.services[toIndex[k]]),
+                    placeText(m_toPlaces[toIndex[k]]));
+        compareOrder(kept);
     }
 
-    static std::string place(size_t index) { return "place " + std::to_string(index + 1) + " in the channel order"; }
+    // The views number each kind on its own, and moves and sorts keep to one
+    // kind: a service moved when its place among its kind's kept services did.
+    void compareOrder(const std::vector<std::pair<size_t, size_t>>& kept)
+    {
+        std::vector<bool> moved(kept.size());
+        for (const bool radio : {false, true}) {
+            std::vector<size_t> order; // `to` list places, in `from` order
+            std::vector<bool> samePlace;
+            std::vector<size_t> which;
+            for (size_t k = 0; k < kept.size(); ++k) {
+                const ListPlace from = m_fromPlaces[kept[k].first];
+                const ListPlace to = m_toPlaces[kept[k].second];
+                if (from.radio == radio && to.radio == radio) {
+                    order.push_back(to.place);
+                    samePlace.push_back(from.place == to.place);
+                    which.push_back(k);
+                }
+            }
+            // Of the ways to tell the change with fewest moves, the one that
+            // leaves the most services where they stood.
+            const auto inOrder = longestIncreasing(order, samePlace);
+            for (size_t i = 0; i < order.size(); ++i)
+                moved[which[i]] = !inOrder[i];
+        }
+        bool anyMoved = false;
+        for (size_t k = 0; k < kept.size(); ++k) {
+            const ListPlace from = m_fromPlaces[kept[k].first];
+            const ListPlace to = m_toPlaces[kept[k].second];
+            if (!moved[k] && from.radio == to.radio)
+                continue;
+            anyMoved = true;
+            add(Difference::kChanged, serviceItem(m_from, m_from.services[kept[k].first]), moveText(from, to));
+        }
+        // Same lists, other bytes: the box's channel file still differs.
+        const auto later = [](const auto& a, const auto& b) { return a.second > b.second; };
+        if (!anyMoved && std::adjacent_find(kept.begin(), kept.end(), later) != kept.end())
+            add(Difference::kChanged, "channel order",
+                "the TV and radio lists keep their order but interleave differently");
+    }
+
+    // Where the service views show a service: its kind's list, from 1.
+    struct ListPlace {
+        bool radio;
+        size_t place;
+    };
+
+    static std::vector<ListPlace> listPlaces(const DatabaseCopy& db)
+    {
+        std::vector<ListPlace> places;
+        size_t tv = 0;
+        size_t radio = 0;
+        for (const auto& service : db.services) {
+            const bool isRadio = service.record.isRadio();
+            places.push_back({isRadio, isRadio ? ++radio : ++tv});
+        }
+        return places;
+    }
+
+    static std::string listName(bool radio) { return radio ? "radio list" : "TV list"; }
+
+    static std::string moveText(ListPlace from, ListPlace to)
+    {
+        if (from.radio != to.radio)
+            return "moved from " + placeText(from) + " to " + placeText(to);
+        if (from.place == to.place)
+            return "moved against the services around it, still " + placeText(to);
+        return "moved from place " + std::to_string(from.place) + " to " + std::to_string(to.place) + " in the " +
+               listName(to.radio);
+    }
+
+    static std::string placeText(ListPlace at)
+    {
+        return "place " + std::to_string(at.place) + " in the " + listName(at.radio);
+    }
 
     const DatabaseCopy& m_from;
     const DatabaseCopy& m_to;
+    std::vector<ListPlace> m_fromPlaces;
+    std::vector<ListPlace> m_toPlaces;
     std::vector<std::optional<size_t>> m_satPartner;
     std::vector<std::vector<std::optional<size_t>>> m_tpPartner; // per `from` satellite
     std::vector<Difference> m_differences;

@@ -1,4 +1,6 @@
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "db/database.h"
@@ -10,18 +12,34 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
+// The numbers the files link by. A TP or a service belongs to the satellite
+// and TP it sits under, whatever its own bytes say: an undone delete brings
+// back records numbered before a download renumbered the rest.
+struct Links {
+    int16_t satId;
+    int16_t tpId;
+};
+
 // The stored bytes of the lists, as the three files hold them.
 struct EncodedDatabase {
     Bytes satlist;
     Bytes userTp;
     Bytes channel;
-    std::unordered_map<ServRecord*, int16_t> tpIdOf; // services in the tree
+    std::vector<std::pair<SatRecord*, int16_t>> satIds; // in list order
+    std::unordered_map<ServRecord*, Links> linksOf; // services in the tree
 };
 
 template <typename Record>
 void appendRecord(Bytes& out, const Record& record)
 {
     out.insert(out.end(), record.stored.begin(), record.stored.end());
+}
+
+// Overwrites a field of the record appended last.
+template <typename Record>
+void patchLast(Bytes& out, size_t offset, int16_t value)
+{
+    db::storeU16(&out[out.size() - Record::kStoredSize + offset], uint16_t(value));
 }
 
 void startWithCount(Bytes& out, size_t count, size_t recordSize)
@@ -31,38 +49,71 @@ void startWithCount(Bytes& out, size_t count, size_t recordSize)
     db::storeU32(out.data(), uint32_t(count));
 }
 
+// Each satellite's own number; when two share one, every satellite is
+// numbered as a download numbers them, or the load would give both one's TPs.
+std::vector<std::pair<SatRecord*, int16_t>> satelliteIds()
+{
+    std::vector<std::pair<SatRecord*, int16_t>> ids;
+    std::unordered_set<int16_t> seen;
+    bool shared = false;
+    for (SatRecord* sat = dbState().satList; sat; sat = sat->next) {
+        ids.emplace_back(sat, sat->sat_id());
+        shared = !seen.insert(sat->sat_id()).second || shared;
+    }
+    if (shared)
+        for (size_t i = 0; i < ids.size(); ++i)
+            ids[i].second = int16_t(i);
+    return ids;
+}
+
 EncodedDatabase encodeDatabase()
 {
     const DbState& s = dbState();
     EncodedDatabase e;
-    size_t satCount = 0;
+    e.satIds = satelliteIds();
     size_t tpCount = 0;
-    for (const SatRecord* sat = s.satList; sat; sat = sat->next) {
-        ++satCount;
+    for (const auto& [sat, satId] : e.satIds)
         for (const TpRecord* tp = sat->firstTp; tp; tp = tp->next, ++tpCount)
             for (ServRecord* serv = tp->firstServ; serv; serv = serv->next)
-                e.tpIdOf[serv] = int16_t(tpCount);
-    }
+                e.linksOf[serv] = {satId, int16_t(tpCount)};
     // A list with no records is an empty file, without even its count.
-    if (satCount > 0)
-        startWithCount(e.satlist, satCount, SatRecord::kStoredSize);
+    if (!e.satIds.empty())
+        startWithCount(e.satlist, e.satIds.size(), SatRecord::kStoredSize);
     if (tpCount > 0)
         startWithCount(e.userTp, tpCount, TpRecord::kStoredSize);
     if (s.servCount > 0)
         startWithCount(e.channel, size_t(s.servCount), ServRecord::kStoredSize);
-    for (const SatRecord* sat = s.satList; sat; sat = sat->next) {
+    for (const auto& [sat, satId] : e.satIds) {
         appendRecord(e.satlist, *sat);
-        for (const TpRecord* tp = sat->firstTp; tp; tp = tp->next)
+        patchLast<SatRecord>(e.satlist, SatRecord::kSatId, satId);
+        for (const TpRecord* tp = sat->firstTp; tp; tp = tp->next) {
             appendRecord(e.userTp, *tp);
+            patchLast<TpRecord>(e.userTp, TpRecord::kSatId, satId);
+        }
     }
     for (int i = 0; i < s.servCount; ++i) {
         ServRecord* serv = s.servTable[i];
         appendRecord(e.channel, *serv);
-        if (auto it = e.tpIdOf.find(serv); it != e.tpIdOf.end())
-            db::storeU16(&e.channel[e.channel.size() - ServRecord::kStoredSize + ServRecord::kTpId],
-                         uint16_t(it->second));
+        if (auto it = e.linksOf.find(serv); it != e.linksOf.end()) {
+            patchLast<ServRecord>(e.channel, ServRecord::kSatId, it->second.satId);
+            patchLast<ServRecord>(e.channel, ServRecord::kTpId, it->second.tpId);
+        }
     }
     return e;
+}
+
+// The lists take the numbers the files hold, so the document matches its file.
+void keepNumbers(const EncodedDatabase& e)
+{
+    for (const auto& [sat, satId] : e.satIds) {
+        sat->set_sat_id(satId);
+        for (TpRecord* tp = sat->firstTp; tp; tp = tp->next)
+            tp->set_sat_id(satId);
+    }
+    for (const auto& [serv, links] : e.linksOf) {
+        serv->set_sat_id(links.satId);
+        serv->set_tp_id(links.tpId);
+    }
 }
 
 // Erased blocks and the template's control block: an image with no database.
@@ -116,7 +167,6 @@ int DB_BuildImage()
         formatImage(*device);
         return result;
     }
-    for (const auto& [serv, tpId] : encoded.tpIdOf)
-        serv->set_tp_id(tpId);
+    keepNumbers(encoded);
     return DB_OK;
 }

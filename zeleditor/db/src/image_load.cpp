@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "db/database.h"
 #include "db/image.h"
@@ -27,16 +30,42 @@ private:
     FS_DESC* m_desc;
 };
 
+// The size of a file as the mount found it; nothing when it holds no such file.
+std::optional<uint32_t> sizeInMount(const char* name)
+{
+    FS_MOUNT_INFO mount;
+    if (FS_GetMountInfo(&mount) != FS_SUCCESS)
+        return std::nullopt;
+    for (const FS_FILE_INFO& file : mount.files)
+        if (file.name == name)
+            return file.size;
+    return std::nullopt;
+}
+
+int recordsIn(uint32_t size, uint32_t recordSize)
+{
+    return size <= 4 ? 0 : int((size - 4 + recordSize - 1) / recordSize);
+}
+
 // The records a database file holds after its count, a cut-short last one
 // included, but no more than the count says; 0 for a missing or empty file.
-int recordsInFile(const char* name, uint32_t recordSize)
+// A file that is there but does not open counts by its size, and is named
+// in `unreadable`.
+int recordsInFile(const char* name, uint32_t recordSize, std::vector<std::string>& unreadable)
 {
     OpenFile file(name);
-    if (!file.get())
-        return 0;
-    const uint32_t size = FS_FileSize(file.get());
-    const int held = size <= 4 ? 0 : int((size - 4 + recordSize - 1) / recordSize);
+    if (!file.get()) {
+        const std::optional<uint32_t> size = sizeInMount(name);
+        if (!size)
+            return 0;
+        // With the file in the table, a refused open is a failed checksum.
+        unreadable.push_back(std::string(name) + " could not be opened (its contents do not match their checksum)");
+        return recordsIn(*size, recordSize);
+    }
+    const int held = recordsIn(FS_FileSize(file.get()), recordSize);
     const int count = DB_ReadRecordCount(file.get());
+    if (count < 0 && held > 0)
+        unreadable.push_back(std::string(name) + " holds no readable record count");
     return count < 0 ? held : std::min(count, held);
 }
 
@@ -177,8 +206,8 @@ int DB_LoadImage()
     // A damaged TP or service file costs its records, not the load: the
     // records are counted so that the loss can be told.
     DbLoadLoss loss;
-    loss.tpsInFile = recordsInFile(FS_USER_TP_FILE, TpRecord::kStoredSize);
-    loss.servicesInFile = recordsInFile(FS_CHANNEL_FILE, ServRecord::kStoredSize);
+    loss.tpsInFile = recordsInFile(FS_USER_TP_FILE, TpRecord::kStoredSize, loss.unreadableFiles);
+    loss.servicesInFile = recordsInFile(FS_CHANNEL_FILE, ServRecord::kStoredSize, loss.unreadableFiles);
     if (DB_ReadTpList() < 0)
         DB_FreeTpPool();
     if (DB_ReadServList() < 0)

@@ -24,9 +24,12 @@ std::string describeLoadLoss(const DbLoadLoss& loss)
                         " service records");
     if (loss.favNamesLost)
         parts.emplace_back("the favourite group names");
+    std::string text;
+    for (const std::string& file : loss.unreadableFiles)
+        text += file + "; ";
     if (parts.empty())
-        return {};
-    std::string text = parts.front();
+        return text.empty() ? text : text.substr(0, text.size() - 2);
+    text += parts.front();
     for (size_t i = 1; i < parts.size(); ++i)
         text += (i + 1 == parts.size() ? " and " : ", ") + parts[i];
     return text + " could not be read";

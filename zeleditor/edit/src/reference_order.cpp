@@ -19,7 +19,7 @@
 namespace edit {
 namespace {
 
-static_assert(db::kDatabaseRoom < size_t(kServiceTableSize) * ServRecord::kStoredSize,
+static_assert(kDatabaseFileRoom < size_t(kServiceTableSize) * ServRecord::kStoredSize,
               "the flash fills before the service table does");
 
 // The database's TPs by polarisation and frequency, each bucket in list order.
@@ -156,8 +156,7 @@ private:
 
     static bool hasRoom(NotAdded& why)
     {
-        const DbState& s = dbState();
-        if (db::databaseFileBytes(size_t(s.satCount), size_t(s.tpCount), size_t(s.servCount) + 1) <= db::kDatabaseRoom)
+        if (DB_DatabaseFileBytes(0, 0, 1) <= kDatabaseFileRoom)
             return true;
         why = NotAdded::FlashFull;
         return false;

@@ -46,7 +46,7 @@ TpRecord* placeRow(const Row& row, std::string& why)
                 found.emplace_back(tp, sat);
     }
     if (row.satellite && !satelliteFound) {
-        why = "no satellite named " + csv::quoted(*row.satellite);
+        why = "no satellite named " + csv::quoted(*row.satellite, false);
         return nullptr;
     }
     // The same TP on several satellites: the one that holds the SID.
@@ -62,12 +62,12 @@ TpRecord* placeRow(const Row& row, std::string& why)
         return found.front().first;
     if (found.empty()) {
         why = "no " + tpText(row) +
-              (row.satellite ? " on " + csv::quoted(*row.satellite) : std::string(" on any satellite"));
+              (row.satellite ? " on " + csv::quoted(*row.satellite, false) : std::string(" on any satellite"));
         return nullptr;
     }
     why = tpText(row) + " is on " + std::to_string(found.size()) + " satellites";
     for (size_t i = 0; i < found.size(); ++i)
-        why += (i == 0 ? " (" : ", ") + csv::quoted(found[i].second->name());
+        why += (i == 0 ? " (" : ", ") + csv::quoted(found[i].second->name(), false);
     why += "); a Satellite column says which";
     return nullptr;
 }
@@ -77,26 +77,19 @@ struct Placed {
     TpRecord* tp;
 };
 
-std::vector<Placed> placeRows(std::string_view text, std::vector<CsvProblem>& problems)
+std::vector<Placed> placeRows(std::string_view text, CsvProblems& problems)
 {
     std::vector<Placed> placed;
-    for (const Row& row : csv::readRows(text, problems)) {
+    csv::readRows(text, problems, [&](const Row& row) {
         std::string why;
         TpRecord* tp = placeRow(row, why);
-        if (!tp) {
-            problems.push_back({row.line, why});
-            continue;
-        }
-        if (placed.size() == size_t(kServiceTableSize)) {
-            problems.push_back(
-                {row.line, "more than the " + std::to_string(kServiceTableSize) + " services the table holds"});
-            continue;
-        }
-        placed.push_back({row, tp});
-    }
-    // Each line has one problem at most: reading's and placing's interleave by line.
-    std::stable_sort(problems.begin(), problems.end(),
-                     [](const CsvProblem& a, const CsvProblem& b) { return a.line < b.line; });
+        if (!tp)
+            problems.add(row.line, why);
+        else if (placed.size() == size_t(kServiceTableSize))
+            problems.add(row.line, "more than the " + std::to_string(kServiceTableSize) + " services the table holds");
+        else
+            placed.push_back({row, tp});
+    });
     return placed;
 }
 
@@ -156,45 +149,55 @@ void replaceServices(const std::vector<Placed>& placed)
     DB_RenumberServTpIds();
 }
 
-// Line numbers as ranges: "7, 9-12".
-std::string lineRanges(const std::vector<CsvProblem>& problems, size_t from)
-{
-    std::string text;
-    for (size_t i = from; i < problems.size();) {
-        size_t j = i;
-        while (j + 1 < problems.size() && problems[j + 1].line == problems[j].line + 1)
-            ++j;
-        text += (text.empty() ? "" : ", ") + std::to_string(problems[i].line);
-        if (j > i)
-            text += "-" + std::to_string(problems[j].line);
-        i = j + 1;
-    }
-    return text;
-}
-
 } // namespace
 
-std::vector<CsvProblem> importCsv(std::string_view text)
+void CsvProblems::add(size_t line, std::string what)
 {
-    std::vector<CsvProblem> problems;
+    ++m_count;
+    if (m_listed.size() < kWithReasons) {
+        m_listed.push_back({line, std::move(what)});
+        return;
+    }
+    if (!m_laterLines.empty() && m_laterLines.back().second + 1 == line)
+        ++m_laterLines.back().second;
+    else if (m_laterLines.size() < kLineRanges)
+        m_laterLines.emplace_back(line, line);
+    else
+        return;
+    ++m_inLaterLines;
+}
+
+size_t CsvProblems::uncounted() const
+{
+    return m_count - m_listed.size() - m_inLaterLines;
+}
+
+CsvProblems importCsv(std::string_view text)
+{
+    CsvProblems problems;
     const std::vector<Placed> placed = placeRows(text, problems);
     if (problems.empty() && placed.empty())
-        problems.push_back({1, "no service rows"});
+        problems.add(1, "no service rows");
     if (problems.empty())
         replaceServices(placed);
     return problems;
 }
 
-std::string describeCsvProblems(const std::vector<CsvProblem>& problems)
+std::string describeCsvProblems(const CsvProblems& problems)
 {
     // Enough reasons to see what went wrong; a long list ends in line numbers.
-    constexpr size_t kWithReasons = 20;
     std::string text = std::to_string(problems.size()) + (problems.size() == 1 ? " row" : " rows") +
                        " cannot be placed, so nothing was imported:";
-    for (size_t i = 0; i < problems.size() && i < kWithReasons; ++i)
-        text += "\nline " + std::to_string(problems[i].line) + ": " + problems[i].what;
-    if (problems.size() > kWithReasons)
-        text += "\nand lines " + lineRanges(problems, kWithReasons);
+    for (const CsvProblem& problem : problems.listed())
+        text += "\nline " + std::to_string(problem.line) + ": " + problem.what;
+    std::string ranges;
+    for (const auto& [first, last] : problems.laterLines())
+        ranges += (ranges.empty() ? "" : ", ") + std::to_string(first) +
+                  (last > first ? "-" + std::to_string(last) : std::string());
+    if (!ranges.empty())
+        text += "\nand lines " + ranges;
+    if (problems.uncounted() > 0)
+        text += " and " + std::to_string(problems.uncounted()) + " more";
     return text;
 }
 

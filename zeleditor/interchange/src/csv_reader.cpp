@@ -81,29 +81,31 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-std::vector<Line> readLines(std::string_view text)
+LineReader::LineReader(std::string_view text) : m_text(text)
 {
-    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-        text.remove_prefix(kByteOrderMark.size());
-    std::vector<Line> lines;
-    size_t number = 0;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        ++number;
-        const size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
-        const std::string_view line = text.substr(pos, end - pos);
-        pos = end;
-        if (pos < text.size() && text[pos] == '\r')
-            ++pos;
-        if (pos < text.size() && text[pos] == '\n')
-            ++pos;
+    if (m_text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        m_text.remove_prefix(kByteOrderMark.size());
+}
+
+bool LineReader::next(Line& out)
+{
+    while (m_pos < m_text.size()) {
+        ++m_number;
+        const size_t end = std::min(m_text.find_first_of("\r\n", m_pos), m_text.size());
+        const std::string_view line = m_text.substr(m_pos, end - m_pos);
+        m_pos = end;
+        if (m_pos < m_text.size() && m_text[m_pos] == '\r')
+            ++m_pos;
+        if (m_pos < m_text.size() && m_text[m_pos] == '\n')
+            ++m_pos;
         if (isBlank(line))
             continue;
-        Line& out = lines.emplace_back();
-        out.number = number;
+        out = Line{};
+        out.number = m_number;
         splitLine(line, out);
+        return true;
     }
-    return lines;
+    return false;
 }
 
 } // namespace interchange::csv

@@ -5,9 +5,9 @@
 #include <cctype>
 #include <charconv>
 #include <limits>
-#include <optional>
 
 #include "db/records.h"
+#include "interchange/database_json.h"
 #include "latin1_text.h"
 
 namespace interchange::csv {
@@ -99,14 +99,14 @@ bool isColumnName(const std::string& field)
 
 // A first line that names a column and starts with no type letter; a row
 // that is merely broken is reported as a row.
-bool isHeader(const csv::Line& line)
+bool isHeader(const Line& line)
 {
     return line.error.empty() && !line.fields.empty() && !isTypeLetter(line.fields[0]) &&
            std::any_of(line.fields.begin(), line.fields.end(), isColumnName);
 }
 
 // The header's layout, or the problem with it.
-std::optional<Layout> headerLayout(const csv::Line& line, std::vector<CsvProblem>& problems)
+std::optional<Layout> headerLayout(const Line& line, bool utf8, CsvProblems& problems)
 {
     Layout layout;
     layout.width = line.fields.size();
@@ -115,18 +115,18 @@ std::optional<Layout> headerLayout(const csv::Line& line, std::vector<CsvProblem
         const auto known = std::find_if(std::begin(kColumnNames), std::end(kColumnNames),
                                         [&](const ColumnName& n) { return key == n.name; });
         if (known == std::end(kColumnNames)) {
-            problems.push_back({line.number, "unknown column " + quoted(line.fields[i])});
+            problems.add(line.number, "unknown column " + quoted(line.fields[i], utf8));
             return std::nullopt;
         }
         if (layout.at[known->column]) {
-            problems.push_back({line.number, std::string("two ") + kShownNames[known->column] + " columns"});
+            problems.add(line.number, std::string("two ") + kShownNames[known->column] + " columns");
             return std::nullopt;
         }
         layout.at[known->column] = i;
     }
     for (Column required : kRequired)
         if (!layout.at[required]) {
-            problems.push_back({line.number, std::string("no ") + kShownNames[required] + " column"});
+            problems.add(line.number, std::string("no ") + kShownNames[required] + " column");
             return std::nullopt;
         }
     return layout;
@@ -134,7 +134,7 @@ std::optional<Layout> headerLayout(const csv::Line& line, std::vector<CsvProblem
 
 class RowReader {
 public:
-    RowReader(const csv::Line& line, const Layout& layout, bool utf8) : m_line(line), m_layout(layout), m_utf8(utf8) {}
+    RowReader(const Line& line, const Layout& layout, bool utf8) : m_line(line), m_layout(layout), m_utf8(utf8) {}
 
     // The row, or the reason it cannot be read.
     std::optional<Row> read(std::string& why) const
@@ -156,13 +156,13 @@ public:
         if (m_layout.at[kFlag]) {
             const std::string_view flag = csv::trimmed(field(kFlag));
             if (flag != "0" && flag != "1")
-                return fail(why, "Flag is " + quoted(field(kFlag)) + ", not 0 or 1");
+                return fail(why, "Flag is " + quoted(field(kFlag), m_utf8) + ", not 0 or 1");
             row.flag = flag == "1";
         }
         if (m_layout.at[kType] && !type(row, why))
             return std::nullopt;
         if (row.name.size() > ServRecord::kNameSize - 1)
-            return fail(why, "the name " + quoted(field(kName)) + " is longer than " +
+            return fail(why, "the name " + quoted(field(kName), m_utf8) + " is longer than " +
                                  std::to_string(ServRecord::kNameSize - 1) + " characters");
         return row;
     }
@@ -202,7 +202,7 @@ private:
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
         if (value.empty() || error != std::errc() || end != value.data() + value.size() || parsed < low ||
             parsed > high) {
-            why = std::string(kShownNames[column]) + " is " + quoted(field(column)) + ", not a number from " +
+            why = std::string(kShownNames[column]) + " is " + quoted(field(column), m_utf8) + ", not a number from " +
                   std::to_string(low) + " to " + std::to_string(high);
             return false;
         }
@@ -233,7 +233,7 @@ private:
         else if (key == "vertical" || key == "v")
             horizontal = false;
         else {
-            why = "Polarisation is " + quoted(field(kPolarisation)) + ", not Horizontal or Vertical";
+            why = "Polarisation is " + quoted(field(kPolarisation), m_utf8) + ", not Horizontal or Vertical";
             return false;
         }
         return true;
@@ -243,7 +243,7 @@ private:
     bool type(Row& row, std::string& why) const
     {
         if (!isTypeLetter(field(kType))) {
-            why = "Type is " + quoted(field(kType)) + ", not V or R";
+            why = "Type is " + quoted(field(kType), m_utf8) + ", not V or R";
             return false;
         }
         const std::string key = folded(field(kType));
@@ -256,54 +256,66 @@ private:
         return true;
     }
 
-    const csv::Line& m_line;
+    const Line& m_line;
     const Layout& m_layout;
     bool m_utf8;
 };
 
 } // namespace
 
-std::string quoted(std::string_view field)
+// A short, printable quote of a field or a name, in UTF-8 for the message:
+// `utf8` says what the text is in, UTF-8 or Latin-1.
+std::string quoted(std::string_view text, bool utf8)
 {
     constexpr size_t kShown = 24;
+    const std::string whole = utf8 ? std::string(text) : latin1ToUtf8(std::string(text));
     std::string shown;
-    for (char c : field.substr(0, kShown)) {
-        const auto byte = static_cast<unsigned char>(c);
-        shown += byte >= 0x20 && byte < 0x7F ? c : '?';
+    size_t characters = 0;
+    size_t i = 0;
+    for (; i < whole.size() && characters < kShown; ++characters) {
+        const auto byte = static_cast<unsigned char>(whole[i]);
+        // A character's bytes go together: a lead byte and its continuations.
+        size_t length = 1;
+        while (byte >= 0xC0 && i + length < whole.size() &&
+               (static_cast<unsigned char>(whole[i + length]) & 0xC0) == 0x80)
+            ++length;
+        if (byte < 0x20 || byte == 0x7F)
+            shown += '?';
+        else
+            shown.append(whole, i, length);
+        i += length;
     }
-    return "\"" + shown + (field.size() > kShown ? "...\"" : "\"");
+    return "\"" + shown + (i < whole.size() ? "...\"" : "\"");
 }
 
-std::vector<Row> readRows(std::string_view text, std::vector<CsvProblem>& problems)
+void readRows(std::string_view text, CsvProblems& problems, const std::function<void(const Row&)>& take)
 {
-    const std::vector<Line> lines = readLines(text);
+    LineReader lines(text);
     // Names are UTF-8 when the whole file reads as UTF-8.
     const bool utf8 = isUtf8(text);
     std::optional<Layout> layout;
-    size_t first = 0;
-    if (!lines.empty() && isHeader(lines[0])) {
-        layout = headerLayout(lines[0], problems);
+    Line line;
+    bool more = lines.next(line);
+    if (more && isHeader(line)) {
+        layout = headerLayout(line, utf8, problems);
         if (!layout)
-            return {};
-        first = 1;
+            return;
+        more = lines.next(line);
     }
-    std::vector<Row> rows;
-    for (size_t i = first; i < lines.size(); ++i) {
-        const Line& line = lines[i];
+    for (; more; more = lines.next(line)) {
         if (!line.error.empty()) {
-            problems.push_back({line.number, line.error});
+            problems.add(line.number, line.error);
             continue;
         }
         // Without a header the first row sets the layout: the export's
         // columns, or those and the satellite.
         const Layout rowLayout = layout ? *layout : exportLayout(line.fields.size());
         std::string why;
-        if (std::optional<Row> row = RowReader(line, rowLayout, utf8).read(why))
-            rows.push_back(std::move(*row));
+        if (const std::optional<Row> row = RowReader(line, rowLayout, utf8).read(why))
+            take(*row);
         else
-            problems.push_back({line.number, why});
+            problems.add(line.number, why);
     }
-    return rows;
 }
 
 } // namespace interchange::csv

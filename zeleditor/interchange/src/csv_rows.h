@@ -3,10 +3,10 @@
 // line naming its columns, each read and checked on its own.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "csv_reader.h"
 #include "interchange/csv_import.h"
@@ -27,11 +27,16 @@ struct Row {
     std::optional<std::string> satellite; // Latin-1
 };
 
-// A short, printable quote of what a field held.
-std::string quoted(std::string_view field);
+// A short, printable quote of a field or a name, in UTF-8 for the message:
+// `utf8` says what the text is in, UTF-8 or Latin-1.
+std::string quoted(std::string_view text, bool utf8);
 
-// The rows that read; every line that does not is a problem with its
-// reason, in line order. A header that cannot be used is the one problem.
-std::vector<Row> readRows(std::string_view text, std::vector<CsvProblem>& problems);
+// Reads the rows one line at a time, so that a long file costs no more than
+// its line at hand: each row that reads goes to `take`, each line that does
+// not is added to `problems` with its reason as it comes, so that problems
+// `take` adds stay in line order too. A header that cannot be used is the
+// one problem. Names are UTF-8 when the whole text reads as UTF-8, else
+// Latin-1; rows hold them in Latin-1.
+void readRows(std::string_view text, CsvProblems& problems, const std::function<void(const Row&)>& take);
 
 } // namespace interchange::csv

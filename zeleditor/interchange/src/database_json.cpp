@@ -2,17 +2,18 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "db/database.h"
 #include "db/field_names.h"
 #include "interchange/import_error.h"
 #include "latin1_text.h"
+#include "platform/regular_file.h"
 
 namespace interchange {
 
@@ -32,6 +33,23 @@ std::string latin1ToUtf8(const std::string& latin1)
 }
 
 namespace {
+
+// nlohmann keeps the last of two equal keys; a file that says a field twice
+// is refused instead of read one way or the other.
+Json::parser_callback_t refuseDuplicateKeys(const std::string& source)
+{
+    auto open = std::make_shared<std::vector<std::set<std::string>>>();
+    return [open, source](int, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::object_start)
+            open->emplace_back();
+        else if (event == Json::parse_event_t::object_end && !open->empty())
+            open->pop_back();
+        else if (event == Json::parse_event_t::key && !open->empty() &&
+                 !open->back().insert(parsed.get<std::string>()).second)
+            throw ImportError(source + ": the key \"" + parsed.get<std::string>() + "\" appears twice in one object");
+        return true;
+    };
+}
 
 std::string toHex(const uint8_t* bytes, size_t size)
 {
@@ -374,20 +392,21 @@ void readServices(const Json& json, const std::vector<std::pair<TpRecord*, const
 
 Json readJsonFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw ImportError("cannot open " + path + ": " + std::strerror(errno));
-    try {
-        return Json::parse(in);
-    } catch (const Json::exception& e) {
-        throw ImportError(path + ": malformed JSON: " + e.what());
-    }
+    std::string error;
+    // One byte more than the limit tells a file past it.
+    const auto bytes = platform::readRegularFile(path, kLargestJsonFile + 1, error);
+    if (!bytes)
+        throw ImportError("cannot open " + path + ": " + error);
+    if (bytes->size() > kLargestJsonFile)
+        throw ImportError(path + ": larger than any channel database (" + std::to_string(kLargestJsonFile >> 20) +
+                          " MiB)");
+    return parseJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), path);
 }
 
 Json parseJson(std::string_view text, const std::string& source)
 {
     try {
-        return Json::parse(text);
+        return Json::parse(text, refuseDuplicateKeys(source));
     } catch (const Json::exception& e) {
         throw ImportError(source + ": malformed JSON: " + e.what());
     }

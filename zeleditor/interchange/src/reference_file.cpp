@@ -72,16 +72,18 @@ db::ListedService fromRow(const csv::Row& row)
 
 db::ServiceList fromCsv(const std::string& bytes, const std::string& name)
 {
-    std::vector<CsvProblem> problems;
-    const std::vector<csv::Row> rows = csv::readRows(bytes, problems);
-    if (!problems.empty())
-        throw ImportError(name + ": line " + std::to_string(problems.front().line) + ": " + problems.front().what +
-                          (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : ""));
-    if (rows.empty())
-        throw ImportError(name + ": no service rows");
+    CsvProblems problems;
     db::ServiceList list;
-    list.reserve(rows.size());
-    std::transform(rows.begin(), rows.end(), std::back_inserter(list), fromRow);
+    // Once a line fails, the rows are not kept: the file is refused.
+    csv::readRows(bytes, problems, [&](const csv::Row& row) {
+        if (problems.empty())
+            list.push_back(fromRow(row));
+    });
+    if (!problems.empty())
+        throw ImportError(name + ": line " + std::to_string(problems[0].line) + ": " + problems[0].what +
+                          (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : ""));
+    if (list.empty())
+        throw ImportError(name + ": no service rows");
     return list;
 }
 

@@ -126,18 +126,26 @@ EditHistory::Group::~Group()
 
 QAction* EditHistory::createUndoAction(QObject* parent) const
 {
-    return m_stack->createUndoAction(parent, tr("&Undo"));
+    QAction* action = m_stack->createUndoAction(parent, tr("&Undo"));
+    disconnect(action, &QAction::triggered, m_stack, &QUndoStack::undo);
+    return action;
 }
 
 QAction* EditHistory::createRedoAction(QObject* parent) const
 {
-    return m_stack->createRedoAction(parent, tr("&Redo"));
+    QAction* action = m_stack->createRedoAction(parent, tr("&Redo"));
+    disconnect(action, &QAction::triggered, m_stack, &QUndoStack::redo);
+    return action;
 }
 
 void EditHistory::restart(bool asSaved)
 {
     m_stack->clear();
-    if (!asSaved)
+    // An empty stack keeps its clean state through clear(): after an import
+    // the next file would count as changed for ever.
+    if (asSaved)
+        m_stack->setClean();
+    else
         m_stack->resetClean();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace ui::menu {
 
@@ -155,17 +156,32 @@ ItemSize MenuMeasureItem(ItemData data)
 
 MenuMeasures MenuPackItems(std::span<const MenuItem> items, ItemHeights heights, const TextWidth& textWidth)
 {
+    struct Widths {
+        int label;
+        int accelerator;
+    };
+    std::vector<Widths> measured;
     int widestLabel = 0;
     int widestAccelerator = 0;
     for (const MenuItem& item : items) {
         if (item.separator)
             continue;
         const ItemText text = SplitItemText(item.text);
-        widestLabel = std::max(widestLabel, textWidth(MeasuredLabel(text.label), item.isDefault));
-        if (!text.accelerator.empty())
-            widestAccelerator = std::max(widestAccelerator, textWidth(text.accelerator, item.isDefault));
+        const Widths widths{textWidth(MeasuredLabel(text.label), item.isDefault),
+                            text.accelerator.empty() ? 0 : textWidth(text.accelerator, item.isDefault)};
+        widestLabel = std::max(widestLabel, widths.label);
+        widestAccelerator = std::max(widestAccelerator, widths.accelerator);
+        measured.push_back(widths);
     }
-    return {PackItemData(heights.item, widestAccelerator, widestLabel), PackItemData(heights.separator, 0, 0)};
+    // An item with the widest label and the widest accelerator would draw
+    // them touching: the accelerator column widens to keep them apart.
+    int shortfall = 0;
+    for (const Widths& widths : measured)
+        if (widths.accelerator > 0)
+            shortfall = std::max(shortfall,
+                                 kColumnGap - (widestLabel - widths.label) - (widestAccelerator - widths.accelerator));
+    return {PackItemData(heights.item, widestAccelerator + shortfall, widestLabel),
+            PackItemData(heights.separator, 0, 0)};
 }
 
 uint32_t MenuChar(char16_t typed, std::span<const std::u16string_view> itemTexts)

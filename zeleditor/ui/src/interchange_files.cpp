@@ -11,7 +11,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cctype>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -25,6 +27,8 @@ bool isJsonType(const QString& chosenType)
 {
     return chosenType.contains(QLatin1String("*.json"));
 }
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 bool isAllFiles(const QString& chosenType)
 {
@@ -53,15 +57,15 @@ InterchangeFormat exportFormat(const QString& chosenType, const QString& path)
     return isJsonType(chosenType) ? InterchangeFormat::Json : InterchangeFormat::Csv;
 }
 
-InterchangeFormat importFormat(const QString& chosenType, const std::string& bytes)
+InterchangeFormat importFormat(const std::string& bytes)
 {
-    if (isAllFiles(chosenType)) {
-        for (const char c : bytes)
-            if (!std::isspace(static_cast<unsigned char>(c)))
-                return c == '{' ? InterchangeFormat::Json : InterchangeFormat::Csv;
-        return InterchangeFormat::Csv;
-    }
-    return isJsonType(chosenType) ? InterchangeFormat::Json : InterchangeFormat::Csv;
+    // A CSV row starts with its kind letter; the JSON database is an object.
+    std::string_view text = bytes;
+    if (text.starts_with(kUtf8ByteOrderMark))
+        text.remove_prefix(kUtf8ByteOrderMark.size());
+    const auto first = std::find_if_not(text.begin(), text.end(),
+                                        [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+    return first != text.end() && *first == '{' ? InterchangeFormat::Json : InterchangeFormat::Csv;
 }
 
 bool writeInterchangeFile(const std::filesystem::path& path, InterchangeFormat format, std::string& error)
@@ -85,7 +89,7 @@ QString importInterchangeFile(const std::string& bytes, const QString& name, Int
     } else {
         interchange::copyDatabaseFrom(document);
         if (const auto problems = interchange::importCsv(bytes); !problems.empty())
-            problem = QString::fromLatin1(interchange::describeCsvProblems(problems));
+            problem = QString::fromStdString(interchange::describeCsvProblems(problems));
     }
     if (problem.isEmpty())
         if (const std::string refusal = buildRefusal(documentImage); !refusal.empty())

@@ -5,6 +5,7 @@
 #include "ui/compare_window.h"
 #include "ui/edit_history.h"
 #include "ui/flat_menu_style.h"
+#include "ui/form_view.h"
 #include "ui/held_database.h"
 #include "ui/help_window.h"
 #include "ui/interchange_files.h"
@@ -40,6 +41,8 @@
 #include <QUndoStack>
 
 #include <optional>
+#include <span>
+#include <type_traits>
 
 using platform::qt::FileDialogs;
 using platform::qt::MessageBoxes;
@@ -49,9 +52,34 @@ namespace {
 
 constexpr auto kAppTitle = "zelEditor 2.0";
 constexpr auto kSatelliteFilter = "Satellite file (*.bin);;All files (*.*)";
-// A file to import is read whole; no channel list comes near this.
-constexpr size_t kLargestImport = size_t(64) << 20;
+// A file to import is read whole: one past this, several times what the
+// largest list the flash holds takes as JSON or CSV, is refused unread.
+constexpr size_t kLargestImport = size_t(16) << 20;
 constexpr int kTotalsRefreshMs = 250;
+
+// The commands of the pages' context menus, also in the menu bar.
+struct ViewCommand {
+    int id;
+    const char* text;
+};
+constexpr ViewCommand kSatelliteCommands[] = {
+    {kCmdAddSatellite, QT_TRANSLATE_NOOP("CMainFrame", "&Add Satellite...")},
+    {kCmdRenameSatellite, QT_TRANSLATE_NOOP("CMainFrame", "&Rename Satellite...")},
+    {kCmdDeleteSatellite, QT_TRANSLATE_NOOP("CMainFrame", "&Delete Satellite")},
+    {kCmdAddTp, QT_TRANSLATE_NOOP("CMainFrame", "Add &Transponder...")},
+    {kCmdEditTp, QT_TRANSLATE_NOOP("CMainFrame", "&Edit Transponder...")},
+    // Del is the pages' own key in their lists, named here.
+    {kCmdDeleteTp, QT_TRANSLATE_NOOP("CMainFrame", "De&lete Transponder\tDel")},
+};
+constexpr ViewCommand kServiceCommands[] = {
+    {kCmdEditService, QT_TRANSLATE_NOOP("CMainFrame", "&Edit Service...")},
+    {kCmdDeleteService, QT_TRANSLATE_NOOP("CMainFrame", "&Delete Service\tDel")},
+    {kCmdMoveServiceUp, QT_TRANSLATE_NOOP("CMainFrame", "Move &Up")},
+    {kCmdMoveServiceDown, QT_TRANSLATE_NOOP("CMainFrame", "Move Do&wn")},
+    {kCmdSortAlphabetic, QT_TRANSLATE_NOOP("CMainFrame", "&Alphabetic")},
+    {kCmdSortSatellite, QT_TRANSLATE_NOOP("CMainFrame", "&Satellite")},
+};
+constexpr std::span<const ViewCommand> kPageCommands[] = {kSatelliteCommands, kServiceCommands};
 
 QString titleWith(const QString& detail)
 {
@@ -127,9 +155,28 @@ QAction* CMainFrame::addCommand(int id, const QString& text, Handler handler)
 {
     auto* action = new QAction(text, this);
     action->setObjectName(commandObjectName(id));
-    connect(action, &QAction::triggered, this, handler);
+    connectCommand(action, [this, handler] {
+        if constexpr (std::is_member_function_pointer_v<Handler>)
+            (this->*handler)();
+        else
+            handler();
+    });
     m_actions[id] = action;
     return action;
+}
+
+void CMainFrame::connectCommand(QAction* action, std::function<void()> run)
+{
+    connect(action, &QAction::triggered, this, [this, run = std::move(run)] {
+        if (settleTypedValue())
+            run();
+    });
+}
+
+bool CMainFrame::settleTypedValue()
+{
+    auto* form = qobject_cast<FormView*>(m_view);
+    return !form || form->commitTypedValue();
 }
 
 void CMainFrame::createActions()
@@ -147,8 +194,10 @@ void CMainFrame::createActions()
     addCommand(kCmdAppExit, tr("E&xit"), &CMainFrame::onAppExit)->setShortcut(QKeySequence(tr("Ctrl+Q")));
     QAction* undo = m_history->createUndoAction(this);
     undo->setShortcut(QKeySequence(tr("Ctrl+Z")));
+    connectCommand(undo, [this] { m_history->stack().undo(); });
     QAction* redo = m_history->createRedoAction(this);
     redo->setShortcuts({QKeySequence(tr("Ctrl+Shift+Z")), QKeySequence(tr("Ctrl+Y"))});
+    connectCommand(redo, [this] { m_history->stack().redo(); });
     for (auto [id, command] : {std::pair{kCmdEditUndo, undo}, std::pair{kCmdEditRedo, redo}}) {
         command->setObjectName(commandObjectName(id));
         m_actions[id] = command;
@@ -156,10 +205,12 @@ void CMainFrame::createActions()
     addCommand(kCmdHelp, tr("&Help Topics"), &CMainFrame::onHelp)->setShortcut(QKeySequence(tr("F1")));
     addCommand(kCmdUpload, tr("&Upload from STB..."), &CMainFrame::onUpload);
     addCommand(kCmdDownload, tr("&Download to STB..."), &CMainFrame::onDownload);
-    addCommand(kCmdViewSatellite, tr("Satellite Info"), &CMainFrame::onViewSatellite);
-    addCommand(kCmdViewTv, tr("TV Serives"), &CMainFrame::onViewTv);
-    addCommand(kCmdViewRadio, tr("Radio Serives"), &CMainFrame::onViewRadio);
+    addCommand(kCmdViewSatellite, tr("Satellite Info"), &CMainFrame::onViewSatellite)
+        ->setShortcut(QKeySequence(tr("Ctrl+1")));
+    addCommand(kCmdViewTv, tr("TV Serives"), &CMainFrame::onViewTv)->setShortcut(QKeySequence(tr("Ctrl+2")));
+    addCommand(kCmdViewRadio, tr("Radio Serives"), &CMainFrame::onViewRadio)->setShortcut(QKeySequence(tr("Ctrl+3")));
     addCommand(kCmdAbout, tr("&About korEditor..."), &CMainFrame::onAbout);
+    createViewCommands();
 
     const std::pair<int, const char*> iconTexts[] = {
         {kCmdFileOpen, "Open"},           {kCmdFileSave, "Save"}, {kCmdUpload, "Upload"},   {kCmdDownload, "Download"},
@@ -169,6 +220,41 @@ void CMainFrame::createActions()
         m_actions[id]->setIconText(QString::fromLatin1(label));
         m_actions[id]->setIcon(ui::toolbarIcon(id));
     }
+}
+
+void CMainFrame::createViewCommands()
+{
+    for (std::span<const ViewCommand> commands : kPageCommands)
+        for (const ViewCommand& command : commands)
+            addCommand(command.id, tr(command.text), [this, id = command.id] {
+                if (auto* form = qobject_cast<FormView*>(m_view); form && form->canRun(id))
+                    form->run(id);
+            });
+    for (int id : {kCmdEditTp, kCmdEditService})
+        m_actions[id]->setShortcut(QKeySequence(Qt::Key_F2));
+    m_actions[kCmdMoveServiceUp]->setShortcut(QKeySequence(tr("Ctrl+Up")));
+    m_actions[kCmdMoveServiceDown]->setShortcut(QKeySequence(tr("Ctrl+Down")));
+}
+
+void CMainFrame::createViewMenus()
+{
+    QMenu* satellite = menuBar()->addMenu(tr("&Satellite"));
+    for (const ViewCommand& command : kSatelliteCommands) {
+        if (command.id == kCmdAddTp)
+            satellite->addSeparator();
+        satellite->addAction(m_actions[command.id]);
+    }
+    QMenu* service = menuBar()->addMenu(tr("Se&rvice"));
+    QMenu* sort = nullptr;
+    for (const ViewCommand& command : kServiceCommands) {
+        if (command.id == kCmdMoveServiceUp)
+            service->addSeparator();
+        if (command.id == kCmdSortAlphabetic)
+            sort = service->addMenu(tr("S&ort"));
+        (sort ? sort : service)->addAction(m_actions[command.id]);
+    }
+    for (QMenu* menu : {satellite, service})
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateViewCommands);
 }
 
 void CMainFrame::createMenus()
@@ -186,6 +272,7 @@ void CMainFrame::createMenus()
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addAction(m_actions[kCmdEditUndo]);
     edit->addAction(m_actions[kCmdEditRedo]);
+    createViewMenus();
 
     QMenu* transmission = menuBar()->addMenu(tr("&Transmission"));
     transmission->addAction(m_actions[kCmdUpload]);
@@ -228,8 +315,8 @@ void CMainFrame::createStatusBar()
     m_totalsPane->setMinimumWidth(kTotalsPaneWidth);
     statusBar()->addPermanentWidget(m_totalsPane);
 
-    QAction* toggle =
-        addCommand(kCmdViewStatusBar, tr("&Status Bar"), [this](bool shown) { statusBar()->setVisible(shown); });
+    QAction* toggle = addCommand(kCmdViewStatusBar, tr("&Status Bar"),
+                                 [this] { statusBar()->setVisible(m_actions[kCmdViewStatusBar]->isChecked()); });
     toggle->setCheckable(true);
     toggle->setChecked(true);
     m_viewMenu->addAction(toggle);
@@ -258,6 +345,14 @@ void CMainFrame::updateCommandUi()
                    kCmdFileClose, kCmdFileImport, kCmdFileExport, kCmdFileCompare})
         m_actions[id]->setEnabled(loaded);
     refreshTotals();
+}
+
+void CMainFrame::updateViewCommands()
+{
+    const auto* form = qobject_cast<const FormView*>(m_view);
+    for (std::span<const ViewCommand> commands : kPageCommands)
+        for (const ViewCommand& command : commands)
+            m_actions[command.id]->setEnabled(form && form->canRun(command.id));
 }
 
 bool CMainFrame::isModified() const
@@ -353,6 +448,9 @@ void CMainFrame::switchView(int viewId)
     m_view = next;
     m_viewId = viewId;
     next->show();
+    if (auto* form = qobject_cast<FormView*>(next))
+        connect(form, &FormView::commandsChanged, this, &CMainFrame::updateViewCommands);
+    updateViewCommands();
     if (viewId == kViewBlank)
         shrinkToBlankForm();
     refreshTotals();
@@ -361,7 +459,7 @@ void CMainFrame::switchView(int viewId)
 void CMainFrame::shrinkToBlankForm()
 {
     const QSize chrome = size() - centralWidget()->size();
-    const QSize fit = chrome + CZelEditorView::kFormSize;
+    const QSize fit = chrome + centralWidget()->sizeHint();
     resize(std::min(width(), fit.width()), std::min(height(), fit.height()));
 }
 
@@ -434,13 +532,14 @@ void CMainFrame::openFile(const std::filesystem::path& given)
     const std::filesystem::path path = std::filesystem::absolute(given).lexically_normal();
     std::string error;
     const auto bytes = platform::readRegularFile(path, m_image.size(), error);
-    if (!bytes) {
+    // A file too short to be an image leaves everything as it was.
+    if (bytes && bytes->size() < m_image.size())
+        error = std::to_string(bytes->size()) + " bytes, too short for a satellite file (" +
+                std::to_string(m_image.size()) + " bytes)";
+    if (!bytes || !error.empty()) {
         showError(this, QStringLiteral("Can not open %1: %2").arg(nameOf(path), QString::fromLocal8Bit(error)));
         return;
     }
-    // A file too short to be an image leaves everything as it was.
-    if (bytes->size() < m_image.size())
-        return;
     std::copy(bytes->begin(), bytes->end(), m_image.begin());
 
     // The current view points into the old lists: they go after it does.
@@ -470,30 +569,35 @@ bool CMainFrame::saveImageTo(const std::filesystem::path& path)
     // An image that failed to build would not load again: never write it.
     QString reason;
     std::string error;
+    std::string skipped;
     if (m_image.empty())
         reason = QStringLiteral("Insufficient memory !");
     else if (const int built = DB_BuildImage(); built != DB_OK)
         reason = QString::fromLatin1(db::buildErrorText(built));
-    else if (!keepFirstBackup(path, error) || !db::writeFileSafely(path, m_image, &error))
+    else if (!writeImage(path, error, skipped))
         reason = QString::fromLocal8Bit(error);
-    if (reason.isEmpty())
-        return true;
-    showError(this, QStringLiteral("Can not save file !\n\n") + reason);
-    return false;
+    if (!reason.isEmpty()) {
+        showError(this, QStringLiteral("Can not save file !\n\n") + reason);
+        return false;
+    }
+    if (!skipped.empty())
+        MessageBoxes::show(this,
+                           nameOf(path) + QStringLiteral("\n\nSaved without a new backup: %1, which is left as it is.")
+                                              .arg(QString::fromLocal8Bit(skipped)),
+                           QMessageBox::Warning);
+    return true;
 }
 
-bool CMainFrame::keepFirstBackup(const std::filesystem::path& path, std::string& error)
+bool CMainFrame::writeImage(const std::filesystem::path& path, std::string& error, std::string& skipped)
 {
-    if (!m_keepBackups)
-        return true;
     // One backup a file however it is spelt: links and ".." lead to the same.
     std::error_code code;
     std::filesystem::path file = std::filesystem::weakly_canonical(path, code);
     if (code)
         file = path;
-    if (m_backedUp.count(file))
-        return true;
-    if (!db::keepBackup(path, &error))
+    if (!m_keepBackups || m_backedUp.count(file))
+        return db::writeFileSafely(path, m_image, &error);
+    if (!db::saveWithBackup(path, m_image, &error, &skipped))
         return false;
     m_backedUp.insert(file);
     return true;
@@ -556,6 +660,11 @@ void CMainFrame::onAppExit()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    // A value refused keeps the program open with the field in focus.
+    if (!settleTypedValue()) {
+        event->ignore();
+        return;
+    }
     onFileClose();
     if (isModified())
         event->ignore();
@@ -577,14 +686,16 @@ void CMainFrame::onFileExport()
 
 void CMainFrame::onFileImport()
 {
-    QString type;
-    const QString path = FileDialogs::instance().openFileName(this, tr("Import other type files"), documentFolder(),
-                                                              kImportFilter, &type);
+    const QString path =
+        FileDialogs::instance().openFileName(this, tr("Import other type files"), documentFolder(), kImportFilter);
     if (path.isEmpty())
         return;
     std::string error;
-    const auto bytes = platform::readRegularFile(pathOf(path), kLargestImport, error);
-    if (bytes && bytes->size() == kLargestImport)
+    std::error_code code;
+    const bool tooLarge = std::filesystem::file_size(pathOf(path), code) > kLargestImport && !code;
+    // One byte past the limit tells a file that grew since.
+    const auto bytes = tooLarge ? std::nullopt : platform::readRegularFile(pathOf(path), kLargestImport + 1, error);
+    if (tooLarge || (bytes && bytes->size() > kLargestImport))
         error = "larger than any channel list";
     if (!bytes || !error.empty()) {
         showError(this, QStringLiteral("Can not open %1: %2").arg(path, QString::fromLocal8Bit(error)));
@@ -595,7 +706,7 @@ void CMainFrame::onFileImport()
         return;
     const std::string text(bytes->begin(), bytes->end());
     ui::HeldDatabase previous = ui::HeldDatabase::takeCurrent();
-    const QString problem = importInterchangeFile(text, path, importFormat(type, text), previous.state(),
+    const QString problem = importInterchangeFile(text, path, importFormat(text), previous.state(),
                                                   m_image.empty() ? nullptr : m_image.data());
     if (!problem.isEmpty()) {
         previous.restore();
@@ -604,6 +715,12 @@ void CMainFrame::onFileImport()
         return;
     }
     installDatabase(previous, false);
+    const DbState& db = dbState();
+    statusBar()->showMessage(tr("Imported %1: the document now holds %2 satellites, %3 TPs and %4 services.")
+                                 .arg(QFileInfo(path).fileName())
+                                 .arg(db.satCount)
+                                 .arg(db.tpCount)
+                                 .arg(db.servCount));
 }
 
 void CMainFrame::onFileCompare()

@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -90,7 +91,7 @@ QString duplicatePositionMessage(uint16_t code)
 } // namespace
 
 CZelSatView::CZelSatView(CMainFrame& frame, QWidget* parent)
-    : QWidget(parent), m_frame(frame), m_ui(std::make_unique<Ui::ZelSatView>())
+    : ui::FormView(parent), m_frame(frame), m_ui(std::make_unique<Ui::ZelSatView>())
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("view%1").arg(ui::kViewSatellite));
@@ -135,18 +136,20 @@ void CZelSatView::createPopupMenu()
 {
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("Sat_Popup"));
-    const auto add = [this](int id, const QString& text, void (CZelSatView::*handler)()) {
+    // Each entry runs the frame's command of its id, as its menu bar item does.
+    const auto add = [this](int id, const QString& text) {
         QAction* action = m_popup->addAction(text);
         action->setObjectName(ui::commandObjectName(id));
-        connect(action, &QAction::triggered, this, handler);
+        action->setData(id);
+        connect(action, &QAction::triggered, this, [this, id] { m_frame.action(id)->trigger(); });
     };
-    add(ui::kCmdAddSatellite, tr("Add Satellite"), &CZelSatView::onAddSatellite);
-    add(ui::kCmdDeleteSatellite, tr("Delete Satellite"), &CZelSatView::onDeleteSatellite);
-    add(ui::kCmdRenameSatellite, tr("Rename Satellite"), &CZelSatView::onRenameSatellite);
+    add(ui::kCmdAddSatellite, tr("Add Satellite"));
+    add(ui::kCmdDeleteSatellite, tr("Delete Satellite"));
+    add(ui::kCmdRenameSatellite, tr("Rename Satellite"));
     m_popup->addSeparator();
-    add(ui::kCmdAddTp, tr("Add Transponder"), &CZelSatView::onAddTp);
-    add(ui::kCmdDeleteTp, tr("Delete Transponder"), &CZelSatView::onDeleteTp);
-    add(ui::kCmdEditTp, tr("Edit Transponder"), &CZelSatView::onEditTp);
+    add(ui::kCmdAddTp, tr("Add Transponder"));
+    add(ui::kCmdDeleteTp, tr("Delete Transponder"));
+    add(ui::kCmdEditTp, tr("Edit Transponder"));
     ui::applyFlatMenu(m_popup);
 }
 
@@ -180,6 +183,10 @@ void CZelSatView::connectControls()
     };
     for (const auto& [box, field] : switches)
         connect(box, &QComboBox::activated, this, [this, field](int index) { onSwitchChosen(field, index); });
+
+    auto* menuKeys = new QShortcut(QKeySequence(tr("Shift+F10")), this, this, &CZelSatView::openPopupFromKeyboard,
+                                   Qt::WidgetWithChildrenShortcut);
+    menuKeys->setKeys({QKeySequence(tr("Shift+F10")), QKeySequence(Qt::Key_Menu)});
 }
 
 void CZelSatView::initialUpdate()
@@ -194,6 +201,41 @@ void CZelSatView::initialUpdate()
     }
     writeSatCaption();
     showSatellite();
+    m_ui->satCombo_1004->setFocus();
+}
+
+bool CZelSatView::commitTypedValue()
+{
+    const SatRecord* sat = edit::selection().sat;
+    if (!sat || m_ui->degreeEdit_1005->text() == QString::fromStdString(edit::positionText(sat->position())))
+        return true;
+    return commitPosition();
+}
+
+bool CZelSatView::canRun(int commandId) const
+{
+    switch (commandId) {
+    case ui::kCmdAddSatellite:
+    case ui::kCmdDeleteSatellite:
+    case ui::kCmdRenameSatellite:
+    case ui::kCmdAddTp: return true;
+    case ui::kCmdDeleteTp:
+    case ui::kCmdEditTp: return m_tpRow >= 0;
+    default: return false;
+    }
+}
+
+void CZelSatView::run(int commandId)
+{
+    switch (commandId) {
+    case ui::kCmdAddSatellite: onAddSatellite(); break;
+    case ui::kCmdDeleteSatellite: onDeleteSatellite(); break;
+    case ui::kCmdRenameSatellite: onRenameSatellite(); break;
+    case ui::kCmdAddTp: onAddTp(); break;
+    case ui::kCmdDeleteTp: onDeleteTp(); break;
+    case ui::kCmdEditTp: onEditTp(); break;
+    default: break;
+    }
 }
 
 // ---- showing
@@ -277,6 +319,7 @@ void CZelSatView::fillServiceLists()
     m_ui->tvList_1002->addTopLevelItems(tv);
     m_ui->radioList_1003->addTopLevelItems(radio);
     writeServCaption(int(tv.size()), int(radio.size()));
+    emit commandsChanged();
 }
 
 void CZelSatView::selectTpRow(int row)
@@ -438,21 +481,22 @@ void CZelSatView::restorePositionText()
     putCaretAtEnd(m_ui->degreeEdit_1005);
 }
 
-void CZelSatView::commitPosition()
+bool CZelSatView::commitPosition()
 {
+    // A commit already under way answers for this one.
     if (m_committing || m_exchanging)
-        return;
+        return !m_committing;
     ui::ExchangeGuard committing(m_committing);
     SatRecord* sat = edit::selection().sat;
     if (!sat)
-        return;
+        return true;
     QLineEdit* field = m_ui->degreeEdit_1005;
     const QString text = field->text();
     if (text.isEmpty()) {
         MessageBoxes::show(this, QStringLiteral("Degree can not be empty !"));
         putCaretAtEnd(field);
         field->setFocus();
-        return;
+        return false;
     }
     const uint16_t code = edit::positionCode(ui::toRecordText(text), westChecked());
     const edit::EditResult result = edit::setPosition(sat, code);
@@ -461,10 +505,24 @@ void CZelSatView::commitPosition()
         setPositionMark(true);
         putCaretAtEnd(field);
         field->setFocus();
-        return;
+        return false;
     }
     COM_Trace("satdegree %08X\r\n", unsigned(code));
     noteEdit(result);
+    setPositionMark(false);
+    return true;
+}
+
+void CZelSatView::revertPosition()
+{
+    const SatRecord* sat = edit::selection().sat;
+    if (!sat)
+        return;
+    m_positionText = QString::fromStdString(edit::positionText(sat->position()));
+    ui::ExchangeGuard guard(m_exchanging);
+    m_ui->degreeEdit_1005->setText(m_positionText);
+    (db::orbitalIsWest(sat->position()) ? m_ui->westRadio_1007 : m_ui->eastRadio_1006)->setChecked(true);
+    m_ui->degreeEdit_1005->selectAll();
     setPositionMark(false);
 }
 
@@ -617,15 +675,25 @@ void CZelSatView::onDeleteTp()
 
 QMenu* CZelSatView::popupMenu()
 {
-    const bool rowSelected = m_tpRow >= 0;
-    for (int id : {ui::kCmdDeleteTp, ui::kCmdEditTp})
-        m_popup->findChild<QAction*>(ui::commandObjectName(id))->setEnabled(rowSelected);
+    for (QAction* action : m_popup->actions())
+        if (!action->isSeparator())
+            action->setEnabled(canRun(action->data().toInt()));
     return m_popup;
 }
 
 void CZelSatView::contextMenuEvent(QContextMenuEvent* event)
 {
     popupMenu()->exec(event->globalPos());
+}
+
+void CZelSatView::openPopupFromKeyboard()
+{
+    QTreeWidget* list = m_ui->tpList_1001;
+    QWidget* focus = focusWidget() ? focusWidget() : this;
+    QPoint at = focus->mapToGlobal(focus->rect().center());
+    if (focus == list && list->currentItem())
+        at = list->viewport()->mapToGlobal(list->visualItemRect(list->currentItem()).center());
+    popupMenu()->exec(at);
 }
 
 bool CZelSatView::eventFilter(QObject* watched, QEvent* event)
@@ -635,9 +703,26 @@ bool CZelSatView::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_ui->degreeEdit_1005 && event->type() == QEvent::FocusOut &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::OtherFocusReason)
         commitPosition();
-    if (watched == m_ui->tpList_1001 && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && m_tpRow >= 0) {
-        onDeleteTp();
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (watched == m_ui->degreeEdit_1005 && key == Qt::Key_Escape) {
+        revertPosition();
+        return true;
+    }
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (watched == m_ui->degreeEdit_1005 && enter) {
+        commitPosition();
+        return true;
+    }
+    // The list's keys run the frame's commands, as their menu items do.
+    int command = 0;
+    if (key == Qt::Key_Delete)
+        command = ui::kCmdDeleteTp;
+    else if (enter)
+        command = ui::kCmdEditTp;
+    if (watched == m_ui->tpList_1001 && command && m_tpRow >= 0) {
+        m_frame.action(command)->trigger();
         return true;
     }
     return QWidget::eventFilter(watched, event);

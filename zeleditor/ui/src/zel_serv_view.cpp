@@ -16,6 +16,7 @@
 
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -84,7 +85,7 @@ bool matches(const ServRecord& serv, const Query& query, ServiceKind kind)
 } // namespace
 
 CZelServView::CZelServView(CMainFrame& frame, QWidget* parent)
-    : QWidget(parent), m_frame(frame), m_ui(std::make_unique<Ui::ZelServView>()),
+    : ui::FormView(parent), m_frame(frame), m_ui(std::make_unique<Ui::ZelServView>()),
       m_kind(frame.serviceViewMode() == ui::kServiceModeRadio ? ServiceKind::Radio : ServiceKind::Tv)
 {
     m_ui->setupUi(this);
@@ -94,12 +95,19 @@ CZelServView::CZelServView(CMainFrame& frame, QWidget* parent)
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
     m_ui->servList_1052->setContextMenuPolicy(Qt::CustomContextMenu);
     m_ui->servList_1052->setGridSize(ui::dialogUnitsToPixels(kCellUnits, font()));
-    m_ui->servList_1052->setDropIndicatorShown(true);
+    // The list's own indicator knows nothing of where takeDrop puts the rows.
+    m_ui->servList_1052->setDropIndicatorShown(false);
+    m_dropMarker = new QWidget(m_ui->servList_1052->viewport());
+    m_dropMarker->setObjectName(QStringLiteral("dropMarker"));
+    m_dropMarker->setAutoFillBackground(true);
+    m_dropMarker->setBackgroundRole(QPalette::Highlight);
+    m_dropMarker->hide();
     createPopupMenu();
     connectControls();
     // The database may have been replaced since the last view was shown.
     edit::clearSelection();
     fillList();
+    m_ui->servList_1052->setFocus();
     connect(&frame.history(), &ui::EditHistory::replayed, this, &CZelServView::followReplay);
 }
 
@@ -109,6 +117,8 @@ CZelServView::~CZelServView()
     m_ui->servList_1052->removeEventFilter(this);
     m_ui->servList_1052->viewport()->removeEventFilter(this);
     m_ui->filterEdit->removeEventFilter(this);
+    for (ServiceNumber which : kNumbers)
+        numberEdit(which)->removeEventFilter(this);
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
 }
@@ -122,17 +132,19 @@ void CZelServView::createPopupMenu()
 {
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("Serv_Popup"));
-    const auto add = [this](QMenu* menu, int id, const QString& text, void (CZelServView::*handler)()) {
+    // Each entry runs the frame's command of its id, as its menu bar item does.
+    const auto add = [this](QMenu* menu, int id, const QString& text) {
         QAction* action = menu->addAction(text);
         action->setObjectName(ui::commandObjectName(id));
-        connect(action, &QAction::triggered, this, handler);
+        action->setData(id);
+        connect(action, &QAction::triggered, this, [this, id] { m_frame.action(id)->trigger(); });
     };
-    add(m_popup, ui::kCmdEditService, tr("Edit Service"), &CZelServView::onEditService);
-    add(m_popup, ui::kCmdDeleteService, tr("Delete Service"), &CZelServView::onDeleteService);
+    add(m_popup, ui::kCmdEditService, tr("Edit Service"));
+    add(m_popup, ui::kCmdDeleteService, tr("Delete Service"));
     m_popup->addSeparator();
     QMenu* sort = m_popup->addMenu(tr("Sort"));
-    add(sort, ui::kCmdSortAlphabetic, tr("Alphabetic"), &CZelServView::onSortAlphabetic);
-    add(sort, ui::kCmdSortSatellite, tr("Satellite"), &CZelServView::onSortSatellite);
+    add(sort, ui::kCmdSortAlphabetic, tr("Alphabetic"));
+    add(sort, ui::kCmdSortSatellite, tr("Satellite"));
     ui::applyFlatMenu(m_popup);
 }
 
@@ -158,23 +170,92 @@ void CZelServView::connectControls()
     connect(m_ui->casCheck_1062, &QCheckBox::clicked, this, [this](bool on) { onFlagClicked(ServiceFlag::Cas, on); });
     connect(m_ui->lockCheck_1063, &QCheckBox::clicked, this, [this](bool on) { onFlagClicked(ServiceFlag::Lock, on); });
     connect(m_ui->skipCheck_1064, &QCheckBox::clicked, this, [this](bool on) { onFlagClicked(ServiceFlag::Skip, on); });
-    for (ServiceNumber which : kNumbers)
+    for (ServiceNumber which : kNumbers) {
         connect(numberEdit(which), &QLineEdit::textChanged, this, [this, which] { onNumberEdited(which); });
+        numberEdit(which)->installEventFilter(this);
+    }
+
+    auto* menuKeys = new QShortcut(QKeySequence(tr("Shift+F10")), this, this, &CZelServView::openPopupFromKeyboard,
+                                   Qt::WidgetWithChildrenShortcut);
+    menuKeys->setKeys({QKeySequence(tr("Shift+F10")), QKeySequence(Qt::Key_Menu)});
+}
+
+bool CZelServView::commitTypedValue()
+{
+    if (!edit::selection().serv)
+        return true;
+    for (ServiceNumber which : kNumbers) {
+        QLineEdit* field = numberEdit(which);
+        bool isNumber = false;
+        (void)field->text().toInt(&isNumber);
+        if (!isNumber) {
+            MessageBoxes::show(this, ui::integerMessage());
+            field->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CZelServView::canRun(int commandId) const
+{
+    const auto rows = [this] { return selectedRows(); };
+    switch (commandId) {
+    case ui::kCmdEditService:
+    case ui::kCmdDeleteService: return m_row >= 0;
+    case ui::kCmdMoveServiceUp: return !rows().empty() && rows().front() > 0;
+    case ui::kCmdMoveServiceDown: return !rows().empty() && rows().back() < m_ui->servList_1052->count() - 1;
+    case ui::kCmdSortAlphabetic:
+    case ui::kCmdSortSatellite: return true;
+    default: return false;
+    }
+}
+
+void CZelServView::run(int commandId)
+{
+    switch (commandId) {
+    case ui::kCmdEditService: onEditService(); break;
+    case ui::kCmdDeleteService: onDeleteService(); break;
+    case ui::kCmdMoveServiceUp: moveSelectionTo(selectedRows().front() - 1); break;
+    case ui::kCmdMoveServiceDown: moveSelectionTo(selectedRows().back() + 2); break;
+    case ui::kCmdSortAlphabetic: onSortAlphabetic(); break;
+    case ui::kCmdSortSatellite: onSortSatellite(); break;
+    default: break;
+    }
 }
 
 // ---- the list
 
-void CZelServView::fillList()
+void CZelServView::fillRows()
 {
     QStringList rows;
     for (const ServRecord* serv : std::span(dbState().servTable.data(), size_t(dbState().servCount)))
         if (edit::isOfKind(serv, m_kind))
             rows << rowText(int(rows.size()), *serv);
-    {
+    ui::ExchangeGuard guard(m_exchanging);
+    m_ui->servList_1052->clear();
+    m_ui->servList_1052->addItems(rows);
+}
+
+void CZelServView::refillKeeping(ServRecord* serv)
+{
+    fillRows();
+    writeListCaption();
+    QListWidget* list = m_ui->servList_1052;
+    applyFilter(0, list->count() - 1);
+    const int row = rowOf(serv);
+    m_row = row >= 0 && !list->isRowHidden(row) ? row : -1;
+    if (m_row >= 0) {
         ui::ExchangeGuard guard(m_exchanging);
-        m_ui->servList_1052->clear();
-        m_ui->servList_1052->addItems(rows);
+        list->setCurrentRow(m_row, QItemSelectionModel::ClearAndSelect);
+        list->scrollToItem(list->item(m_row));
     }
+    emit commandsChanged();
+}
+
+void CZelServView::fillList()
+{
+    fillRows();
     m_row = -1;
     edit::selection().serv = nullptr;
     writeListCaption();
@@ -183,6 +264,7 @@ void CZelServView::fillList()
     m_ui->vidEdit_1059->setVisible(tv);
     clearInformation();
     applyFilter(0, m_ui->servList_1052->count() - 1);
+    emit commandsChanged();
 }
 
 void CZelServView::setFilter(const QString& text)
@@ -220,6 +302,20 @@ void CZelServView::applyFilter(int first, int last)
             hidden.select(index, index);
     if (!hidden.isEmpty())
         list->selectionModel()->select(hidden, QItemSelectionModel::Deselect);
+    writeFilterCount();
+}
+
+void CZelServView::writeFilterCount()
+{
+    QListWidget* list = m_ui->servList_1052;
+    QLabel* count = m_ui->filterCount;
+    count->setVisible(!m_ui->filterEdit->text().trimmed().isEmpty());
+    if (count->isHidden())
+        return;
+    int shown = 0;
+    for (int row = 0; row < list->count(); ++row)
+        shown += list->isRowHidden(row) ? 0 : 1;
+    count->setText(tr("%1 of %2").arg(shown).arg(list->count()));
 }
 
 void CZelServView::showAllRows()
@@ -288,6 +384,7 @@ void CZelServView::onSelectionChanged()
     const std::vector<int> rows = selectedRows();
     m_row = rows.empty() ? -1 : rows.front();
     showService();
+    emit commandsChanged();
 }
 
 void CZelServView::clearInformation()
@@ -364,18 +461,28 @@ void CZelServView::onNumberEdited(ServiceNumber which)
     }
     if (!serv)
         return;
+    const bool listed = edit::isOfKind(serv, m_kind);
     const edit::EditResult result = edit::setServiceNumber(serv, which, value);
     if (result.refusedFor(Refusal::OutOfRange)) {
-        ui::ExchangeGuard guard(m_exchanging);
-        field->setText(QString::number(edit::serviceNumber(serv, which)));
-        field->setCursorPosition(int(field->text().size()));
+        revertNumber(which);
         return;
     }
     noteEdit(result);
-    // A TV service given VID 0 is a radio service now: the rows would no
-    // longer match the services they name.
-    if (result.done() && !edit::isOfKind(serv, m_kind))
-        fillList();
+    // A VID through 0 moves the service between the kinds: the rows follow
+    // the services they name, and the typing stays with this one.
+    if (edit::isOfKind(serv, m_kind) != listed)
+        refillKeeping(serv);
+}
+
+void CZelServView::revertNumber(ServiceNumber which)
+{
+    const ServRecord* serv = edit::selection().serv;
+    if (!serv)
+        return;
+    QLineEdit* field = numberEdit(which);
+    ui::ExchangeGuard guard(m_exchanging);
+    field->setText(QString::number(edit::serviceNumber(serv, which)));
+    field->setCursorPosition(int(field->text().size()));
 }
 
 void CZelServView::noteEdit(const edit::EditResult& result, const QString& text)
@@ -513,6 +620,7 @@ void CZelServView::takeDrop(QDropEvent* event)
     // takes down its drop indicator.
     event->setDropAction(Qt::IgnoreAction);
     event->accept();
+    m_dropMarker->hide();
     QDragLeaveEvent leave;
     QCoreApplication::sendEvent(m_ui->servList_1052->viewport(), &leave);
 }
@@ -546,6 +654,7 @@ void CZelServView::onDeleteService()
     // only renumber.
     const int from = std::min(rows.front(), list->count() - 1);
     writeListCaption();
+    writeFilterCount();
     renumberRows(std::max(from, 0), list->count() - 1);
     m_row = -1;
     selectRow(visibleRowNear(from));
@@ -554,30 +663,66 @@ void CZelServView::onDeleteService()
 void CZelServView::onSortAlphabetic()
 {
     noteEdit(edit::sortServicesByName(m_kind), tr("Alphabetic Sort"));
-    fillList();
+    refillKeeping(edit::selection().serv);
 }
 
 void CZelServView::onSortSatellite()
 {
     noteEdit(edit::sortServicesBySatellite(), tr("Satellite Sort"));
-    fillList();
+    refillKeeping(edit::selection().serv);
 }
 
 // ---- menu and keys
 
 QMenu* CZelServView::popupMenu()
 {
-    const bool rowSelected = m_row >= 0;
-    for (int id : {ui::kCmdEditService, ui::kCmdDeleteService})
-        m_popup->findChild<QAction*>(ui::commandObjectName(id))->setEnabled(rowSelected);
+    for (QAction* action : m_popup->findChildren<QAction*>())
+        if (action->data().isValid())
+            action->setEnabled(canRun(action->data().toInt()));
     return m_popup;
+}
+
+void CZelServView::openPopupFromKeyboard()
+{
+    QListWidget* list = m_ui->servList_1052;
+    QWidget* focus = focusWidget() ? focusWidget() : this;
+    QPoint at = focus->mapToGlobal(focus->rect().center());
+    if (focus == list && list->currentItem())
+        at = list->viewport()->mapToGlobal(list->visualItemRect(list->currentItem()).center());
+    popupMenu()->exec(at);
+}
+
+void CZelServView::showDropMarker(int gap)
+{
+    const QListWidget* list = m_ui->servList_1052;
+    int row = gap;
+    bool below = false;
+    if (row >= list->count() || list->isRowHidden(row)) {
+        // After the last row shown before the gap.
+        below = true;
+        for (row = gap - 1; row >= 0 && list->isRowHidden(row); --row) {}
+    }
+    if (row < 0) {
+        m_dropMarker->hide();
+        return;
+    }
+    const QRect cell = list->visualItemRect(list->item(row));
+    m_dropMarker->setGeometry(cell.left(), below ? cell.bottom() : cell.top() - 1, cell.width(), 2);
+    m_dropMarker->show();
+    m_dropMarker->raise();
 }
 
 bool CZelServView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_ui->servList_1052->viewport() && event->type() == QEvent::Drop) {
-        takeDrop(static_cast<QDropEvent*>(event));
-        return true;
+    if (watched == m_ui->servList_1052->viewport()) {
+        if (event->type() == QEvent::Drop) {
+            takeDrop(static_cast<QDropEvent*>(event));
+            return true;
+        }
+        if (event->type() == QEvent::DragMove)
+            showDropMarker(dropGap(static_cast<QDragMoveEvent*>(event)->position().toPoint()));
+        else if (event->type() == QEvent::DragLeave)
+            m_dropMarker->hide();
     }
     const bool escape = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
     if (escape && (watched == m_ui->filterEdit || watched == m_ui->servList_1052) &&
@@ -585,9 +730,22 @@ bool CZelServView::eventFilter(QObject* watched, QEvent* event)
         m_ui->filterEdit->clear();
         return true;
     }
-    if (watched == m_ui->servList_1052 && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && m_row >= 0) {
-        onDeleteService();
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    for (ServiceNumber which : kNumbers)
+        if (watched == numberEdit(which) && key == Qt::Key_Escape) {
+            revertNumber(which);
+            return true;
+        }
+    // The list's keys run the frame's commands, as their menu items do.
+    int command = 0;
+    if (key == Qt::Key_Delete)
+        command = ui::kCmdDeleteService;
+    else if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        command = ui::kCmdEditService;
+    if (watched == m_ui->servList_1052 && command && m_row >= 0) {
+        m_frame.action(command)->trigger();
         return true;
     }
     return QWidget::eventFilter(watched, event);

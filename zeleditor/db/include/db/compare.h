@@ -41,8 +41,11 @@ struct Difference {
 // Satellites are matched by name, TPs by frequency and polarisation within
 // their satellite, services by SID within their TP (the n-th of equal keys
 // with the n-th). The items of an added or removed satellite or TP are not
-// listed one by one. Services that keep their keys but leave the channel
-// order are listed as moved. Empty when the databases hold the same bytes
+// listed one by one. Services are placed as the service views number them,
+// in the TV or the radio list: one whose place among the services of its
+// list changed against the others, or that changed lists, is listed as
+// moved; lists that keep their order but interleave differently in the
+// channel order make one line. Empty when the databases hold the same bytes
 // in the same order.
 std::vector<Difference> compareDatabases(const DatabaseCopy& from, const DatabaseCopy& to);
 

@@ -4,6 +4,8 @@
 // while a load or an upload links records, and the favourite groups.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "db/count_indexed.h"
 #include "db/records.h"
@@ -21,17 +23,19 @@ enum DbResult : int {
     DB_ERR_TABLE_FULL = -5, // the service table holds kServiceTableSize entries already
 };
 
-// What the last load of an image could not bring into the lists: records of
-// a damaged TP or service file, records that name no satellite or TP, records
-// past the service table, and favourite names from a cut-short file. The
-// next save leaves them out.
+// What the last load of an image could not bring into the lists: a TP or
+// service file that could not be opened or read at all, records of a damaged
+// one, records that name no satellite or TP, records past the service table,
+// and favourite names from a cut-short file. The next save leaves them out.
 struct DbLoadLoss {
     int tpsInFile = 0;
     int tpsLost = 0;
     int servicesInFile = 0;
     int servicesLost = 0;
     bool favNamesLost = false;
-    bool any() const { return tpsLost > 0 || servicesLost > 0 || favNamesLost; }
+    // "channel.txt could not be opened (...)", one a file.
+    std::vector<std::string> unreadableFiles;
+    bool any() const { return !unreadableFiles.empty() || tpsLost > 0 || servicesLost > 0 || favNamesLost; }
 };
 
 struct DbState {

@@ -8,10 +8,16 @@
 
 #include "flash/fs.h"
 
-struct FS_DESC;
 struct DbLoadLoss;
 
 constexpr size_t kFormatTemplateSize = 248;
+
+// What the data blocks hold for the database files: all of them but the spare.
+constexpr size_t kDatabaseFileRoom = 3 * size_t{FS_BLOCK_SIZE};
+// The bytes the three record files take, counts included, with that many
+// more satellites, TPs and services than the lists hold. A rebuild fits the
+// image while this is at most kDatabaseFileRoom.
+[[nodiscard]] size_t DB_DatabaseFileBytes(int moreSats = 0, int moreTps = 0, int moreServs = 0);
 
 // The control block of a freshly formatted image: two control records that
 // describe one empty file, "OrgFavList.txt", then two 0xFF bytes.
@@ -40,12 +46,6 @@ int DB_RelinkStbData();
 [[nodiscard]] int DB_ReadFavNames();
 
 namespace db {
-
-// What the three record files of a rebuilt image take: each list's count
-// and records, nothing for an empty list. A build fits when this is at most
-// kDatabaseRoom, the data blocks but the spare.
-size_t databaseFileBytes(size_t satellites, size_t tps, size_t services);
-inline constexpr size_t kDatabaseRoom = 3 * size_t(FS_BLOCK_SIZE);
 
 // Why a build failed, for a message: the text for a DB_BuildImage result.
 const char* buildErrorText(int result);

@@ -37,6 +37,7 @@ enum class Refusal {
     DuplicatePosition, // another satellite sits there already
     DuplicateTp, // the satellite has that TP already
     OutOfRange, // the value does not fit its stored field, or no such row
+    NoRoom, // the database would not fit the flash
 };
 
 struct EditResult {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct DbState;
@@ -13,7 +14,36 @@ namespace interchange {
 
 struct CsvProblem {
     size_t line; // from 1
-    std::string what;
+    std::string what; // UTF-8
+};
+
+// The rows that cannot be placed: the first ones with their reasons, the
+// next ones by line number as ranges ("7, 9-12"), the rest only counted, so
+// that a file of nothing but bad rows costs no more than a good one.
+class CsvProblems {
+public:
+    static constexpr size_t kWithReasons = 20;
+    static constexpr size_t kLineRanges = 200;
+
+    void add(size_t line, std::string what);
+    bool empty() const { return m_count == 0; }
+    // Every problem, listed or not.
+    size_t size() const { return m_count; }
+    // The problems with their reasons, in line order.
+    const std::vector<CsvProblem>& listed() const { return m_listed; }
+    const CsvProblem& operator[](size_t i) const { return m_listed[i]; }
+    std::vector<CsvProblem>::const_iterator begin() const { return m_listed.begin(); }
+    std::vector<CsvProblem>::const_iterator end() const { return m_listed.end(); }
+    // First and last line of each run of problems after the listed ones.
+    const std::vector<std::pair<size_t, size_t>>& laterLines() const { return m_laterLines; }
+    // Problems in neither.
+    size_t uncounted() const;
+
+private:
+    std::vector<CsvProblem> m_listed;
+    std::vector<std::pair<size_t, size_t>> m_laterLines;
+    size_t m_inLaterLines = 0;
+    size_t m_count = 0;
 };
 
 // Reads the rows against the satellites and TPs of the database. With no
@@ -22,12 +52,13 @@ struct CsvProblem {
 // first service not yet taken with its SID on its TP (keeping what the CSV
 // has no column for: PCR, PMT, lock, skip, favourites, CAS), and other rows
 // make new services. Otherwise every row that cannot be placed is returned
-// with its line and the database is left as it was.
-std::vector<CsvProblem> importCsv(std::string_view text);
+// with its line and the database is left as it was. Names in the reasons
+// are UTF-8 whatever the file's own encoding.
+CsvProblems importCsv(std::string_view text);
 
-// One message naming every problem's line: the first ones with their
-// reasons, the others by line number.
-std::string describeCsvProblems(const std::vector<CsvProblem>& problems);
+// One UTF-8 message naming the problems: the first ones with their reasons,
+// the others by line number.
+std::string describeCsvProblems(const CsvProblems& problems);
 
 // Fills the empty database with copies of `from`'s satellites, TPs and
 // services in the same lists and channel order.

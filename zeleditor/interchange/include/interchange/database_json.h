@@ -4,6 +4,7 @@
 // carried as JSON strings; `raw` is each record's stored bytes in hex.
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,15 @@ namespace interchange {
 
 using Json = nlohmann::ordered_json;
 
-// Throws ImportError when the file cannot be read or holds no JSON.
+// No channel database comes near this; a JSON file past it is refused unread.
+inline constexpr size_t kLargestJsonFile = size_t(64) << 20;
+
+// Throws ImportError when the file cannot be read (a pipe or a device is
+// refused without waiting), is larger than kLargestJsonFile, holds no JSON
+// or names a key twice in one object.
 Json readJsonFile(const std::string& path);
-// The same for text already read; `source` names it in the message.
+// The same for text already read; `source` names it in the message. A UTF-8
+// byte order mark at the start is skipped.
 Json parseJson(std::string_view text, const std::string& source);
 
 // Names are stored as Latin-1; JSON and the terminal take UTF-8.

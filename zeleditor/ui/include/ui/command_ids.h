@@ -21,6 +21,9 @@ enum CommandId : int {
     kCmdSortAlphabetic = 32800,
     kCmdSortSatellite = 32804,
     kCmdEditService = 32805,
+    // Added to the service commands: the selected services one row up or down.
+    kCmdMoveServiceUp = 32910,
+    kCmdMoveServiceDown = 32911,
     kCmdUpload = 32779,
     kCmdDownload = 32780,
     kCmdFileSave = 32781,

@@ -41,6 +41,10 @@ public:
         EditHistory& m_history;
     };
 
+    // Actions named after the step they take back or make again, enabled
+    // while there is one. Triggering them does nothing by itself: their
+    // owner connects them to stack().undo() and redo() behind what must
+    // come first.
     QAction* createUndoAction(QObject* parent) const;
     QAction* createRedoAction(QObject* parent) const;
     QUndoStack& stack() const { return *m_stack; }

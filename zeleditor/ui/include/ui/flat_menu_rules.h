@@ -29,6 +29,8 @@ constexpr int kAcceleratorRightInset = 12;
 constexpr int kSeparatorLeft = 30;
 // Strip, gap and right margin around the two text columns.
 constexpr int kItemExtraWidth = 42;
+// The least room between an item's label and its accelerator text.
+constexpr int kColumnGap = 12;
 
 struct ItemHeights {
     int item = 0;
@@ -67,7 +69,8 @@ struct MenuItem {
 using TextWidth = std::function<int(std::u16string_view text, bool bold)>;
 
 // Every item of a menu shares the measures of its widest label and
-// accelerator; a separator is only its height.
+// accelerator (widened where an item's two would come closer than
+// kColumnGap); a separator is only its height.
 struct MenuMeasures {
     ItemData item = 0;
     ItemData separator = 0;

@@ -17,10 +17,11 @@ enum class InterchangeFormat { Csv, Json };
 extern const char* const kExportFilter;
 extern const char* const kImportFilter;
 
-// The type the user chose in the dialog; under "All files", the name's
-// suffix (export) or the file's first character (import) tells.
+// The type the user chose in the dialog; under "All files", the name's suffix.
 InterchangeFormat exportFormat(const QString& chosenType, const QString& path);
-InterchangeFormat importFormat(const QString& chosenType, const std::string& bytes);
+// What an imported file holds, whichever type the dialog showed: its first
+// character tells.
+InterchangeFormat importFormat(const std::string& bytes);
 
 // Writes the database; false with the reason.
 bool writeInterchangeFile(const std::filesystem::path& path, InterchangeFormat format, std::string& error);

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -69,6 +70,9 @@ public:
     // Opens entry `index` of the File menu's recent-file list.
     void onOpenRecent(int index);
     void switchView(int viewId);
+    // Before any command: the shown page stores the value a field shows, or
+    // refuses it and keeps its focus; false then, and the command stays put.
+    bool settleTypedValue();
     // Views of the satellite and service forms plug in here; an id without
     // a factory shows the blank view.
     void setViewFactory(int viewId, ui::ViewFactory factory);
@@ -100,12 +104,18 @@ protected:
 
 private:
     void createActions();
+    void createViewCommands();
     void createMenus();
+    void createViewMenus();
     void createToolBar();
     void createStatusBar();
     template <typename Handler>
     QAction* addCommand(int id, const QString& text, Handler handler);
+    // Every command runs through here, after settleTypedValue.
+    void connectCommand(QAction* action, std::function<void()> run);
     void updateCommandUi();
+    // The Satellite and Service menus' items as the shown page can run them.
+    void updateViewCommands();
     void refreshRecentMenu();
     // Where the file dialogs start: the document's folder, else the last file's.
     QString documentFolder() const;
@@ -114,9 +124,10 @@ private:
     void setDocument(const QString& name, const QString& title);
     void setDocumentFile(const std::filesystem::path& path);
     bool saveImageTo(const std::filesystem::path& path);
-    // The first save over a file in this run keeps what it held as FILE.bak;
-    // false, with the reason, when that backup cannot be written.
-    bool keepFirstBackup(const std::filesystem::path& path, std::string& error);
+    // Writes the built image; the first save over a file in this run keeps
+    // what it held as FILE.bak. False, with the reason, when nothing was
+    // saved; `skipped` says why a backup was not kept.
+    bool writeImage(const std::filesystem::path& path, std::string& error, std::string& skipped);
     // Close's question about unsaved changes, without closing: kClosed when
     // there are none left to lose (saved, discarded or none made).
     int settleChanges();

@@ -6,8 +6,9 @@ class CZelEditorView : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr QSize kFormSize{580, 350};
+    // In dialog units, as the other forms are sized.
+    static constexpr QSize kFormUnits{580, 350};
 
     explicit CZelEditorView(QWidget* parent = nullptr);
-    QSize sizeHint() const override { return kFormSize; }
+    QSize sizeHint() const override;
 };

@@ -5,8 +5,7 @@
 // through the edit operations; the view keeps no copy of the data.
 #include "edit/edit_result.h"
 #include "edit/satellite_edits.h"
-
-#include <QWidget>
+#include "ui/form_view.h"
 
 #include <memory>
 
@@ -19,7 +18,7 @@ namespace Ui {
 class ZelSatView;
 }
 
-class CZelSatView : public QWidget {
+class CZelSatView : public ui::FormView {
     Q_OBJECT
 
 public:
@@ -50,6 +49,12 @@ public:
     ~CZelSatView() override;
     QSize sizeHint() const override;
 
+    // The position typed and not yet stored is stored, or refused with its
+    // message (the field keeps the focus; Esc puts the stored one back).
+    bool commitTypedValue() override;
+    bool canRun(int commandId) const override;
+    void run(int commandId) override;
+
     // Commands of the popup menu.
     void onAddSatellite();
     void onDeleteSatellite();
@@ -70,6 +75,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Shift+F10 and the Menu key: the menu at the TP row in focus, else
+    // at the field.
+    void openPopupFromKeyboard();
     void setUpLists();
     void createPopupMenu();
     void connectControls();
@@ -83,7 +91,10 @@ private:
 
     void onPositionTextChanged(const QString& text);
     void restorePositionText();
-    void commitPosition();
+    // Stores the typed position; false when it is refused.
+    bool commitPosition();
+    // Esc: the satellite's stored position back in the field.
+    void revertPosition();
     void setPositionMark(bool marked);
     bool westChecked() const;
 

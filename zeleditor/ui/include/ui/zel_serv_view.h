@@ -7,14 +7,14 @@
 // every row index below is a position among the kind, hidden or not.
 #include "edit/edit_result.h"
 #include "edit/service_edits.h"
-
-#include <QWidget>
+#include "ui/form_view.h"
 
 #include <memory>
 #include <vector>
 
 class CMainFrame;
 class QDropEvent;
+class QLabel;
 class QLineEdit;
 class QMenu;
 
@@ -22,7 +22,7 @@ namespace Ui {
 class ZelServView;
 }
 
-class CZelServView : public QWidget {
+class CZelServView : public ui::FormView {
     Q_OBJECT
 
 public:
@@ -48,6 +48,13 @@ public:
     explicit CZelServView(CMainFrame& frame, QWidget* parent = nullptr);
     ~CZelServView() override;
     QSize sizeHint() const override;
+
+    // A number field that holds no number is refused with its message and
+    // keeps the focus (Esc puts the stored number back); every other
+    // value is stored as it is typed.
+    bool commitTypedValue() override;
+    bool canRun(int commandId) const override;
+    void run(int commandId) override;
 
     // Commands of the popup menu.
     void onEditService();
@@ -76,7 +83,12 @@ private:
     void createPopupMenu();
     void connectControls();
     void fillList();
+    void fillRows();
+    // The list anew, on `serv` where it is listed; the fields keep showing
+    // it while they are being typed into, wherever it now sits.
+    void refillKeeping(ServRecord* serv);
     void writeListCaption();
+    void writeFilterCount();
     void renumberRows(int first, int last);
     void selectRow(int row);
     void moveRow(int from, int to);
@@ -92,6 +104,9 @@ private:
     int dropGap(const QPoint& at) const;
     // A drop of the list's own rows, taken in place of the list's own handling.
     void takeDrop(QDropEvent* event);
+    // The line between rows where a drop at `gap` puts the dragged rows.
+    void showDropMarker(int gap);
+    void openPopupFromKeyboard();
 
     void onSelectionChanged();
     void showService();
@@ -100,6 +115,7 @@ private:
     void onFlagClicked(edit::ServiceFlag flag, bool on);
     void onNumberEdited(edit::ServiceNumber which);
     QLineEdit* numberEdit(edit::ServiceNumber which) const;
+    void revertNumber(edit::ServiceNumber which);
 
     // The document follows every edit that changed the database; `text`
     // names the step in place of its kind's name.
@@ -113,6 +129,7 @@ private:
     std::unique_ptr<Ui::ZelServView> m_ui;
     const edit::ServiceKind m_kind;
     QMenu* m_popup = nullptr;
+    QWidget* m_dropMarker = nullptr;
     // Set while the view pushes fields into its own controls.
     bool m_exchanging = false;
     int m_row = -1;

@@ -1,0 +1,20 @@
+#include "db/database.h"
+#include "db/image.h"
+
+namespace {
+
+// A list without records is an empty file, without even its count.
+size_t fileBytes(int records, size_t recordSize)
+{
+    return records > 0 ? 4 + size_t(records) * recordSize : 0;
+}
+
+} // namespace
+
+size_t DB_DatabaseFileBytes(int moreSats, int moreTps, int moreServs)
+{
+    const DbState& s = dbState();
+    return fileBytes(s.satCount + moreSats, SatRecord::kStoredSize) +
+           fileBytes(s.tpCount + moreTps, TpRecord::kStoredSize) +
+           fileBytes(s.servCount + moreServs, ServRecord::kStoredSize);
+}
