@@ -17,61 +17,11 @@
 #include "image_mutation.h"
 #include "pipe_unblocker.h"
 #include "save_targets.h"
+#include "zeltool_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-class Zeltool : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() / ("zeltool_test_" + std::to_string(::getpid()));
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override
-    {
-        fs::remove_all(m_dir);
-        DB_ResetState();
-        dbtest::detachFlash();
-    }
-
-    Outcome run(std::vector<std::string> args)
-    {
-        args.insert(args.begin(), "zeltool");
-        std::vector<const char*> argv;
-        for (const auto& a : args)
-            argv.push_back(a.c_str());
-        std::ostringstream out, err;
-        zeltool::Streams streams{out, err};
-        const int status = zeltool::run(int(argv.size()), argv.data(), streams);
-        return {status, out.str(), err.str()};
-    }
-
-    std::string path(const std::string& name) const { return (m_dir / name).string(); }
-
-    std::string write(const std::string& name, const std::string& text) const
-    {
-        std::ofstream(path(name), std::ios::binary) << text;
-        return path(name);
-    }
-
-    static std::string read(const std::string& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    fs::path m_dir;
-};
 
 // Two satellites, the second owning the TP of the second service; a Latin-1
 // name; a raw satellite name with bytes after its NUL; a full 13-byte name.
@@ -97,7 +47,7 @@ TEST_F(Zeltool, ExitStatusForUsageAndHelp)
     EXPECT_EQ(run({"build", "only-one"}).status, 2);
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* command : {"check", "dump", "build", "diff", "export"})
+    for (const char* command : {"check", "dump", "build", "diff", "reorder", "duplicates", "export"})
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
     EXPECT_EQ(run({"build", "--help"}).status, 0);
 }

@@ -2,11 +2,16 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <ostream>
+#include <string_view>
+
 #include "command.h"
 #include "db/database.h"
 #include "db/image.h"
 #include "db/safe_write.h"
 #include "flash/fs.h"
+#include "interchange/database_json.h"
 #include "platform/regular_file.h"
 
 namespace zeltool {
@@ -21,6 +26,41 @@ public:
     AttachedImage(const AttachedImage&) = delete;
     AttachedImage& operator=(const AttachedImage&) = delete;
 };
+
+// A JSON database begins with '{', after a byte order mark and blanks;
+// anything else is taken for a satellite file.
+bool isJsonText(std::string_view text)
+{
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        text.remove_prefix(kByteOrderMark.size());
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && text[first] == '{';
+}
+
+// Read once, through the one reader that refuses pipes and devices.
+std::vector<uint8_t> readInput(const std::string& path)
+{
+    std::string error;
+    auto bytes = platform::readRegularFile(path, std::max<size_t>(FS_IMAGE_SIZE, interchange::kLargestJsonFile), error);
+    if (!bytes)
+        throw Failure("cannot open " + path + ": " + error);
+    return std::move(*bytes);
+}
+
+void loadInput(const std::string& path, std::vector<uint8_t> bytes)
+{
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (isJsonText(text)) {
+        interchange::databaseFromJson(interchange::parseJson(text, path));
+        return;
+    }
+    if (bytes.size() < FS_IMAGE_SIZE)
+        throw Failure(path + ": " + std::to_string(bytes.size()) + " bytes, too short for a satellite file (" +
+                      std::to_string(FS_IMAGE_SIZE) + " bytes)");
+    bytes.resize(FS_IMAGE_SIZE);
+    loadDatabase(bytes, path);
+}
 
 } // namespace
 
@@ -42,6 +82,17 @@ void loadDatabase(const std::vector<uint8_t>& image, const std::filesystem::path
     AttachedImage attached(copy);
     if (DB_LoadImage() != DB_OK)
         throw Failure(path.string() + ": bad file system, no channel database");
+}
+
+void loadInputDatabase(const std::string& path, std::ostream& err, int failureStatus)
+{
+    try {
+        loadInput(path, readInput(path));
+    } catch (const std::runtime_error& e) { // Failure or ImportError
+        throw Failure(e.what(), failureStatus);
+    }
+    if (const DbLoadLoss& loss = dbState().loadLoss; loss.any())
+        err << "zeltool: warning: " << path << ": " << db::describeLoadLoss(loss) << '\n';
 }
 
 std::vector<uint8_t> buildImage()

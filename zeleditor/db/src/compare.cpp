@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "db/database.h"
+#include "db/database_aside.h"
 #include "db/field_names.h"
 #include "db/image.h"
 
@@ -447,15 +448,10 @@ DatabaseCopy copyDatabase()
 
 std::optional<DatabaseCopy> copyAttachedImage()
 {
-    // Heap-held: the service table alone is 56 KB.
-    auto current = std::make_unique<DbState>();
-    std::swap(*current, dbState());
-    std::optional<DatabaseCopy> copy;
-    if (DB_LoadImage() == DB_OK)
-        copy = copyDatabase();
-    DB_ResetState();
-    std::swap(*current, dbState());
-    return copy;
+    const DatabaseAside aside;
+    if (DB_LoadImage() != DB_OK)
+        return std::nullopt;
+    return copyDatabase();
 }
 
 std::vector<Difference> compareDatabases(const DatabaseCopy& from, const DatabaseCopy& to)

@@ -11,9 +11,10 @@ size_t fileBytes(int records, size_t recordSize)
 
 } // namespace
 
-size_t DB_DatabaseFileBytes(int moreSats, int moreTps)
+size_t DB_DatabaseFileBytes(int moreSats, int moreTps, int moreServs)
 {
     const DbState& s = dbState();
     return fileBytes(s.satCount + moreSats, SatRecord::kStoredSize) +
-           fileBytes(s.tpCount + moreTps, TpRecord::kStoredSize) + fileBytes(s.servCount, ServRecord::kStoredSize);
+           fileBytes(s.tpCount + moreTps, TpRecord::kStoredSize) +
+           fileBytes(s.servCount + moreServs, ServRecord::kStoredSize);
 }

@@ -187,6 +187,30 @@ private:
     TableCut m_cut;
 };
 
+class BranchGroup final : public Branch {
+public:
+    explicit BranchGroup(std::vector<std::unique_ptr<Branch>> branches) : m_branches(std::move(branches)) {}
+
+    void takeOut() override
+    {
+        for (const auto& branch : m_branches)
+            branch->takeOut();
+    }
+    void putBack() override
+    {
+        for (auto branch = m_branches.rbegin(); branch != m_branches.rend(); ++branch)
+            (*branch)->putBack();
+    }
+    void free() override
+    {
+        for (const auto& branch : m_branches)
+            branch->free();
+    }
+
+private:
+    std::vector<std::unique_ptr<Branch>> m_branches;
+};
+
 class BranchStep final : public EditStep {
 public:
     BranchStep(const EditResult& touched, std::unique_ptr<Branch> branch, bool out)
@@ -232,6 +256,11 @@ std::unique_ptr<Branch> tpBranch(SatRecord* sat, TpRecord* tp)
 std::unique_ptr<Branch> serviceBranch(ServRecord* serv)
 {
     return std::make_unique<ServiceBranch>(serv);
+}
+
+std::unique_ptr<Branch> branchGroup(std::vector<std::unique_ptr<Branch>> branches)
+{
+    return std::make_unique<BranchGroup>(std::move(branches));
 }
 
 EditResult withAdditionStep(EditResult result, std::unique_ptr<Branch> branch)

@@ -6,6 +6,7 @@
 #include "edit/edit_step.h"
 
 #include <memory>
+#include <vector>
 
 namespace edit {
 
@@ -23,6 +24,9 @@ public:
 std::unique_ptr<Branch> satelliteBranch(SatRecord* sat);
 std::unique_ptr<Branch> tpBranch(SatRecord* sat, TpRecord* tp);
 std::unique_ptr<Branch> serviceBranch(ServRecord* serv);
+// Several branches as one: out in their order, back in the reverse order, so
+// each finds the lists as it left them.
+std::unique_ptr<Branch> branchGroup(std::vector<std::unique_ptr<Branch>> branches);
 
 // `result` of an addition of the branch, which is in the lists, with its step.
 EditResult withAdditionStep(EditResult result, std::unique_ptr<Branch> branch);

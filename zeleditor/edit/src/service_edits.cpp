@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <span>
+#include <unordered_set>
 #include <utility>
 
 namespace edit {
@@ -58,6 +59,17 @@ bool nameLess(const ServRecord* a, const ServRecord* b)
     return false;
 }
 
+// The service's row among its kind; -1 when it is not in the table.
+int rowOf(const ServRecord* serv)
+{
+    const std::span<ServRecord*> all = table();
+    const auto slot = std::find(all.begin(), all.end(), serv);
+    if (!serv || slot == all.end())
+        return -1;
+    const auto kind = serv->isRadio() ? ServiceKind::Radio : ServiceKind::Tv;
+    return int(std::count_if(all.begin(), slot, [kind](const ServRecord* s) { return isOfKind(s, kind); }));
+}
+
 EditResult tableReordered(std::vector<ServRecord*> before)
 {
     const std::span<ServRecord*> now = table();
@@ -95,13 +107,28 @@ ServRecord* serviceAtRow(ServiceKind kind, int row)
 
 EditResult deleteService(ServRecord* serv)
 {
-    const std::span<ServRecord*> all = table();
-    const auto slot = std::find(all.begin(), all.end(), serv);
-    if (!serv || slot == all.end())
+    const int row = rowOf(serv);
+    if (!serv || row < 0)
         return EditResult::refused(Refusal::NoTarget);
-    const auto kind = serv->isRadio() ? ServiceKind::Radio : ServiceKind::Tv;
-    const int row = int(std::count_if(all.begin(), slot, [kind](const ServRecord* s) { return isOfKind(s, kind); }));
     return withRemovalStep({Change::ServiceDeleted, Refusal::None, nullptr, nullptr, serv, row}, serviceBranch(serv));
+}
+
+EditResult deleteServices(const std::vector<ServRecord*>& services)
+{
+    std::vector<std::unique_ptr<Branch>> branches;
+    std::unordered_set<const ServRecord*> seen;
+    const std::unordered_set<const ServRecord*> listed(table().begin(), table().end());
+    for (ServRecord* serv : services) {
+        if (!listed.count(serv))
+            return EditResult::refused(Refusal::NoTarget);
+        if (seen.insert(serv).second)
+            branches.push_back(serviceBranch(serv));
+    }
+    if (branches.empty())
+        return EditResult::unchanged();
+    const int row = rowOf(services.front());
+    return withRemovalStep({Change::ServicesDeleted, Refusal::None, nullptr, nullptr, nullptr, row},
+                           branchGroup(std::move(branches)));
 }
 
 EditResult renameService(ServRecord* serv, std::string_view name)

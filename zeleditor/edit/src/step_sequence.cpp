@@ -1,5 +1,6 @@
 #include "step_sequence.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace edit {
@@ -31,6 +32,9 @@ private:
 
 EditResult withStepSequence(EditResult result, std::vector<std::shared_ptr<EditStep>> steps)
 {
+    std::erase(steps, nullptr);
+    if (steps.empty())
+        return EditResult::unchanged();
     result.step = std::make_shared<StepSequence>(result, std::move(steps));
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Several steps taken back and made again as one: an edit made of edits.
+// Steps that make one edit together: taken back last first, made again
+// first first.
 #include "edit/edit_step.h"
 
 #include <memory>
@@ -7,7 +8,8 @@
 
 namespace edit {
 
-// `result` with one step for `steps`, the edits it made in their order.
+// `result` with one step made of `steps` (null ones left out); unchanged
+// when none is left.
 EditResult withStepSequence(EditResult result, std::vector<std::shared_ptr<EditStep>> steps);
 
 } // namespace edit

@@ -34,6 +34,8 @@ QString stepName(edit::Change change)
     case Change::ServiceNumber: return EditHistory::tr("Service Number");
     case Change::ServiceMoved: return EditHistory::tr("Move Service");
     case Change::ServicesSorted: return EditHistory::tr("Sort Services");
+    case Change::ServicesDeleted: return EditHistory::tr("Delete Services");
+    case Change::ServicesOrdered: return EditHistory::tr("Apply Order");
     }
     return QString();
 }

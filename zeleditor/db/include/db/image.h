@@ -15,9 +15,9 @@ constexpr size_t kFormatTemplateSize = 248;
 // What the data blocks hold for the database files: all of them but the spare.
 constexpr size_t kDatabaseFileRoom = 3 * size_t{FS_BLOCK_SIZE};
 // The bytes the three record files take, counts included, with that many
-// more satellites and TPs than the lists hold. A rebuild fits the image
-// while this is at most kDatabaseFileRoom.
-[[nodiscard]] size_t DB_DatabaseFileBytes(int moreSats = 0, int moreTps = 0);
+// more satellites, TPs and services than the lists hold. A rebuild fits the
+// image while this is at most kDatabaseFileRoom.
+[[nodiscard]] size_t DB_DatabaseFileBytes(int moreSats = 0, int moreTps = 0, int moreServs = 0);
 
 // The control block of a freshly formatted image: two control records that
 // describe one empty file, "OrgFavList.txt", then two 0xFF bytes.

@@ -26,6 +26,8 @@ enum class Change {
     ServiceNumber,
     ServiceMoved,
     ServicesSorted,
+    ServicesDeleted, // several at once, such as duplicates
+    ServicesOrdered, // after a reference list, services it adds included
 };
 
 enum class Refusal {

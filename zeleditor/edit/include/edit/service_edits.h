@@ -20,6 +20,10 @@ ServRecord* serviceAtRow(ServiceKind kind, int row);
 
 // Unlinks and frees the service and drops the selection's pointer to it.
 EditResult deleteService(ServRecord* serv);
+// Unlinks and frees the services as one step. Each must be in the table;
+// one named twice counts once. `index` reports the row of the first among
+// its kind.
+EditResult deleteServices(const std::vector<ServRecord*>& services);
 // An empty name is refused.
 EditResult renameService(ServRecord* serv, std::string_view name);
 

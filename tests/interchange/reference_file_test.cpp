@@ -1,0 +1,89 @@
+// Reference lists read while a database is open: every format gives the
+// services in channel order, and the open database and image stay as they were.
+#include <gtest/gtest.h>
+
+#include "db_fixture.h"
+
+#include "db/image.h"
+#include "flash/fs.h"
+#include "interchange/database_json.h"
+#include "interchange/import_error.h"
+#include "interchange/reference_file.h"
+
+namespace {
+
+using namespace dbtest;
+
+class ReferenceFile : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        SatRecord* sat = addSat("Astra", 1);
+        sat->set_position(0x132);
+        TpRecord* tp = addTp(sat, 11494, TpRecord::kHorizontal);
+        addServ(tp, "One")->set_sid(11);
+        addServ(tp, "Two", 0)->set_sid(12);
+    }
+    static std::vector<std::string> names(const db::ServiceList& list)
+    {
+        std::vector<std::string> shown;
+        for (const auto& s : list)
+            shown.push_back(s.name() + (s.radio() ? "/R" : "/T") + '@' + std::to_string(s.frequency) +
+                            (s.horizontal ? "H" : "V") + '#' + std::to_string(s.sid()) +
+                            (s.position ? "p" + std::to_string(*s.position) : "") + "~" + s.satellite);
+        return shown;
+    }
+};
+
+TEST_F(ReferenceFile, EachFormatReadsWithTheOpenDatabaseLeftAlone)
+{
+    const std::vector<std::string> expected{"One/T@11494H#11p306~Astra", "Two/R@11494H#12p306~Astra"};
+    std::vector<uint8_t> built(FS_IMAGE_SIZE, 0xFF), document(FS_IMAGE_SIZE, 0xFF);
+    FS_SetImage(built.data());
+    ASSERT_EQ(DB_BuildImage(), DB_OK);
+    const std::string image(built.begin(), built.end());
+    const std::string json = interchange::databaseJsonText();
+    DB_ResetState();
+    SatRecord* open = addSat("Open", 2);
+    addServ(addTp(open, 10000), "Stays");
+
+    EXPECT_EQ(names(interchange::readReference(image, "a.bin", document.data())), expected);
+    ASSERT_EQ(DB_BuildImage(), DB_OK);
+    EXPECT_EQ(document[0], 'D') << "the document's image is attached again";
+    EXPECT_EQ(names(interchange::readReference(json, "a.json", document.data())), expected);
+    EXPECT_EQ(names(interchange::readReference("Satellite,Name,Frequency,Pol,SID,VID,AID\n"
+                                               "Astra,One,11494,H,11,101,0\n"
+                                               ",Two,11494,V,12,0,5\n",
+                                               "a.csv", nullptr)),
+              (std::vector<std::string>{"One/T@11494H#11~Astra", "Two/R@11494V#12~"}));
+    EXPECT_EQ(tableNames(), std::vector<std::string>{"Stays"});
+    expectConsistent();
+    FS_SetImage(nullptr);
+}
+
+TEST_F(ReferenceFile, WhatCannotBeReadIsNamed)
+{
+    const struct {
+        std::string bytes;
+        const char* said;
+    } cases[] = {
+        {std::string(100, '\xFF'), "r.x: 100 bytes, too short"},
+        {std::string(FS_IMAGE_SIZE, '\x00'), "r.x: line 1"}, // no image, no CSV
+        {std::string(FS_IMAGE_SIZE, '\xFF'), "r.x: bad file system"},
+        {"{ \"satellites\": 3 }", "r.x"},
+        {"V,\"A\",1,1,Sideways,1,1,1,0\n", "line 1: Polarisation"},
+        {"\n\n", "r.x: no service rows"},
+    };
+    for (const auto& c : cases) {
+        try {
+            interchange::readReference(c.bytes, "r.x", nullptr);
+            ADD_FAILURE() << c.said;
+        } catch (const interchange::ImportError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(tableNames(), (std::vector<std::string>{"One", "Two"}));
+}
+
+} // namespace

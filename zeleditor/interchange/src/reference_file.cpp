@@ -1,0 +1,111 @@
+#include "interchange/reference_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "csv_rows.h"
+#include "db/compare.h"
+#include "db/database_aside.h"
+#include "flash/control_record.h"
+#include "flash/fs.h"
+#include "interchange/database_json.h"
+#include "interchange/import_error.h"
+#include "platform/regular_file.h"
+
+namespace interchange {
+namespace {
+
+// A JSON or CSV reference larger than this is no channel list.
+constexpr size_t kLargestReference = size_t(64) << 20;
+
+enum class Format { Image, Json, Csv };
+
+// An image starts with a control record or an erased control block.
+Format formatOf(const std::string& bytes)
+{
+    if (!bytes.empty() && (static_cast<uint8_t>(bytes[0]) == 0xFF ||
+                           bytes.compare(0, flash::kCtrlMagicSize, flash::kCtrlMagic, flash::kCtrlMagicSize) == 0))
+        return Format::Image;
+    const auto first =
+        std::find_if(bytes.begin(), bytes.end(), [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
+    return first != bytes.end() && *first == '{' ? Format::Json : Format::Csv;
+}
+
+db::ServiceList fromImage(const std::string& bytes, const std::string& name, uint8_t* documentImage)
+{
+    if (bytes.size() < FS_IMAGE_SIZE)
+        throw ImportError(name + ": " + std::to_string(bytes.size()) + " bytes, too short for a satellite file (" +
+                          std::to_string(FS_IMAGE_SIZE) + " bytes)");
+    std::vector<uint8_t> image(bytes.begin(), bytes.begin() + FS_IMAGE_SIZE);
+    FS_SetImage(image.data());
+    const std::optional<db::DatabaseCopy> copy = db::copyAttachedImage();
+    FS_SetImage(documentImage);
+    if (!copy)
+        throw ImportError(name + ": bad file system, no channel database");
+    return db::listServices(*copy);
+}
+
+db::ServiceList fromJson(const std::string& bytes, const std::string& name)
+{
+    const Json json = parseJson(bytes, name);
+    const db::DatabaseAside aside;
+    try {
+        databaseFromJson(json);
+    } catch (const ImportError& e) {
+        throw ImportError(name + ": " + e.what());
+    }
+    return db::listServices();
+}
+
+db::ListedService fromRow(const csv::Row& row)
+{
+    db::ListedService listed{std::nullopt, row.satellite.value_or(""), row.frequency, row.horizontal, {}};
+    ServRecord& serv = listed.service;
+    serv.set_prog_name(row.name);
+    serv.set_sid(row.sid);
+    serv.set_vid(row.vid);
+    serv.set_aid(row.aid);
+    serv.set_flag(row.flag.value_or(false) ? 1 : 0);
+    return listed;
+}
+
+db::ServiceList fromCsv(const std::string& bytes, const std::string& name)
+{
+    CsvProblems problems;
+    db::ServiceList list;
+    // Once a line fails, the rows are not kept: the file is refused.
+    csv::readRows(bytes, problems, [&](const csv::Row& row) {
+        if (problems.empty())
+            list.push_back(fromRow(row));
+    });
+    if (!problems.empty())
+        throw ImportError(name + ": line " + std::to_string(problems[0].line) + ": " + problems[0].what +
+                          (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : ""));
+    if (list.empty())
+        throw ImportError(name + ": no service rows");
+    return list;
+}
+
+} // namespace
+
+db::ServiceList readReference(const std::string& bytes, const std::string& name, uint8_t* documentImage)
+{
+    switch (formatOf(bytes)) {
+    case Format::Image: return fromImage(bytes, name, documentImage);
+    case Format::Json: return fromJson(bytes, name);
+    case Format::Csv: break;
+    }
+    return fromCsv(bytes, name);
+}
+
+db::ServiceList readReferenceFile(const std::filesystem::path& path, uint8_t* documentImage)
+{
+    std::string error;
+    const auto bytes = platform::readRegularFile(path, kLargestReference, error);
+    if (!bytes)
+        throw ImportError("cannot open " + path.string() + ": " + error);
+    return readReference(std::string(bytes->begin(), bytes->end()), path.string(), documentImage);
+}
+
+} // namespace interchange
