@@ -266,8 +266,8 @@ TEST(FlatMenuFrameTest, TheFramesDropDownMenusAreFlatAndShowShortcuts)
     frame.menuBar()->setActiveAction(file->menuAction());
     ASSERT_TRUE(waitUntil([&] { return file->isVisible(); }));
     const QFontMetrics normal(QApplication::font());
-    const int label =
-        widest(normal, {"Open...", "Save", "Save As...", "Close", "Export...", "Compare With...", "Exit"});
+    const int label = widest(normal, {"Open...", "Save", "Save As...", "Close", "Export...", "Compare With...",
+                                      "Apply Order from...", "Exit"});
     int accelerator = 0;
     for (int id : {kCmdFileOpen, kCmdFileSave, kCmdFileSaveAs, kCmdFileClose, kCmdAppExit})
         accelerator = std::max(

@@ -4,9 +4,11 @@
 #include "gui_fixture.h"
 
 #include "db/database.h"
+#include "ui/command_ids.h"
 #include "ui/editor_views.h"
 #include "ui/main_frame.h"
 
+#include <QAction>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -44,6 +46,24 @@ public:
     {
         FrameTest::TearDown();
         DB_ResetState();
+    }
+};
+
+// The editor with a copy of the demo satellite file open as doc.bin.
+class DemoDocumentTest : public EditorViewTest {
+public:
+    void SetUp() override
+    {
+        EditorViewTest::SetUp();
+        writeBytes(path("doc.bin"), readBytes(demoImagePath()));
+        openDocument();
+    }
+
+    void openDocument()
+    {
+        m_files.chooseOpen(path("doc.bin"));
+        m_frame->action(ui::kCmdFileOpen)->trigger();
+        ASSERT_EQ(m_frame->documentName(), path("doc.bin"));
     }
 };
 

@@ -43,22 +43,8 @@ std::vector<std::string> tvNames()
     return names;
 }
 
-class ImportExportTest : public EditorViewTest {
+class ImportExportTest : public DemoDocumentTest {
 protected:
-    void SetUp() override
-    {
-        EditorViewTest::SetUp();
-        writeBytes(path("doc.bin"), readBytes(demoImagePath()));
-        openDocument();
-    }
-
-    void openDocument()
-    {
-        m_files.chooseOpen(path("doc.bin"));
-        m_frame->action(kCmdFileOpen)->trigger();
-        ASSERT_EQ(m_frame->documentName(), path("doc.bin"));
-    }
-
     void exportAs(const QString& name, const QString& type = {})
     {
         m_files.chooseSave(path(name), type);

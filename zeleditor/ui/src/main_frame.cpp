@@ -10,6 +10,7 @@
 #include "ui/help_window.h"
 #include "ui/interchange_files.h"
 #include "ui/recent_files.h"
+#include "ui/reference_order_commands.h"
 #include "ui/toolbar_icons.h"
 #include "ui/zel_editor_doc.h"
 #include "ui/zel_editor_view.h"
@@ -191,6 +192,9 @@ void CMainFrame::createActions()
     addCommand(kCmdFileImport, tr("&Import..."), &CMainFrame::onFileImport);
     addCommand(kCmdFileExport, tr("&Export..."), &CMainFrame::onFileExport);
     addCommand(kCmdFileCompare, tr("Co&mpare With..."), &CMainFrame::onFileCompare);
+    addCommand(kCmdApplyOrderFrom, tr("Apply Or&der from..."),
+               [this] { applyOrderFrom(*this, documentFolder(), m_image.empty() ? nullptr : m_image.data()); });
+    addCommand(kCmdFindDuplicates, tr("Find &Duplicates..."), [this] { findDuplicates(*this, documentFolder()); });
     for (int i = 0; i < RecentFiles::kMaxEntries; ++i)
         m_recentActions.push_back(addCommand(kCmdRecentFile1 + i, QString(), [this, i] { onOpenRecent(i); }));
     addCommand(kCmdAppExit, tr("E&xit"), &CMainFrame::onAppExit)->setShortcut(QKeySequence(tr("Ctrl+Q")));
@@ -262,8 +266,8 @@ void CMainFrame::createViewMenus()
 void CMainFrame::createMenus()
 {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    for (int id :
-         {kCmdFileOpen, kCmdFileSave, kCmdFileSaveAs, kCmdFileClose, kCmdFileImport, kCmdFileExport, kCmdFileCompare})
+    for (int id : {kCmdFileOpen, kCmdFileSave, kCmdFileSaveAs, kCmdFileClose, kCmdFileImport, kCmdFileExport,
+                   kCmdFileCompare, kCmdApplyOrderFrom})
         file->addAction(m_actions[id]);
     m_recentSeparator = file->addSeparator();
     for (QAction* recent : m_recentActions)
@@ -274,6 +278,8 @@ void CMainFrame::createMenus()
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addAction(m_actions[kCmdEditUndo]);
     edit->addAction(m_actions[kCmdEditRedo]);
+    edit->addSeparator();
+    edit->addAction(m_actions[kCmdFindDuplicates]);
     createViewMenus();
 
     QMenu* transmission = menuBar()->addMenu(tr("&Transmission"));
@@ -343,8 +349,9 @@ void CMainFrame::refreshTotals()
 void CMainFrame::updateCommandUi()
 {
     const bool loaded = !m_documentName.isEmpty();
-    for (int id : {kCmdViewSatellite, kCmdViewTv, kCmdViewRadio, kCmdDownload, kCmdFileSave, kCmdFileSaveAs,
-                   kCmdFileClose, kCmdFileImport, kCmdFileExport, kCmdFileCompare})
+    for (int id :
+         {kCmdViewSatellite, kCmdViewTv, kCmdViewRadio, kCmdDownload, kCmdFileSave, kCmdFileSaveAs, kCmdFileClose,
+          kCmdFileImport, kCmdFileExport, kCmdFileCompare, kCmdApplyOrderFrom, kCmdFindDuplicates})
         m_actions[id]->setEnabled(loaded);
     refreshTotals();
 }

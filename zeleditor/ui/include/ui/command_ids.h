@@ -27,6 +27,9 @@ enum CommandId : int {
     // Added to the satellite commands: a satellite and its TPs from a scan table.
     kCmdAddSatelliteFromScanTable = 32912,
     kCmdUpdateTpsFromScanTable = 32913,
+    // The services matched to a reference list, or within the open one.
+    kCmdApplyOrderFrom = 32914,
+    kCmdFindDuplicates = 32915,
     kCmdUpload = 32779,
     kCmdDownload = 32780,
     kCmdFileSave = 32781,
