@@ -131,6 +131,47 @@ TEST_F(ReferenceOrderGuiTest, ApplyUndoRedoSaveReopenKeepsTheReferenceOrder)
     EXPECT_EQ(names(edit::ServiceKind::Radio), radioReversed);
 }
 
+TEST_F(ReferenceOrderGuiTest, UnmatchedServicesGoToTheEndOrStayInPlaceAsChosen)
+{
+    const auto tv = names(edit::ServiceKind::Tv);
+    ASSERT_GT(tv.size(), 3u);
+    // A reference of two services only: the last TV service, then the first.
+    interchange::Json reference = interchange::databaseToJson();
+    interchange::Json two = interchange::Json::array();
+    for (const std::string& name : {tv.back(), tv.front()})
+        for (const auto& service : reference["services"])
+            if (service["name"] == name)
+                two.push_back(service);
+    ASSERT_EQ(two.size(), 2u);
+    reference["services"] = two;
+    writeJson(path("two.json"), reference);
+
+    struct Case {
+        const char* choice;
+        std::vector<std::string> expected;
+    };
+    std::vector<std::string> atEnd{tv.back(), tv.front()};
+    atEnd.insert(atEnd.end(), tv.begin() + 1, tv.end() - 1);
+    std::vector<std::string> inPlace = tv;
+    std::swap(inPlace.front(), inPlace.back());
+    for (const Case& c : {Case{"unmatchedAtEnd", atEnd}, Case{"unmatchedInPlace", inPlace}}) {
+        SCOPED_TRACE(c.choice);
+        m_files.chooseOpen(path("two.json"));
+        QString report;
+        whenModalOpens([&](QDialog* options) {
+            QTest::mouseClick(options->findChild<QAbstractButton*>(c.choice), Qt::LeftButton);
+            pressEnter(options);
+            readReport(&report);
+        });
+        run(kCmdApplyOrderFrom);
+        EXPECT_EQ(names(edit::ServiceKind::Tv), c.expected);
+        EXPECT_TRUE(report.contains(QStringLiteral("Unmatched in this list: %1\n").arg(dbState().servCount - 2)))
+            << report.toStdString();
+        run(kCmdEditUndo);
+        EXPECT_EQ(names(edit::ServiceKind::Tv), tv);
+    }
+}
+
 TEST_F(ReferenceOrderGuiTest, AnUnreadableReferenceSaysWhyAndChangesNothing)
 {
     writeBytes(path("broken.json"), {'{', '"'});
