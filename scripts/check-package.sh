@@ -26,7 +26,8 @@ for deb in "${debs[@]}"; do
   dpkg-deb --field "$deb" Depends | grep -q libc6 || fail "$deb: no dependencies from dpkg-shlibdeps"
   dpkg-deb --field "$deb" Description | grep -q dialout || fail "$deb: no hint at the group dialout"
   package=$(dpkg-deb --field "$deb" Package)
-  dpkg-deb --contents "$deb" | grep -q " \./usr/share/doc/$package/copyright$" ||
+  # Not grep -q: dpkg-deb killed by the early close fails the pipeline.
+  dpkg-deb --contents "$deb" | grep " \./usr/share/doc/$package/copyright$" > /dev/null ||
     fail "$deb: no /usr/share/doc/$package/copyright"
   dpkg -x "$deb" "$root"
 done
