@@ -26,7 +26,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QShortcut>
 
 #include <algorithm>
 
@@ -190,9 +189,7 @@ void CZelSatView::connectControls()
     for (const auto& [box, field] : switches)
         connect(box, &QComboBox::activated, this, [this, field](int index) { onSwitchChosen(field, index); });
 
-    auto* menuKeys = new QShortcut(QKeySequence(tr("Shift+F10")), this, this, &CZelSatView::openPopupFromKeyboard,
-                                   Qt::WidgetWithChildrenShortcut);
-    menuKeys->setKeys({QKeySequence(tr("Shift+F10")), QKeySequence(Qt::Key_Menu)});
+    addMenuKeys(m_ui->tpList_1001);
 }
 
 void CZelSatView::initialUpdate()
@@ -741,25 +738,12 @@ void CZelSatView::onDeleteTp()
 
 QMenu* CZelSatView::popupMenu()
 {
-    for (QAction* action : m_popup->actions())
-        if (!action->isSeparator())
-            action->setEnabled(canRun(action->data().toInt()));
-    return m_popup;
+    return withCommandsEnabled(m_popup);
 }
 
 void CZelSatView::contextMenuEvent(QContextMenuEvent* event)
 {
     popupMenu()->exec(event->globalPos());
-}
-
-void CZelSatView::openPopupFromKeyboard()
-{
-    QTreeWidget* list = m_ui->tpList_1001;
-    QWidget* focus = focusWidget() ? focusWidget() : this;
-    QPoint at = focus->mapToGlobal(focus->rect().center());
-    if (focus == list && list->currentItem())
-        at = list->viewport()->mapToGlobal(list->visualItemRect(list->currentItem()).center());
-    popupMenu()->exec(at);
 }
 
 bool CZelSatView::eventFilter(QObject* watched, QEvent* event)

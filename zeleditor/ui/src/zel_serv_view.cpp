@@ -175,9 +175,7 @@ void CZelServView::connectControls()
         numberEdit(which)->installEventFilter(this);
     }
 
-    auto* menuKeys = new QShortcut(QKeySequence(tr("Shift+F10")), this, this, &CZelServView::openPopupFromKeyboard,
-                                   Qt::WidgetWithChildrenShortcut);
-    menuKeys->setKeys({QKeySequence(tr("Shift+F10")), QKeySequence(Qt::Key_Menu)});
+    addMenuKeys(m_ui->servList_1052);
 }
 
 bool CZelServView::commitTypedValue()
@@ -676,20 +674,7 @@ void CZelServView::onSortSatellite()
 
 QMenu* CZelServView::popupMenu()
 {
-    for (QAction* action : m_popup->findChildren<QAction*>())
-        if (action->data().isValid())
-            action->setEnabled(canRun(action->data().toInt()));
-    return m_popup;
-}
-
-void CZelServView::openPopupFromKeyboard()
-{
-    QListWidget* list = m_ui->servList_1052;
-    QWidget* focus = focusWidget() ? focusWidget() : this;
-    QPoint at = focus->mapToGlobal(focus->rect().center());
-    if (focus == list && list->currentItem())
-        at = list->viewport()->mapToGlobal(list->visualItemRect(list->currentItem()).center());
-    popupMenu()->exec(at);
+    return withCommandsEnabled(m_popup);
 }
 
 void CZelServView::showDropMarker(int gap)

@@ -5,6 +5,9 @@
 // shows or refuses it.
 #include <QWidget>
 
+class QAbstractItemView;
+class QMenu;
+
 namespace ui {
 
 class FormView : public QWidget {
@@ -20,6 +23,15 @@ public:
     // Whether the page runs the command now: a menu item's enabled state.
     virtual bool canRun(int /*commandId*/) const { return false; }
     virtual void run(int /*commandId*/) {}
+    // The page's context menu with its commands enabled as they would run now.
+    virtual QMenu* popupMenu() = 0;
+
+protected:
+    // Enables each command of `menu` and its submenus as canRun answers now.
+    QMenu* withCommandsEnabled(QMenu* menu) const;
+    // Shift+F10 and the Menu key open the context menu at `list`'s current
+    // row when the list has the focus, else at the focused control.
+    void addMenuKeys(QAbstractItemView* list);
 
 signals:
     // What canRun answers may have changed (a selection, a new page).

@@ -73,7 +73,7 @@ public:
     void onUpdateTpsFromScanTable();
 
     // The popup menu with its entries enabled as they would open now.
-    QMenu* popupMenu();
+    QMenu* popupMenu() override;
     // The first selected row of the TP list, -1 when none.
     int selectedTpRow() const { return m_tpRow; }
     // Set while the typed position is another satellite's.
@@ -84,9 +84,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    // Shift+F10 and the Menu key: the menu at the TP row in focus, else
-    // at the field.
-    void openPopupFromKeyboard();
     void setUpLists();
     void createPopupMenu();
     void connectControls();

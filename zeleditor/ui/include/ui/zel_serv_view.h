@@ -69,7 +69,7 @@ public:
     void setFilter(const QString& text);
 
     // The popup menu with its entries enabled as they would open now.
-    QMenu* popupMenu();
+    QMenu* popupMenu() override;
     // The first selected row, -1 when none.
     int selectedRow() const { return m_row; }
     // The selected rows the filter shows, ascending.
@@ -106,7 +106,6 @@ private:
     void takeDrop(QDropEvent* event);
     // The line between rows where a drop at `gap` puts the dragged rows.
     void showDropMarker(int gap);
-    void openPopupFromKeyboard();
 
     void onSelectionChanged();
     void showService();
