@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "db/database.h"
-#include "db/database_aside.h"
 #include "db/field_names.h"
 #include "db/image.h"
 
@@ -427,12 +426,11 @@ private:
 
 } // namespace
 
-DatabaseCopy copyDatabase()
+DatabaseCopy copyDatabase(const DbState& db)
 {
-    const DbState& state = dbState();
     DatabaseCopy copy;
     std::unordered_map<const ServRecord*, std::pair<size_t, size_t>> owners;
-    for (const SatRecord* sat = state.satList; sat; sat = sat->next) {
+    for (const SatRecord* sat = db.satList; sat; sat = sat->next) {
         auto& satellite = copy.satellites.emplace_back(DatabaseCopy::Satellite{unlinked(*sat), {}});
         for (const TpRecord* tp = sat->firstTp; tp; tp = tp->next) {
             for (const ServRecord* serv = tp->firstServ; serv; serv = serv->next)
@@ -440,18 +438,18 @@ DatabaseCopy copyDatabase()
             satellite.tps.push_back(unlinked(*tp));
         }
     }
-    for (int i = 0; i < state.servCount; ++i)
-        if (const auto it = owners.find(state.servTable[size_t(i)]); it != owners.end())
+    for (int i = 0; i < db.servCount; ++i)
+        if (const auto it = owners.find(db.servTable[size_t(i)]); it != owners.end())
             copy.services.push_back({unlinked(*it->first), it->second.first, it->second.second});
     return copy;
 }
 
 std::optional<DatabaseCopy> copyAttachedImage()
 {
-    const DatabaseAside aside;
-    if (DB_LoadImage() != DB_OK)
+    DbState other;
+    if (DB_LoadImage(other) != DB_OK)
         return std::nullopt;
-    return copyDatabase();
+    return copyDatabase(other);
 }
 
 std::vector<Difference> compareDatabases(const DatabaseCopy& from, const DatabaseCopy& to)

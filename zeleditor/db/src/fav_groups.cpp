@@ -13,10 +13,10 @@ const char* DB_DefaultFavName(int group)
     return group >= 0 && group < kFavGroupCount ? kDefaultNames[group] : "";
 }
 
-void DB_SetDefaultFavNames(bool all)
+void DB_SetDefaultFavNames(DbState& db, bool all)
 {
     for (int g = 0; g < kFavGroupCount; ++g) {
-        FavGroup& fav = dbState().favGroups[g];
+        FavGroup& fav = db.favGroups[g];
         if (all || fav.name().empty())
             fav.set_name(kDefaultNames[g]);
     }

@@ -11,10 +11,9 @@ size_t fileBytes(int records, size_t recordSize)
 
 } // namespace
 
-size_t DB_DatabaseFileBytes(int moreSats, int moreTps, int moreServs)
+size_t DB_DatabaseFileBytes(const DbState& db, int moreSats, int moreTps, int moreServs)
 {
-    const DbState& s = dbState();
-    return fileBytes(s.satCount + moreSats, SatRecord::kStoredSize) +
-           fileBytes(s.tpCount + moreTps, TpRecord::kStoredSize) +
-           fileBytes(s.servCount + moreServs, ServRecord::kStoredSize);
+    return fileBytes(db.satCount + moreSats, SatRecord::kStoredSize) +
+           fileBytes(db.tpCount + moreTps, TpRecord::kStoredSize) +
+           fileBytes(db.servCount + moreServs, ServRecord::kStoredSize);
 }

@@ -51,12 +51,12 @@ void startWithCount(Bytes& out, size_t count, size_t recordSize)
 
 // Each satellite's own number; when two share one, every satellite is
 // numbered as a download numbers them, or the load would give both one's TPs.
-std::vector<std::pair<SatRecord*, int16_t>> satelliteIds()
+std::vector<std::pair<SatRecord*, int16_t>> satelliteIds(const DbState& db)
 {
     std::vector<std::pair<SatRecord*, int16_t>> ids;
     std::unordered_set<int16_t> seen;
     bool shared = false;
-    for (SatRecord* sat = dbState().satList; sat; sat = sat->next) {
+    for (SatRecord* sat = db.satList; sat; sat = sat->next) {
         ids.emplace_back(sat, sat->sat_id());
         shared = !seen.insert(sat->sat_id()).second || shared;
     }
@@ -66,11 +66,10 @@ std::vector<std::pair<SatRecord*, int16_t>> satelliteIds()
     return ids;
 }
 
-EncodedDatabase encodeDatabase()
+EncodedDatabase encodeDatabase(const DbState& db)
 {
-    const DbState& s = dbState();
     EncodedDatabase e;
-    e.satIds = satelliteIds();
+    e.satIds = satelliteIds(db);
     size_t tpCount = 0;
     for (const auto& [sat, satId] : e.satIds)
         for (const TpRecord* tp = sat->firstTp; tp; tp = tp->next, ++tpCount)
@@ -81,8 +80,8 @@ EncodedDatabase encodeDatabase()
         startWithCount(e.satlist, e.satIds.size(), SatRecord::kStoredSize);
     if (tpCount > 0)
         startWithCount(e.userTp, tpCount, TpRecord::kStoredSize);
-    if (s.servCount > 0)
-        startWithCount(e.channel, size_t(s.servCount), ServRecord::kStoredSize);
+    if (db.servCount > 0)
+        startWithCount(e.channel, size_t(db.servCount), ServRecord::kStoredSize);
     for (const auto& [sat, satId] : e.satIds) {
         appendRecord(e.satlist, *sat);
         patchLast<SatRecord>(e.satlist, SatRecord::kSatId, satId);
@@ -91,8 +90,8 @@ EncodedDatabase encodeDatabase()
             patchLast<TpRecord>(e.userTp, TpRecord::kSatId, satId);
         }
     }
-    for (int i = 0; i < s.servCount; ++i) {
-        ServRecord* serv = s.servTable[i];
+    for (int i = 0; i < db.servCount; ++i) {
+        ServRecord* serv = db.servTable[i];
         appendRecord(e.channel, *serv);
         if (auto it = e.linksOf.find(serv); it != e.linksOf.end()) {
             patchLast<ServRecord>(e.channel, ServRecord::kSatId, it->second.satId);
@@ -149,7 +148,7 @@ int writeDatabase(const EncodedDatabase& e)
 
 } // namespace
 
-int DB_BuildImage()
+int DB_BuildImage(DbState& db)
 {
     flash::Device* device = FS_GetDevice();
     if (!device)
@@ -157,7 +156,7 @@ int DB_BuildImage()
     formatImage(*device);
     if (FS_Init(&FS_EDITOR_INIT_PARAM) != FS_SUCCESS)
         return DB_ERR_IMAGE;
-    const EncodedDatabase encoded = encodeDatabase();
+    const EncodedDatabase encoded = encodeDatabase(db);
     int result = writeDatabase(encoded);
     // Without the unmount's control record the image does not describe the files.
     if (FS_Terminate() != FS_TERMINATED && result == DB_OK)

@@ -70,10 +70,10 @@ int recordsInFile(const char* name, uint32_t recordSize, std::vector<std::string
 }
 
 // The load has failed already: the unmount only lets go of the file system.
-int failLoad(int result)
+int failLoad(DbState& db, int result)
 {
     static_cast<void>(FS_Terminate());
-    DB_FreeAll();
+    DB_FreeAll(db);
     return result;
 }
 
@@ -93,9 +93,8 @@ int DB_ReadRecordCount(FS_DESC* file)
     return db::loadI32(bytes);
 }
 
-int DB_ReadSatList()
+int DB_ReadSatList(DbState& db)
 {
-    DbState& s = dbState();
     OpenFile file(FS_SATLIST_FILE);
     if (!file.get())
         return DB_ERR_FILE;
@@ -105,7 +104,7 @@ int DB_ReadSatList()
     const int count = DB_ReadRecordCount(file.get());
     if (count <= 0)
         return DB_ERR_COUNT;
-    s.satCount = 0;
+    db.satCount = 0;
     SatRecord* tail = nullptr;
     for (int i = 0; i < count; ++i) {
         SatRecord* sat = DB_NewSat();
@@ -113,22 +112,21 @@ int DB_ReadSatList()
             delete sat;
             return DB_ERR_SHORT;
         }
-        db::chain::append(s.satList, tail, sat);
-        ++s.satCount;
+        db::chain::append(db.satList, tail, sat);
+        ++db.satCount;
     }
-    return s.satCount;
+    return db.satCount;
 }
 
-int DB_ReadTpList()
+int DB_ReadTpList(DbState& db)
 {
-    DbState& s = dbState();
     OpenFile file(FS_USER_TP_FILE);
     if (!file.get())
         return DB_ERR_FILE;
     const int count = DB_ReadRecordCount(file.get());
     if (count < 0)
         return DB_ERR_COUNT;
-    s.tpCount = 0;
+    db.tpCount = 0;
     TpRecord* tail = nullptr;
     for (int i = 0; i < count; ++i) {
         TpRecord* tp = DB_NewTp();
@@ -136,15 +134,14 @@ int DB_ReadTpList()
             delete tp;
             return DB_ERR_SHORT;
         }
-        tp->tp_id = int16_t(s.tpCount++);
-        db::chain::append(s.tpPool, tail, tp);
+        tp->tp_id = int16_t(db.tpCount++);
+        db::chain::append(db.tpPool, tail, tp);
     }
-    return s.tpCount;
+    return db.tpCount;
 }
 
-int DB_ReadServList()
+int DB_ReadServList(DbState& db)
 {
-    DbState& s = dbState();
     OpenFile file(FS_CHANNEL_FILE);
     if (!file.get())
         return DB_ERR_FILE;
@@ -155,78 +152,76 @@ int DB_ReadServList()
     int read = 0;
     // Records beyond the table's room are left in the file: the table bounds
     // the channel list, whatever the count says.
-    for (; read < count && s.servCount < kServiceTableSize; ++read) {
+    for (; read < count && db.servCount < kServiceTableSize; ++read) {
         ServRecord* serv = DB_NewServ();
         if (!readRecord(file.get(), serv)) {
             delete serv;
             return DB_ERR_SHORT;
         }
-        db::chain::append(s.servPool, tail, serv);
-        static_cast<void>(DB_AddServToTable(serv)); // the loop's bound keeps room
+        db::chain::append(db.servPool, tail, serv);
+        static_cast<void>(DB_AddServToTable(db, serv)); // the loop's bound keeps room
     }
     return read;
 }
 
-int DB_ReadFavNames()
+int DB_ReadFavNames(DbState& db)
 {
-    DbState& s = dbState();
     OpenFile file(FS_ORG_FAV_LIST_FILE);
     if (!file.get()) {
-        DB_SetDefaultFavNames(true);
+        DB_SetDefaultFavNames(db, true);
         return DB_ERR_FILE;
     }
     // Every image the editor builds holds the file empty: nothing is lost.
     if (FS_FileSize(file.get()) == 0) {
-        DB_SetDefaultFavNames(true);
+        DB_SetDefaultFavNames(db, true);
         return 0;
     }
     uint8_t bytes[kFavGroupCount * FavGroup::kStoredSize];
     if (FS_FileRead(bytes, sizeof bytes, 1, file.get()) != 1) {
-        DB_SetDefaultFavNames(true);
+        DB_SetDefaultFavNames(db, true);
         return DB_ERR_SHORT;
     }
     for (int g = 0; g < kFavGroupCount; ++g) {
-        auto& stored = s.favGroups[g].stored;
+        auto& stored = db.favGroups[g].stored;
         std::memcpy(stored.data(), bytes + static_cast<size_t>(g) * FavGroup::kStoredSize, FavGroup::kStoredSize);
         stored[FavGroup::kStoredSize - 1] = 0;
     }
-    DB_SetDefaultFavNames(false);
+    DB_SetDefaultFavNames(db, false);
     return kFavGroupCount;
 }
 
-int DB_LoadImage()
+int DB_LoadImage(DbState& db)
 {
     if (FS_Init(&FS_EDITOR_INIT_PARAM) != FS_SUCCESS)
         return DB_ERR_IMAGE;
-    DB_FreeAll();
-    DbState& s = dbState();
-    s.loadLoss = {};
-    if (DB_ReadSatList() < 0)
-        return failLoad(DB_ERR_FILE);
+    DB_FreeAll(db);
+    db.loadLoss = {};
+    if (DB_ReadSatList(db) < 0)
+        return failLoad(db, DB_ERR_FILE);
     // A damaged TP or service file costs its records, not the load: the
     // records are counted so that the loss can be told.
     DbLoadLoss loss;
     loss.tpsInFile = recordsInFile(FS_USER_TP_FILE, TpRecord::kStoredSize, loss.unreadableFiles);
     loss.servicesInFile = recordsInFile(FS_CHANNEL_FILE, ServRecord::kStoredSize, loss.unreadableFiles);
-    if (DB_ReadTpList() < 0)
-        DB_FreeTpPool();
-    if (DB_ReadServList() < 0)
-        DB_FreeServPool();
-    db::linkPools(db::ServMatch::SatAndTp);
-    loss.favNamesLost = DB_ReadFavNames() == DB_ERR_SHORT;
+    if (DB_ReadTpList(db) < 0)
+        DB_FreeTpPool(db);
+    if (DB_ReadServList(db) < 0)
+        DB_FreeServPool(db);
+    db::linkPools(db, db::ServMatch::SatAndTp);
+    loss.favNamesLost = DB_ReadFavNames(db) == DB_ERR_SHORT;
     // The unmount writes the control record a load leaves in the image.
     if (FS_Terminate() != FS_TERMINATED) {
-        DB_FreeAll();
+        DB_FreeAll(db);
         return DB_ERR_IMAGE;
     }
-    loss.tpsLost = loss.tpsInFile - s.tpCount;
-    loss.servicesLost = loss.servicesInFile - s.servCount;
-    s.loadLoss = loss;
+    loss.tpsLost = loss.tpsInFile - db.tpCount;
+    loss.servicesLost = loss.servicesInFile - db.servCount;
+    db.loadLoss = loss;
     return DB_OK;
 }
 
-int DB_RelinkStbData()
+int DB_RelinkStbData(DbState& db)
 {
-    db::linkPools(db::ServMatch::TpOnly);
+    db::linkPools(db, db::ServMatch::TpOnly);
     return DB_OK;
 }

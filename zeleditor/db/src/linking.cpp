@@ -27,12 +27,11 @@ void placeTp(SatRecord* sat, TpRecord* tp)
     chain::append(sat->firstTp, tp);
 }
 
-void appendServices(TpRecord* tp, const std::vector<ServRecord*>& services)
+void appendServices(DbState& db, TpRecord* tp, const std::vector<ServRecord*>& services)
 {
-    DbState& s = dbState();
     ServRecord* last = chain::last(tp->firstServ);
     for (ServRecord* serv : services) {
-        chain::unlink(s.servPool, serv);
+        chain::unlink(db.servPool, serv);
         chain::append(tp->firstServ, last, serv);
     }
 }
@@ -41,30 +40,29 @@ void appendServices(TpRecord* tp, const std::vector<ServRecord*>& services)
 
 // Buckets by key give the same result as walking the pools for every
 // satellite and TP, in linear time: a bucket goes whole to the first owner.
-void linkPools(ServMatch match)
+void linkPools(DbState& db, ServMatch match)
 {
-    DbState& s = dbState();
     std::unordered_map<int16_t, std::vector<TpRecord*>> tpsBySat;
-    for (TpRecord* tp = s.tpPool; tp; tp = tp->next)
+    for (TpRecord* tp = db.tpPool; tp; tp = tp->next)
         tpsBySat[tp->sat_id()].push_back(tp);
     std::unordered_map<uint32_t, std::vector<ServRecord*>> servsByTp;
-    for (ServRecord* serv = s.servPool; serv; serv = serv->next)
+    for (ServRecord* serv = db.servPool; serv; serv = serv->next)
         servsByTp[servKey(match, serv->sat_id(), serv->tp_id())].push_back(serv);
 
-    for (SatRecord* sat = s.satList; sat; sat = sat->next) {
+    for (SatRecord* sat = db.satList; sat; sat = sat->next) {
         auto tps = tpsBySat.extract(sat->sat_id());
         if (tps.empty())
             continue;
         for (TpRecord* tp : tps.mapped()) {
-            chain::unlink(s.tpPool, tp);
+            chain::unlink(db.tpPool, tp);
             placeTp(sat, tp);
             auto services = servsByTp.extract(servKey(match, sat->sat_id(), tp->tp_id));
             if (!services.empty())
-                appendServices(tp, services.mapped());
+                appendServices(db, tp, services.mapped());
         }
     }
-    DB_FreeTpPool();
-    DB_FreeServPool();
+    DB_FreeTpPool(db);
+    DB_FreeServPool(db);
 }
 
 } // namespace db

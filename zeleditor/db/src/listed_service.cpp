@@ -18,18 +18,17 @@ ListedService listed(const SatRecord& sat, const TpRecord& tp, const ServRecord&
 
 } // namespace
 
-ServiceList listServices(std::vector<ServRecord*>* records)
+ServiceList listServices(const DbState& db, std::vector<ServRecord*>* records)
 {
-    const DbState& state = dbState();
     std::unordered_map<const ServRecord*, std::pair<const SatRecord*, const TpRecord*>> owners;
-    for (const SatRecord* sat = state.satList; sat; sat = sat->next)
+    for (const SatRecord* sat = db.satList; sat; sat = sat->next)
         for (const TpRecord* tp = sat->firstTp; tp; tp = tp->next)
             for (const ServRecord* serv = tp->firstServ; serv; serv = serv->next)
                 owners.emplace(serv, std::pair{sat, tp});
     ServiceList list;
-    list.reserve(size_t(state.servCount));
-    for (int i = 0; i < state.servCount; ++i) {
-        ServRecord* serv = state.servTable[size_t(i)];
+    list.reserve(size_t(db.servCount));
+    for (int i = 0; i < db.servCount; ++i) {
+        ServRecord* serv = db.servTable[size_t(i)];
         const auto it = owners.find(serv);
         if (it == owners.end())
             continue;

@@ -8,25 +8,24 @@
 
 namespace {
 
-void lowerTpCount(int by)
+void lowerTpCount(DbState& db, int by)
 {
-    DbState& s = dbState();
-    s.tpCount = by > s.tpCount ? 0 : s.tpCount - by;
+    db.tpCount = by > db.tpCount ? 0 : db.tpCount - by;
 }
 
 // Frees a TP's services after taking them out of the table; the TP stays.
-void freeServicesOf(TpRecord* tp)
+void freeServicesOf(DbState& db, TpRecord* tp)
 {
     std::unordered_set<const ServRecord*> doomed;
     for (ServRecord* serv = tp->firstServ; serv; serv = serv->next)
         doomed.insert(serv);
-    db::removeServsFromTable([&](const ServRecord* p) { return doomed.count(p) != 0; });
+    db::removeServsFromTable(db, [&](const ServRecord* p) { return doomed.count(p) != 0; });
     db::chain::freeAll(tp->firstServ);
 }
 
-TpRecord* owningTp(const ServRecord* serv)
+TpRecord* owningTp(const DbState& db, const ServRecord* serv)
 {
-    for (SatRecord* sat = dbState().satList; sat; sat = sat->next)
+    for (SatRecord* sat = db.satList; sat; sat = sat->next)
         for (TpRecord* tp = sat->firstTp; tp; tp = tp->next)
             if (tp->firstServ == serv)
                 return tp;
@@ -35,10 +34,10 @@ TpRecord* owningTp(const ServRecord* serv)
 
 } // namespace
 
-int16_t DB_NewSatId()
+int16_t DB_NewSatId(DbState& db)
 {
     std::vector<bool> used(65535, false);
-    for (const SatRecord* sat = dbState().satList; sat; sat = sat->next)
+    for (const SatRecord* sat = db.satList; sat; sat = sat->next)
         used[uint16_t(sat->sat_id()) % 65535] = true;
     for (unsigned id = 1; id <= 65534; ++id)
         if (!used[id])
@@ -46,28 +45,27 @@ int16_t DB_NewSatId()
     return 0;
 }
 
-void DB_AppendSat(SatRecord* sat)
+void DB_AppendSat(DbState& db, SatRecord* sat)
 {
-    DbState& s = dbState();
-    db::chain::append(s.satList, sat);
-    ++s.satCount;
+    db::chain::append(db.satList, sat);
+    ++db.satCount;
 }
 
-SatRecord* DB_CreateSat(std::string_view name)
+SatRecord* DB_CreateSat(DbState& db, std::string_view name)
 {
     SatRecord* sat = DB_NewSat();
     sat->set_name(name);
     sat->set_lnb_low(5150);
     sat->set_lnb_high(5150);
-    sat->set_sat_id(DB_NewSatId());
-    DB_AppendSat(sat);
+    sat->set_sat_id(DB_NewSatId(db));
+    DB_AppendSat(db, sat);
     return sat;
 }
 
-void DB_AppendTp(SatRecord* sat, TpRecord* tp)
+void DB_AppendTp(DbState& db, SatRecord* sat, TpRecord* tp)
 {
     db::chain::append(sat->firstTp, tp);
-    ++dbState().tpCount;
+    ++db.tpCount;
 }
 
 int DB_AppendServ(ServRecord* first, ServRecord* serv)
@@ -110,47 +108,44 @@ int DB_FindTp(TpRecord* first, const TpRecord* probe, const TpRecord* skip)
     return -1;
 }
 
-void DB_FreeAll()
+void DB_FreeAll(DbState& db)
 {
-    DbState& s = dbState();
-    db::chain::freeAll(s.satList, [](SatRecord* sat) { db::freeTpChain(sat->firstTp); });
-    DB_FreeServPool();
-    DB_FreeTpPool();
-    s.satCount = 0;
-    s.tpCount = 0;
-    s.servTable.fill(nullptr);
-    s.servCount = 0;
+    db::chain::freeAll(db.satList, [](SatRecord* sat) { db::freeTpChain(sat->firstTp); });
+    DB_FreeServPool(db);
+    DB_FreeTpPool(db);
+    db.satCount = 0;
+    db.tpCount = 0;
+    db.servTable.fill(nullptr);
+    db.servCount = 0;
 }
 
-void DB_DeleteTp(SatRecord* sat, TpRecord* tp)
+void DB_DeleteTp(DbState& db, SatRecord* sat, TpRecord* tp)
 {
-    freeServicesOf(tp);
+    freeServicesOf(db, tp);
     db::chain::unlink(sat->firstTp, tp);
     delete tp;
-    lowerTpCount(1);
+    lowerTpCount(db, 1);
 }
 
-void DB_DeleteSat(SatRecord* sat)
+void DB_DeleteSat(DbState& db, SatRecord* sat)
 {
-    DbState& s = dbState();
     while (sat->firstTp)
-        DB_DeleteTp(sat, sat->firstTp);
-    db::chain::unlink(s.satList, sat);
+        DB_DeleteTp(db, sat, sat->firstTp);
+    db::chain::unlink(db.satList, sat);
     delete sat;
-    if (s.satCount > 0)
-        --s.satCount;
+    if (db.satCount > 0)
+        --db.satCount;
 }
 
-void DB_DeleteServ(ServRecord* serv)
+void DB_DeleteServ(DbState& db, ServRecord* serv)
 {
-    DbState& s = dbState();
-    const auto end = s.servTable.begin() + s.servCount;
-    if (std::find(s.servTable.begin(), end, serv) == end)
+    const auto end = db.servTable.begin() + db.servCount;
+    if (std::find(db.servTable.begin(), end, serv) == end)
         return;
     // A first service that no TP owns (a pooled one) has no head to move on.
     ServRecord* unowned = serv;
-    TpRecord* tp = serv->prev ? nullptr : owningTp(serv);
+    TpRecord* tp = serv->prev ? nullptr : owningTp(db, serv);
     db::chain::unlink(tp ? tp->firstServ : unowned, serv);
-    DB_RemoveServFromTable(serv);
+    DB_RemoveServFromTable(db, serv);
     delete serv;
 }

@@ -4,38 +4,36 @@
 #include "db/tp_chain.h"
 #include "service_table.h"
 
-void DB_PoolAppendTp(TpRecord* tp)
+void DB_PoolAppendTp(DbState& db, TpRecord* tp)
 {
-    db::chain::append(dbState().tpPool, tp);
+    db::chain::append(db.tpPool, tp);
 }
 
-void DB_PoolAppendServ(ServRecord* serv)
+void DB_PoolAppendServ(DbState& db, ServRecord* serv)
 {
-    db::chain::append(dbState().servPool, serv);
+    db::chain::append(db.servPool, serv);
 }
 
 // A pooled TP may already hold services (an upload links some before the
 // relink): they go with it, out of the table first.
-void DB_FreeTpPool()
+void DB_FreeTpPool(DbState& db)
 {
-    DbState& s = dbState();
     std::unordered_set<const ServRecord*> doomed;
-    for (TpRecord* tp = s.tpPool; tp; tp = tp->next)
+    for (TpRecord* tp = db.tpPool; tp; tp = tp->next)
         for (ServRecord* serv = tp->firstServ; serv; serv = serv->next)
             doomed.insert(serv);
     if (!doomed.empty())
-        db::removeServsFromTable([&](const ServRecord* p) { return doomed.count(p) != 0; });
-    const int freed = db::freeTpChain(s.tpPool);
-    s.tpCount = freed > s.tpCount ? 0 : s.tpCount - freed;
+        db::removeServsFromTable(db, [&](const ServRecord* p) { return doomed.count(p) != 0; });
+    const int freed = db::freeTpChain(db.tpPool);
+    db.tpCount = freed > db.tpCount ? 0 : db.tpCount - freed;
 }
 
-void DB_FreeServPool()
+void DB_FreeServPool(DbState& db)
 {
-    DbState& s = dbState();
     std::unordered_set<const ServRecord*> doomed;
-    for (ServRecord* serv = s.servPool; serv; serv = serv->next)
+    for (ServRecord* serv = db.servPool; serv; serv = serv->next)
         doomed.insert(serv);
     if (!doomed.empty())
-        db::removeServsFromTable([&](const ServRecord* p) { return doomed.count(p) != 0; });
-    db::chain::freeAll(s.servPool);
+        db::removeServsFromTable(db, [&](const ServRecord* p) { return doomed.count(p) != 0; });
+    db::chain::freeAll(db.servPool);
 }

@@ -4,36 +4,34 @@
 
 #include "db/database.h"
 
-int DB_AddServToTable(ServRecord* serv)
+int DB_AddServToTable(DbState& db, ServRecord* serv)
 {
-    DbState& s = dbState();
-    if (s.servCount >= kServiceTableSize)
+    if (db.servCount >= kServiceTableSize)
         return DB_ERR_TABLE_FULL;
-    s.servTable[s.servCount++] = serv;
+    db.servTable[db.servCount++] = serv;
     return DB_OK;
 }
 
-int DB_RemoveServFromTable(ServRecord* serv)
+int DB_RemoveServFromTable(DbState& db, ServRecord* serv)
 {
-    return db::removeServsFromTable([serv](const ServRecord* p) { return p == serv; });
+    return db::removeServsFromTable(db, [serv](const ServRecord* p) { return p == serv; });
 }
 
-void DB_RebuildServTable()
+void DB_RebuildServTable(DbState& db)
 {
-    DbState& s = dbState();
-    std::fill(s.servTable.begin(), s.servTable.end(), nullptr);
-    s.servCount = 0;
-    for (SatRecord* sat = s.satList; sat; sat = sat->next)
+    std::fill(db.servTable.begin(), db.servTable.end(), nullptr);
+    db.servCount = 0;
+    for (SatRecord* sat = db.satList; sat; sat = sat->next)
         for (TpRecord* tp = sat->firstTp; tp; tp = tp->next)
             for (ServRecord* serv = tp->firstServ; serv; serv = serv->next)
-                if (DB_AddServToTable(serv) != DB_OK)
+                if (DB_AddServToTable(db, serv) != DB_OK)
                     return; // the channel order ends at the table's size
 }
 
-void DB_RenumberServTpIds()
+void DB_RenumberServTpIds(DbState& db)
 {
     int16_t tpId = 0;
-    for (SatRecord* sat = dbState().satList; sat; sat = sat->next)
+    for (SatRecord* sat = db.satList; sat; sat = sat->next)
         for (TpRecord* tp = sat->firstTp; tp; tp = tp->next, ++tpId)
             for (ServRecord* serv = tp->firstServ; serv; serv = serv->next)
                 serv->set_tp_id(tpId);
@@ -41,15 +39,14 @@ void DB_RenumberServTpIds()
 
 namespace db {
 
-int removeServsFromTable(const std::function<bool(const ServRecord*)>& doomed)
+int removeServsFromTable(DbState& db, const std::function<bool(const ServRecord*)>& doomed)
 {
-    DbState& s = dbState();
     // A stable compaction: the table is the channel order.
-    auto end = s.servTable.begin() + s.servCount;
-    auto kept = std::remove_if(s.servTable.begin(), end, [&](ServRecord* p) { return doomed(p); });
+    auto end = db.servTable.begin() + db.servCount;
+    auto kept = std::remove_if(db.servTable.begin(), end, [&](ServRecord* p) { return doomed(p); });
     const int removed = int(end - kept);
     std::fill(kept, end, nullptr);
-    s.servCount -= removed;
+    db.servCount -= removed;
     return removed;
 }
 

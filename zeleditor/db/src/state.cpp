@@ -1,15 +1,15 @@
 #include "db/database.h"
 
-DbState& dbState()
+DbState::~DbState()
 {
-    static DbState state;
-    return state;
+    DB_FreeAll(*this);
 }
 
-void DB_ResetState()
+void DB_ResetState(DbState& db)
 {
-    DB_FreeAll();
-    dbState() = DbState{};
+    DB_FreeAll(db);
+    db.favGroups = {};
+    db.loadLoss = {};
 }
 
 SatRecord* DB_NewSat()

@@ -20,11 +20,11 @@ std::string exportRow(const TpRecord& tp, const ServRecord& serv)
 
 } // namespace
 
-int DB_ExportText(const std::filesystem::path& path, std::string* error)
+int DB_ExportText(const DbState& db, const std::filesystem::path& path, std::string* error)
 {
     std::string text;
     for (const bool radioPass : {false, true})
-        for (const SatRecord* sat = dbState().satList; sat; sat = sat->next)
+        for (const SatRecord* sat = db.satList; sat; sat = sat->next)
             for (const TpRecord* tp = sat->firstTp; tp; tp = tp->next)
                 for (const ServRecord* serv = tp->firstServ; serv; serv = serv->next)
                     if (serv->isRadio() == radioPass)

@@ -1,7 +1,5 @@
 #include "branch_step.h"
 
-#include "edit/selection.h"
-
 #include "db/database.h"
 #include "db/record_chain.h"
 #include "db/tp_chain.h"
@@ -18,39 +16,40 @@ namespace {
 // where they stood.
 class TableCut {
 public:
+    explicit TableCut(DbState& db) : m_db(db) {}
+
     void take(const std::unordered_set<const ServRecord*>& leaving)
     {
-        DbState& s = dbState();
         m_slots.clear();
         int kept = 0;
-        for (int slot = 0; slot < s.servCount; ++slot) {
-            ServRecord* serv = s.servTable[static_cast<size_t>(slot)];
+        for (int slot = 0; slot < m_db.servCount; ++slot) {
+            ServRecord* serv = m_db.servTable[static_cast<size_t>(slot)];
             if (leaving.count(serv))
                 m_slots.emplace_back(slot, serv);
             else
-                s.servTable[static_cast<size_t>(kept++)] = serv;
+                m_db.servTable[static_cast<size_t>(kept++)] = serv;
         }
-        std::fill(s.servTable.begin() + kept, s.servTable.begin() + s.servCount, nullptr);
-        s.servCount = kept;
+        std::fill(m_db.servTable.begin() + kept, m_db.servTable.begin() + m_db.servCount, nullptr);
+        m_db.servCount = kept;
     }
 
     void restore()
     {
         // Merged from the back: every slot was taken in the table as it was.
-        DbState& s = dbState();
-        const auto total = s.servCount + static_cast<int>(m_slots.size());
-        int read = s.servCount - 1;
+        const auto total = m_db.servCount + static_cast<int>(m_slots.size());
+        int read = m_db.servCount - 1;
         size_t cut = m_slots.size();
         for (int slot = total - 1; slot >= 0; --slot) {
             if (cut > 0 && m_slots[cut - 1].first == slot)
-                s.servTable[static_cast<size_t>(slot)] = m_slots[--cut].second;
+                m_db.servTable[static_cast<size_t>(slot)] = m_slots[--cut].second;
             else
-                s.servTable[static_cast<size_t>(slot)] = s.servTable[static_cast<size_t>(read--)];
+                m_db.servTable[static_cast<size_t>(slot)] = m_db.servTable[static_cast<size_t>(read--)];
         }
-        s.servCount = total;
+        m_db.servCount = total;
     }
 
 private:
+    DbState& m_db;
     std::vector<std::pair<int, ServRecord*>> m_slots;
 };
 
@@ -62,43 +61,27 @@ std::unordered_set<const ServRecord*> servicesOf(const TpRecord* tp)
     return services;
 }
 
-void dropSelected(const std::unordered_set<const ServRecord*>& services)
-{
-    Selection& sel = selection();
-    if (sel.serv && services.count(sel.serv))
-        sel.serv = nullptr;
-}
-
 class SatBranch final : public Branch {
 public:
-    explicit SatBranch(SatRecord* sat) : m_sat(sat) {}
+    SatBranch(DbState& db, SatRecord* sat) : m_db(db), m_sat(sat), m_cut(db) {}
 
     void takeOut() override
     {
         std::unordered_set<const ServRecord*> services;
         m_tps = 0;
-        Selection& sel = selection();
-        for (const TpRecord* tp = m_sat->firstTp; tp; tp = tp->next, ++m_tps) {
+        for (const TpRecord* tp = m_sat->firstTp; tp; tp = tp->next, ++m_tps)
             services.merge(servicesOf(tp));
-            if (sel.tp == tp)
-                sel.tp = nullptr;
-        }
-        dropSelected(services);
-        if (sel.sat == m_sat)
-            sel.sat = nullptr;
         m_cut.take(services);
-        DbState& s = dbState();
         m_prev = m_sat->prev;
-        db::chain::unlink(s.satList, m_sat);
-        --s.satCount;
-        s.tpCount -= m_tps;
+        db::chain::unlink(m_db.satList, m_sat);
+        --m_db.satCount;
+        m_db.tpCount -= m_tps;
     }
     void putBack() override
     {
-        DbState& s = dbState();
-        db::chain::linkAfter(s.satList, m_prev, m_sat);
-        ++s.satCount;
-        s.tpCount += m_tps;
+        db::chain::linkAfter(m_db.satList, m_prev, m_sat);
+        ++m_db.satCount;
+        m_db.tpCount += m_tps;
         m_cut.restore();
     }
     void free() override
@@ -108,6 +91,7 @@ public:
     }
 
 private:
+    DbState& m_db;
     SatRecord* m_sat;
     SatRecord* m_prev = nullptr;
     int m_tps = 0;
@@ -116,23 +100,20 @@ private:
 
 class TpBranch final : public Branch {
 public:
-    TpBranch(SatRecord* sat, TpRecord* tp) : m_sat(sat), m_tp(tp) {}
+    TpBranch(DbState& db, SatRecord* sat, TpRecord* tp) : m_db(db), m_sat(sat), m_tp(tp), m_cut(db) {}
 
     void takeOut() override
     {
         const std::unordered_set<const ServRecord*> services = servicesOf(m_tp);
-        dropSelected(services);
-        if (selection().tp == m_tp)
-            selection().tp = nullptr;
         m_cut.take(services);
         m_prev = m_tp->prev;
         db::chain::unlink(m_sat->firstTp, m_tp);
-        --dbState().tpCount;
+        --m_db.tpCount;
     }
     void putBack() override
     {
         db::chain::linkAfter(m_sat->firstTp, m_prev, m_tp);
-        ++dbState().tpCount;
+        ++m_db.tpCount;
         m_cut.restore();
     }
     void free() override
@@ -142,15 +123,16 @@ public:
     }
 
 private:
+    DbState& m_db;
     SatRecord* m_sat;
     TpRecord* m_tp;
     TpRecord* m_prev = nullptr;
     TableCut m_cut;
 };
 
-TpRecord* owningTp(const ServRecord* serv)
+TpRecord* owningTp(const DbState& db, const ServRecord* serv)
 {
-    for (SatRecord* sat = dbState().satList; sat; sat = sat->next)
+    for (SatRecord* sat = db.satList; sat; sat = sat->next)
         for (TpRecord* tp = sat->firstTp; tp; tp = tp->next)
             for (const ServRecord* s = tp->firstServ; s; s = s->next)
                 if (s == serv)
@@ -160,14 +142,13 @@ TpRecord* owningTp(const ServRecord* serv)
 
 class ServiceBranch final : public Branch {
 public:
-    explicit ServiceBranch(ServRecord* serv) : m_serv(serv) {}
+    ServiceBranch(DbState& db, ServRecord* serv) : m_db(db), m_serv(serv), m_cut(db) {}
 
     void takeOut() override
     {
-        dropSelected({m_serv});
         m_cut.take({m_serv});
         // A service only in the table (none is, after a load) has no list to leave.
-        m_tp = owningTp(m_serv);
+        m_tp = owningTp(m_db, m_serv);
         m_prev = m_serv->prev;
         if (m_tp)
             db::chain::unlink(m_tp->firstServ, m_serv);
@@ -181,6 +162,7 @@ public:
     void free() override { delete m_serv; }
 
 private:
+    DbState& m_db;
     ServRecord* m_serv;
     TpRecord* m_tp = nullptr;
     ServRecord* m_prev = nullptr;
@@ -243,19 +225,19 @@ private:
 
 } // namespace
 
-std::unique_ptr<Branch> satelliteBranch(SatRecord* sat)
+std::unique_ptr<Branch> satelliteBranch(DbState& db, SatRecord* sat)
 {
-    return std::make_unique<SatBranch>(sat);
+    return std::make_unique<SatBranch>(db, sat);
 }
 
-std::unique_ptr<Branch> tpBranch(SatRecord* sat, TpRecord* tp)
+std::unique_ptr<Branch> tpBranch(DbState& db, SatRecord* sat, TpRecord* tp)
 {
-    return std::make_unique<TpBranch>(sat, tp);
+    return std::make_unique<TpBranch>(db, sat, tp);
 }
 
-std::unique_ptr<Branch> serviceBranch(ServRecord* serv)
+std::unique_ptr<Branch> serviceBranch(DbState& db, ServRecord* serv)
 {
-    return std::make_unique<ServiceBranch>(serv);
+    return std::make_unique<ServiceBranch>(db, serv);
 }
 
 std::unique_ptr<Branch> branchGroup(std::vector<std::unique_ptr<Branch>> branches)

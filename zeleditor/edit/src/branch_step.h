@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+struct DbState;
+
 namespace edit {
 
 class Branch {
@@ -21,9 +23,9 @@ public:
     virtual void free() = 0;
 };
 
-std::unique_ptr<Branch> satelliteBranch(SatRecord* sat);
-std::unique_ptr<Branch> tpBranch(SatRecord* sat, TpRecord* tp);
-std::unique_ptr<Branch> serviceBranch(ServRecord* serv);
+std::unique_ptr<Branch> satelliteBranch(DbState& db, SatRecord* sat);
+std::unique_ptr<Branch> tpBranch(DbState& db, SatRecord* sat, TpRecord* tp);
+std::unique_ptr<Branch> serviceBranch(DbState& db, ServRecord* serv);
 // Several branches as one: out in their order, back in the reverse order, so
 // each finds the lists as it left them.
 std::unique_ptr<Branch> branchGroup(std::vector<std::unique_ptr<Branch>> branches);

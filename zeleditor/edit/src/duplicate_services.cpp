@@ -5,10 +5,10 @@
 
 namespace edit {
 
-std::vector<std::vector<ServRecord*>> duplicateServiceGroups()
+std::vector<std::vector<ServRecord*>> duplicateServiceGroups(const DbState& db)
 {
     std::vector<ServRecord*> records;
-    const db::ServiceList list = db::listServices(&records);
+    const db::ServiceList list = db::listServices(db, &records);
     std::vector<std::vector<ServRecord*>> groups;
     for (const std::vector<size_t>& group : db::duplicateGroups(list)) {
         auto& services = groups.emplace_back();

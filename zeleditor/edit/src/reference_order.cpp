@@ -25,10 +25,10 @@ static_assert(kDatabaseFileRoom < size_t(kServiceTableSize) * ServRecord::kStore
 // The database's TPs by polarisation and frequency, each bucket in list order.
 class TpFinder {
 public:
-    TpFinder()
+    explicit TpFinder(const DbState& db)
     {
         size_t order = 0;
-        for (SatRecord* sat = dbState().satList; sat; sat = sat->next)
+        for (SatRecord* sat = db.satList; sat; sat = sat->next)
             for (TpRecord* tp = sat->firstTp; tp; tp = tp->next)
                 m_tps[{tp->polarisation() != TpRecord::kVertical, tp->frequency()}].push_back({sat, tp, order++});
     }
@@ -78,7 +78,7 @@ private:
 };
 
 // A copy of the reference service on the TP, linked and at the table's end.
-ServRecord* addService(const db::ListedService& from, TpRecord* tp)
+ServRecord* addService(DbState& db, const db::ListedService& from, TpRecord* tp)
 {
     ServRecord* serv = DB_NewServ();
     serv->stored = from.service.stored;
@@ -86,14 +86,14 @@ ServRecord* addService(const db::ListedService& from, TpRecord* tp)
     serv->set_tp_id(tp->tp_id);
     if (DB_AppendServ(tp->firstServ, serv) == 0)
         tp->firstServ = serv;
-    static_cast<void>(DB_AddServToTable(serv)); // the flash is full before the table is
+    static_cast<void>(DB_AddServToTable(db, serv)); // the flash is full before the table is
     return serv;
 }
 
 class Reorder {
 public:
-    Reorder(const db::ServiceList& reference, const ReorderOptions& options)
-        : m_reference(reference), m_options(options)
+    Reorder(DbState& db, const db::ServiceList& reference, const ReorderOptions& options)
+        : m_db(db), m_reference(reference), m_options(options)
     {}
 
     ReorderOutcome run()
@@ -101,12 +101,12 @@ public:
         matchOpen();
         std::shared_ptr<EditStep> additions = m_options.addMissing ? addMissing() : nullptr;
         listUnmatchedReference();
-        std::vector<ServRecord*> before = tableOrder();
+        std::vector<ServRecord*> before = tableOrder(m_db);
         order(ServiceKind::Tv);
         order(ServiceKind::Radio);
         std::shared_ptr<EditStep> reordered;
-        if (tableOrder() != before)
-            reordered = withTableOrderStep({Change::ServicesOrdered}, std::move(before)).step;
+        if (tableOrder(m_db) != before)
+            reordered = withTableOrderStep(m_db, {Change::ServicesOrdered}, std::move(before)).step;
         return {withStepSequence({Change::ServicesOrdered}, {additions, reordered}), std::move(m_report)};
     }
 
@@ -114,7 +114,7 @@ private:
     void matchOpen()
     {
         std::vector<ServRecord*> records;
-        const db::ServiceList open = db::listServices(&records);
+        const db::ServiceList open = db::listServices(m_db, &records);
         const auto matches = db::matchServices(open, m_reference);
         m_taken.assign(m_reference.size(), false);
         for (size_t i = 0; i < open.size(); ++i) {
@@ -130,7 +130,7 @@ private:
 
     std::shared_ptr<EditStep> addMissing()
     {
-        const TpFinder tps;
+        const TpFinder tps(m_db);
         std::vector<std::unique_ptr<Branch>> added;
         for (size_t r = 0; r < m_reference.size(); ++r) {
             if (m_taken[r])
@@ -143,10 +143,10 @@ private:
                 m_whyNotAdded[r] = why;
                 continue;
             }
-            ServRecord* serv = addService(m_reference[r], tp);
+            ServRecord* serv = addService(m_db, m_reference[r], tp);
             m_referenceIndex[serv] = r;
             m_taken[r] = true;
-            added.push_back(serviceBranch(serv));
+            added.push_back(serviceBranch(m_db, serv));
             ++m_report.added;
         }
         if (added.empty())
@@ -154,9 +154,9 @@ private:
         return withAdditionStep({Change::ServicesOrdered}, branchGroup(std::move(added))).step;
     }
 
-    static bool hasRoom(NotAdded& why)
+    bool hasRoom(NotAdded& why) const
     {
-        if (DB_DatabaseFileBytes(0, 0, 1) <= kDatabaseFileRoom)
+        if (DB_DatabaseFileBytes(m_db, 0, 0, 1) <= kDatabaseFileRoom)
             return true;
         why = NotAdded::FlashFull;
         return false;
@@ -176,12 +176,11 @@ private:
     // The kind's matched services in the reference's order, in its slots.
     void order(ServiceKind kind)
     {
-        const std::vector<int> slots = kindSlots(kind);
-        DbState& s = dbState();
+        const std::vector<int> slots = kindSlots(m_db, kind);
         std::vector<ServRecord*> rows;
         std::vector<std::pair<size_t, ServRecord*>> matched;
         for (const int slot : slots) {
-            ServRecord* serv = s.servTable[size_t(slot)];
+            ServRecord* serv = m_db.servTable[size_t(slot)];
             rows.push_back(serv);
             if (const auto it = m_referenceIndex.find(serv); it != m_referenceIndex.end())
                 matched.emplace_back(it->second, serv);
@@ -200,9 +199,10 @@ private:
                 ordered.push_back(m_referenceIndex.count(serv) ? (next++)->second : serv);
         }
         for (size_t row = 0; row < slots.size(); ++row)
-            s.servTable[size_t(slots[row])] = ordered[row];
+            m_db.servTable[size_t(slots[row])] = ordered[row];
     }
 
+    DbState& m_db;
     const db::ServiceList& m_reference;
     const ReorderOptions& m_options;
     OrderReport m_report;
@@ -213,9 +213,9 @@ private:
 
 } // namespace
 
-ReorderOutcome applyReferenceOrder(const db::ServiceList& reference, const ReorderOptions& options)
+ReorderOutcome applyReferenceOrder(DbState& db, const db::ServiceList& reference, const ReorderOptions& options)
 {
-    return Reorder(reference, options).run();
+    return Reorder(db, reference, options).run();
 }
 
 } // namespace edit

@@ -26,9 +26,18 @@ SwitchBits bitsOf(SwitchField field)
     return {0, 0};
 }
 
+// A satellite's place in the list, counted back along its links.
+int listPosition(const SatRecord* sat)
+{
+    int index = 0;
+    for (const SatRecord* s = sat->prev; s; s = s->prev)
+        ++index;
+    return index;
+}
+
 EditResult changed(Change change, SatRecord* sat)
 {
-    return {change, Refusal::None, sat, nullptr, nullptr, satelliteIndex(sat)};
+    return {change, Refusal::None, sat, nullptr, nullptr, listPosition(sat)};
 }
 
 // Edits of the satellite's own fields; a typed field's steps fold together.
@@ -40,31 +49,31 @@ EditResult fieldsChanged(Change change, SatRecord* sat, const decltype(SatRecord
 
 } // namespace
 
-SatRecord* satelliteAt(int index)
+SatRecord* satelliteAt(const DbState& db, int index)
 {
     if (index < 0)
         return nullptr;
-    SatRecord* sat = dbState().satList;
+    SatRecord* sat = db.satList;
     for (; sat && index > 0; --index)
         sat = sat->next;
     return sat;
 }
 
-int satelliteIndex(const SatRecord* sat)
+int satelliteIndex(const DbState& db, const SatRecord* sat)
 {
     int index = 0;
-    for (const SatRecord* s = dbState().satList; s; s = s->next, ++index)
+    for (const SatRecord* s = db.satList; s; s = s->next, ++index)
         if (s == sat)
             return index;
     return -1;
 }
 
-EditResult addSatellite(std::string_view name)
+EditResult addSatellite(DbState& db, std::string_view name)
 {
     if (name.empty())
         return EditResult::refused(Refusal::EmptyName);
-    SatRecord* sat = DB_CreateSat(name);
-    return withAdditionStep(changed(Change::SatelliteAdded, sat), satelliteBranch(sat));
+    SatRecord* sat = DB_CreateSat(db, name);
+    return withAdditionStep(changed(Change::SatelliteAdded, sat), satelliteBranch(db, sat));
 }
 
 EditResult renameSatellite(SatRecord* sat, std::string_view name)
@@ -80,28 +89,28 @@ EditResult renameSatellite(SatRecord* sat, std::string_view name)
     return fieldsChanged(Change::SatelliteRenamed, sat, before);
 }
 
-EditResult deleteSatellite(SatRecord* sat)
+EditResult deleteSatellite(DbState& db, SatRecord* sat)
 {
     if (!sat)
         return EditResult::refused(Refusal::NoTarget);
-    return withRemovalStep(changed(Change::SatelliteDeleted, sat), satelliteBranch(sat));
+    return withRemovalStep(changed(Change::SatelliteDeleted, sat), satelliteBranch(db, sat));
 }
 
-bool positionTaken(const SatRecord* sat, uint16_t code)
+bool positionTaken(const DbState& db, const SatRecord* sat, uint16_t code)
 {
     if (code == 0)
         return false;
-    for (const SatRecord* other = dbState().satList; other; other = other->next)
+    for (const SatRecord* other = db.satList; other; other = other->next)
         if (other != sat && other->position() == code)
             return true;
     return false;
 }
 
-EditResult setPosition(SatRecord* sat, uint16_t code)
+EditResult setPosition(DbState& db, SatRecord* sat, uint16_t code)
 {
     if (!sat)
         return EditResult::refused(Refusal::NoTarget);
-    if (positionTaken(sat, code))
+    if (positionTaken(db, sat, code))
         return EditResult::refused(Refusal::DuplicatePosition);
     if (sat->position() == code)
         return EditResult::unchanged();

@@ -53,7 +53,7 @@ void setLnbFor(SatRecord* sat, Band band)
 // The TPs of one import as they go in.
 class TpAdder {
 public:
-    TpAdder(SatRecord* sat, TableImport& import) : m_sat(sat), m_import(import) {}
+    TpAdder(DbState& db, SatRecord* sat, TableImport& import) : m_db(db), m_sat(sat), m_import(import) {}
 
     // The table's TPs the satellite lacks, at the end of its list, as far as
     // the flash holds them.
@@ -78,11 +78,11 @@ private:
             m_import.present.push_back(tp);
             return;
         }
-        if (DB_DatabaseFileBytes(0, 1) > kDatabaseFileRoom) {
+        if (DB_DatabaseFileBytes(m_db, 0, 1) > kDatabaseFileRoom) {
             m_import.skipped.push_back({tp, "no room left in the flash"});
             return;
         }
-        EditResult added = addTp(m_sat, {tp.frequency, tp.symbolRate, tp.polarisation});
+        EditResult added = addTp(m_db, m_sat, {tp.frequency, tp.symbolRate, tp.polarisation});
         m_steps.push_back(std::move(added.step));
         m_addedLines.emplace_back(added.tp, tp.line);
         if (!m_firstAdded)
@@ -90,6 +90,7 @@ private:
         m_import.added.push_back(tp);
     }
 
+    DbState& m_db;
     SatRecord* m_sat;
     TableImport& m_import;
     std::vector<std::shared_ptr<EditStep>> m_steps;
@@ -127,11 +128,11 @@ std::string satelliteNameFor(std::string_view tableName)
     return std::string(name);
 }
 
-SatRecord* satelliteAtPosition(uint16_t code)
+SatRecord* satelliteAtPosition(const DbState& db, uint16_t code)
 {
     if (code == 0)
         return nullptr;
-    for (SatRecord* sat = dbState().satList; sat; sat = sat->next)
+    for (SatRecord* sat = db.satList; sat; sat = sat->next)
         if (sat->position() == code)
             return sat;
     return nullptr;
@@ -142,25 +143,25 @@ bool hasTp(const SatRecord* sat, const ScanTransponder& tp)
     return matchingTp(sat, tp) != nullptr;
 }
 
-TableImport addSatelliteFromTable(const ScanTable& table, std::string_view name)
+TableImport addSatelliteFromTable(DbState& db, const ScanTable& table, std::string_view name)
 {
     TableImport import;
     const uint16_t position = table.position.value_or(0);
     if (name.empty())
         import.result = EditResult::refused(Refusal::EmptyName);
-    else if (satelliteAtPosition(position))
+    else if (satelliteAtPosition(db, position))
         import.result = EditResult::refused(Refusal::DuplicatePosition);
-    else if (DB_DatabaseFileBytes(1, 0) > kDatabaseFileRoom)
+    else if (DB_DatabaseFileBytes(db, 1, 0) > kDatabaseFileRoom)
         import.result = EditResult::refused(Refusal::NoRoom);
     if (import.result.refusal != Refusal::None)
         return import;
-    SatRecord* sat = DB_CreateSat(name);
+    SatRecord* sat = DB_CreateSat(db, name);
     sat->set_position(position);
     setLnbFor(sat, bandOf(table));
     // The satellite's branch takes its TPs along: their own steps are not needed.
-    TpAdder(sat, import).addMissing(table);
+    TpAdder(db, sat, import).addMissing(table);
     import.result = withAdditionStep(
-        {Change::SatelliteAdded, Refusal::None, sat, nullptr, nullptr, satelliteIndex(sat)}, satelliteBranch(sat));
+        {Change::SatelliteAdded, Refusal::None, sat, nullptr, nullptr, satelliteIndex(db, sat)}, satelliteBranch(db, sat));
     return import;
 }
 
@@ -175,20 +176,20 @@ std::vector<TpRecord*> tpsNotInTable(const SatRecord* sat, const ScanTable& tabl
     return missing;
 }
 
-TableImport updateTpsFromTable(SatRecord* sat, const ScanTable& table, NotInTable notInTable)
+TableImport updateTpsFromTable(DbState& db, SatRecord* sat, const ScanTable& table, NotInTable notInTable)
 {
     TableImport import;
     if (!sat) {
         import.result = EditResult::refused(Refusal::NoTarget);
         return import;
     }
-    TpAdder adder(sat, import);
+    TpAdder adder(db, sat, import);
     import.notInTableDeleted = notInTable == NotInTable::Delete;
     // Deleted first, so that their room goes to the table's TPs.
     for (TpRecord* tp : tpsNotInTable(sat, table)) {
         import.notInTable.push_back(valuesOf(*tp));
         if (import.notInTableDeleted)
-            adder.steps().push_back(deleteTp(sat, tp).step);
+            adder.steps().push_back(deleteTp(db, sat, tp).step);
     }
     adder.addMissing(table);
     if (adder.steps().empty()) {

@@ -15,10 +15,14 @@
 namespace edit {
 namespace {
 
-std::span<ServRecord*> table()
+std::span<ServRecord* const> table(const DbState& db)
 {
-    DbState& s = dbState();
-    return {s.servTable.data(), size_t(s.servCount)};
+    return {db.servTable.data(), size_t(db.servCount)};
+}
+
+std::span<ServRecord*> table(DbState& db)
+{
+    return {db.servTable.data(), size_t(db.servCount)};
 }
 
 uint16_t flagBit(ServiceFlag flag)
@@ -60,9 +64,9 @@ bool nameLess(const ServRecord* a, const ServRecord* b)
 }
 
 // The service's row among its kind; -1 when it is not in the table.
-int rowOf(const ServRecord* serv)
+int rowOf(const DbState& db, const ServRecord* serv)
 {
-    const std::span<ServRecord*> all = table();
+    const std::span<ServRecord* const> all = table(db);
     const auto slot = std::find(all.begin(), all.end(), serv);
     if (!serv || slot == all.end())
         return -1;
@@ -70,12 +74,12 @@ int rowOf(const ServRecord* serv)
     return int(std::count_if(all.begin(), slot, [kind](const ServRecord* s) { return isOfKind(s, kind); }));
 }
 
-EditResult tableReordered(std::vector<ServRecord*> before)
+EditResult tableReordered(DbState& db, std::vector<ServRecord*> before)
 {
-    const std::span<ServRecord*> now = table();
+    const std::span<ServRecord* const> now = table(db);
     if (std::equal(now.begin(), now.end(), before.begin(), before.end()))
         return EditResult::unchanged();
-    return withTableOrderStep({Change::ServicesSorted}, std::move(before));
+    return withTableOrderStep(db, {Change::ServicesSorted}, std::move(before));
 }
 
 } // namespace
@@ -85,48 +89,48 @@ bool isOfKind(const ServRecord* serv, ServiceKind kind)
     return serv->isRadio() == (kind == ServiceKind::Radio);
 }
 
-std::vector<int> kindSlots(ServiceKind kind)
+std::vector<int> kindSlots(const DbState& db, ServiceKind kind)
 {
     std::vector<int> slots;
-    const std::span<ServRecord*> all = table();
+    const std::span<ServRecord* const> all = table(db);
     for (size_t i = 0; i < all.size(); ++i)
         if (isOfKind(all[i], kind))
             slots.push_back(int(i));
     return slots;
 }
 
-ServRecord* serviceAtRow(ServiceKind kind, int row)
+ServRecord* serviceAtRow(const DbState& db, ServiceKind kind, int row)
 {
     if (row < 0)
         return nullptr;
-    for (ServRecord* serv : table())
+    for (ServRecord* serv : table(db))
         if (isOfKind(serv, kind) && row-- == 0)
             return serv;
     return nullptr;
 }
 
-EditResult deleteService(ServRecord* serv)
+EditResult deleteService(DbState& db, ServRecord* serv)
 {
-    const int row = rowOf(serv);
+    const int row = rowOf(db, serv);
     if (!serv || row < 0)
         return EditResult::refused(Refusal::NoTarget);
-    return withRemovalStep({Change::ServiceDeleted, Refusal::None, nullptr, nullptr, serv, row}, serviceBranch(serv));
+    return withRemovalStep({Change::ServiceDeleted, Refusal::None, nullptr, nullptr, serv, row}, serviceBranch(db, serv));
 }
 
-EditResult deleteServices(const std::vector<ServRecord*>& services)
+EditResult deleteServices(DbState& db, const std::vector<ServRecord*>& services)
 {
     std::vector<std::unique_ptr<Branch>> branches;
     std::unordered_set<const ServRecord*> seen;
-    const std::unordered_set<const ServRecord*> listed(table().begin(), table().end());
+    const std::unordered_set<const ServRecord*> listed(table(db).begin(), table(db).end());
     for (ServRecord* serv : services) {
         if (!listed.count(serv))
             return EditResult::refused(Refusal::NoTarget);
         if (seen.insert(serv).second)
-            branches.push_back(serviceBranch(serv));
+            branches.push_back(serviceBranch(db, serv));
     }
     if (branches.empty())
         return EditResult::unchanged();
-    const int row = rowOf(services.front());
+    const int row = rowOf(db, services.front());
     return withRemovalStep({Change::ServicesDeleted, Refusal::None, nullptr, nullptr, nullptr, row},
                            branchGroup(std::move(branches)));
 }
@@ -192,16 +196,16 @@ EditResult setServiceNumber(ServRecord* serv, ServiceNumber which, int value)
                          static_cast<int>(which));
 }
 
-EditResult moveService(ServiceKind kind, int from, int to)
+EditResult moveService(DbState& db, ServiceKind kind, int from, int to)
 {
-    const std::vector<int> slots = kindSlots(kind);
+    const std::vector<int> slots = kindSlots(db, kind);
     const auto rows = int(slots.size());
     if (from < 0 || from >= rows || to < 0 || to >= rows)
         return EditResult::refused(Refusal::OutOfRange);
     if (from == to)
         return EditResult::unchanged();
-    std::vector<ServRecord*> before = tableOrder();
-    const auto first = table().begin();
+    std::vector<ServRecord*> before = tableOrder(db);
+    const auto first = table(db).begin();
     const int a = slots[size_t(from)];
     const int b = slots[size_t(to)];
     ServRecord* moved = first[a];
@@ -209,12 +213,12 @@ EditResult moveService(ServiceKind kind, int from, int to)
         std::rotate(first + b, first + a, first + a + 1);
     else
         std::rotate(first + a, first + a + 1, first + b + 1);
-    return withTableOrderStep({Change::ServiceMoved, Refusal::None, nullptr, nullptr, moved, to}, std::move(before));
+    return withTableOrderStep(db, {Change::ServiceMoved, Refusal::None, nullptr, nullptr, moved, to}, std::move(before));
 }
 
-EditResult moveServices(ServiceKind kind, const std::vector<int>& rows, int to)
+EditResult moveServices(DbState& db, ServiceKind kind, const std::vector<int>& rows, int to)
 {
-    const std::vector<int> slots = kindSlots(kind);
+    const std::vector<int> slots = kindSlots(db, kind);
     const auto count = int(slots.size());
     const auto moving = int(rows.size());
     if (rows.empty() || !std::is_sorted(rows.begin(), rows.end(), std::less_equal<>{}) || rows.front() < 0 ||
@@ -223,7 +227,7 @@ EditResult moveServices(ServiceKind kind, const std::vector<int>& rows, int to)
     // A block that stands where it would land already leaves every slot alone.
     if (to == rows.front() && rows.back() - rows.front() == moving - 1)
         return EditResult::unchanged();
-    const std::span<ServRecord*> all = table();
+    const std::span<ServRecord*> all = table(db);
     std::vector<ServRecord*> block;
     std::vector<bool> inBlock(all.size(), false);
     for (int row : rows) {
@@ -245,17 +249,17 @@ EditResult moveServices(ServiceKind kind, const std::vector<int>& rows, int to)
     if (!upwards && at != rest.end())
         ++at;
     rest.insert(at, block.begin(), block.end());
-    std::vector<ServRecord*> before = tableOrder();
+    std::vector<ServRecord*> before = tableOrder(db);
     std::copy(rest.begin(), rest.end(), all.begin());
-    return withTableOrderStep({Change::ServiceMoved, Refusal::None, nullptr, nullptr, block.front(), to},
+    return withTableOrderStep(db, {Change::ServiceMoved, Refusal::None, nullptr, nullptr, block.front(), to},
                               std::move(before));
 }
 
-EditResult sortServicesByName(ServiceKind kind)
+EditResult sortServicesByName(DbState& db, ServiceKind kind)
 {
-    const std::span<ServRecord*> all = table();
+    const std::span<ServRecord*> all = table(db);
     std::vector<ServRecord*> before(all.begin(), all.end());
-    const std::vector<int> slots = kindSlots(kind);
+    const std::vector<int> slots = kindSlots(db, kind);
     std::vector<ServRecord*> sorted;
     sorted.reserve(slots.size());
     for (int slot : slots)
@@ -265,14 +269,14 @@ EditResult sortServicesByName(ServiceKind kind)
     std::stable_sort(sorted.begin(), sorted.end(), nameLess);
     for (size_t i = 0; i < slots.size(); ++i)
         all[size_t(slots[i])] = sorted[i];
-    return tableReordered(std::move(before));
+    return tableReordered(db, std::move(before));
 }
 
-EditResult sortServicesBySatellite()
+EditResult sortServicesBySatellite(DbState& db)
 {
-    std::vector<ServRecord*> before = tableOrder();
-    DB_RebuildServTable();
-    return tableReordered(std::move(before));
+    std::vector<ServRecord*> before = tableOrder(db);
+    DB_RebuildServTable(db);
+    return tableReordered(db, std::move(before));
 }
 
 } // namespace edit

@@ -11,8 +11,8 @@ namespace {
 
 class TableOrderStep final : public EditStep {
 public:
-    TableOrderStep(const EditResult& touched, std::vector<ServRecord*> before)
-        : EditStep(touched), m_before(std::move(before)), m_after(tableOrder())
+    TableOrderStep(DbState& db, const EditResult& touched, std::vector<ServRecord*> before)
+        : EditStep(touched), m_db(db), m_before(std::move(before)), m_after(tableOrder(db))
     {}
 
 protected:
@@ -20,29 +20,28 @@ protected:
     void makeAgain() override { write(m_after); }
 
 private:
-    static void write(const std::vector<ServRecord*>& order)
+    void write(const std::vector<ServRecord*>& order)
     {
-        DbState& s = dbState();
-        const auto end = std::copy(order.begin(), order.end(), s.servTable.begin());
-        std::fill(end, s.servTable.begin() + std::max(s.servCount, static_cast<int>(order.size())), nullptr);
-        s.servCount = static_cast<int>(order.size());
+        const auto end = std::copy(order.begin(), order.end(), m_db.servTable.begin());
+        std::fill(end, m_db.servTable.begin() + std::max(m_db.servCount, static_cast<int>(order.size())), nullptr);
+        m_db.servCount = static_cast<int>(order.size());
     }
 
+    DbState& m_db;
     std::vector<ServRecord*> m_before;
     std::vector<ServRecord*> m_after;
 };
 
 } // namespace
 
-std::vector<ServRecord*> tableOrder()
+std::vector<ServRecord*> tableOrder(const DbState& db)
 {
-    const DbState& s = dbState();
-    return {s.servTable.begin(), s.servTable.begin() + s.servCount};
+    return {db.servTable.begin(), db.servTable.begin() + db.servCount};
 }
 
-EditResult withTableOrderStep(EditResult result, std::vector<ServRecord*> before)
+EditResult withTableOrderStep(DbState& db, EditResult result, std::vector<ServRecord*> before)
 {
-    result.step = std::make_shared<TableOrderStep>(result, std::move(before));
+    result.step = std::make_shared<TableOrderStep>(db, result, std::move(before));
     return result;
 }
 

@@ -5,11 +5,13 @@
 
 #include <vector>
 
+struct DbState;
+
 namespace edit {
 
 // The table as it stands, in channel order.
-std::vector<ServRecord*> tableOrder();
+std::vector<ServRecord*> tableOrder(const DbState& db);
 // `result` of an edit that reordered the table from `before`, with its step.
-EditResult withTableOrderStep(EditResult result, std::vector<ServRecord*> before);
+EditResult withTableOrderStep(DbState& db, EditResult result, std::vector<ServRecord*> before);
 
 } // namespace edit

@@ -44,7 +44,7 @@ TpRecord* tpAt(const SatRecord* sat, int index)
     return tp;
 }
 
-EditResult addTp(SatRecord* sat, const TpValues& values)
+EditResult addTp(DbState& db, SatRecord* sat, const TpValues& values)
 {
     if (!sat)
         return EditResult::refused(Refusal::NoTarget);
@@ -53,8 +53,8 @@ EditResult addTp(SatRecord* sat, const TpValues& values)
     TpRecord* tp = DB_NewTp();
     tp->set_sat_id(sat->sat_id());
     writeValues(*tp, values);
-    DB_AppendTp(sat, tp);
-    return withAdditionStep({Change::TpAdded, Refusal::None, sat, tp, nullptr, tpIndex(sat, tp)}, tpBranch(sat, tp));
+    DB_AppendTp(db, sat, tp);
+    return withAdditionStep({Change::TpAdded, Refusal::None, sat, tp, nullptr, tpIndex(sat, tp)}, tpBranch(db, sat, tp));
 }
 
 EditResult editTp(SatRecord* sat, TpRecord* tp, const TpValues& values)
@@ -71,12 +71,12 @@ EditResult editTp(SatRecord* sat, TpRecord* tp, const TpValues& values)
     return withFieldStep({Change::TpEdited, Refusal::None, sat, tp, nullptr, index}, tp, before);
 }
 
-EditResult deleteTp(SatRecord* sat, TpRecord* tp)
+EditResult deleteTp(DbState& db, SatRecord* sat, TpRecord* tp)
 {
     const int index = sat ? tpIndex(sat, tp) : -1;
     if (index < 0)
         return EditResult::refused(Refusal::NoTarget);
-    return withRemovalStep({Change::TpDeleted, Refusal::None, sat, tp, nullptr, index}, tpBranch(sat, tp));
+    return withRemovalStep({Change::TpDeleted, Refusal::None, sat, tp, nullptr, index}, tpBranch(db, sat, tp));
 }
 
 } // namespace edit

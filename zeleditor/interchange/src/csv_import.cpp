@@ -32,11 +32,11 @@ bool holdsSid(const TpRecord& tp, int16_t sid)
 
 // The TP a row names, or the reason there is none or more than one. The
 // export writes Horizontal only for a polarisation of exactly 1.
-TpRecord* placeRow(const Row& row, std::string& why)
+TpRecord* placeRow(const DbState& db, const Row& row, std::string& why)
 {
     std::vector<std::pair<TpRecord*, const SatRecord*>> found;
     bool satelliteFound = false;
-    for (const SatRecord* sat = dbState().satList; sat; sat = sat->next) {
+    for (const SatRecord* sat = db.satList; sat; sat = sat->next) {
         if (row.satellite && sat->name() != *row.satellite)
             continue;
         satelliteFound = true;
@@ -77,12 +77,12 @@ struct Placed {
     TpRecord* tp;
 };
 
-std::vector<Placed> placeRows(std::string_view text, CsvProblems& problems)
+std::vector<Placed> placeRows(const DbState& db, std::string_view text, CsvProblems& problems)
 {
     std::vector<Placed> placed;
     csv::readRows(text, problems, [&](const Row& row) {
         std::string why;
-        TpRecord* tp = placeRow(row, why);
+        TpRecord* tp = placeRow(db, row, why);
         if (!tp)
             problems.add(row.line, why);
         else if (placed.size() == size_t(kServiceTableSize))
@@ -106,9 +106,8 @@ void applyRow(ServRecord& serv, const Row& row)
 }
 
 // Every service moves from its TP's list and the table into the rows' order.
-void replaceServices(const std::vector<Placed>& placed)
+void replaceServices(DbState& db, const std::vector<Placed>& placed)
 {
-    DbState& db = dbState();
     std::map<const TpRecord*, std::vector<ServRecord*>> untaken;
     for (SatRecord* sat = db.satList; sat; sat = sat->next)
         for (TpRecord* tp = sat->firstTp; tp; tp = tp->next) {
@@ -146,7 +145,7 @@ void replaceServices(const std::vector<Placed>& placed)
             delete serv;
     for (ServRecord* serv : onNoTp)
         delete serv;
-    DB_RenumberServTpIds();
+    DB_RenumberServTpIds(db);
 }
 
 } // namespace
@@ -172,14 +171,14 @@ size_t CsvProblems::uncounted() const
     return m_count - m_listed.size() - m_inLaterLines;
 }
 
-CsvProblems importCsv(std::string_view text)
+CsvProblems importCsv(DbState& db, std::string_view text)
 {
     CsvProblems problems;
-    const std::vector<Placed> placed = placeRows(text, problems);
+    const std::vector<Placed> placed = placeRows(db, text, problems);
     if (problems.empty() && placed.empty())
         problems.add(1, "no service rows");
     if (problems.empty())
-        replaceServices(placed);
+        replaceServices(db, placed);
     return problems;
 }
 

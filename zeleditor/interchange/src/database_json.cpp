@@ -342,22 +342,22 @@ ServRecord* servFromJson(const Json& object, const std::string& where)
 }
 
 // Satellites and their TPs; returns every TP in file order, for tp_id lookups.
-std::vector<std::pair<TpRecord*, const SatRecord*>> readSatellites(const Json& json)
+std::vector<std::pair<TpRecord*, const SatRecord*>> readSatellites(DbState& db, const Json& json)
 {
     std::vector<std::pair<TpRecord*, const SatRecord*>> tps;
     const Json& sats = arrayAt(json, "satellites");
     for (size_t i = 0; i < sats.size(); ++i) {
         const std::string where = "satellites[" + std::to_string(i) + "]";
         SatRecord* sat = satFromJson(sats[i], where);
-        DB_AppendSat(sat);
+        DB_AppendSat(db, sat);
         const Json& tpArray = arrayAt(sats[i], "tps");
         for (size_t t = 0; t < tpArray.size(); ++t) {
             TpRecord* tp = tpFromJson(tpArray[t], where + ".tps[" + std::to_string(t) + "]", *sat);
-            DB_AppendTp(sat, tp);
+            DB_AppendTp(db, sat, tp);
             tps.emplace_back(tp, sat);
         }
         // The load gives TPs to the first satellite with their sat_id.
-        for (const SatRecord* other = dbState().satList; other != sat; other = other->next)
+        for (const SatRecord* other = db.satList; other != sat; other = other->next)
             if (other->sat_id() == sat->sat_id() && sat->firstTp)
                 throw ImportError(where + ": sat_id " + std::to_string(sat->sat_id()) +
                                   " is taken by an earlier satellite, so its TPs would not load");
@@ -365,7 +365,7 @@ std::vector<std::pair<TpRecord*, const SatRecord*>> readSatellites(const Json& j
     return tps;
 }
 
-void readServices(const Json& json, const std::vector<std::pair<TpRecord*, const SatRecord*>>& tps)
+void readServices(DbState& db, const Json& json, const std::vector<std::pair<TpRecord*, const SatRecord*>>& tps)
 {
     const Json& services = arrayAt(json, "services");
     if (services.size() > size_t(kServiceTableSize))
@@ -379,7 +379,7 @@ void readServices(const Json& json, const std::vector<std::pair<TpRecord*, const
             throw ImportError(where + ": sat_id " + std::to_string(serv->sat_id()) + " and tp_id " +
                               std::to_string(tpId) + " name no TP of that satellite");
         TpRecord* tp = tps[size_t(tpId)].first;
-        if (DB_AddServToTable(serv.get()) != DB_OK)
+        if (DB_AddServToTable(db, serv.get()) != DB_OK)
             throw ImportError(where + ": the service table is full");
         // The lists own it from here.
         ServRecord* const added = serv.release();
@@ -412,39 +412,38 @@ Json parseJson(std::string_view text, const std::string& source)
     }
 }
 
-Json databaseToJson()
+Json databaseToJson(DbState& db)
 {
-    DB_RenumberServTpIds();
-    const DbState& s = dbState();
+    DB_RenumberServTpIds(db);
     Json sats = Json::array();
-    for (const SatRecord* sat = s.satList; sat; sat = sat->next)
+    for (const SatRecord* sat = db.satList; sat; sat = sat->next)
         sats.push_back(satToJson(*sat));
     Json services = Json::array();
-    for (int i = 0; i < s.servCount; ++i)
-        services.push_back(servToJson(*s.servTable[i]));
+    for (int i = 0; i < db.servCount; ++i)
+        services.push_back(servToJson(*db.servTable[i]));
     Json favourites = Json::array();
-    for (const FavGroup& fav : s.favGroups)
+    for (const FavGroup& fav : db.favGroups)
         favourites.push_back({{"kind", fav.kind()}, {"name", latin1ToUtf8(fav.name())}});
     return {{"satellites", std::move(sats)}, {"services", std::move(services)}, {"favourites", std::move(favourites)}};
 }
 
-std::string databaseJsonText()
+std::string databaseJsonText(DbState& db)
 {
-    return databaseToJson().dump(2) + '\n';
+    return databaseToJson(db).dump(2) + '\n';
 }
 
-void databaseFromJson(const Json& json)
+void databaseFromJson(DbState& db, const Json& json)
 {
-    DB_FreeAll();
+    DB_FreeAll(db);
     try {
         if (!json.is_object())
             throw ImportError("the database must be a JSON object");
         for (const auto& item : json.items())
             if (item.key() != "satellites" && item.key() != "services" && item.key() != "favourites")
                 throw ImportError("unknown field \"" + item.key() + "\"");
-        readServices(json, readSatellites(json));
+        readServices(db, json, readSatellites(db, json));
     } catch (...) {
-        DB_FreeAll();
+        DB_FreeAll(db);
         throw;
     }
 }

@@ -6,7 +6,7 @@
 
 #include "csv_rows.h"
 #include "db/compare.h"
-#include "db/database_aside.h"
+#include "db/database.h"
 #include "flash/control_record.h"
 #include "flash/fs.h"
 #include "interchange/database_json.h"
@@ -49,13 +49,13 @@ db::ServiceList fromImage(const std::string& bytes, const std::string& name, uin
 db::ServiceList fromJson(const std::string& bytes, const std::string& name)
 {
     const Json json = parseJson(bytes, name);
-    const db::DatabaseAside aside;
+    DbState db;
     try {
-        databaseFromJson(json);
+        databaseFromJson(db, json);
     } catch (const ImportError& e) {
         throw ImportError(name + ": " + e.what());
     }
-    return db::listServices();
+    return db::listServices(db);
 }
 
 db::ListedService fromRow(const csv::Row& row)

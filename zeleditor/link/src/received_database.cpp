@@ -1,3 +1,4 @@
+#include "transfer_start.h"
 #include "link/received_database.h"
 
 #include "link/com_port.h"
@@ -79,7 +80,7 @@ bool StbReceivedDatabase::satNumberRepeats() const
 
 void StbReceivedDatabase::install()
 {
-    DB_FreeAll();
+    DB_FreeAll(dbState());
     DbState& db = dbState();
     db.satCount = m_sats.count;
     db.tpCount = m_tps.count;

@@ -75,7 +75,7 @@ int finishUnsent(const StbSendResult& result, const std::string& packet)
 
 } // namespace
 
-std::string STB_CheckSendable()
+std::string STB_CheckSendable(const DbState& /*db*/)
 {
     const ListCounts counts = countLists();
     if (counts.sats > kMaxWireSatellites)
@@ -134,7 +134,7 @@ void STB_RenumberForSending()
 int STB_DownloadThread()
 {
     platform::preferPreciseSleeps();
-    if (const std::string refusal = STB_CheckSendable(); !refusal.empty()) {
+    if (const std::string refusal = STB_CheckSendable(dbState()); !refusal.empty()) {
         COM_FinishFailed(refusal);
         return 1;
     }

@@ -45,8 +45,8 @@ void freeUnlinked(RecordChain<TpRecord>& tps, RecordChain<ServRecord>& servs)
     DbState& db = dbState();
     db.servPool = servs.release();
     db.tpPool = tps.release();
-    DB_FreeServPool();
-    DB_FreeTpPool();
+    DB_FreeServPool(dbState());
+    DB_FreeTpPool(dbState());
 }
 
 // Why the records that arrived must not replace the database; empty when

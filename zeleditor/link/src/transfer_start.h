@@ -9,3 +9,11 @@ void STB_AnnounceStart(int total);
 // the transfer has ended instead, aborted or unanswered for
 // comState().callLimitMs (when set).
 [[nodiscard]] bool STB_Call(uint8_t callByte);
+
+// SCAFFOLD until the link takes its database explicitly.
+#include "db/database.h"
+inline DbState& dbState()
+{
+    static DbState state;
+    return state;
+}

@@ -37,11 +37,11 @@ bool isAllFiles(const QString& chosenType)
 
 // Why a save would refuse the database: one the box's flash cannot hold is
 // no database to import. The trial build leaves the document's image alone.
-std::string buildRefusal(uint8_t* documentImage)
+std::string buildRefusal(DbState& imported, uint8_t* documentImage)
 {
     std::vector<uint8_t> scratch(FS_IMAGE_SIZE, 0xFF);
     FS_SetImage(scratch.data());
-    const int built = DB_BuildImage();
+    const int built = DB_BuildImage(imported);
     FS_SetImage(documentImage);
     return built == DB_OK ? std::string() : db::buildErrorText(built);
 }
@@ -68,34 +68,35 @@ InterchangeFormat importFormat(const std::string& bytes)
     return first != text.end() && *first == '{' ? InterchangeFormat::Json : InterchangeFormat::Csv;
 }
 
-bool writeInterchangeFile(const std::filesystem::path& path, InterchangeFormat format, std::string& error)
+bool writeInterchangeFile(DbState& db, const std::filesystem::path& path, InterchangeFormat format,
+                          std::string& error)
 {
     if (format == InterchangeFormat::Csv)
-        return DB_ExportText(path, &error) == 0;
-    const std::string text = interchange::databaseJsonText();
+        return DB_ExportText(db, path, &error) == 0;
+    const std::string text = interchange::databaseJsonText(db);
     return db::writeFileSafely(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, &error);
 }
 
-QString importInterchangeFile(const std::string& bytes, const QString& name, InterchangeFormat format,
+QString importInterchangeFile(DbState& into, const std::string& bytes, const QString& name, InterchangeFormat format,
                               const DbState& document, uint8_t* documentImage)
 {
     QString problem;
     if (format == InterchangeFormat::Json) {
         try {
-            interchange::databaseFromJson(interchange::parseJson(bytes, name.toStdString()));
+            interchange::databaseFromJson(into, interchange::parseJson(bytes, name.toStdString()));
         } catch (const interchange::ImportError& e) {
             problem = QString::fromStdString(e.what());
         }
     } else {
-        interchange::copyDatabaseFrom(document);
-        if (const auto problems = interchange::importCsv(bytes); !problems.empty())
+        interchange::copyDatabaseFrom(into, document);
+        if (const auto problems = interchange::importCsv(into, bytes); !problems.empty())
             problem = QString::fromStdString(interchange::describeCsvProblems(problems));
     }
     if (problem.isEmpty())
-        if (const std::string refusal = buildRefusal(documentImage); !refusal.empty())
+        if (const std::string refusal = buildRefusal(into, documentImage); !refusal.empty())
             problem = QString::fromStdString(refusal);
     if (!problem.isEmpty())
-        DB_FreeAll();
+        DB_FreeAll(into);
     return problem;
 }
 

@@ -112,7 +112,6 @@ CMainFrame::CMainFrame(const QString& iniPath, QWidget* parent)
       m_history(new EditHistory(this)), m_portSettings(iniPath)
 {
     MessageBoxes::setCaption(kAppTitle);
-    dbState().favGroups = {};
     setWindowTitle(kMainTitle);
     setWindowIcon(ui::applicationIcon());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -127,12 +126,13 @@ CMainFrame::CMainFrame(const QString& iniPath, QWidget* parent)
     refreshRecentMenu();
 
     try {
-        m_image.assign(FS_IMAGE_SIZE, 0xFF);
-        FS_SetImage(m_image.data());
+        if (m_document.image().empty())
+            throw std::bad_alloc();
+        FS_SetImage(m_document.image().data());
         m_portSettings.load();
-        m_keepBackups = QSettings(m_portSettings.iniPath(), QSettings::IniFormat)
-                            .value(QStringLiteral("Options/KeepBackup"), true)
-                            .toBool();
+        m_document.setKeepBackups(QSettings(m_portSettings.iniPath(), QSettings::IniFormat)
+                                      .value(QStringLiteral("Options/KeepBackup"), true)
+                                      .toBool());
     } catch (const std::bad_alloc&) {
         MessageBoxes::show(this, QStringLiteral("Insufficient memory !"), QMessageBox::Warning);
     }
@@ -149,7 +149,6 @@ CMainFrame::~CMainFrame()
     // Its stack signals as it empties: it goes while the frame is whole.
     delete m_history;
     m_history = nullptr;
-    DB_FreeAll();
     FS_SetImage(nullptr);
 }
 
@@ -193,7 +192,7 @@ void CMainFrame::createActions()
     addCommand(kCmdFileExport, tr("&Export..."), &CMainFrame::onFileExport);
     addCommand(kCmdFileCompare, tr("Co&mpare With..."), &CMainFrame::onFileCompare);
     addCommand(kCmdApplyOrderFrom, tr("Apply Or&der from..."),
-               [this] { applyOrderFrom(*this, documentFolder(), m_image.empty() ? nullptr : m_image.data()); });
+               [this] { applyOrderFrom(*this, documentFolder(), image().empty() ? nullptr : m_document.image().data()); });
     addCommand(kCmdFindDuplicates, tr("Find &Duplicates..."), [this] { findDuplicates(*this, documentFolder()); });
     for (int i = 0; i < RecentFiles::kMaxEntries; ++i)
         m_recentActions.push_back(addCommand(kCmdRecentFile1 + i, QString(), [this, i] { onOpenRecent(i); }));
@@ -339,7 +338,7 @@ void CMainFrame::createStatusBar()
 
 void CMainFrame::refreshTotals()
 {
-    const DbState& db = dbState();
+    const DbState& db = m_document.database();
     m_totalsPane->setText(QStringLiteral("Total - [Satellite:%1] - [TP:%2] - [Service:%3]")
                               .arg(db.satCount)
                               .arg(db.tpCount)
@@ -534,39 +533,39 @@ void CMainFrame::openFile(const QString& path)
 
 void CMainFrame::openFile(const std::filesystem::path& given)
 {
-    if (m_image.empty())
+    std::vector<uint8_t>& image = m_document.image();
+    if (image.empty())
         return;
     // The document is named by the full path whatever folder the program
     // runs in later.
     const std::filesystem::path path = std::filesystem::absolute(given).lexically_normal();
     std::string error;
-    const auto bytes = platform::readRegularFile(path, m_image.size(), error);
+    const auto bytes = platform::readRegularFile(path, image.size(), error);
     // A file too short to be an image leaves everything as it was.
-    if (bytes && bytes->size() < m_image.size())
+    if (bytes && bytes->size() < image.size())
         error = std::to_string(bytes->size()) + " bytes, too short for a satellite file (" +
-                std::to_string(m_image.size()) + " bytes)";
+                std::to_string(image.size()) + " bytes)";
     if (!bytes || !error.empty()) {
         showError(this, QStringLiteral("Can not open %1: %2").arg(nameOf(path), QString::fromLocal8Bit(error)));
         return;
     }
-    std::copy(bytes->begin(), bytes->end(), m_image.begin());
+    std::copy(bytes->begin(), bytes->end(), image.begin());
 
+    auto next = std::make_unique<DbState>();
+    const int loaded = DB_LoadImage(*next);
     // The current view points into the old lists: they go after it does.
-    ui::HeldDatabase previous = ui::HeldDatabase::takeCurrent();
-    const int loaded = DB_LoadImage();
+    const std::unique_ptr<DbState> previous = m_document.replaceDatabase(std::move(next));
     startAfresh();
     if (loaded != DB_OK) {
         switchView(kViewBlank);
-        previous.release();
         setDocument(QString(), kMainTitle);
         showError(this, nameOf(path) + QStringLiteral("\n\nBad file system !"));
         return;
     }
     setDocumentFile(path);
     showSatelliteView();
-    previous.release();
     // Records the load could not read are gone at the next save: say so now.
-    if (const DbLoadLoss& loss = dbState().loadLoss; loss.any())
+    if (const DbLoadLoss& loss = database().loadLoss; loss.any())
         MessageBoxes::show(this,
                            nameOf(path) + QStringLiteral("\n\n%1.\nSaving the file leaves them out.")
                                               .arg(QString::fromStdString(db::describeLoadLoss(loss))),
@@ -579,11 +578,11 @@ bool CMainFrame::saveImageTo(const std::filesystem::path& path)
     QString reason;
     std::string error;
     std::string skipped;
-    if (m_image.empty())
+    if (image().empty())
         reason = QStringLiteral("Insufficient memory !");
-    else if (const int built = DB_BuildImage(); built != DB_OK)
+    else if (const int built = DB_BuildImage(database()); built != DB_OK)
         reason = QString::fromLatin1(db::buildErrorText(built));
-    else if (!writeImage(path, error, skipped))
+    else if (!m_document.writeImage(path, error, skipped))
         reason = QString::fromLocal8Bit(error);
     if (!reason.isEmpty()) {
         showError(this, QStringLiteral("Can not save file !\n\n") + reason);
@@ -594,21 +593,6 @@ bool CMainFrame::saveImageTo(const std::filesystem::path& path)
                            nameOf(path) + QStringLiteral("\n\nSaved without a new backup: %1, which is left as it is.")
                                               .arg(QString::fromLocal8Bit(skipped)),
                            QMessageBox::Warning);
-    return true;
-}
-
-bool CMainFrame::writeImage(const std::filesystem::path& path, std::string& error, std::string& skipped)
-{
-    // One backup a file however it is spelt: links and ".." lead to the same.
-    std::error_code code;
-    std::filesystem::path file = std::filesystem::weakly_canonical(path, code);
-    if (code)
-        file = path;
-    if (!m_keepBackups || m_backedUp.count(file))
-        return db::writeFileSafely(path, m_image, &error);
-    if (!db::saveWithBackup(path, m_image, &error, &skipped))
-        return false;
-    m_backedUp.insert(file);
     return true;
 }
 
@@ -689,7 +673,7 @@ void CMainFrame::onFileExport()
         documentFileName(FileDialogs::defaultSuffix(kExportFilter, {})), kExportFilter, &type);
     if (path.isEmpty())
         return;
-    if (std::string error; !writeInterchangeFile(pathOf(path), exportFormat(type, path), error))
+    if (std::string error; !writeInterchangeFile(database(), pathOf(path), exportFormat(type, path), error))
         showError(this, QStringLiteral("Can not export file !\n\n") + QString::fromLocal8Bit(error));
 }
 
@@ -714,17 +698,15 @@ void CMainFrame::onFileImport()
     if (settleChanges() != kClosed)
         return;
     const std::string text(bytes->begin(), bytes->end());
-    ui::HeldDatabase previous = ui::HeldDatabase::takeCurrent();
-    const QString problem = importInterchangeFile(text, path, importFormat(text), previous.state(),
-                                                  m_image.empty() ? nullptr : m_image.data());
+    auto imported = std::make_unique<DbState>();
+    const QString problem = importInterchangeFile(*imported, text, path, importFormat(text), database(),
+                                                  image().empty() ? nullptr : m_document.image().data());
     if (!problem.isEmpty()) {
-        previous.restore();
-        refreshTotals();
         showError(this, QStringLiteral("Can not import file !\n\n%1\n\n%2").arg(path, problem));
         return;
     }
-    installDatabase(previous, false);
-    const DbState& db = dbState();
+    installDatabase(std::move(imported), false);
+    const DbState& db = database();
     statusBar()->showMessage(tr("Imported %1: the document now holds %2 satellites, %3 TPs and %4 services.")
                                  .arg(QFileInfo(path).fileName())
                                  .arg(db.satCount)
@@ -749,22 +731,22 @@ void CMainFrame::onFileCompare()
         // The document's image stays as it is; the other one is read aside.
         FS_SetImage(other->data());
         file = db::copyAttachedImage();
-        FS_SetImage(m_image.data());
+        FS_SetImage(m_document.image().data());
     }
     if (!file) {
         showError(this, path + QStringLiteral("\n\nBad file system !"));
         return;
     }
-    CompareWindow(db::compareDatabases(*file, db::copyDatabase()), m_documentName, path, this).exec();
+    CompareWindow(db::compareDatabases(*file, db::copyDatabase(database())), m_documentName, path, this).exec();
 }
 
 // ---- transfer commands
 
-int CMainFrame::runTransferDialog(int mode, int* upPort)
+int CMainFrame::runTransferDialog(int mode, DbState& db, int* upPort)
 {
     // The worker owns the database while the dialog is up.
     m_totalsTimer->stop();
-    CStbTransferDlg dialog(m_portSettings, CStbTransferDlg::Mode(mode), this);
+    CStbTransferDlg dialog(m_portSettings, CStbTransferDlg::Mode(mode), db, this);
     const int result = dialog.exec();
     if (upPort)
         *upPort = dialog.upPort();
@@ -779,37 +761,36 @@ void CMainFrame::onUpload()
     // complete.
     if (settleChanges() != kClosed)
         return;
-    // The views keep pointing into the old records until they are replaced.
-    ui::HeldDatabase previous = ui::HeldDatabase::takeCurrent();
+    // The received list goes aside until the upload completes.
+    auto received = std::make_unique<DbState>();
     int upPort = 1;
-    if (runTransferDialog(CStbTransferDlg::kUpload, &upPort) != QDialog::Accepted) {
-        previous.restore();
-        refreshTotals();
+    if (runTransferDialog(CStbTransferDlg::kUpload, *received, &upPort) != QDialog::Accepted)
         return;
-    }
-    (void)DB_RelinkStbData(); // the worker has linked everything it kept; the pools are empty
+    (void)DB_RelinkStbData(*received); // the worker has linked everything it kept; the pools are empty
     setDocument(kMainTitle, QStringLiteral("%1  -  Stb data from [COM%2]").arg(QLatin1String(kMainTitle)).arg(upPort));
-    installDatabase(previous, true);
+    installDatabase(std::move(received), true);
 }
 
-void CMainFrame::installDatabase(ui::HeldDatabase& previous, bool asSaved)
+void CMainFrame::installDatabase(std::unique_ptr<DbState> next, bool asSaved)
 {
+    next->favGroups = database().favGroups;
+    // The current view points into the old lists: they go after it does.
+    const std::unique_ptr<DbState> previous = m_document.replaceDatabase(std::move(next));
     startAfresh(asSaved);
     showSatelliteView();
-    previous.release();
 }
 
 void CMainFrame::onDownload()
 {
     // Refused before the dialog: nothing would reach the box.
-    const std::string refusal = STB_CheckSendable();
+    const std::string refusal = STB_CheckSendable(database());
     if (!refusal.empty()) {
         MessageBoxes::show(this, QString::fromStdString(refusal), QMessageBox::Critical);
         return;
     }
     // The image follows the lists; what does not fit it does not fit the
     // box's flash either. Without an image buffer there is nothing to follow.
-    const int built = m_image.empty() ? DB_OK : DB_BuildImage();
+    const int built = image().empty() ? DB_OK : DB_BuildImage(database());
     if (built != DB_OK) {
         MessageBoxes::show(this,
                            built == DB_ERR_SHORT
@@ -820,7 +801,7 @@ void CMainFrame::onDownload()
                            QMessageBox::Critical);
         return;
     }
-    if (runTransferDialog(CStbTransferDlg::kDownload, nullptr) == QDialog::Accepted)
+    if (runTransferDialog(CStbTransferDlg::kDownload, database(), nullptr) == QDialog::Accepted)
         MessageBoxes::show(this, QStringLiteral("Download successfully, Please reset your receiver !!"),
                            QMessageBox::Information);
 }

@@ -7,6 +7,8 @@
 
 #include "db/records.h"
 
+struct DbState;
+
 namespace db {
 
 // The lists and the channel order as plain values, links cleared.
@@ -25,7 +27,7 @@ struct DatabaseCopy {
 };
 
 // Of the program's database.
-DatabaseCopy copyDatabase();
+DatabaseCopy copyDatabase(const DbState& db);
 // Of the database in the attached image, loaded while the program's one is
 // set aside; that one comes back untouched, records and load report alike.
 // None when the image does not load.

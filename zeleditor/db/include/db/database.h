@@ -38,7 +38,15 @@ struct DbLoadLoss {
     bool any() const { return !unreadableFiles.empty() || tpsLost > 0 || servicesLost > 0 || favNamesLost; }
 };
 
+// One channel database. Whoever edits, loads or compares a list owns one and
+// passes it to every DB_ function that works on it; it frees its records
+// when it goes.
 struct DbState {
+    DbState() = default;
+    ~DbState();
+    DbState(const DbState&) = delete;
+    DbState& operator=(const DbState&) = delete;
+
     SatRecord* satList = nullptr;
     int satCount = 0;
     int tpCount = 0;
@@ -52,10 +60,8 @@ struct DbState {
     DbLoadLoss loadLoss;
 };
 
-// The one process-wide instance.
-DbState& dbState();
-// Frees every record and returns the state to its start (tests, shutdown).
-void DB_ResetState();
+// Frees every record and returns the state to its start.
+void DB_ResetState(DbState& db);
 
 // Records are allocated zeroed with these and released with plain delete.
 [[nodiscard]] SatRecord* DB_NewSat();
@@ -63,14 +69,14 @@ void DB_ResetState();
 [[nodiscard]] ServRecord* DB_NewServ();
 
 // Smallest sat_id in 1..65534 (as int16) that no satellite in the list uses; 0 if none is free.
-[[nodiscard]] int16_t DB_NewSatId();
+[[nodiscard]] int16_t DB_NewSatId(DbState& db);
 // A new satellite as the editor creates it (name, both LNBs 5150, a fresh
 // sat_id), appended to the list and counted.
-SatRecord* DB_CreateSat(std::string_view name);
+SatRecord* DB_CreateSat(DbState& db, std::string_view name);
 // Appends a satellite at the end of the list and counts it.
-void DB_AppendSat(SatRecord* sat);
+void DB_AppendSat(DbState& db, SatRecord* sat);
 // Appends a TP at the end of the satellite's TP list (no duplicate check) and counts it.
-void DB_AppendTp(SatRecord* sat, TpRecord* tp);
+void DB_AppendTp(DbState& db, SatRecord* sat, TpRecord* tp);
 
 // Appends the service at the end of the list that starts at `first` (null
 // for an empty list). Returns its position; 0 means it is the new head, which
@@ -89,26 +95,26 @@ void DB_AppendTp(SatRecord* sat, TpRecord* tp);
 [[nodiscard]] int DB_CompareTp(const TpRecord* a, const TpRecord* b);
 
 // Appends to the end of the service table; DB_ERR_TABLE_FULL when it is full.
-[[nodiscard]] int DB_AddServToTable(ServRecord* serv);
-int DB_RemoveServFromTable(ServRecord* serv);
+[[nodiscard]] int DB_AddServToTable(DbState& db, ServRecord* serv);
+int DB_RemoveServFromTable(DbState& db, ServRecord* serv);
 // Rewrites the table in tree order: satellites, their TPs, their services.
-void DB_RebuildServTable();
+void DB_RebuildServTable(DbState& db);
 // Sets every linked service's tp_id to its TP's index across all satellites
 // in list order, as the rebuilt TP file will hold them.
-void DB_RenumberServTpIds();
+void DB_RenumberServTpIds(DbState& db);
 
 // Pools: append keeps arrival order. A pooled service must also be in the table.
-void DB_PoolAppendTp(TpRecord* tp);
-void DB_PoolAppendServ(ServRecord* serv);
-void DB_FreeTpPool();
-void DB_FreeServPool();
+void DB_PoolAppendTp(DbState& db, TpRecord* tp);
+void DB_PoolAppendServ(DbState& db, ServRecord* serv);
+void DB_FreeTpPool(DbState& db);
+void DB_FreeServPool(DbState& db);
 
-void DB_FreeAll();
-void DB_DeleteSat(SatRecord* sat);
+void DB_FreeAll(DbState& db);
+void DB_DeleteSat(DbState& db, SatRecord* sat);
 // Frees the TP and its services (out of the table too) and lowers the counts.
-void DB_DeleteTp(SatRecord* sat, TpRecord* tp);
-void DB_DeleteServ(ServRecord* serv);
+void DB_DeleteTp(DbState& db, SatRecord* sat, TpRecord* tp);
+void DB_DeleteServ(DbState& db, ServRecord* serv);
 
 // Favourite groups with empty names get their defaults; all six when `all`.
-void DB_SetDefaultFavNames(bool all);
+void DB_SetDefaultFavNames(DbState& db, bool all);
 const char* DB_DefaultFavName(int group);

@@ -8,6 +8,8 @@
 
 #include "flash/fs.h"
 
+struct DbState;
+
 struct DbLoadLoss;
 
 constexpr size_t kFormatTemplateSize = 248;
@@ -17,7 +19,7 @@ constexpr size_t kDatabaseFileRoom = 3 * size_t{FS_BLOCK_SIZE};
 // The bytes the three record files take, counts included, with that many
 // more satellites, TPs and services than the lists hold. A rebuild fits the
 // image while this is at most kDatabaseFileRoom.
-[[nodiscard]] size_t DB_DatabaseFileBytes(int moreSats = 0, int moreTps = 0, int moreServs = 0);
+[[nodiscard]] size_t DB_DatabaseFileBytes(const DbState& db, int moreSats = 0, int moreTps = 0, int moreServs = 0);
 
 // The control block of a freshly formatted image: two control records that
 // describe one empty file, "OrgFavList.txt", then two 0xFF bytes.
@@ -25,25 +27,25 @@ const std::array<uint8_t, kFormatTemplateSize>& DB_FormatTemplate();
 
 // Mounts, decodes the database files into the lists, unmounts. 0, or
 // DB_ERR_IMAGE / DB_ERR_FILE. A present but empty satlist.txt loads as an
-// empty database. What a 0 load could not bring in is in dbState().loadLoss.
-[[nodiscard]] int DB_LoadImage();
+// empty database. What a 0 load could not bring in is in db.loadLoss.
+[[nodiscard]] int DB_LoadImage(DbState& db);
 // Rebuilds the image from the lists. 0, or DB_ERR_IMAGE / DB_ERR_FILE /
 // DB_ERR_SHORT. On failure the lists are unchanged and the image holds only
 // the format template, which does not load.
-[[nodiscard]] int DB_BuildImage();
+[[nodiscard]] int DB_BuildImage(DbState& db);
 // Links what the pools hold after an upload (services by tp_id alone).
 // Always 0: linking cannot fail, so there is nothing to check.
-int DB_RelinkStbData();
+int DB_RelinkStbData(DbState& db);
 
 // Steps of the load, on a mounted file system.
 // The int32 at the start of an open file, or -1 when 4 bytes cannot be read.
 [[nodiscard]] int DB_ReadRecordCount(FS_DESC* file);
-[[nodiscard]] int DB_ReadSatList();
-[[nodiscard]] int DB_ReadTpList();
-[[nodiscard]] int DB_ReadServList();
+[[nodiscard]] int DB_ReadSatList(DbState& db);
+[[nodiscard]] int DB_ReadTpList(DbState& db);
+[[nodiscard]] int DB_ReadServList(DbState& db);
 // 6, 0 for the empty file every rebuilt image holds, or DB_ERR_FILE /
 // DB_ERR_SHORT; the six defaults stand wherever no name was read.
-[[nodiscard]] int DB_ReadFavNames();
+[[nodiscard]] int DB_ReadFavNames(DbState& db);
 
 namespace db {
 

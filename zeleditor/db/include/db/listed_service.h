@@ -1,7 +1,7 @@
 #pragma once
 // One channel list as plain values, in its channel order: what matching a
 // list against a reference and finding duplicates need, free of the lists'
-// links and of the program's state, so a reference read from a file and
+// links and of any DbState, so a reference read from a file and
 // the open database look alike.
 #include <cstdint>
 #include <optional>
@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "db/records.h"
+
+struct DbState;
 
 namespace db {
 
@@ -35,7 +37,7 @@ using ServiceList = std::vector<ListedService>;
 // The program's database: the services of the table that are on a TP.
 // Displays take any polarisation but 0 as horizontal. `records`, when
 // given, gets the record of each entry.
-ServiceList listServices(std::vector<ServRecord*>* records = nullptr);
+ServiceList listServices(const DbState& db, std::vector<ServRecord*>* records = nullptr);
 ServiceList listServices(const DatabaseCopy& copy);
 
 // `TV "Das Erste" (SID 28106) on TP 11494 H of "Astra 19.2E"`; Latin-1.

@@ -2,7 +2,9 @@
 #include <filesystem>
 #include <string>
 
+struct DbState;
+
 // Writes every service as a CSV row, TV services first, then radio services.
 // 0 when written, -1 when the file cannot be written, with the reason in
 // `error` when given.
-[[nodiscard]] int DB_ExportText(const std::filesystem::path& path, std::string* error = nullptr);
+[[nodiscard]] int DB_ExportText(const DbState& db, const std::filesystem::path& path, std::string* error = nullptr);

@@ -8,7 +8,7 @@
 namespace edit {
 
 // Each group in channel order; the groups by their first service.
-std::vector<std::vector<ServRecord*>> duplicateServiceGroups();
+std::vector<std::vector<ServRecord*>> duplicateServiceGroups(const DbState& db);
 // All but the first of each group: what a deletion of the duplicates takes.
 std::vector<ServRecord*> allButFirst(const std::vector<std::vector<ServRecord*>>& groups);
 

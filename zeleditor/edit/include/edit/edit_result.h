@@ -3,6 +3,8 @@
 // marks the document changed and keeps the step that takes it back.
 #include "db/records.h"
 
+struct DbState;
+
 #include <memory>
 
 namespace edit {

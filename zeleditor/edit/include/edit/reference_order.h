@@ -49,6 +49,6 @@ struct ReorderOutcome {
 // position), polarisation and frequency within db::kTpTolerance, the
 // closest one. Additions stop where the database would no longer fit the
 // flash.
-ReorderOutcome applyReferenceOrder(const db::ServiceList& reference, const ReorderOptions& options);
+ReorderOutcome applyReferenceOrder(DbState& db, const db::ServiceList& reference, const ReorderOptions& options);
 
 } // namespace edit

@@ -8,19 +8,19 @@
 namespace edit {
 
 // The satellite at `index` in list order; null past the end.
-SatRecord* satelliteAt(int index);
-int satelliteIndex(const SatRecord* sat);
+SatRecord* satelliteAt(const DbState& db, int index);
+int satelliteIndex(const DbState& db, const SatRecord* sat);
 
 // A new satellite at the end of the list (an empty name is refused).
-EditResult addSatellite(std::string_view name);
+EditResult addSatellite(DbState& db, std::string_view name);
 EditResult renameSatellite(SatRecord* sat, std::string_view name);
 // Frees the satellite with its TPs and services.
-EditResult deleteSatellite(SatRecord* sat);
+EditResult deleteSatellite(DbState& db, SatRecord* sat);
 
 // True when a satellite other than `sat` has the position code. Code 0
 // (0 degrees East) is shared freely and never counts.
-bool positionTaken(const SatRecord* sat, uint16_t code);
-EditResult setPosition(SatRecord* sat, uint16_t code);
+bool positionTaken(const DbState& db, const SatRecord* sat, uint16_t code);
+EditResult setPosition(DbState& db, SatRecord* sat, uint16_t code);
 
 enum class Lnb { Low, High };
 // MHz; what the signed 16-bit field cannot hold is refused.

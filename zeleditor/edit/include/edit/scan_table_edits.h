@@ -23,7 +23,7 @@ std::string satelliteNameFor(std::string_view tableName);
 
 // The satellite at that position; null for none and for code 0, which any
 // number of satellites share.
-SatRecord* satelliteAtPosition(uint16_t code);
+SatRecord* satelliteAtPosition(const DbState& db, uint16_t code);
 
 // The satellite has the table's TP when one of its TPs has the same
 // polarisation and a frequency at most 2 MHz away.
@@ -51,7 +51,7 @@ struct TableImport {
 // empty name (EmptyName), a satellite at that position already
 // (DuplicatePosition: update that one instead), no room even for the
 // satellite (NoRoom). `result.sat` is the new satellite.
-TableImport addSatelliteFromTable(const interchange::ScanTable& table, std::string_view name);
+TableImport addSatelliteFromTable(DbState& db, const interchange::ScanTable& table, std::string_view name);
 
 // The satellite's TPs that the table does not have, in list order.
 std::vector<TpRecord*> tpsNotInTable(const SatRecord* sat, const interchange::ScanTable& table);
@@ -60,7 +60,7 @@ enum class NotInTable { Keep, Delete };
 // Adds the table's TPs the satellite lacks at the end of its list, after
 // deleting (as asked) those the table does not have. Unchanged when there
 // is nothing to do.
-TableImport updateTpsFromTable(SatRecord* sat, const interchange::ScanTable& table, NotInTable notInTable);
+TableImport updateTpsFromTable(DbState& db, SatRecord* sat, const interchange::ScanTable& table, NotInTable notInTable);
 
 // Lines for the user: the counts, then each TP skipped and why, the table's
 // unreadable lines and the entries of other systems, then the TPs not in

@@ -1,8 +1,10 @@
 #pragma once
 // The records the views have selected: the satellite shown, the TP of the
-// selected row and the service of the selected row. The dialogs read them;
-// edits that free a record drop every pointer to it.
+// selected row and the service of the selected row. The dialogs read them.
+// Its owner drops what an edit, an undo or a redo took out of the lists.
 #include "db/records.h"
+
+struct DbState;
 
 namespace edit {
 
@@ -12,9 +14,7 @@ struct Selection {
     ServRecord* serv = nullptr;
 };
 
-// The one process-wide instance.
-Selection& selection();
-// Drops every pointer, as when the database is replaced.
-void clearSelection();
+// Keeps only the records still in the lists.
+void dropStale(Selection& selection, const DbState& db);
 
 } // namespace edit

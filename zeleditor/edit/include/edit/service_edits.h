@@ -14,16 +14,16 @@ enum class ServiceKind { Tv, Radio };
 
 bool isOfKind(const ServRecord* serv, ServiceKind kind);
 // The table indices of the kind's services: entry r is row r's slot.
-std::vector<int> kindSlots(ServiceKind kind);
+std::vector<int> kindSlots(const DbState& db, ServiceKind kind);
 // The service in that row; null when there is none.
-ServRecord* serviceAtRow(ServiceKind kind, int row);
+ServRecord* serviceAtRow(const DbState& db, ServiceKind kind, int row);
 
 // Unlinks and frees the service and drops the selection's pointer to it.
-EditResult deleteService(ServRecord* serv);
+EditResult deleteService(DbState& db, ServRecord* serv);
 // Unlinks and frees the services as one step. Each must be in the table;
 // one named twice counts once. `index` reports the row of the first among
 // its kind.
-EditResult deleteServices(const std::vector<ServRecord*>& services);
+EditResult deleteServices(DbState& db, const std::vector<ServRecord*>& services);
 // An empty name is refused.
 EditResult renameService(ServRecord* serv, std::string_view name);
 
@@ -43,7 +43,7 @@ EditResult setServiceNumber(ServRecord* serv, ServiceNumber which, int value);
 // Moves the kind's service in row `from` to row `to`. The entries between
 // the two slots shift by one place, the other kind's with them. A row
 // outside the kind's rows is refused. `index` reports `to`.
-EditResult moveService(ServiceKind kind, int from, int to);
+EditResult moveService(DbState& db, ServiceKind kind, int from, int to);
 // Moves the kind's services in `rows` (ascending, distinct) together, in
 // their order, so that the first of them lands in row `to` of the new order.
 // The block goes in the table the way a single move puts it: upwards right
@@ -51,12 +51,12 @@ EditResult moveService(ServiceKind kind, int from, int to);
 // services keep their order among themselves. One row gives moveService's
 // result. Rows outside the kind, or a `to` past the last place the block
 // fits, are refused. `index` reports `to`, `serv` the first moved service.
-EditResult moveServices(ServiceKind kind, const std::vector<int>& rows, int to);
+EditResult moveServices(DbState& db, ServiceKind kind, const std::vector<int>& rows, int to);
 // Orders the kind's services by name, bytes compared unsigned (capitals
 // before small letters, a prefix first); equal names keep their order and
 // the other kind keeps its slots.
-EditResult sortServicesByName(ServiceKind kind);
+EditResult sortServicesByName(DbState& db, ServiceKind kind);
 // Channel order as the lists hold it: by satellite, TP and service list.
-EditResult sortServicesBySatellite();
+EditResult sortServicesBySatellite(DbState& db);
 
 } // namespace edit

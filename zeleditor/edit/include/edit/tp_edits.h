@@ -17,9 +17,9 @@ TpRecord* tpAt(const SatRecord* sat, int index);
 
 // Appended at the end of the satellite's list; a TP the satellite has
 // already (see DB_CompareTp) is refused.
-EditResult addTp(SatRecord* sat, const TpValues& values);
+EditResult addTp(DbState& db, SatRecord* sat, const TpValues& values);
 EditResult editTp(SatRecord* sat, TpRecord* tp, const TpValues& values);
 // Frees the TP with its services.
-EditResult deleteTp(SatRecord* sat, TpRecord* tp);
+EditResult deleteTp(DbState& db, SatRecord* sat, TpRecord* tp);
 
 } // namespace edit

@@ -54,7 +54,7 @@ private:
 // make new services. Otherwise every row that cannot be placed is returned
 // with its line and the database is left as it was. Names in the reasons
 // are UTF-8 whatever the file's own encoding.
-CsvProblems importCsv(std::string_view text);
+CsvProblems importCsv(DbState& db, std::string_view text);
 
 // One UTF-8 message naming the problems: the first ones with their reasons,
 // the others by line number.
@@ -62,6 +62,6 @@ std::string describeCsvProblems(const CsvProblems& problems);
 
 // Fills the empty database with copies of `from`'s satellites, TPs and
 // services in the same lists and channel order.
-void copyDatabaseFrom(const DbState& from);
+void copyDatabaseFrom(DbState& db, const DbState& from);
 
 } // namespace interchange

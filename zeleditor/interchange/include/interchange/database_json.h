@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+struct DbState;
+
 namespace interchange {
 
 using Json = nlohmann::ordered_json;
@@ -27,12 +29,12 @@ Json parseJson(std::string_view text, const std::string& source);
 std::string latin1ToUtf8(const std::string& latin1);
 
 // Also numbers every service's tp_id from the lists, as a rebuild would.
-Json databaseToJson();
+Json databaseToJson(DbState& db);
 // The file `zeltool dump` prints and the editor exports.
-std::string databaseJsonText();
+std::string databaseJsonText(DbState& db);
 
 // Replaces the database with the JSON's; throws ImportError with a message
 // that names the offending element, leaving the database empty.
-void databaseFromJson(const Json& json);
+void databaseFromJson(DbState& db, const Json& json);
 
 } // namespace interchange

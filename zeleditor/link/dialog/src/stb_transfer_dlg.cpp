@@ -54,7 +54,7 @@ QString displayText(const char* text)
 
 } // namespace
 
-CStbTransferDlg::CStbTransferDlg(link_dialog::PortSettings& settings, Mode mode, QWidget* parent)
+CStbTransferDlg::CStbTransferDlg(link_dialog::PortSettings& settings, Mode mode, DbState& /*db*/, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::StbTransferDlg>()), m_settings(settings), m_prompt(this),
       m_relay(std::make_shared<NotifyRelay>(this)), m_mode(mode)
 {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+struct DbState;
+
 // The worker body; a caller runs it on its own thread after COM_Open.
 // 0 after a completed send, 1 when aborted while calling (or when the
 // database cannot be sent), -1 when aborted or failed later.
@@ -11,7 +13,7 @@
 
 // Why the database cannot travel on the line (a number or a count wider than
 // its field there), naming the limit; empty when it can.
-[[nodiscard]] std::string STB_CheckSendable();
+[[nodiscard]] std::string STB_CheckSendable(const DbState& db);
 
 // Numbers the database as it is sent: satellites 0, 1, ... in list order,
 // each TP and each service takes its satellite's number, TPs 0, 1, ...

@@ -24,14 +24,15 @@ InterchangeFormat exportFormat(const QString& chosenType, const QString& path);
 InterchangeFormat importFormat(const std::string& bytes);
 
 // Writes the database; false with the reason.
-bool writeInterchangeFile(const std::filesystem::path& path, InterchangeFormat format, std::string& error);
+bool writeInterchangeFile(DbState& db, const std::filesystem::path& path, InterchangeFormat format,
+                          std::string& error);
 
-// Builds the file's database in the empty program database: the JSON's, or
+// Builds the file's database in the empty `into`: the JSON's, or
 // `document`'s with the CSV's services. Empty when it is in place;
-// otherwise what is wrong, naming the element or every line, with the
-// program database left empty. `documentImage` is the image the data
+// otherwise what is wrong, naming the element or every line, with `into`
+// left empty. `documentImage` is the image the data
 // manager works on; a trial build of the import does not touch it.
-QString importInterchangeFile(const std::string& bytes, const QString& name, InterchangeFormat format,
+QString importInterchangeFile(DbState& into, const std::string& bytes, const QString& name, InterchangeFormat format,
                               const DbState& document, uint8_t* documentImage);
 
 } // namespace ui

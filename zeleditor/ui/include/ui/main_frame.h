@@ -1,7 +1,8 @@
 #pragma once
-// The editor's main window: owns the image buffer, carries the menu, the
+// The editor's main window: owns the document, carries the menu, the
 // toolbar and the status bar, runs the file and transfer commands and swaps
 // the form views in its client area.
+#include "document/document.h"
 #include "link_dialog/port_settings.h"
 #include "ui/command_ids.h"
 #include "ui/view_factory.h"
@@ -12,7 +13,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 class QAction;
@@ -24,7 +24,6 @@ class CZelEditorDoc;
 
 namespace ui {
 class EditHistory;
-class HeldDatabase;
 class RecentFiles;
 } // namespace ui
 
@@ -97,7 +96,10 @@ public:
     ui::EditHistory& history() const { return *m_history; }
     int serviceViewMode() const { return m_serviceViewMode; }
     link_dialog::PortSettings& portSettings() { return m_portSettings; }
-    const std::vector<uint8_t>& image() const { return m_image; }
+    const std::vector<uint8_t>& image() const { return m_document.image(); }
+    // The open document's database and the views' selection in it.
+    DbState& database() { return m_document.database(); }
+    edit::Selection& selection() { return m_document.selection(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -124,26 +126,22 @@ private:
     void setDocument(const QString& name, const QString& title);
     void setDocumentFile(const std::filesystem::path& path);
     bool saveImageTo(const std::filesystem::path& path);
-    // Writes the built image; the first save over a file in this run keeps
-    // what it held as FILE.bak. False, with the reason, when nothing was
-    // saved; `skipped` says why a backup was not kept.
-    bool writeImage(const std::filesystem::path& path, std::string& error, std::string& skipped);
     // Close's question about unsaved changes, without closing: kClosed when
     // there are none left to lose (saved, discarded or none made).
     int settleChanges();
     void showSatelliteView();
-    int runTransferDialog(int mode, int* upPort);
-    // The database in place replaces the one the views showed, which
-    // `previous` holds until they have gone: an upload's and an import's end.
+    int runTransferDialog(int mode, DbState& db, int* upPort);
+    // `next` replaces the database the views show; the old one goes after
+    // they have: an upload's and an import's end. The favourite names stay.
     // It starts a fresh history; `asSaved` as for startAfresh.
-    void installDatabase(ui::HeldDatabase& previous, bool asSaved);
+    void installDatabase(std::unique_ptr<DbState> next, bool asSaved);
     void shrinkToBlankForm();
     // The database was replaced (Open, Close, installDatabase): no step undoes
     // into it. `asSaved` when it is the document's file as it stands; an
     // import passes false, so that it counts as changed until saved.
     void startAfresh(bool asSaved = true);
 
-    std::vector<uint8_t> m_image;
+    doc::Document m_document;
     std::unique_ptr<CZelEditorDoc> m_doc;
     std::unique_ptr<ui::RecentFiles> m_recentFiles;
     ui::EditHistory* m_history = nullptr;
@@ -161,7 +159,5 @@ private:
     QString m_documentName;
     std::filesystem::path m_documentPath;
     bool m_unstoredChange = false;
-    bool m_keepBackups = true;
-    std::set<std::filesystem::path> m_backedUp;
     int m_serviceViewMode = ui::kServiceModeTv;
 };

@@ -15,6 +15,7 @@
 
 namespace Ui {
 class StbTransferDlg;
+struct DbState;
 }
 
 namespace link_dialog {
@@ -43,7 +44,7 @@ public:
         " Power on,\r\nOnce the STB is OFF, please click the [Start] button below. ";
     static constexpr const char* kPowerKeyText = "Press power key for 5-10 seconds until the logo picture shown ";
 
-    CStbTransferDlg(link_dialog::PortSettings& settings, Mode mode, QWidget* parent = nullptr);
+    CStbTransferDlg(link_dialog::PortSettings& settings, Mode mode, DbState& db, QWidget* parent = nullptr);
     ~CStbTransferDlg() override;
 
     int upPort() const { return m_upPort; }
