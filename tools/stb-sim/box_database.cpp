@@ -21,7 +21,7 @@ WirePacket packetOf(uint8_t flag, const uint8_t* payload)
     return packet;
 }
 
-bool loadImage(const std::string& path, std::vector<uint8_t>& image, std::string& error)
+bool loadImage(DbState& db, const std::string& path, std::vector<uint8_t>& image, std::string& error)
 {
     std::ifstream in(path, std::ios::binary);
     image.assign(FS_IMAGE_SIZE, 0xFF);
@@ -30,7 +30,7 @@ bool loadImage(const std::string& path, std::vector<uint8_t>& image, std::string
         return false;
     }
     FS_SetImage(image.data());
-    const int result = DB_LoadImage();
+    const int result = DB_LoadImage(db);
     FS_SetImage(nullptr);
     if (result != 0) {
         error = path + ": bad file system (" + std::to_string(result) + ")";
@@ -44,9 +44,9 @@ bool loadImage(const std::string& path, std::vector<uint8_t>& image, std::string
 std::optional<std::vector<WirePacket>> servedPackets(const std::string& imagePath, int serviceCopies,
                                                      std::string& error)
 {
-    DB_ResetState();
+    DbState db;
     std::vector<uint8_t> image;
-    if (!imagePath.empty() && !loadImage(imagePath, image, error))
+    if (!imagePath.empty() && !loadImage(db, imagePath, image, error))
         return std::nullopt;
     STB_RenumberForSending();
     std::vector<WirePacket> packets(1);
@@ -55,7 +55,6 @@ std::optional<std::vector<WirePacket>> servedPackets(const std::string& imagePat
             packets.push_back(packetOf(static_cast<uint8_t>(std::tolower(flag)), wire));
         return true;
     });
-    DB_ResetState();
     if (!all || packets.size() - 1 > 0xFFFF) {
         error = "more records than a count packet can announce";
         return std::nullopt;
@@ -74,14 +73,13 @@ ReceivedRecords::ReceivedRecords()
 ReceivedRecords::~ReceivedRecords()
 {
     m_records.discard();
-    DB_ResetState();
 }
 
 void ReceivedRecords::clear()
 {
     m_records.discard();
     m_records.allocate();
-    DB_ResetState();
+    DB_ResetState(m_db);
 }
 
 bool ReceivedRecords::finish(const std::string& path, std::string& error)
@@ -92,7 +90,7 @@ bool ReceivedRecords::finish(const std::string& path, std::string& error)
         return true;
     std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
     FS_SetImage(image.data());
-    const int result = DB_BuildImage();
+    const int result = DB_BuildImage(m_db);
     FS_SetImage(nullptr);
     if (result != 0) {
         error = "cannot build the image (" + std::to_string(result) + ")";
@@ -103,7 +101,7 @@ bool ReceivedRecords::finish(const std::string& path, std::string& error)
 
 std::string ReceivedRecords::summary() const
 {
-    const DbState& db = dbState();
+    const DbState& db = m_db;
     std::string text = std::to_string(db.satCount) + " satellites, " + std::to_string(db.tpCount) + " TPs, " +
                        std::to_string(db.servCount) + " services";
     if (m_unlinked.tps > 0 || m_unlinked.servs > 0)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "db/database.h"
 #include "link/received_database.h"
 #include "link/stb_upload.h"
 
@@ -31,6 +32,7 @@ public:
     std::string summary() const;
 
 private:
+    DbState m_db;
     StbReceivedDatabase m_records;
     StbUnlinked m_unlinked;
 };

@@ -1,3 +1,4 @@
+#include "db/database.h"
 #include "command.h"
 #include "image_file.h"
 #include "interchange/database_json.h"
@@ -15,8 +16,9 @@ void addBuildCommand(CLI::App& app, Streams&)
     cmd->add_option("OUT.bin", *out, "satellite file to write")->required();
     cmd->callback([json, out] {
         refuseOutputOverInput(*json, *out);
-        interchange::databaseFromJson(interchange::readJsonFile(*json));
-        writeOutput(*out, buildImage());
+        DbState db;
+        interchange::databaseFromJson(db, interchange::readJsonFile(*json));
+        writeOutput(*out, buildImage(db));
     });
 }
 

@@ -71,8 +71,8 @@ void addCheckCommand(CLI::App& app, Streams& streams)
     cmd->callback([image, &streams] {
         const std::vector<uint8_t> bytes = readImageFile(*image);
         printMount(bytes, streams.out);
-        loadDatabase(bytes, *image);
-        const DbState& s = dbState();
+        DbState s;
+        loadDatabase(s, bytes, *image);
         char totals[96];
         std::snprintf(totals, sizeof totals, "Total - [Satellite:%d] - [TP:%d] - [Service:%d]", s.satCount, s.tpCount,
                       s.servCount);

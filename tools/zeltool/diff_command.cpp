@@ -15,10 +15,9 @@ constexpr int kDiffError = 3;
 db::DatabaseCopy readDatabase(const std::string& path, std::ostream& err)
 {
     // Records a side could not read are missing from the comparison, not removed.
-    loadInputDatabase(path, err, kDiffError);
-    db::DatabaseCopy copy = db::copyDatabase();
-    DB_FreeAll();
-    return copy;
+    DbState db;
+    loadInputDatabase(db, path, err, kDiffError);
+    return db::copyDatabase(db);
 }
 
 void addDiffCommand(CLI::App& app, Streams& streams)

@@ -14,9 +14,10 @@ void addDumpCommand(CLI::App& app, Streams& streams)
     auto image = std::make_shared<std::string>();
     cmd->add_option("IMAGE", *image, "satellite file (.bin)")->required();
     cmd->callback([image, &streams] {
-        loadDatabase(readImageFile(*image), *image);
-        streams.out << interchange::databaseJsonText();
-        if (const DbLoadLoss& loss = dbState().loadLoss; loss.any())
+        DbState db;
+        loadDatabase(db, readImageFile(*image), *image);
+        streams.out << interchange::databaseJsonText(db);
+        if (const DbLoadLoss& loss = db.loadLoss; loss.any())
             streams.err << "zeltool: warning: " << *image << ": " << db::describeLoadLoss(loss) << '\n';
     });
 }

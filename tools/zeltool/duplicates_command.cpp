@@ -1,3 +1,4 @@
+#include "db/database.h"
 #include "command.h"
 #include "db/listed_service.h"
 #include "db/service_match.h"
@@ -15,8 +16,9 @@ void addDuplicatesCommand(CLI::App& app, Streams& streams)
     auto input = std::make_shared<std::string>();
     cmd->add_option("IN", *input, "satellite file (.bin) or JSON channel database")->required();
     cmd->callback([input, &streams] {
-        loadInputDatabase(*input, streams.err);
-        const db::ServiceList list = db::listServices();
+        DbState db;
+        loadInputDatabase(db, *input, streams.err);
+        const db::ServiceList list = db::listServices(db);
         const auto groups = db::duplicateGroups(list);
         for (size_t g = 0; g < groups.size(); ++g) {
             streams.out << (g == 0 ? "" : "\n");

@@ -1,3 +1,4 @@
+#include "db/database.h"
 #include "command.h"
 #include "db/text_export.h"
 #include "image_file.h"
@@ -15,9 +16,10 @@ void addExportCommand(CLI::App& app, Streams&)
     cmd->add_option("OUT.txt", *out, "text file to write")->required();
     cmd->callback([image, out] {
         refuseOutputOverInput(*image, *out);
-        loadDatabase(readImageFile(*image), *image);
+        DbState db;
+        loadDatabase(db, readImageFile(*image), *image);
         std::string error;
-        if (DB_ExportText(*out, &error) != 0)
+        if (DB_ExportText(db, *out, &error) != 0)
             throw Failure(error);
     });
 }

@@ -48,18 +48,18 @@ std::vector<uint8_t> readInput(const std::string& path)
     return std::move(*bytes);
 }
 
-void loadInput(const std::string& path, std::vector<uint8_t> bytes)
+void loadInput(DbState& db, const std::string& path, std::vector<uint8_t> bytes)
 {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (isJsonText(text)) {
-        interchange::databaseFromJson(interchange::parseJson(text, path));
+        interchange::databaseFromJson(db, interchange::parseJson(text, path));
         return;
     }
     if (bytes.size() < FS_IMAGE_SIZE)
         throw Failure(path + ": " + std::to_string(bytes.size()) + " bytes, too short for a satellite file (" +
                       std::to_string(FS_IMAGE_SIZE) + " bytes)");
     bytes.resize(FS_IMAGE_SIZE);
-    loadDatabase(bytes, path);
+    loadDatabase(db, bytes, path);
 }
 
 } // namespace
@@ -76,30 +76,30 @@ std::vector<uint8_t> readImageFile(const std::filesystem::path& path)
     return std::move(*image);
 }
 
-void loadDatabase(const std::vector<uint8_t>& image, const std::filesystem::path& path)
+void loadDatabase(DbState& db, const std::vector<uint8_t>& image, const std::filesystem::path& path)
 {
     std::vector<uint8_t> copy = image;
     AttachedImage attached(copy);
-    if (DB_LoadImage() != DB_OK)
+    if (DB_LoadImage(db) != DB_OK)
         throw Failure(path.string() + ": bad file system, no channel database");
 }
 
-void loadInputDatabase(const std::string& path, std::ostream& err, int failureStatus)
+void loadInputDatabase(DbState& db, const std::string& path, std::ostream& err, int failureStatus)
 {
     try {
-        loadInput(path, readInput(path));
+        loadInput(db, path, readInput(path));
     } catch (const std::runtime_error& e) { // Failure or ImportError
         throw Failure(e.what(), failureStatus);
     }
-    if (const DbLoadLoss& loss = dbState().loadLoss; loss.any())
+    if (const DbLoadLoss& loss = db.loadLoss; loss.any())
         err << "zeltool: warning: " << path << ": " << db::describeLoadLoss(loss) << '\n';
 }
 
-std::vector<uint8_t> buildImage()
+std::vector<uint8_t> buildImage(DbState& db)
 {
     std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
     AttachedImage attached(image);
-    if (const int result = DB_BuildImage(); result != DB_OK)
+    if (const int result = DB_BuildImage(db); result != DB_OK)
         throw Failure(db::buildErrorText(result));
     return image;
 }

@@ -21,9 +21,9 @@ struct ImportOptions {
     bool deleteMissing = false;
 };
 
-SatRecord* satelliteNamed(const std::string& name)
+SatRecord* satelliteNamed(const DbState& db, const std::string& name)
 {
-    for (SatRecord* sat = dbState().satList; sat; sat = sat->next)
+    for (SatRecord* sat = db.satList; sat; sat = sat->next)
         if (sat->name() == name)
             return sat;
     return nullptr;
@@ -36,29 +36,29 @@ std::string where(const SatRecord& sat)
 
 // The satellite the table updates: the one named on the command line, else
 // the one at the table's position; null for a new one.
-SatRecord* satelliteToUpdate(const ImportOptions& options, const interchange::ScanTable& table)
+SatRecord* satelliteToUpdate(const DbState& db, const ImportOptions& options, const interchange::ScanTable& table)
 {
     if (!options.satellite.empty())
-        return satelliteNamed(options.satellite);
-    return edit::satelliteAtPosition(table.position.value_or(0));
+        return satelliteNamed(db, options.satellite);
+    return edit::satelliteAtPosition(db, table.position.value_or(0));
 }
 
 // One table into the database; what it did goes to `out`.
-void importTable(const ImportOptions& options, const std::string& path, std::ostream& out)
+void importTable(DbState& db, const ImportOptions& options, const std::string& path, std::ostream& out)
 {
     const interchange::ScanTable table = interchange::readScanTableFile(path);
     edit::TableImport import;
-    if (SatRecord* sat = satelliteToUpdate(options, table)) {
+    if (SatRecord* sat = satelliteToUpdate(db, options, table)) {
         const auto notInTable = options.deleteMissing ? edit::NotInTable::Delete : edit::NotInTable::Keep;
-        import = edit::updateTpsFromTable(sat, table, notInTable);
+        import = edit::updateTpsFromTable(db, sat, table, notInTable);
         out << path << ": updated satellite " << where(*sat) << '\n';
     } else {
         const std::string name = options.satellite.empty() ? edit::satelliteNameFor(table.name) : options.satellite;
-        import = edit::addSatelliteFromTable(table, name);
+        import = edit::addSatelliteFromTable(db, table, name);
         if (import.result.refusedFor(edit::Refusal::NoRoom))
             throw Failure(path + ": the flash has no room for another satellite");
         if (import.result.refusedFor(edit::Refusal::DuplicatePosition))
-            throw Failure(path + ": satellite " + where(*edit::satelliteAtPosition(*table.position)) +
+            throw Failure(path + ": satellite " + where(*edit::satelliteAtPosition(db, *table.position)) +
                           " sits at the table's position; name it with --satellite to update it");
         out << path << ": added satellite " << where(*import.result.sat)
             << (edit::bandOf(table) == edit::Band::C ? " (C band: LNB SINGLE 5150)"
@@ -88,13 +88,13 @@ void addImportTpsCommand(CLI::App& app, Streams& streams)
         refuseOutputOverInput(options->in, options->out);
         for (const std::string& table : options->tables)
             refuseOutputOverInput(table, options->out);
-        loadDatabase(readImageFile(options->in), options->in);
-        if (const DbLoadLoss& loss = dbState().loadLoss; loss.any())
+        DbState db;
+        loadDatabase(db, readImageFile(options->in), options->in);
+        if (const DbLoadLoss& loss = db.loadLoss; loss.any())
             streams.err << "zeltool: warning: " << options->in << ": " << db::describeLoadLoss(loss) << '\n';
         for (const std::string& table : options->tables)
-            importTable(*options, table, streams.out);
-        writeOutput(options->out, buildImage());
-        const DbState& db = dbState();
+            importTable(db, *options, table, streams.out);
+        writeOutput(options->out, buildImage(db));
         streams.out << "Total - [Satellite:" << db.satCount << "] - [TP:" << db.tpCount
                     << "] - [Service:" << db.servCount << "]\n";
     });

@@ -123,10 +123,10 @@ void checkOutput(const std::filesystem::path& out)
         throw Failure(error);
 }
 
-bool buildsImage()
+bool buildsImage(DbState& db)
 {
     try {
-        (void)buildImage();
+        (void)buildImage(db);
         return true;
     } catch (const Failure&) {
         return false;
@@ -136,15 +136,14 @@ bool buildsImage()
 // How many of the received services a satellite file holds beside all their
 // satellites and TPs (the first ones in channel order); -1 when those alone
 // do not fit.
-int servicesThatFit()
+int servicesThatFit(DbState& db)
 {
-    DbState& db = dbState();
     const int all = db.servCount;
     int fits = -1;
     for (int low = 0, high = all; low <= high;) {
         const int middle = low + (high - low) / 2;
         db.servCount = middle;
-        if (buildsImage()) {
+        if (buildsImage(db)) {
             fits = middle;
             low = middle + 1;
         } else {
@@ -155,12 +154,11 @@ int servicesThatFit()
     return fits;
 }
 
-std::vector<uint8_t> imageOfReceived()
+std::vector<uint8_t> imageOfReceived(DbState& db)
 {
-    if (buildsImage())
-        return buildImage();
-    const DbState& db = dbState();
-    const int fits = servicesThatFit();
+    if (buildsImage(db))
+        return buildImage(db);
+    const int fits = servicesThatFit(db);
     throw Failure("the box sent " + std::to_string(db.satCount) + " satellites, " + std::to_string(db.tpCount) +
                   " TPs and " + std::to_string(db.servCount) + " services, more than a satellite file holds: " +
                   (fits < 0 ? std::string("the satellites and TPs alone do not fit")
@@ -177,14 +175,13 @@ void addUploadCommand(CLI::App& app, Streams& streams)
     addLinkOptions(cmd, *options);
     cmd->callback([&streams, options, out] {
         checkOutput(*out);
-        DB_ResetState();
+        DbState db;
         const Outcome outcome = runTransfer(*options, STB_UploadThread, "upload", streams.err);
         if (!outcome.completed)
             throw Failure(outcome.text);
-        if (DB_RelinkStbData() != DB_OK)
+        if (DB_RelinkStbData(db) != DB_OK)
             throw Failure("cannot link the records the box sent");
-        writeOutput(*out, imageOfReceived());
-        const DbState& db = dbState();
+        writeOutput(*out, imageOfReceived(db));
         streams.out << "Total - [Satellite:" << db.satCount << "] - [TP:" << db.tpCount
                     << "] - [Service:" << db.servCount << "]\n";
     });
@@ -199,8 +196,9 @@ void addDownloadCommand(CLI::App& app, Streams& streams)
     cmd->add_option("PORT", options->port, "COMn, n, or a serial device path")->required();
     addLinkOptions(cmd, *options);
     cmd->callback([&streams, image, options] {
-        loadDatabase(readImageFile(*image), *image);
-        if (const std::string refusal = STB_CheckSendable(); !refusal.empty())
+        DbState db;
+        loadDatabase(db, readImageFile(*image), *image);
+        if (const std::string refusal = STB_CheckSendable(db); !refusal.empty())
             throw Failure(refusal);
         const Outcome outcome = runTransfer(*options, STB_DownloadThread, "download", streams.err);
         if (!outcome.completed)

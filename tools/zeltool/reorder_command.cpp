@@ -1,6 +1,7 @@
 #include <cctype>
 #include <map>
 
+#include "db/database.h"
 #include "command.h"
 #include "edit/order_report.h"
 #include "edit/reference_order.h"
@@ -48,9 +49,10 @@ void reorder(const ReorderArguments& args, Streams& streams)
     } catch (const interchange::ImportError& e) {
         throw Failure(std::string("reference: ") + e.what());
     }
-    loadInputDatabase(args.input, streams.err);
-    const edit::ReorderOutcome outcome = edit::applyReferenceOrder(reference, {args.unmatched, args.addMissing});
-    writeOutput(args.output, namesJson(args.output) ? bytesOf(interchange::databaseJsonText()) : buildImage());
+    DbState db;
+    loadInputDatabase(db, args.input, streams.err);
+    const edit::ReorderOutcome outcome = edit::applyReferenceOrder(db, reference, {args.unmatched, args.addMissing});
+    writeOutput(args.output, namesJson(args.output) ? bytesOf(interchange::databaseJsonText(db)) : buildImage(db));
     const std::string report = interchange::latin1ToUtf8(edit::orderReportText(outcome.report));
     if (args.report.empty())
         streams.out << report;

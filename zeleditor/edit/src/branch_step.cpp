@@ -1,6 +1,7 @@
 #include "branch_step.h"
 
 #include "db/database.h"
+#include "db/owners.h"
 #include "db/record_chain.h"
 #include "db/tp_chain.h"
 
@@ -130,16 +131,6 @@ private:
     TableCut m_cut;
 };
 
-TpRecord* owningTp(const DbState& db, const ServRecord* serv)
-{
-    for (SatRecord* sat = db.satList; sat; sat = sat->next)
-        for (TpRecord* tp = sat->firstTp; tp; tp = tp->next)
-            for (const ServRecord* s = tp->firstServ; s; s = s->next)
-                if (s == serv)
-                    return tp;
-    return nullptr;
-}
-
 class ServiceBranch final : public Branch {
 public:
     ServiceBranch(DbState& db, ServRecord* serv) : m_db(db), m_serv(serv), m_cut(db) {}
@@ -148,7 +139,7 @@ public:
     {
         m_cut.take({m_serv});
         // A service only in the table (none is, after a load) has no list to leave.
-        m_tp = owningTp(m_db, m_serv);
+        m_tp = db::ownersOf(m_db, m_serv).second;
         m_prev = m_serv->prev;
         if (m_tp)
             db::chain::unlink(m_tp->firstServ, m_serv);

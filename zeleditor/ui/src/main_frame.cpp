@@ -6,7 +6,6 @@
 #include "ui/edit_history.h"
 #include "ui/flat_menu_style.h"
 #include "ui/form_view.h"
-#include "ui/held_database.h"
 #include "ui/help_window.h"
 #include "ui/interchange_files.h"
 #include "ui/recent_files.h"
@@ -117,8 +116,12 @@ CMainFrame::CMainFrame(const QString& iniPath, QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->size().width() - 100, screen->size().height() - 40);
 
-    // A step recorded, undone or redone speaks for the document from then on.
-    connect(&m_history->stack(), &QUndoStack::indexChanged, this, [this] { m_unstoredChange = false; });
+    // A step recorded, undone or redone speaks for the document from then on,
+    // and may have taken selected records out of the lists.
+    connect(&m_history->stack(), &QUndoStack::indexChanged, this, [this] {
+        m_unstoredChange = false;
+        m_document.dropStaleSelection();
+    });
     createActions();
     createMenus();
     createToolBar();
@@ -640,7 +643,8 @@ int CMainFrame::onFileClose()
     if (const int settled = settleChanges(); settled != kClosed)
         return settled;
     switchView(kViewBlank);
-    DB_FreeAll();
+    DB_FreeAll(database());
+    selection() = {};
     startAfresh();
     setDocument(QString(), kMainTitle);
     return kClosed;

@@ -4,7 +4,6 @@
 #include "ui/ok_cancel.h"
 #include "ui_name_dlg.h"
 
-#include "edit/selection.h"
 #include "platform/qt/message_boxes.h"
 
 #include <QShowEvent>
@@ -25,8 +24,8 @@ void CNameDlg::showEvent(QShowEvent* event)
         const bool renaming = m_nMode == kRenameSatellite;
         setWindowTitle(renaming ? QStringLiteral("Rename Satellite") : QStringLiteral("Add Satellite"));
         m_strLabel = QStringLiteral("Satellite Name");
-        const SatRecord* sat = edit::selection().sat;
-        m_strName = renaming && sat ? ui::fromRecordText(sat->name()) : QString();
+        if (!renaming)
+            m_strName.clear();
         m_ui->label->setText(m_strLabel);
         m_ui->nameEdit->setText(m_strName);
         m_ui->nameEdit->selectAll();

@@ -38,10 +38,10 @@ void recordAndShow(CMainFrame& frame, const edit::EditResult& result, const QStr
 
 // "place N: ..." a line, a blank line between the groups, as zeltool
 // duplicates lists them.
-std::string duplicatesText(const std::vector<std::vector<ServRecord*>>& groups)
+std::string duplicatesText(const DbState& db, const std::vector<std::vector<ServRecord*>>& groups)
 {
     std::vector<ServRecord*> records;
-    const db::ServiceList list = db::listServices(&records);
+    const db::ServiceList list = db::listServices(db, &records);
     std::map<const ServRecord*, size_t> places;
     for (size_t i = 0; i < records.size(); ++i)
         places[records[i]] = i;
@@ -74,7 +74,7 @@ void applyOrderFrom(CMainFrame& frame, const QString& folder, uint8_t* documentI
     ReferenceOrderDlg options(&frame);
     if (options.exec() != QDialog::Accepted)
         return;
-    const edit::ReorderOutcome out = edit::applyReferenceOrder(reference, options.options());
+    const edit::ReorderOutcome out = edit::applyReferenceOrder(frame.database(), reference, options.options());
     if (out.result.done())
         recordAndShow(frame, out.result, CMainFrame::tr("Apply Order"));
     OrderReportWindow(CMainFrame::tr("Apply Order from %1").arg(path), edit::orderReportText(out.report), folder,
@@ -84,12 +84,12 @@ void applyOrderFrom(CMainFrame& frame, const QString& folder, uint8_t* documentI
 
 void findDuplicates(CMainFrame& frame, const QString& folder)
 {
-    const auto groups = edit::duplicateServiceGroups();
+    const auto groups = edit::duplicateServiceGroups(frame.database());
     if (groups.empty()) {
         MessageBoxes::show(&frame, CMainFrame::tr("No service stands for another."), QMessageBox::Information);
         return;
     }
-    OrderReportWindow(CMainFrame::tr("Duplicates"), duplicatesText(groups), folder, &frame).exec();
+    OrderReportWindow(CMainFrame::tr("Duplicates"), duplicatesText(frame.database(), groups), folder, &frame).exec();
     const std::vector<ServRecord*> extra = edit::allButFirst(groups);
     const QString question =
         CMainFrame::tr("%1 groups of duplicates.\n\nDelete all but the first of each group (%2 services) ?")
@@ -98,7 +98,7 @@ void findDuplicates(CMainFrame& frame, const QString& folder)
     if (MessageBoxes::show(&frame, question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
                            QMessageBox::No) != QMessageBox::Yes)
         return;
-    const edit::EditResult result = edit::deleteServices(extra);
+    const edit::EditResult result = edit::deleteServices(frame.database(), extra);
     if (result.done())
         recordAndShow(frame, result, CMainFrame::tr("Delete Duplicates"));
 }

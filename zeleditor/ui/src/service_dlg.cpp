@@ -4,7 +4,6 @@
 #include "ui/ok_cancel.h"
 #include "ui_service_dlg.h"
 
-#include "edit/selection.h"
 #include "platform/qt/message_boxes.h"
 
 #include <QRegularExpressionValidator>
@@ -28,10 +27,8 @@ CServiceDlg::~CServiceDlg() = default;
 void CServiceDlg::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
-        if (const ServRecord* serv = edit::selection().serv; serv && m_nRow >= 0) {
-            m_strName = ui::fromRecordText(serv->prog_name());
+        if (m_nRow >= 0)
             m_nIndex = m_nRow + 1;
-        }
         {
             ui::ExchangeGuard guard(m_exchanging);
             m_ui->nameEdit->setText(m_strName);

@@ -194,11 +194,9 @@ void CZelSatView::connectControls()
 
 void CZelSatView::initialUpdate()
 {
-    // The database may have been replaced since the last view was shown.
-    edit::clearSelection();
     {
         ui::ExchangeGuard guard(m_exchanging);
-        for (const SatRecord* sat = dbState().satList; sat; sat = sat->next)
+        for (const SatRecord* sat = m_frame.database().satList; sat; sat = sat->next)
             m_ui->satCombo_1004->addItem(ui::fromRecordText(sat->name()));
         m_ui->satCombo_1004->setCurrentIndex(m_ui->satCombo_1004->count() ? 0 : -1);
     }
@@ -209,7 +207,7 @@ void CZelSatView::initialUpdate()
 
 bool CZelSatView::commitTypedValue()
 {
-    const SatRecord* sat = edit::selection().sat;
+    const SatRecord* sat = m_frame.selection().sat;
     if (!sat || m_ui->degreeEdit_1005->text() == QString::fromStdString(edit::positionText(sat->position())))
         return true;
     return commitPosition();
@@ -223,7 +221,7 @@ bool CZelSatView::canRun(int commandId) const
     case ui::kCmdRenameSatellite:
     case ui::kCmdAddTp:
     case ui::kCmdAddSatelliteFromScanTable: return true;
-    case ui::kCmdUpdateTpsFromScanTable: return edit::selection().sat != nullptr;
+    case ui::kCmdUpdateTpsFromScanTable: return m_frame.selection().sat != nullptr;
     case ui::kCmdDeleteTp:
     case ui::kCmdEditTp: return m_tpRow >= 0;
     default: return false;
@@ -249,7 +247,7 @@ void CZelSatView::run(int commandId)
 
 void CZelSatView::showSatellite()
 {
-    edit::Selection& sel = edit::selection();
+    edit::Selection& sel = m_frame.selection();
     {
         ui::ExchangeGuard guard(m_exchanging);
         m_ui->tpList_1001->clear();
@@ -258,7 +256,7 @@ void CZelSatView::showSatellite()
     sel.tp = nullptr;
     // The entries stand in list order: the entry chosen is the satellite,
     // whatever its name.
-    sel.sat = edit::satelliteAt(m_ui->satCombo_1004->currentIndex());
+    sel.sat = edit::satelliteAt(m_frame.database(), m_ui->satCombo_1004->currentIndex());
     setPositionMark(false);
     // Not the user's edit: the document stays as it was.
     if (sel.sat)
@@ -312,7 +310,7 @@ void CZelSatView::onTpSelectionChanged()
 
 void CZelSatView::fillServiceLists()
 {
-    edit::Selection& sel = edit::selection();
+    edit::Selection& sel = m_frame.selection();
     sel.tp = edit::tpAt(sel.sat, m_tpRow);
     // Last first: each service goes on top of its list.
     QList<QTreeWidgetItem*> tv;
@@ -364,22 +362,22 @@ void CZelSatView::noteEdit(const edit::EditResult& result)
 void CZelSatView::followReplay(const edit::EditResult& touched)
 {
     // Steps drop the selection of what they take out: what is left is there.
-    const SatRecord* shown = edit::selection().sat;
+    const SatRecord* shown = m_frame.selection().sat;
     const int shownRow = m_tpRow;
-    int index = edit::satelliteIndex(touched.sat);
+    int index = edit::satelliteIndex(m_frame.database(), touched.sat);
     if (index < 0)
-        index = touched.sat ? touched.index : edit::satelliteIndex(shown);
+        index = touched.sat ? touched.index : edit::satelliteIndex(m_frame.database(), shown);
     {
         ui::ExchangeGuard guard(m_exchanging);
         QComboBox* box = m_ui->satCombo_1004;
         box->clear();
-        for (const SatRecord* sat = dbState().satList; sat; sat = sat->next)
+        for (const SatRecord* sat = m_frame.database().satList; sat; sat = sat->next)
             box->addItem(ui::fromRecordText(sat->name()));
         box->setCurrentIndex(std::min(std::max(index, 0), box->count() - 1));
     }
     writeSatCaption();
     showSatellite();
-    const SatRecord* sat = edit::selection().sat;
+    const SatRecord* sat = m_frame.selection().sat;
     int row = tpRowOf(sat, touched.tp);
     if (row < 0 && sat == touched.sat && touched.change == edit::Change::TpDeleted)
         row = touched.index;
@@ -397,7 +395,7 @@ void CZelSatView::onAddSatellite()
     dialog.m_nMode = CNameDlg::kAddSatellite;
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const edit::EditResult result = edit::addSatellite(ui::toRecordText(dialog.m_strName));
+    const edit::EditResult result = edit::addSatellite(m_frame.database(), ui::toRecordText(dialog.m_strName));
     if (result.refusedFor(Refusal::EmptyName)) {
         MessageBoxes::show(this, QStringLiteral("Satellite name can not be empty !"));
         return;
@@ -416,11 +414,12 @@ void CZelSatView::onAddSatellite()
 
 void CZelSatView::onRenameSatellite()
 {
-    SatRecord* sat = edit::selection().sat;
+    SatRecord* sat = m_frame.selection().sat;
     if (!sat)
         return;
     CNameDlg dialog(this);
     dialog.m_nMode = CNameDlg::kRenameSatellite;
+    dialog.m_strName = ui::fromRecordText(sat->name());
     if (dialog.exec() != QDialog::Accepted)
         return;
     const edit::EditResult result = edit::renameSatellite(sat, ui::toRecordText(dialog.m_strName));
@@ -435,9 +434,9 @@ void CZelSatView::onRenameSatellite()
 
 void CZelSatView::onDeleteSatellite()
 {
-    SatRecord* sat = edit::selection().sat;
+    SatRecord* sat = m_frame.selection().sat;
     if (sat && ui::askToDelete(this, ui::fromRecordText(sat->name()), QStringLiteral("Delete this Satellite ?"))) {
-        noteEdit(edit::deleteSatellite(sat));
+        noteEdit(edit::deleteSatellite(m_frame.database(), sat));
         {
             ui::ExchangeGuard guard(m_exchanging);
             QComboBox* box = m_ui->satCombo_1004;
@@ -461,7 +460,7 @@ void CZelSatView::onAddSatelliteFromScanTable()
         return;
     const interchange::ScanTable& table = dialog.table();
     // No two satellites at one position: the one there may take the table instead.
-    if (SatRecord* there = table.position ? edit::satelliteAtPosition(*table.position) : nullptr) {
+    if (SatRecord* there = table.position ? edit::satelliteAtPosition(m_frame.database(), *table.position) : nullptr) {
         const QString question = tr("%1 sits at that position already.\n\nUpdate its TPs from the scan table ?")
                                      .arg(ui::fromRecordText(there->name()));
         if (MessageBoxes::show(this, question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
@@ -469,7 +468,7 @@ void CZelSatView::onAddSatelliteFromScanTable()
             updateFromTable(there, table);
         return;
     }
-    const edit::TableImport import = edit::addSatelliteFromTable(table, ui::toRecordText(dialog.satelliteName()));
+    const edit::TableImport import = edit::addSatelliteFromTable(m_frame.database(), table, ui::toRecordText(dialog.satelliteName()));
     if (import.result.refusedFor(Refusal::NoRoom)) {
         MessageBoxes::show(this, tr("The flash has no room for another satellite."));
         return;
@@ -481,7 +480,7 @@ void CZelSatView::onAddSatelliteFromScanTable()
 
 void CZelSatView::onUpdateTpsFromScanTable()
 {
-    SatRecord* sat = edit::selection().sat;
+    SatRecord* sat = m_frame.selection().sat;
     if (!sat)
         return;
     CScanTableDlg dialog(CScanTableDlg::kUpdateTps, this);
@@ -495,7 +494,7 @@ void CZelSatView::updateFromTable(SatRecord* sat, const interchange::ScanTable& 
     const bool deleting = !notInTable.empty() &&
                           ui::askToDelete(this, ui::fromRecordText(sat->name()), ui::notInTableQuestion(notInTable));
     const edit::TableImport import =
-        edit::updateTpsFromTable(sat, table, deleting ? edit::NotInTable::Delete : edit::NotInTable::Keep);
+        edit::updateTpsFromTable(m_frame.database(), sat, table, deleting ? edit::NotInTable::Delete : edit::NotInTable::Keep);
     if (import.result.done()) {
         m_frame.history().record(import.result, tr("Update TPs from Scan Table"));
         followReplay(import.result);
@@ -533,8 +532,8 @@ void CZelSatView::onPositionTextChanged(const QString& text)
     m_positionText = text;
     // The typed position counts as a change before it is stored.
     m_frame.setModified(true);
-    if (const SatRecord* sat = edit::selection().sat)
-        setPositionMark(edit::positionTaken(sat, edit::positionCode(typed, westChecked())));
+    if (const SatRecord* sat = m_frame.selection().sat)
+        setPositionMark(edit::positionTaken(m_frame.database(), sat, edit::positionCode(typed, westChecked())));
 }
 
 void CZelSatView::restorePositionText()
@@ -550,7 +549,7 @@ bool CZelSatView::commitPosition()
     if (m_committing || m_exchanging)
         return !m_committing;
     ui::ExchangeGuard committing(m_committing);
-    SatRecord* sat = edit::selection().sat;
+    SatRecord* sat = m_frame.selection().sat;
     if (!sat)
         return true;
     QLineEdit* field = m_ui->degreeEdit_1005;
@@ -562,7 +561,7 @@ bool CZelSatView::commitPosition()
         return false;
     }
     const uint16_t code = edit::positionCode(ui::toRecordText(text), westChecked());
-    const edit::EditResult result = edit::setPosition(sat, code);
+    const edit::EditResult result = edit::setPosition(m_frame.database(), sat, code);
     if (result.refusedFor(Refusal::DuplicatePosition)) {
         MessageBoxes::show(this, duplicatePositionMessage(code));
         setPositionMark(true);
@@ -578,7 +577,7 @@ bool CZelSatView::commitPosition()
 
 void CZelSatView::revertPosition()
 {
-    const SatRecord* sat = edit::selection().sat;
+    const SatRecord* sat = m_frame.selection().sat;
     if (!sat)
         return;
     m_positionText = QString::fromStdString(edit::positionText(sat->position()));
@@ -624,7 +623,7 @@ void CZelSatView::onLnbTextChanged(Lnb which, const QString& text)
         restoreLnbText(which);
         return;
     }
-    SatRecord* sat = edit::selection().sat;
+    SatRecord* sat = m_frame.selection().sat;
     if (!sat) {
         lnbText(which) = text;
         return;
@@ -647,19 +646,19 @@ void CZelSatView::onLnbChosen(Lnb which, int index)
         lnbCombo(which)->setEditText(text);
     }
     lnbText(which) = text;
-    if (SatRecord* sat = edit::selection().sat)
+    if (SatRecord* sat = m_frame.selection().sat)
         noteEdit(edit::setLnbFrequency(sat, which, text.toInt()));
 }
 
 void CZelSatView::onLnbTypeChosen(int index)
 {
-    if (SatRecord* sat = edit::selection().sat)
+    if (SatRecord* sat = m_frame.selection().sat)
         noteEdit(edit::setLnbType(sat, index));
 }
 
 void CZelSatView::onSwitchChosen(SwitchField field, int index)
 {
-    if (SatRecord* sat = edit::selection().sat)
+    if (SatRecord* sat = m_frame.selection().sat)
         noteEdit(edit::setSwitchField(sat, field, index));
 }
 
@@ -667,14 +666,14 @@ void CZelSatView::onSwitchChosen(SwitchField field, int index)
 
 void CZelSatView::onAddTp()
 {
-    SatRecord* sat = edit::selection().sat;
+    SatRecord* sat = m_frame.selection().sat;
     if (!sat)
         return;
     CTpDlg dialog(this);
     dialog.m_bAdd = 1;
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const edit::EditResult result = edit::addTp(sat, {dialog.m_nFrequency, dialog.m_nSymbolRate, dialog.m_nPolarity});
+    const edit::EditResult result = edit::addTp(m_frame.database(), sat, {dialog.m_nFrequency, dialog.m_nSymbolRate, dialog.m_nPolarity});
     if (result.refusedFor(Refusal::DuplicateTp)) {
         MessageBoxes::show(this, QStringLiteral("TP duplicate, please re-input!"));
         return;
@@ -690,7 +689,7 @@ void CZelSatView::onAddTp()
 
 void CZelSatView::onEditTp()
 {
-    const edit::Selection& sel = edit::selection();
+    const edit::Selection& sel = m_frame.selection();
     if (m_tpRow < 0 || !sel.tp)
         return;
     TpRecord* tp = sel.tp;
@@ -714,7 +713,7 @@ void CZelSatView::onEditTp()
 
 void CZelSatView::onDeleteTp()
 {
-    const edit::Selection& sel = edit::selection();
+    const edit::Selection& sel = m_frame.selection();
     TpRecord* tp = sel.tp;
     if (!tp)
         return;
@@ -722,7 +721,7 @@ void CZelSatView::onDeleteTp()
     if (!ui::askToDelete(this, what, QStringLiteral("Delete this TP ?")) || !sel.sat || m_tpRow < 0)
         return;
     int row = m_tpRow;
-    noteEdit(edit::deleteTp(sel.sat, tp));
+    noteEdit(edit::deleteTp(m_frame.database(), sel.sat, tp));
     {
         ui::ExchangeGuard guard(m_exchanging);
         delete m_ui->tpList_1001->takeTopLevelItem(row);

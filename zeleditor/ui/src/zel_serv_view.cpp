@@ -11,6 +11,7 @@
 #include "ui_zel_serv_view.h"
 
 #include "db/database.h"
+#include "db/owners.h"
 #include "edit/selection.h"
 #include "platform/qt/message_boxes.h"
 
@@ -49,17 +50,6 @@ constexpr ServiceNumber kNumbers[] = {ServiceNumber::Sid, ServiceNumber::Pmt, Se
 QString rowText(int row, const ServRecord& serv)
 {
     return QStringLiteral("%1. %2").arg(row + 1).arg(ui::fromRecordText(serv.prog_name()));
-}
-
-// The satellite and TP that hold the very record.
-std::pair<SatRecord*, TpRecord*> ownersOf(const ServRecord* serv)
-{
-    for (SatRecord* sat = dbState().satList; sat; sat = sat->next)
-        for (TpRecord* tp = sat->firstTp; tp; tp = tp->next)
-            for (const ServRecord* s = tp->firstServ; s; s = s->next)
-                if (s == serv)
-                    return {sat, tp};
-    return {nullptr, nullptr};
 }
 
 // What the filter field asks for: a piece of a name, and the number it
@@ -104,8 +94,6 @@ CZelServView::CZelServView(CMainFrame& frame, QWidget* parent)
     m_dropMarker->hide();
     createPopupMenu();
     connectControls();
-    // The database may have been replaced since the last view was shown.
-    edit::clearSelection();
     fillList();
     m_ui->servList_1052->setFocus();
     connect(&frame.history(), &ui::EditHistory::replayed, this, &CZelServView::followReplay);
@@ -180,7 +168,7 @@ void CZelServView::connectControls()
 
 bool CZelServView::commitTypedValue()
 {
-    if (!edit::selection().serv)
+    if (!m_frame.selection().serv)
         return true;
     for (ServiceNumber which : kNumbers) {
         QLineEdit* field = numberEdit(which);
@@ -227,7 +215,7 @@ void CZelServView::run(int commandId)
 void CZelServView::fillRows()
 {
     QStringList rows;
-    for (const ServRecord* serv : std::span(dbState().servTable.data(), size_t(dbState().servCount)))
+    for (const ServRecord* serv : std::span(m_frame.database().servTable.data(), size_t(m_frame.database().servCount)))
         if (edit::isOfKind(serv, m_kind))
             rows << rowText(int(rows.size()), *serv);
     ui::ExchangeGuard guard(m_exchanging);
@@ -255,7 +243,7 @@ void CZelServView::fillList()
 {
     fillRows();
     m_row = -1;
-    edit::selection().serv = nullptr;
+    m_frame.selection().serv = nullptr;
     writeListCaption();
     const bool tv = m_kind == ServiceKind::Tv;
     m_ui->vidLabel_1065->setText(tv ? QStringLiteral("VID") : QString());
@@ -277,9 +265,9 @@ void CZelServView::applyFilter(int first, int last)
     bool isNumber = false;
     if (const int number = query.text.toInt(&isNumber); isNumber)
         query.number = number;
-    const std::vector<int> places = edit::kindSlots(m_kind);
+    const std::vector<int> places = edit::kindSlots(m_frame.database(), m_kind);
     const auto hides = [&](int row) {
-        return !query.text.isEmpty() && !matches(*dbState().servTable[size_t(places[size_t(row)])], query, m_kind);
+        return !query.text.isEmpty() && !matches(*m_frame.database().servTable[size_t(places[size_t(row)])], query, m_kind);
     };
     first = std::max(first, 0);
     last = std::min(last, int(places.size()) - 1);
@@ -349,12 +337,12 @@ void CZelServView::writeListCaption()
 
 void CZelServView::renumberRows(int first, int last)
 {
-    const std::vector<int> places = edit::kindSlots(m_kind);
+    const std::vector<int> places = edit::kindSlots(m_frame.database(), m_kind);
     last = std::min(last, int(places.size()) - 1);
     ui::ExchangeGuard guard(m_exchanging);
     for (int row = first; row <= last; ++row)
         if (QListWidgetItem* item = m_ui->servList_1052->item(row))
-            item->setText(rowText(row, *dbState().servTable[size_t(places[size_t(row)])]));
+            item->setText(rowText(row, *m_frame.database().servTable[size_t(places[size_t(row)])]));
 }
 
 void CZelServView::selectRow(int row)
@@ -402,12 +390,12 @@ void CZelServView::pushNumbers(const ServRecord* serv)
 
 void CZelServView::showService()
 {
-    edit::Selection& sel = edit::selection();
+    edit::Selection& sel = m_frame.selection();
     clearInformation();
-    sel.serv = edit::serviceAtRow(m_kind, m_row);
+    sel.serv = edit::serviceAtRow(m_frame.database(), m_kind, m_row);
     if (!sel.serv)
         return;
-    const auto [sat, tp] = ownersOf(sel.serv);
+    const auto [sat, tp] = db::ownersOf(m_frame.database(), sel.serv);
     if (sat) {
         sel.sat = sat;
         sel.tp = tp;
@@ -440,7 +428,7 @@ QLineEdit* CZelServView::numberEdit(ServiceNumber which) const
 
 void CZelServView::onFlagClicked(ServiceFlag flag, bool on)
 {
-    if (ServRecord* serv = edit::selection().serv)
+    if (ServRecord* serv = m_frame.selection().serv)
         noteEdit(edit::setServiceFlag(serv, flag, on));
 }
 
@@ -448,7 +436,7 @@ void CZelServView::onNumberEdited(ServiceNumber which)
 {
     if (m_exchanging)
         return;
-    ServRecord* serv = edit::selection().serv;
+    ServRecord* serv = m_frame.selection().serv;
     QLineEdit* field = numberEdit(which);
     bool isNumber = false;
     const int value = field->text().toInt(&isNumber);
@@ -474,7 +462,7 @@ void CZelServView::onNumberEdited(ServiceNumber which)
 
 void CZelServView::revertNumber(ServiceNumber which)
 {
-    const ServRecord* serv = edit::selection().serv;
+    const ServRecord* serv = m_frame.selection().serv;
     if (!serv)
         return;
     QLineEdit* field = numberEdit(which);
@@ -491,7 +479,7 @@ void CZelServView::noteEdit(const edit::EditResult& result, const QString& text)
 int CZelServView::rowOf(const ServRecord* serv) const
 {
     int row = 0;
-    for (const ServRecord* listed : std::span(dbState().servTable.data(), static_cast<size_t>(dbState().servCount))) {
+    for (const ServRecord* listed : std::span(m_frame.database().servTable.data(), static_cast<size_t>(m_frame.database().servCount))) {
         if (!edit::isOfKind(listed, m_kind))
             continue;
         if (listed == serv)
@@ -504,7 +492,7 @@ int CZelServView::rowOf(const ServRecord* serv) const
 void CZelServView::followReplay(const edit::EditResult& touched)
 {
     // Steps drop the selection of what they take out: what is left is listed.
-    const ServRecord* selected = edit::selection().serv;
+    const ServRecord* selected = m_frame.selection().serv;
     fillList();
     int row = rowOf(touched.serv);
     if (row < 0)
@@ -524,9 +512,11 @@ void CZelServView::onEditService()
     CServiceDlg dialog(this);
     dialog.m_nRow = m_row;
     dialog.m_nRowCount = m_ui->servList_1052->count();
+    if (const ServRecord* selected = m_frame.selection().serv)
+        dialog.m_strName = ui::fromRecordText(selected->prog_name());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    ServRecord* serv = edit::selection().serv;
+    ServRecord* serv = m_frame.selection().serv;
     if (dialog.m_strName.isEmpty()) {
         MessageBoxes::show(this, QStringLiteral("Service name can not be NULL !"), QMessageBox::Warning);
         return;
@@ -544,7 +534,7 @@ void CZelServView::onEditService()
 
 void CZelServView::moveRow(int from, int to)
 {
-    const edit::EditResult result = edit::moveService(m_kind, from, to);
+    const edit::EditResult result = edit::moveService(m_frame.database(), m_kind, from, to);
     if (!result.done()) {
         // A position outside the list (0 included) moves nothing; the new
         // name shows in place.
@@ -564,7 +554,7 @@ void CZelServView::moveSelectionTo(int gap)
         return;
     const auto count = int(rows.size());
     const int to = gap - int(std::count_if(rows.begin(), rows.end(), [gap](int row) { return row < gap; }));
-    const edit::EditResult result = edit::moveServices(m_kind, rows, to);
+    const edit::EditResult result = edit::moveServices(m_frame.database(), m_kind, rows, to);
     if (!result.done())
         return;
     noteEdit(result, count > 1 ? tr("Move Services") : QString());
@@ -625,7 +615,7 @@ void CZelServView::takeDrop(QDropEvent* event)
 
 void CZelServView::onDeleteService()
 {
-    const ServRecord* serv = edit::selection().serv;
+    const ServRecord* serv = m_frame.selection().serv;
     const std::vector<int> rows = selectedRows();
     if (!serv || rows.empty())
         return;
@@ -633,14 +623,14 @@ void CZelServView::onDeleteService()
     const QString what = one ? ui::fromRecordText(serv->prog_name()) : tr("%1 services").arg(rows.size());
     if (!ui::askToDelete(this, what, one ? tr("Delete this service ?") : tr("Delete these services ?")))
         return;
-    const std::vector<int> places = edit::kindSlots(m_kind);
+    const std::vector<int> places = edit::kindSlots(m_frame.database(), m_kind);
     std::vector<ServRecord*> doomed;
     for (int row : rows)
-        doomed.push_back(dbState().servTable[size_t(places[size_t(row)])]);
+        doomed.push_back(m_frame.database().servTable[size_t(places[size_t(row)])]);
     {
         ui::EditHistory::Group group(m_frame.history(), tr("Delete Services"));
         for (ServRecord* gone : doomed)
-            noteEdit(edit::deleteService(gone));
+            noteEdit(edit::deleteService(m_frame.database(), gone));
     }
     QListWidget* list = m_ui->servList_1052;
     {
@@ -660,14 +650,14 @@ void CZelServView::onDeleteService()
 
 void CZelServView::onSortAlphabetic()
 {
-    noteEdit(edit::sortServicesByName(m_kind), tr("Alphabetic Sort"));
-    refillKeeping(edit::selection().serv);
+    noteEdit(edit::sortServicesByName(m_frame.database(), m_kind), tr("Alphabetic Sort"));
+    refillKeeping(m_frame.selection().serv);
 }
 
 void CZelServView::onSortSatellite()
 {
-    noteEdit(edit::sortServicesBySatellite(), tr("Satellite Sort"));
-    refillKeeping(edit::selection().serv);
+    noteEdit(edit::sortServicesBySatellite(m_frame.database()), tr("Satellite Sort"));
+    refillKeeping(m_frame.selection().serv);
 }
 
 // ---- menu and keys

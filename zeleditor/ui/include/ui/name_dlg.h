@@ -22,7 +22,7 @@ public:
 
     // Set by the opener.
     int m_nMode = kAddSatellite;
-    // The result; renaming starts from the selected satellite's name.
+    // The result; renaming starts from the name the opener puts here.
     QString m_strName;
     QString m_strLabel;
 

@@ -13,9 +13,10 @@
 #include <memory>
 #include <thread>
 
+struct DbState;
+
 namespace Ui {
 class StbTransferDlg;
-struct DbState;
 }
 
 namespace link_dialog {
