@@ -40,15 +40,15 @@ struct Filled {
 // rest of the flash (and the service table) holds, spread over the TPs.
 Filled fillDatabase(int satCount, int tpsPerSat)
 {
-    DB_ResetState();
+    DB_ResetState(db);
     std::vector<TpRecord*> tps;
     for (int s = 0; s < satCount; ++s) {
-        SatRecord* sat = DB_CreateSat("Sat " + std::to_string(s));
+        SatRecord* sat = DB_CreateSat(db, "Sat " + std::to_string(s));
         for (int t = 0; t < tpsPerSat; ++t) {
             TpRecord* tp = DB_NewTp();
             tp->set_sat_id(sat->sat_id());
             tp->set_frequency(10700 + t);
-            DB_AppendTp(sat, tp);
+            DB_AppendTp(db, sat, tp);
             tps.push_back(tp);
         }
     }
@@ -62,7 +62,7 @@ Filled fillDatabase(int satCount, int tpsPerSat)
         serv->set_sat_id(tp->sat_id());
         if (DB_AppendServ(tp->firstServ, serv) == 0)
             tp->firstServ = serv;
-        static_cast<void>(DB_AddServToTable(serv)); // the count is bounded by the table
+        static_cast<void>(DB_AddServToTable(db, serv)); // the count is bounded by the table
     }
     return {services, used + 38 * services};
 }
@@ -86,14 +86,14 @@ int main()
     for (const Shape& shape : shapes) {
         const Filled filled = fillDatabase(shape.sats, shape.tpsPerSat);
         const double build = medianMicros(21, [] {
-            if (DB_BuildImage() != DB_OK)
+            if (DB_BuildImage(db) != DB_OK)
                 std::abort();
         });
         const std::vector<uint8_t> built = image;
         const double load = medianMicros(
             21,
             [] {
-                if (DB_LoadImage() != DB_OK)
+                if (DB_LoadImage(db) != DB_OK)
                     std::abort();
             },
             [&] { image = built; });
@@ -101,7 +101,7 @@ int main()
                     "load %6.0f us = %4.2f CRC passes\n",
                     shape.what, filled.services, filled.fileBytes, kFlashRoom, build, build / crc, load, load / crc);
     }
-    DB_ResetState();
+    DB_ResetState(db);
     FS_SetImage(nullptr);
     return 0;
 }

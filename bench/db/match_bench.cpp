@@ -39,21 +39,21 @@ constexpr int kTpsPerSatellite = 40;
 // every 500 services and SIDs every 1000, as real lists repeat them.
 size_t fillDatabase(size_t wanted)
 {
-    DB_ResetState();
+    DB_ResetState(db);
     std::vector<TpRecord*> tps;
     for (int s = 0; s < kSatellites; ++s) {
-        SatRecord* sat = DB_CreateSat("Sat " + std::to_string(s));
+        SatRecord* sat = DB_CreateSat(db, "Sat " + std::to_string(s));
         sat->set_position(uint16_t(0x100 + s));
         for (int t = 0; t < kTpsPerSatellite; ++t) {
             TpRecord* tp = DB_NewTp();
             tp->set_sat_id(sat->sat_id());
             tp->set_frequency(10700 + 10 * t);
             tp->set_polarisation(t % 2);
-            DB_AppendTp(sat, tp);
+            DB_AppendTp(db, sat, tp);
             tps.push_back(tp);
         }
     }
-    const size_t room = (kDatabaseFileRoom - DB_DatabaseFileBytes() - 4) / ServRecord::kStoredSize;
+    const size_t room = (kDatabaseFileRoom - DB_DatabaseFileBytes(db) - 4) / ServRecord::kStoredSize;
     const size_t services = std::min(wanted, room);
     for (size_t i = 0; i < services; ++i) {
         TpRecord* tp = tps[i % tps.size()];
@@ -64,7 +64,7 @@ size_t fillDatabase(size_t wanted)
         serv->set_sat_id(tp->sat_id());
         if (DB_AppendServ(tp->firstServ, serv) == 0)
             tp->firstServ = serv;
-        static_cast<void>(DB_AddServToTable(serv));
+        static_cast<void>(DB_AddServToTable(db, serv));
     }
     return services;
 }
@@ -90,18 +90,18 @@ int main()
     std::printf("%8s %12s %14s %16s\n", "services", "match ms", "ms/1000 svc", "apply order ms");
     for (const size_t wanted : {size_t(1250), size_t(2500), size_t(5000), size_t(kServiceTableSize)}) {
         const size_t services = fillDatabase(wanted);
-        const db::ServiceList open = db::listServices();
+        const db::ServiceList open = db::listServices(db);
         const db::ServiceList reference = referenceOf(open);
         volatile size_t sink = 0;
         const double match = medianMillis(21, [&] { sink = db::matchServices(open, reference).size(); });
         const double apply = medianMillis(11, [&] {
-            const edit::ReorderOutcome outcome = edit::applyReferenceOrder(reference, {});
+            const edit::ReorderOutcome outcome = edit::applyReferenceOrder(db, reference, {});
             if (outcome.result.step)
                 outcome.result.step->undo();
         });
         std::printf("%8zu %12.2f %14.2f %16.2f\n", services, match, match * 1000.0 / double(services), apply);
     }
     std::printf("(the largest row is the most that fits the flash; the goal is under 100 ms)\n");
-    DB_ResetState();
+    DB_ResetState(db);
     return 0;
 }

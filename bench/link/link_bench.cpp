@@ -42,15 +42,15 @@ constexpr double kDownloadPauses = 0.110;
 
 void buildDatabase()
 {
-    DB_ResetState();
+    DB_ResetState(db);
     for (int s = 0; s < kSatellites; ++s) {
-        SatRecord* sat = DB_CreateSat("Satellite " + std::to_string(s));
+        SatRecord* sat = DB_CreateSat(db, "Satellite " + std::to_string(s));
         for (int t = 0; t < kTpsPerSat; ++t) {
             TpRecord* tp = DB_NewTp();
             tp->set_sat_id(sat->sat_id());
             tp->set_frequency(10700 + 20 * t + s);
             tp->set_symbol_rate(27500);
-            DB_AppendTp(sat, tp);
+            DB_AppendTp(db, sat, tp);
             for (int v = 0; v < kServsPerTp; ++v) {
                 ServRecord* serv = DB_NewServ();
                 serv->set_prog_name("Service " + std::to_string(v));
@@ -58,7 +58,7 @@ void buildDatabase()
                 serv->set_sat_id(sat->sat_id());
                 if (DB_AppendServ(tp->firstServ, serv) == 0)
                     tp->firstServ = serv;
-                static_cast<void>(DB_AddServToTable(serv)); // far below the table's size
+                static_cast<void>(DB_AddServToTable(db, serv)); // far below the table's size
             }
         }
     }
@@ -68,7 +68,7 @@ bool writeImage(const std::string& path)
 {
     std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
     FS_SetImage(image.data());
-    const int result = DB_BuildImage();
+    const int result = DB_BuildImage(db);
     FS_SetImage(nullptr);
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
@@ -216,8 +216,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot build the image\n");
         return 1;
     }
-    std::printf("database: %d satellites, %d TPs, %d services; %zu packets, %zu packet bytes\n", dbState().satCount,
-                dbState().tpCount, dbState().servCount, packetCount(), packetBytes());
+    std::printf("database: %d satellites, %d TPs, %d services; %zu packets, %zu packet bytes\n", db.satCount,
+                db.tpCount, db.servCount, packetCount(), packetBytes());
 
     StbSimProcess sim;
     Run download, upload;
@@ -246,7 +246,7 @@ int main(int argc, char** argv)
     }
 
     // Upload floor: every byte both sides send, at line speed.
-    DB_ResetState();
+    DB_ResetState(db);
     const double uploadFloor =
         static_cast<double>(packetBytes() + 2 /* 'C' 'E' */ + 1 + packetCount() /* 'R' 'N's */) * kByteSeconds;
     if (only.empty() || only == "upload") {
@@ -261,7 +261,7 @@ int main(int argc, char** argv)
                    transfer(sim, dir, {"--once", "--silent-after", "0"}, STB_UploadThread, 5000));
     }
 
-    DB_ResetState();
+    DB_ResetState(db);
     fs::remove_all(dir);
     return download.completed && upload.completed ? 0 : 1;
 }

@@ -31,8 +31,8 @@ int main(int argc, char* argv[])
     viewbench::BenchFrame window;
     CMainFrame& frame = window.frame();
     viewbench::fillLargeDatabase([](int i) { return "Service " + std::to_string(i); });
-    std::printf("database: %d satellites, %d TPs, %d services\n", dbState().satCount, dbState().tpCount,
-                dbState().servCount);
+    std::printf("database: %d satellites, %d TPs, %d services\n", m_frame->database().satCount, m_frame->database().tpCount,
+                m_frame->database().servCount);
 
     std::vector<double> builds;
     for (int i = 0; i < 20; ++i)

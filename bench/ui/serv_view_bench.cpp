@@ -51,8 +51,8 @@ int main(int argc, char* argv[])
     CMainFrame& frame = window.frame();
     std::mt19937 random(142);
     viewbench::fillLargeDatabase([&random](int) { return serviceName(random); });
-    std::printf("database: %d satellites, %d TPs, %d services\n", dbState().satCount, dbState().tpCount,
-                dbState().servCount);
+    std::printf("database: %d satellites, %d TPs, %d services\n", m_frame->database().satCount, m_frame->database().tpCount,
+                m_frame->database().servCount);
 
     QAction* tvPage = frame.action(ui::kCmdViewTv);
     tvPage->setEnabled(true);

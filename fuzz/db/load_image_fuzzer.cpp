@@ -24,7 +24,7 @@ void checkConsistent()
 {
     checkDatabaseLists(
         {.serv = [](const SatRecord& sat, const ServRecord& serv) { check(serv.sat_id() == sat.sat_id()); }});
-    check(dbState().servCount <= kServiceTableSize);
+    check(db.servCount <= kServiceTableSize);
 }
 
 struct FileInput {
@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     std::vector<uint8_t>& image = erasedImage();
-    DB_ResetState();
+    DB_ResetState(db);
     FS_SetImage(image.data());
     if (data[0] & 2) {
         if (!imageFromFiles(data + 1, size - 1))
@@ -102,22 +102,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         overlayImage(image, data + 1, size - 1, data[0] & 1);
     }
 
-    if (DB_LoadImage() == DB_OK) {
+    if (DB_LoadImage(db) == DB_OK) {
         checkConsistent();
-        const int counts[] = {dbState().satCount, dbState().tpCount, dbState().servCount};
-        if (DB_BuildImage() == DB_OK) {
-            check(DB_LoadImage() == DB_OK);
-            check(!dbState().loadLoss.any()); // a rebuilt image holds every record
+        const int counts[] = {db.satCount, db.tpCount, db.servCount};
+        if (DB_BuildImage(db) == DB_OK) {
+            check(DB_LoadImage(db) == DB_OK);
+            check(!db.loadLoss.any()); // a rebuilt image holds every record
             checkConsistent();
-            check(counts[0] == dbState().satCount && counts[1] == dbState().tpCount &&
-                  counts[2] == dbState().servCount);
+            check(counts[0] == db.satCount && counts[1] == db.tpCount &&
+                  counts[2] == db.servCount);
         }
     } else {
-        check(dbState().satList == nullptr && dbState().servCount == 0);
+        check(db.satList == nullptr && db.servCount == 0);
     }
     FS_MOUNT_INFO mount;
     check(FS_GetMountInfo(&mount) == FS_ERR_PARAM); // loads and builds leave nothing mounted
-    DB_ResetState();
+    DB_ResetState(db);
     FS_SetImage(nullptr);
     return 0;
 }

@@ -14,27 +14,27 @@ namespace {
 // Two satellites sharing TP 11494 H, each TP with a service.
 void buildDatabase()
 {
-    DB_ResetState();
+    DB_ResetState(db);
     const char* const names[] = {"Astra", "Hot Bird"};
     for (int16_t id = 1; id <= 2; ++id) {
         SatRecord* sat = DB_NewSat();
         sat->set_name(names[id - 1]);
         sat->set_sat_id(id);
-        DB_AppendSat(sat);
+        DB_AppendSat(db, sat);
         for (const int32_t frequency : {11494, 10744 + id}) {
             TpRecord* tp = DB_NewTp();
             tp->set_sat_id(id);
             tp->set_frequency(frequency);
             tp->set_polarisation(frequency == 11494 ? TpRecord::kHorizontal : TpRecord::kVertical);
             tp->set_symbol_rate(22000);
-            DB_AppendTp(sat, tp);
+            DB_AppendTp(db, sat, tp);
             ServRecord* serv = DB_NewServ();
             serv->set_prog_name("S");
             serv->set_sat_id(id);
             serv->set_sid(static_cast<int16_t>(frequency));
             serv->set_vid(id);
             tp->firstServ = serv;
-            check(DB_AddServToTable(serv) == DB_OK);
+            check(DB_AddServToTable(db, serv) == DB_OK);
         }
     }
 }
@@ -44,18 +44,18 @@ void buildDatabase()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     buildDatabase();
-    const std::string before = interchange::databaseJsonText();
-    const auto problems = interchange::importCsv(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string before = interchange::databaseJsonText(db);
+    const auto problems = interchange::importCsv(db, std::string_view(reinterpret_cast<const char*>(data), size));
     if (!problems.empty()) {
-        check(interchange::databaseJsonText() == before);
+        check(interchange::databaseJsonText(db) == before);
         for (const auto& problem : problems)
             check(problem.line >= 1 && !problem.what.empty());
         check(!interchange::describeCsvProblems(problems).empty());
     } else {
         checkDatabaseLists(
             {.serv = [](const SatRecord& sat, const ServRecord& serv) { check(serv.sat_id() == sat.sat_id()); }});
-        check(dbState().servCount >= 1 && dbState().servCount <= kServiceTableSize);
+        check(db.servCount >= 1 && db.servCount <= kServiceTableSize);
     }
-    DB_ResetState();
+    DB_ResetState(db);
     return 0;
 }

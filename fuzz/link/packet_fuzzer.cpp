@@ -23,7 +23,7 @@ void checkDatabase()
         .tp = [](const TpRecord& tp) { check(!tp.next || tp.next->prev == &tp); },
         .serv =
             [](const SatRecord&, const ServRecord& serv) {
-                const DbState& db = dbState();
+                const DbState& db = db;
                 int seen = 0;
                 for (int i = 0; i < db.servCount; ++i)
                     seen += db.servTable[i] == &serv;
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (unlinked.tps < 0 || unlinked.servs < 0)
         __builtin_trap();
     checkDatabase();
-    DB_ResetState();
+    DB_ResetState(db);
     COM_ResetState();
     return 0;
 }

@@ -52,10 +52,10 @@ struct Shape {
 
 void fillDatabase(const Shape& shape, std::mt19937& rng)
 {
-    DB_ResetState();
+    DB_ResetState(db);
     std::vector<TpRecord*> tps;
     for (int s = 0; s < shape.satellites; ++s) {
-        SatRecord* sat = DB_CreateSat("Sat " + std::to_string(s));
+        SatRecord* sat = DB_CreateSat(db, "Sat " + std::to_string(s));
         sat->set_position(uint16_t(rng() % 3600));
         for (int t = 0; t < shape.tpsPerSat; ++t) {
             TpRecord* tp = DB_NewTp();
@@ -63,7 +63,7 @@ void fillDatabase(const Shape& shape, std::mt19937& rng)
             tp->set_frequency(int32_t(10700 + rng() % 2050));
             tp->set_polarisation(int32_t(rng() % 2));
             tp->set_symbol_rate(int32_t(22000 + rng() % 8000));
-            DB_AppendTp(sat, tp);
+            DB_AppendTp(db, sat, tp);
             tps.push_back(tp);
         }
     }
@@ -80,7 +80,7 @@ void fillDatabase(const Shape& shape, std::mt19937& rng)
         serv->set_sat_id(tp->sat_id());
         if (DB_AppendServ(tp->firstServ, serv) == 0)
             tp->firstServ = serv;
-        require(DB_AddServToTable(serv) == DB_OK, "service table full");
+        require(DB_AddServToTable(db, serv) == DB_OK, "service table full");
     }
 }
 
@@ -123,7 +123,7 @@ void saveScratch(std::mt19937& rng, size_t size)
 // place, each closing with a new control record.
 void ageImage(const Shape& shape, std::mt19937& rng, size_t freeBytes)
 {
-    require(DB_BuildImage() == DB_OK, std::string(shape.name) + ": database does not fit");
+    require(DB_BuildImage(db) == DB_OK, std::string(shape.name) + ": database does not fit");
     require(FS_Init(&FS_EDITOR_INIT_PARAM) == FS_SUCCESS, "mount refused");
     const size_t scratchSize = std::min<size_t>(freeBytes / 2, 3 * FS_BUFFER_SIZE);
     for (int i = 0; i < shape.rewrites || i < shape.scratchSaves; ++i) {
@@ -222,11 +222,11 @@ int main(int argc, char** argv)
         std::fill(image.begin(), image.end(), 0xFF);
         fillDatabase(shape, rng);
         const size_t used =
-            12 + 52 * size_t(dbState().satCount) + 20 * size_t(dbState().tpCount) + 38 * size_t(dbState().servCount);
+            12 + 52 * size_t(db.satCount) + 20 * size_t(db.tpCount) + 38 * size_t(db.servCount);
         ageImage(shape, rng, 3 * FS_BLOCK_SIZE > used ? 3 * FS_BLOCK_SIZE - used : 0);
         // The aged image must still hold the same database.
-        const int services = dbState().servCount;
-        require(DB_LoadImage() == DB_OK && dbState().servCount == services,
+        const int services = db.servCount;
+        require(DB_LoadImage(db) == DB_OK && db.servCount == services,
                 std::string(shape.name) + ": aged image does not load back");
         const Aged aged = describe(image);
         // Stale records and scattered extents are what these seeds are for.
@@ -247,7 +247,7 @@ int main(int argc, char** argv)
         overflow.insert(overflow.end(), 0xFFFE, uint8_t(file));
     }
     writeSeed(out / "db" / "overflowing-files.bin", kFilesMode, overflow);
-    DB_ResetState();
+    DB_ResetState(db);
     FS_SetImage(nullptr);
     return 0;
 }

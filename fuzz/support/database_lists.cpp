@@ -5,7 +5,7 @@
 
 void checkDatabaseLists(const RecordChecks& checks)
 {
-    const DbState& db = dbState();
+    const DbState& db = db;
     int sats = 0, tps = 0, servs = 0;
     for (const SatRecord* sat = db.satList; sat; sat = sat->next, ++sats) {
         checks.sat(*sat);

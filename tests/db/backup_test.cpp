@@ -119,22 +119,21 @@ protected:
 
     static Bytes imageOf(const std::string& satellite)
     {
-        DB_ResetState();
-        dbtest::addServ(dbtest::addTp(dbtest::addSat(satellite, 1), 11494), "Service");
+        DbState db;
+        dbtest::addServ(db, dbtest::addTp(db, dbtest::addSat(db, satellite, 1), 11494), "Service");
         Bytes image(FS_IMAGE_SIZE, 0xFF);
         FS_SetImage(image.data());
-        EXPECT_EQ(DB_BuildImage(), DB_OK);
+        EXPECT_EQ(DB_BuildImage(db), DB_OK);
         FS_SetImage(nullptr);
-        DB_ResetState();
         return image;
     }
 
     static bool loads(Bytes image)
     {
+        DbState db;
         FS_SetImage(image.data());
-        const bool loaded = DB_LoadImage() == DB_OK && dbState().satCount == 1;
+        const bool loaded = DB_LoadImage(db) == DB_OK && db.satCount == 1;
         FS_SetImage(nullptr);
-        DB_ResetState();
         return loaded;
     }
 

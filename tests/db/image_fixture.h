@@ -131,10 +131,10 @@ inline ServRecord serv(const std::string& name, int16_t satId, int16_t tpId)
 }
 
 // "sat: tp tp | sat: tp" with each TP as "frequency[services]".
-inline std::string describeTree()
+inline std::string describeTree(DbState& db)
 {
     std::string text;
-    for (const SatRecord* s = dbState().satList; s; s = s->next) {
+    for (const SatRecord* s = db.satList; s; s = s->next) {
         text += s->name() + ":";
         for (const TpRecord* t = s->firstTp; t; t = t->next) {
             text += " " + std::to_string(t->frequency()) + "[";

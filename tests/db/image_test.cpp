@@ -33,44 +33,44 @@ TEST_F(DbImage, FormatTemplateDescribesOneEmptyFavouritesFile)
 
 TEST_F(DbImage, EmptyDatabaseRoundTripsAsEmpty)
 {
-    ASSERT_EQ(DB_BuildImage(), DB_OK);
-    addSat("stale", 9); // the load must replace it
-    EXPECT_EQ(DB_LoadImage(), DB_OK);
-    EXPECT_EQ(dbState().satList, nullptr);
-    expectConsistent();
+    ASSERT_EQ(DB_BuildImage(db), DB_OK);
+    addSat(db, "stale", 9); // the load must replace it
+    EXPECT_EQ(DB_LoadImage(db), DB_OK);
+    EXPECT_EQ(db.satList, nullptr);
+    expectConsistent(db);
 }
 
 TEST_F(DbImage, BuildThenLoadGivesTheSameDatabase)
 {
-    SatRecord* a = addSat("Astra 19.2E", 1);
+    SatRecord* a = addSat(db, "Astra 19.2E", 1);
     a->set_position(0x0132);
     a->stored[40] = 0x5A; // bytes the editor does not interpret survive
-    SatRecord* b = addSat("Thor 0.8W", 7);
-    TpRecord* t[3] = {addTp(a, 11494, 1), addTp(a, 11523, 1), addTp(a, 10744)};
+    SatRecord* b = addSat(db, "Thor 0.8W", 7);
+    TpRecord* t[3] = {addTp(db, a, 11494, 1), addTp(db, a, 11523, 1), addTp(db, a, 10744)};
     t[2]->stored[17] = 0xA5;
     // Table order differs from tree order.
-    addServ(t[2], "s0");
-    addServ(t[0], "s1");
-    addServ(t[2], "s2")->stored[35] = 0x77;
-    addServ(t[1], "s3", 0);
-    addServ(t[0], "s4");
-    for (int i = 0; i < dbState().servCount; ++i)
-        dbState().servTable[i]->set_tp_id(-9); // stale values the build renumbers
-    const std::vector<std::string> order = tableNames();
+    addServ(db, t[2], "s0");
+    addServ(db, t[0], "s1");
+    addServ(db, t[2], "s2")->stored[35] = 0x77;
+    addServ(db, t[1], "s3", 0);
+    addServ(db, t[0], "s4");
+    for (int i = 0; i < db.servCount; ++i)
+        db.servTable[i]->set_tp_id(-9); // stale values the build renumbers
+    const std::vector<std::string> order = tableNames(db);
     std::vector<Bytes> satBytes{Bytes(a->stored.begin(), a->stored.end()), Bytes(b->stored.begin(), b->stored.end())};
 
-    ASSERT_EQ(DB_BuildImage(), DB_OK);
+    ASSERT_EQ(DB_BuildImage(db), DB_OK);
     std::vector<Bytes> servBytes;
-    for (int i = 0; i < dbState().servCount; ++i)
-        servBytes.emplace_back(dbState().servTable[i]->stored.begin(), dbState().servTable[i]->stored.end());
-    DB_ResetState();
-    ASSERT_EQ(DB_LoadImage(), DB_OK);
+    for (int i = 0; i < db.servCount; ++i)
+        servBytes.emplace_back(db.servTable[i]->stored.begin(), db.servTable[i]->stored.end());
+    DB_ResetState(db);
+    ASSERT_EQ(DB_LoadImage(db), DB_OK);
 
-    expectConsistent();
-    EXPECT_FALSE(dbState().loadLoss.any());
-    EXPECT_EQ(describeTree(), "Astra 19.2E: 11494[s1,s4] 11523[s3] 10744[s0,s2] | Thor 0.8W:");
-    EXPECT_EQ(tableNames(), order);
-    const SatRecord* la = dbState().satList;
+    expectConsistent(db);
+    EXPECT_FALSE(db.loadLoss.any());
+    EXPECT_EQ(describeTree(db), "Astra 19.2E: 11494[s1,s4] 11523[s3] 10744[s0,s2] | Thor 0.8W:");
+    EXPECT_EQ(tableNames(db), order);
+    const SatRecord* la = db.satList;
     EXPECT_EQ(Bytes(la->stored.begin(), la->stored.end()), satBytes[0]);
     EXPECT_EQ(Bytes(la->next->stored.begin(), la->next->stored.end()), satBytes[1]);
     int16_t tpId = 0;
@@ -80,8 +80,8 @@ TEST_F(DbImage, BuildThenLoadGivesTheSameDatabase)
             EXPECT_EQ(s->tp_id(), tpId);
     }
     EXPECT_EQ(la->firstTp->next->next->stored[17], 0xA5);
-    for (int i = 0; i < dbState().servCount; ++i)
-        EXPECT_EQ(Bytes(dbState().servTable[i]->stored.begin(), dbState().servTable[i]->stored.end()),
+    for (int i = 0; i < db.servCount; ++i)
+        EXPECT_EQ(Bytes(db.servTable[i]->stored.begin(), db.servTable[i]->stored.end()),
                   servBytes[static_cast<size_t>(i)]);
 }
 
@@ -101,19 +101,19 @@ TEST_F(DbImage, BuildLinksEveryRecordToTheSatelliteItSitsUnder)
         {"owners stale", {4, 2, 6}, 2, {4, 2, 6}},
     };
     for (const Case& c : cases) {
-        DB_ResetState();
+        DB_ResetState(db);
         for (size_t i = 0; i < c.satIds.size(); ++i) {
             const std::string n = std::to_string(i);
-            TpRecord* t = addTp(addSat("S" + n, c.satIds[i]), 11000 + int32_t(i));
-            addServ(t, "v" + n)->set_sat_id(c.staleOwner);
+            TpRecord* t = addTp(db, addSat(db, "S" + n, c.satIds[i]), 11000 + int32_t(i));
+            addServ(db, t, "v" + n)->set_sat_id(c.staleOwner);
             t->set_sat_id(c.staleOwner);
         }
-        const std::string tree = describeTree();
+        const std::string tree = describeTree(db);
 
-        ASSERT_EQ(DB_BuildImage(), DB_OK) << c.what;
+        ASSERT_EQ(DB_BuildImage(db), DB_OK) << c.what;
         const auto expectLinked = [&](const char* when) {
             std::vector<int16_t> ids;
-            for (const SatRecord* s = dbState().satList; s; s = s->next) {
+            for (const SatRecord* s = db.satList; s; s = s->next) {
                 ids.push_back(s->sat_id());
                 EXPECT_EQ(s->firstTp->sat_id(), s->sat_id()) << c.what << when;
                 EXPECT_EQ(s->firstTp->firstServ->sat_id(), s->sat_id()) << c.what << when;
@@ -121,19 +121,19 @@ TEST_F(DbImage, BuildLinksEveryRecordToTheSatelliteItSitsUnder)
             EXPECT_EQ(ids, c.built) << c.what << when;
         };
         expectLinked(": the lists after the build");
-        DB_ResetState();
-        ASSERT_EQ(DB_LoadImage(), DB_OK) << c.what;
-        EXPECT_EQ(describeTree(), tree) << c.what;
-        EXPECT_FALSE(dbState().loadLoss.any()) << c.what;
+        DB_ResetState(db);
+        ASSERT_EQ(DB_LoadImage(db), DB_OK) << c.what;
+        EXPECT_EQ(describeTree(db), tree) << c.what;
+        EXPECT_FALSE(db.loadLoss.any()) << c.what;
         expectLinked(": the lists loaded");
     }
 }
 
 TEST_F(DbImage, ControlBlockAfterRebuildStartsWithTheTemplate)
 {
-    TpRecord* t = addTp(addSat("A", 1), 11000);
-    addServ(t, "x");
-    ASSERT_EQ(DB_BuildImage(), DB_OK);
+    TpRecord* t = addTp(db, addSat(db, "A", 1), 11000);
+    addServ(db, t, "x");
+    ASSERT_EQ(DB_BuildImage(db), DB_OK);
     const auto& tmpl = DB_FormatTemplate();
     EXPECT_TRUE(std::equal(tmpl.begin(), tmpl.begin() + 246, m_image.begin()));
 
@@ -177,12 +177,12 @@ TEST_F(DbImage, LoadDropsOrphanTpsAndServices)
                                        serv("no TP", 2, 7),
                                    }))},
     });
-    ASSERT_EQ(DB_LoadImage(), DB_OK);
-    EXPECT_EQ(describeTree(), "A: 11000[ok A] | B: 12000[ok B]");
-    EXPECT_EQ(tableNames(), (std::vector<std::string>{"ok A", "ok B"}));
-    EXPECT_EQ(db::describeLoadLoss(dbState().loadLoss),
+    ASSERT_EQ(DB_LoadImage(db), DB_OK);
+    EXPECT_EQ(describeTree(db), "A: 11000[ok A] | B: 12000[ok B]");
+    EXPECT_EQ(tableNames(db), (std::vector<std::string>{"ok A", "ok B"}));
+    EXPECT_EQ(db::describeLoadLoss(db.loadLoss),
               "1 of 3 TP records and 3 of 5 service records could not be read");
-    expectConsistent();
+    expectConsistent(db);
 }
 
 TEST_F(DbImage, BadSatelliteFileFailsTheLoadAndEmptiesTheDatabase)
@@ -203,10 +203,10 @@ TEST_F(DbImage, BadSatelliteFileFailsTheLoadAndEmptiesTheDatabase)
     };
     for (const Case& c : cases) {
         writeFiles(c.files);
-        addServ(addTp(addSat("before", 3), 10000), "before");
-        EXPECT_EQ(DB_LoadImage(), c.result) << c.what;
-        EXPECT_EQ(dbState().satList, nullptr) << c.what;
-        expectConsistent();
+        addServ(db, addTp(db, addSat(db, "before", 3), 10000), "before");
+        EXPECT_EQ(DB_LoadImage(db), c.result) << c.what;
+        EXPECT_EQ(db.satList, nullptr) << c.what;
+        expectConsistent(db);
     }
 }
 
@@ -236,10 +236,10 @@ TEST_F(DbImage, BadTpOrServiceFileLosesOnlyItsRecords)
     };
     for (const Case& c : cases) {
         writeFiles({{"satlist.txt", sats}, {"user_tp.txt", c.tpFile}, {"channel.txt", c.servFile}});
-        EXPECT_EQ(DB_LoadImage(), DB_OK) << c.what;
-        EXPECT_EQ(describeTree(), c.tree) << c.what;
-        EXPECT_EQ(db::describeLoadLoss(dbState().loadLoss), c.loss) << c.what;
-        expectConsistent();
+        EXPECT_EQ(DB_LoadImage(db), DB_OK) << c.what;
+        EXPECT_EQ(describeTree(db), c.tree) << c.what;
+        EXPECT_EQ(db::describeLoadLoss(db.loadLoss), c.loss) << c.what;
+        expectConsistent(db);
     }
 }
 
@@ -257,9 +257,9 @@ TEST_F(DbImage, AFileThatFailsItsChecksumIsNamedWithTheRecordsItHeld)
     for (const auto& [broken, says] : cases) {
         writeFiles({{"satlist.txt", sats}, {"user_tp.txt", tps}, {"channel.txt", servs}});
         breakFileChecksum(m_image, broken);
-        EXPECT_EQ(DB_LoadImage(), DB_OK) << broken;
-        EXPECT_EQ(db::describeLoadLoss(dbState().loadLoss), says);
-        EXPECT_TRUE(dbState().loadLoss.any());
+        EXPECT_EQ(DB_LoadImage(db), DB_OK) << broken;
+        EXPECT_EQ(db::describeLoadLoss(db.loadLoss), says);
+        EXPECT_TRUE(db.loadLoss.any());
     }
 }
 
@@ -275,14 +275,14 @@ TEST_F(DbImage, FavouriteNamesFromFileWithDefaults)
     const Bytes sats = counted(1, storedBytes<SatRecord>({sat(1)}));
 
     writeFiles({{"satlist.txt", sats}, {"OrgFavList.txt", favs}});
-    ASSERT_EQ(DB_LoadImage(), DB_OK);
-    const auto& groups = dbState().favGroups;
+    ASSERT_EQ(DB_LoadImage(db), DB_OK);
+    const auto& groups = db.favGroups;
     const char* expected[] = {"ABCDEFGHIJKLMN", "Sports", "Music", "Kino", "Users Fav 1", "Users Fav 2"};
     for (int g = 0; g < kFavGroupCount; ++g)
         EXPECT_EQ(groups[g].name(), expected[g]) << g;
     EXPECT_EQ(groups[3].kind(), FavGroup::kTv);
 
-    EXPECT_FALSE(dbState().loadLoss.favNamesLost);
+    EXPECT_FALSE(db.loadLoss.favNamesLost);
 
     // Only a file cut short loses names: a missing or empty one has none.
     struct Case {
@@ -297,13 +297,13 @@ TEST_F(DbImage, FavouriteNamesFromFileWithDefaults)
     };
     for (const Case& c : cases) {
         writeFiles(c.files);
-        ASSERT_EQ(DB_LoadImage(), DB_OK) << c.what;
+        ASSERT_EQ(DB_LoadImage(db), DB_OK) << c.what;
         EXPECT_EQ(groups[0].name(), "News") << c.what;
         EXPECT_EQ(groups[3].name(), "Moive") << c.what;
         EXPECT_EQ(groups[3].kind(), FavGroup::kTv) << "kinds are kept";
-        EXPECT_EQ(dbState().loadLoss.favNamesLost, c.lost) << c.what;
+        EXPECT_EQ(db.loadLoss.favNamesLost, c.lost) << c.what;
     }
-    EXPECT_EQ(db::describeLoadLoss(dbState().loadLoss), "the favourite group names could not be read");
+    EXPECT_EQ(db::describeLoadLoss(db.loadLoss), "the favourite group names could not be read");
 }
 
 TEST_F(DbImage, ServiceFileStopsAtTheTableSize)
@@ -312,52 +312,52 @@ TEST_F(DbImage, ServiceFileStopsAtTheTableSize)
                                                                     serv("d", 1, 0)}))}});
     ServRecord filler;
     for (int i = 0; i < kServiceTableSize - 2; ++i)
-        ASSERT_EQ(DB_AddServToTable(&filler), DB_OK);
+        ASSERT_EQ(DB_AddServToTable(db, &filler), DB_OK);
     ASSERT_EQ(FS_Init(&FS_EDITOR_INIT_PARAM), FS_SUCCESS);
-    EXPECT_EQ(DB_ReadServList(), 2);
+    EXPECT_EQ(DB_ReadServList(db), 2);
     EXPECT_EQ(FS_Terminate(), FS_TERMINATED);
-    EXPECT_EQ(dbState().servCount, kServiceTableSize);
-    EXPECT_EQ(dbState().servTable[kServiceTableSize - 1]->prog_name(), "b");
-    DB_FreeServPool();
-    DB_RemoveServFromTable(&filler);
-    EXPECT_EQ(dbState().servCount, 0);
+    EXPECT_EQ(db.servCount, kServiceTableSize);
+    EXPECT_EQ(db.servTable[kServiceTableSize - 1]->prog_name(), "b");
+    DB_FreeServPool(db);
+    DB_RemoveServFromTable(db, &filler);
+    EXPECT_EQ(db.servCount, 0);
 }
 
 TEST_F(DbImage, BuildThatDoesNotFitLeavesListsAndNoDatabase)
 {
     // 5200 services of 38 bytes pass the 196,608 bytes of the data blocks.
-    SatRecord* s = addSat("Full", 1);
-    TpRecord* t = addTp(s, 11000);
+    SatRecord* s = addSat(db, "Full", 1);
+    TpRecord* t = addTp(db, s, 11000);
     for (int i = 0; i < 5200; ++i)
-        addServ(t, "s" + std::to_string(i))->set_tp_id(42);
-    EXPECT_EQ(DB_BuildImage(), DB_ERR_SHORT);
-    EXPECT_EQ(dbState().servCount, 5200);
+        addServ(db, t, "s" + std::to_string(i))->set_tp_id(42);
+    EXPECT_EQ(DB_BuildImage(db), DB_ERR_SHORT);
+    EXPECT_EQ(db.servCount, 5200);
     EXPECT_EQ(t->firstServ->tp_id(), 42) << "the lists are untouched";
     const auto& tmpl = DB_FormatTemplate();
     EXPECT_TRUE(std::equal(tmpl.begin(), tmpl.end(), m_image.begin()));
     EXPECT_TRUE(std::all_of(m_image.begin() + FS_BLOCK_SIZE, m_image.end(), [](uint8_t b) { return b == 0xFF; }));
-    EXPECT_EQ(DB_LoadImage(), DB_ERR_FILE) << "what is left does not load as a database";
+    EXPECT_EQ(DB_LoadImage(db), DB_ERR_FILE) << "what is left does not load as a database";
 }
 
 TEST_F(DbImage, NoImageFailsLoadAndBuild)
 {
     FS_SetImage(nullptr);
-    EXPECT_EQ(DB_LoadImage(), DB_ERR_IMAGE);
-    EXPECT_EQ(DB_BuildImage(), DB_ERR_IMAGE);
+    EXPECT_EQ(DB_LoadImage(db), DB_ERR_IMAGE);
+    EXPECT_EQ(DB_BuildImage(db), DB_ERR_IMAGE);
 }
 
 TEST_F(DbImage, RelinkMatchesServicesByTpIdAlone)
 {
-    addSat("A", 1);
-    addSat("B", 2);
+    addSat(db, "A", 1);
+    addSat(db, "B", 2);
     const int16_t owners[] = {2, 1, 5};
     for (int16_t i = 0; i < 3; ++i) {
         TpRecord* t = DB_NewTp();
         t->set_sat_id(owners[i]);
         t->set_frequency(11000 + i);
         t->tp_id = i;
-        DB_PoolAppendTp(t);
-        ++dbState().tpCount;
+        DB_PoolAppendTp(db, t);
+        ++db.tpCount;
     }
     const std::pair<const char*, int16_t> services[] = {{"x", 1}, {"y", 0}, {"z", 1}, {"orphan", 2}, {"none", 9}};
     for (auto [name, tpId] : services) {
@@ -365,13 +365,13 @@ TEST_F(DbImage, RelinkMatchesServicesByTpIdAlone)
         v->set_prog_name(name);
         v->set_sat_id(77); // not compared
         v->set_tp_id(tpId);
-        DB_PoolAppendServ(v);
-        ASSERT_EQ(DB_AddServToTable(v), DB_OK);
+        DB_PoolAppendServ(db, v);
+        ASSERT_EQ(DB_AddServToTable(db, v), DB_OK);
     }
-    EXPECT_EQ(DB_RelinkStbData(), DB_OK);
-    EXPECT_EQ(describeTree(), "A: 11001[x,z] | B: 11000[y]");
-    EXPECT_EQ(tableNames(), (std::vector<std::string>{"x", "y", "z"}));
-    expectConsistent();
+    EXPECT_EQ(DB_RelinkStbData(db), DB_OK);
+    EXPECT_EQ(describeTree(db), "A: 11001[x,z] | B: 11000[y]");
+    EXPECT_EQ(tableNames(db), (std::vector<std::string>{"x", "y", "z"}));
+    expectConsistent(db);
 }
 
 // The plain image, but one program, counted from the first, moves nothing.
@@ -400,24 +400,24 @@ private:
 
 TEST_F(DbImage, UnmountThatCannotWriteItsRecordFailsBuildAndLoad)
 {
-    addServ(addTp(addSat("A", 1), 11000), "s");
+    addServ(db, addTp(db, addSat(db, "A", 1), 11000), "s");
     FailingDevice counting(m_image, 0);
     FS_SetDevice(&counting);
-    ASSERT_EQ(DB_BuildImage(), DB_OK);
+    ASSERT_EQ(DB_BuildImage(db), DB_OK);
     const Bytes built = m_image;
     // The build's last program is the unmount's control record.
     FailingDevice lastFails(m_image, counting.programs());
     FS_SetDevice(&lastFails);
-    EXPECT_EQ(DB_BuildImage(), DB_ERR_SHORT);
-    EXPECT_EQ(dbState().satCount, 1) << "the lists are untouched";
-    EXPECT_EQ(DB_LoadImage(), DB_ERR_FILE) << "what is left does not load as a database";
+    EXPECT_EQ(DB_BuildImage(db), DB_ERR_SHORT);
+    EXPECT_EQ(db.satCount, 1) << "the lists are untouched";
+    EXPECT_EQ(DB_LoadImage(db), DB_ERR_FILE) << "what is left does not load as a database";
 
     m_image = built;
     FailingDevice unmountFails(m_image, 1); // a load programs only its unmount's record
     FS_SetDevice(&unmountFails);
-    EXPECT_EQ(DB_LoadImage(), DB_ERR_IMAGE);
-    EXPECT_EQ(dbState().satList, nullptr);
-    expectConsistent();
+    EXPECT_EQ(DB_LoadImage(db), DB_ERR_IMAGE);
+    EXPECT_EQ(db.satList, nullptr);
+    expectConsistent(db);
     FS_SetImage(m_image.data());
 }
 

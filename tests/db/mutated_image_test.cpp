@@ -12,23 +12,23 @@ using namespace dbtest;
 
 // A database of some size, rebuilt `rebuilds` times so that the control block
 // holds more than one build's records.
-Bytes baseImage(int sats, int tpsPerSat, int services, int rebuilds)
+Bytes baseImage(DbState& db, int sats, int tpsPerSat, int services, int rebuilds)
 {
-    DB_ResetState();
+    DB_ResetState(db);
     std::vector<TpRecord*> tps;
     for (int s = 0; s < sats; ++s) {
-        SatRecord* sat = addSat("Sat " + std::to_string(s), int16_t(s + 1));
+        SatRecord* sat = addSat(db, "Sat " + std::to_string(s), int16_t(s + 1));
         for (int t = 0; t < tpsPerSat; ++t)
-            tps.push_back(addTp(sat, 10700 + 10 * t, t % 2));
+            tps.push_back(addTp(db, sat, 10700 + 10 * t, t % 2));
     }
     for (int i = 0; i < services; ++i)
-        addServ(tps[size_t(i * 7) % tps.size()], "Serv " + std::to_string(i), int16_t(i % 3 ? i : 0));
+        addServ(db, tps[size_t(i * 7) % tps.size()], "Serv " + std::to_string(i), int16_t(i % 3 ? i : 0));
     Bytes image(FS_IMAGE_SIZE, 0xFF);
     FS_SetImage(image.data());
     for (int i = 0; i <= rebuilds; ++i)
-        EXPECT_EQ(DB_BuildImage(), DB_OK);
+        EXPECT_EQ(DB_BuildImage(db), DB_OK);
     FS_SetImage(nullptr);
-    DB_ResetState();
+    DB_ResetState(db);
     return image;
 }
 
@@ -36,7 +36,7 @@ using DbMutatedImages = ImageTest;
 
 TEST_F(DbMutatedImages, LoadSoundlyOrFailCleanly)
 {
-    const std::vector<Bytes> bases = {baseImage(3, 4, 40, 0), baseImage(12, 30, 1500, 2), baseImage(1, 1, 0, 1)};
+    const std::vector<Bytes> bases = {baseImage(db, 3, 4, 40, 0), baseImage(db, 12, 30, 1500, 2), baseImage(db, 1, 1, 0, 1)};
     flashtest::ImageMutator mutator(20261213);
     int loaded = 0, refused = 0;
     for (int i = 0; i < 1500; ++i) {
@@ -52,23 +52,23 @@ TEST_F(DbMutatedImages, LoadSoundlyOrFailCleanly)
             break;
         }
         FS_SetImage(m_image.data());
-        const int result = DB_LoadImage();
+        const int result = DB_LoadImage(db);
         ASSERT_TRUE(result == DB_OK || result == DB_ERR_FILE) << result;
-        expectConsistent();
+        expectConsistent(db);
         if (result != DB_OK) {
             ++refused;
-            EXPECT_EQ(dbState().satList, nullptr);
+            EXPECT_EQ(db.satList, nullptr);
             continue;
         }
         ++loaded;
         // What loaded rebuilds into an image that loads the same.
-        const int counts[] = {dbState().satCount, dbState().tpCount, dbState().servCount};
-        if (DB_BuildImage() != DB_OK)
+        const int counts[] = {db.satCount, db.tpCount, db.servCount};
+        if (DB_BuildImage(db) != DB_OK)
             continue;
-        ASSERT_EQ(DB_LoadImage(), DB_OK);
-        EXPECT_EQ(dbState().satCount, counts[0]);
-        EXPECT_EQ(dbState().tpCount, counts[1]);
-        EXPECT_EQ(dbState().servCount, counts[2]);
+        ASSERT_EQ(DB_LoadImage(db), DB_OK);
+        EXPECT_EQ(db.satCount, counts[0]);
+        EXPECT_EQ(db.tpCount, counts[1]);
+        EXPECT_EQ(db.servCount, counts[2]);
     }
     EXPECT_GT(loaded, 300);
     EXPECT_GT(refused, 100);

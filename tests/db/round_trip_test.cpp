@@ -38,9 +38,9 @@ Bytes bytesOf(const Record& r)
     return Bytes(r.stored.begin(), r.stored.end());
 }
 
-Snapshot snapshot()
+Snapshot snapshot(DbState& db)
 {
-    const DbState& s = dbState();
+    const DbState& s = db;
     Snapshot snap{{}, {}, {s.satCount, s.tpCount, s.servCount}};
     for (const SatRecord* sat = s.satList; sat; sat = sat->next) {
         Snapshot::Sat& out = snap.sats.emplace_back(Snapshot::Sat{bytesOf(*sat), {}});
@@ -60,7 +60,7 @@ public:
     explicit RandomDatabase(uint32_t seed) : m_rng(seed) {}
 
     // Record counts whose files take at most `room` bytes of flash.
-    void build(size_t room)
+    void build(DbState& db, size_t room)
     {
         const int satCount = pick(0, 40);
         size_t used = satCount ? 4 + 52 * size_t(satCount) : 0;
@@ -73,14 +73,14 @@ public:
             SatRecord* sat = DB_NewSat();
             randomise(*sat);
             sat->set_sat_id(ids[size_t(i)]);
-            DB_AppendSat(sat);
+            DB_AppendSat(db, sat);
             const int tpCount = pick(0, 3) == 0 ? 0 : pick(1, 60);
             for (int t = 0; t < tpCount && used + (tps.empty() ? 24u : 20u) <= room; ++t) {
                 TpRecord* tp = DB_NewTp();
                 randomise(*tp);
                 tp->set_sat_id(sat->sat_id());
                 tp->tp_id = int16_t(pick(-5, 5)); // not stored: the load numbers them
-                DB_AppendTp(sat, tp);
+                DB_AppendTp(db, sat, tp);
                 used += tps.empty() ? 24u : 20u;
                 tps.push_back(tp);
             }
@@ -99,7 +99,7 @@ public:
             serv->set_tp_id(int16_t(pick(-100, 100))); // stale: the build renumbers
             if (DB_AppendServ(tp->firstServ, serv) == 0)
                 tp->firstServ = serv;
-            ASSERT_EQ(DB_AddServToTable(serv), DB_OK);
+            ASSERT_EQ(DB_AddServToTable(db, serv), DB_OK);
         }
     }
 
@@ -122,20 +122,20 @@ TEST_F(DbRoundTrip, RandomDatabasesSurviveBuildAndLoad)
 {
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        DB_ResetState();
-        RandomDatabase(seed).build(seed % 4 == 0 ? kFlashRoom : kFlashRoom / 8);
-        ASSERT_EQ(DB_BuildImage(), DB_OK);
-        const Snapshot built = snapshot();
-        DB_ResetState();
-        ASSERT_EQ(DB_LoadImage(), DB_OK);
+        DB_ResetState(db);
+        RandomDatabase(seed).build(db, seed % 4 == 0 ? kFlashRoom : kFlashRoom / 8);
+        ASSERT_EQ(DB_BuildImage(db), DB_OK);
+        const Snapshot built = snapshot(db);
+        DB_ResetState(db);
+        ASSERT_EQ(DB_LoadImage(db), DB_OK);
         // Loaded TPs are numbered by position, which the build wrote as each service's tp_id.
         Snapshot expected = built;
         int16_t tpId = 0;
         for (auto& sat : expected.sats)
             for (auto& tp : sat.tps)
                 tp.tpId = tpId++;
-        EXPECT_TRUE(snapshot() == expected);
-        expectConsistent();
+        EXPECT_TRUE(snapshot(db) == expected);
+        expectConsistent(db);
     }
 }
 

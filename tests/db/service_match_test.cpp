@@ -142,15 +142,15 @@ TEST_F(DatabaseRoom, ExactlyTheRoomBuilds)
     std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
     FS_SetImage(image.data());
     constexpr size_t kTps = 8, kServices = 5168;
-    SatRecord* sat = dbtest::addSat("Sat", 1);
+    SatRecord* sat = dbtest::addSat(db, "Sat", 1);
     for (size_t t = 0; t < kTps; ++t)
-        dbtest::addTp(sat, int32_t(11000 + 10 * t));
+        dbtest::addTp(db, sat, int32_t(11000 + 10 * t));
     for (size_t i = 0; i < kServices; ++i)
-        dbtest::addServ(sat->firstTp, "S");
-    ASSERT_EQ(DB_DatabaseFileBytes(), kDatabaseFileRoom);
-    EXPECT_EQ(DB_BuildImage(), DB_OK);
-    dbtest::addTp(sat, 12000);
-    EXPECT_EQ(DB_BuildImage(), DB_ERR_SHORT);
+        dbtest::addServ(db, sat->firstTp, "S");
+    ASSERT_EQ(DB_DatabaseFileBytes(db), kDatabaseFileRoom);
+    EXPECT_EQ(DB_BuildImage(db), DB_OK);
+    dbtest::addTp(db, sat, 12000);
+    EXPECT_EQ(DB_BuildImage(db), DB_ERR_SHORT);
     FS_SetImage(nullptr);
 }
 

@@ -27,7 +27,7 @@ protected:
     std::string exported()
     {
         const auto path = m_dir / "out.txt";
-        EXPECT_EQ(DB_ExportText(path), 0);
+        EXPECT_EQ(DB_ExportText(db, path), 0);
         std::ifstream in(path, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
@@ -43,21 +43,21 @@ TEST_F(DbTextExport, EmptyDatabaseGivesEmptyFile)
 
 TEST_F(DbTextExport, TvRowsComeFirstThenRadioInTreeOrder)
 {
-    SatRecord* sat = addSat("Hot Bird", 1);
-    TpRecord* tp = addTp(sat, 10750, 0, 27500);
-    ServRecord* radio = addServ(tp, "Radio 1", 0);
+    SatRecord* sat = addSat(db, "Hot Bird", 1);
+    TpRecord* tp = addTp(db, sat, 10750, 0, 27500);
+    ServRecord* radio = addServ(db, tp, "Radio 1", 0);
     radio->set_sid(int16_t(40000));
     radio->set_aid(650);
-    ServRecord* tv = addServ(tp, "abc", 512);
+    ServRecord* tv = addServ(db, tp, "abc", 512);
     tv->set_aid(650);
     tv->set_sid(1001);
-    TpRecord* odd = addTp(sat, 11000, 2, 22000); // polarisation 2 is not Horizontal
-    ServRecord* flagged = addServ(odd, "Q\"uote", 300);
+    TpRecord* odd = addTp(db, sat, 11000, 2, 22000); // polarisation 2 is not Horizontal
+    ServRecord* flagged = addServ(db, odd, "Q\"uote", 300);
     flagged->set_flag(7);
     flagged->set_sid(5);
     flagged->set_aid(-1);
-    TpRecord* horizontal = addTp(addSat("Astra", 2), 12603, 1, 22000);
-    addServ(horizontal, "h", 1);
+    TpRecord* horizontal = addTp(db, addSat(db, "Astra", 2), 12603, 1, 22000);
+    addServ(db, horizontal, "h", 1);
 
     EXPECT_EQ(exported(), "V,\"abc\",10750,27500,Vertical,1001,512,650,0\r\n"
                           "V,\"Q\"uote\",11000,22000,Vertical,5,300,-1,1\r\n"
@@ -67,7 +67,7 @@ TEST_F(DbTextExport, TvRowsComeFirstThenRadioInTreeOrder)
 
 TEST_F(DbTextExport, UnwritableFileFails)
 {
-    EXPECT_EQ(DB_ExportText(m_dir / "missing" / "out.txt"), -1);
+    EXPECT_EQ(DB_ExportText(db, m_dir / "missing" / "out.txt"), -1);
 }
 
 } // namespace

@@ -39,9 +39,8 @@ void take(Snapshot& shot, const Record* record)
     shot.bytes.insert(shot.bytes.end(), record->stored.begin(), record->stored.end());
 }
 
-Snapshot snapshot()
+Snapshot snapshot(const DbState& s)
 {
-    const DbState& s = dbState();
     Snapshot shot;
     for (const SatRecord* sat = s.satList; sat; sat = sat->next) {
         take(shot, sat);
@@ -68,58 +67,58 @@ struct Fixture {
     std::vector<ServRecord*> servs;
 };
 
-Fixture buildFixture()
+Fixture buildFixture(DbState& db)
 {
     Fixture f{};
-    f.astra = addSat("Astra", 1);
-    f.hotBird = addSat("Hot Bird", 2);
-    f.astraTp1 = addTp(f.astra, 11000);
-    f.astraTp2 = addTp(f.astra, 11500, TpRecord::kHorizontal);
-    f.hotBirdTp = addTp(f.hotBird, 12000);
-    f.servs = {addServ(f.hotBirdTp, "Zdf"), addServ(f.astraTp1, "Ard"),         addServ(f.astraTp2, "Radio B", 0),
-               addServ(f.astraTp1, "Kika"), addServ(f.hotBirdTp, "Radio A", 0), addServ(f.astraTp2, "Arte"),
-               addServ(f.astraTp1, "Bbc")};
+    f.astra = addSat(db, "Astra", 1);
+    f.hotBird = addSat(db, "Hot Bird", 2);
+    f.astraTp1 = addTp(db, f.astra, 11000);
+    f.astraTp2 = addTp(db, f.astra, 11500, TpRecord::kHorizontal);
+    f.hotBirdTp = addTp(db, f.hotBird, 12000);
+    f.servs = {addServ(db, f.hotBirdTp, "Zdf"), addServ(db, f.astraTp1, "Ard"),         addServ(db, f.astraTp2, "Radio B", 0),
+               addServ(db, f.astraTp1, "Kika"), addServ(db, f.hotBirdTp, "Radio A", 0), addServ(db, f.astraTp2, "Arte"),
+               addServ(db, f.astraTp1, "Bbc")};
     return f;
 }
 
 struct StepCase {
     const char* name;
-    std::function<EditResult(Fixture&)> edit;
+    std::function<EditResult(DbState&, Fixture&)> edit;
 };
 
 const StepCase kSteps[] = {
-    {"AddSatellite", [](Fixture&) { return edit::addSatellite("Thor"); }},
-    {"RenameSatellite", [](Fixture& f) { return edit::renameSatellite(f.astra, "Astra 2"); }},
-    {"DeleteFirstSatellite", [](Fixture& f) { return edit::deleteSatellite(f.astra); }},
-    {"DeleteLastSatellite", [](Fixture& f) { return edit::deleteSatellite(f.hotBird); }},
-    {"Position", [](Fixture& f) { return edit::setPosition(f.hotBird, 0x0130); }},
-    {"LnbFrequency", [](Fixture& f) { return edit::setLnbFrequency(f.astra, edit::Lnb::High, 10600); }},
-    {"LnbType", [](Fixture& f) { return edit::setLnbType(f.astra, SatRecord::kLnbSingle); }},
-    {"Switch", [](Fixture& f) { return edit::setSwitchField(f.astra, edit::SwitchField::Diseqc, 3); }},
+    {"AddSatellite", [](DbState& db, Fixture&) { return edit::addSatellite(db, "Thor"); }},
+    {"RenameSatellite", [](DbState&, Fixture& f) { return edit::renameSatellite(f.astra, "Astra 2"); }},
+    {"DeleteFirstSatellite", [](DbState& db, Fixture& f) { return edit::deleteSatellite(db, f.astra); }},
+    {"DeleteLastSatellite", [](DbState& db, Fixture& f) { return edit::deleteSatellite(db, f.hotBird); }},
+    {"Position", [](DbState& db, Fixture& f) { return edit::setPosition(db, f.hotBird, 0x0130); }},
+    {"LnbFrequency", [](DbState&, Fixture& f) { return edit::setLnbFrequency(f.astra, edit::Lnb::High, 10600); }},
+    {"LnbType", [](DbState&, Fixture& f) { return edit::setLnbType(f.astra, SatRecord::kLnbSingle); }},
+    {"Switch", [](DbState&, Fixture& f) { return edit::setSwitchField(f.astra, edit::SwitchField::Diseqc, 3); }},
     {"AddTp",
-     [](Fixture& f) {
-         return edit::addTp(f.astra, {12500, 22000, TpRecord::kVertical});
+     [](DbState& db, Fixture& f) {
+         return edit::addTp(db, f.astra, {12500, 22000, TpRecord::kVertical});
      }},
     {"EditTp",
-     [](Fixture& f) {
+     [](DbState&, Fixture& f) {
          return edit::editTp(f.astra, f.astraTp2, {11600, 22000, TpRecord::kVertical});
      }},
-    {"DeleteFirstTp", [](Fixture& f) { return edit::deleteTp(f.astra, f.astraTp1); }},
-    {"DeleteLastTp", [](Fixture& f) { return edit::deleteTp(f.astra, f.astraTp2); }},
-    {"DeleteFirstServiceOfItsTp", [](Fixture& f) { return edit::deleteService(f.servs[1]); }},
-    {"DeleteMiddleService", [](Fixture& f) { return edit::deleteService(f.servs[3]); }},
-    {"DeleteLastService", [](Fixture& f) { return edit::deleteService(f.servs[6]); }},
-    {"RenameService", [](Fixture& f) { return edit::renameService(f.servs[0], "ZDF HD"); }},
-    {"ServiceFlag", [](Fixture& f) { return edit::setServiceFlag(f.servs[3], edit::ServiceFlag::Lock, true); }},
-    {"VidZeroMakesRadio", [](Fixture& f) { return edit::setServiceNumber(f.servs[0], edit::ServiceNumber::Vid, 0); }},
-    {"MoveDown", [](Fixture&) { return edit::moveService(ServiceKind::Tv, 0, 3); }},
-    {"MoveUp", [](Fixture&) { return edit::moveService(ServiceKind::Radio, 1, 0); }},
+    {"DeleteFirstTp", [](DbState& db, Fixture& f) { return edit::deleteTp(db, f.astra, f.astraTp1); }},
+    {"DeleteLastTp", [](DbState& db, Fixture& f) { return edit::deleteTp(db, f.astra, f.astraTp2); }},
+    {"DeleteFirstServiceOfItsTp", [](DbState& db, Fixture& f) { return edit::deleteService(db, f.servs[1]); }},
+    {"DeleteMiddleService", [](DbState& db, Fixture& f) { return edit::deleteService(db, f.servs[3]); }},
+    {"DeleteLastService", [](DbState& db, Fixture& f) { return edit::deleteService(db, f.servs[6]); }},
+    {"RenameService", [](DbState&, Fixture& f) { return edit::renameService(f.servs[0], "ZDF HD"); }},
+    {"ServiceFlag", [](DbState&, Fixture& f) { return edit::setServiceFlag(f.servs[3], edit::ServiceFlag::Lock, true); }},
+    {"VidZeroMakesRadio", [](DbState&, Fixture& f) { return edit::setServiceNumber(f.servs[0], edit::ServiceNumber::Vid, 0); }},
+    {"MoveDown", [](DbState& db, Fixture&) { return edit::moveService(db, ServiceKind::Tv, 0, 3); }},
+    {"MoveUp", [](DbState& db, Fixture&) { return edit::moveService(db, ServiceKind::Radio, 1, 0); }},
     {"MoveSeveral",
-     [](Fixture&) {
-         return edit::moveServices(ServiceKind::Tv, {0, 2}, 3);
+     [](DbState& db, Fixture&) {
+         return edit::moveServices(db, ServiceKind::Tv, {0, 2}, 3);
      }},
-    {"Alphabetic", [](Fixture&) { return edit::sortServicesByName(ServiceKind::Tv); }},
-    {"Satellite", [](Fixture&) { return edit::sortServicesBySatellite(); }},
+    {"Alphabetic", [](DbState& db, Fixture&) { return edit::sortServicesByName(db, ServiceKind::Tv); }},
+    {"Satellite", [](DbState& db, Fixture&) { return edit::sortServicesBySatellite(db); }},
 };
 
 class EditSteps : public DbTest, public ::testing::WithParamInterface<StepCase> {
@@ -127,98 +126,99 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        edit::clearSelection();
     }
 };
 
 TEST_P(EditSteps, UndoBringsBackWhatTheEditFoundAndRedoWhatItLeft)
 {
-    Fixture f = buildFixture();
-    const Snapshot found = snapshot();
-    EditResult result = GetParam().edit(f);
+    Fixture f = buildFixture(db);
+    const Snapshot found = snapshot(db);
+    EditResult result = GetParam().edit(db, f);
     ASSERT_TRUE(result.done());
     ASSERT_NE(result.step, nullptr);
-    const Snapshot left = snapshot();
+    const Snapshot left = snapshot(db);
     ASSERT_NE(left, found);
     std::shared_ptr<edit::EditStep> step = std::move(result.step);
 
     const EditResult undone = step->undo();
-    EXPECT_EQ(snapshot(), found);
-    expectConsistent();
+    EXPECT_EQ(snapshot(db), found);
+    expectConsistent(db);
     EXPECT_EQ(undone.change, result.change);
     EXPECT_EQ(undone.index, result.index);
     EXPECT_EQ(undone.step, nullptr);
     step->redo();
-    EXPECT_EQ(snapshot(), left);
-    expectConsistent();
+    EXPECT_EQ(snapshot(db), left);
+    expectConsistent(db);
     step->undo();
-    EXPECT_EQ(snapshot(), found);
+    EXPECT_EQ(snapshot(db), found);
     // Dropped undone here and done below: each owns only what is out of the lists.
     step.reset();
-    expectConsistent();
+    expectConsistent(db);
 }
 
 TEST_P(EditSteps, ADoneStepDroppedKeepsTheDatabaseAsTheEditLeftIt)
 {
-    Fixture f = buildFixture();
-    EditResult result = GetParam().edit(f);
-    const Snapshot left = snapshot();
+    Fixture f = buildFixture(db);
+    EditResult result = GetParam().edit(db, f);
+    const Snapshot left = snapshot(db);
     result.step.reset();
-    EXPECT_EQ(snapshot(), left);
-    expectConsistent();
+    EXPECT_EQ(snapshot(db), left);
+    expectConsistent(db);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EditSteps, ::testing::ValuesIn(kSteps), testsupport::CaseName());
 
 TEST_F(EditSteps, StepsUndoInReverseOverRecordsLaterStepsTookOut)
 {
-    Fixture f = buildFixture();
-    const Snapshot found = snapshot();
+    Fixture f = buildFixture(db);
+    const Snapshot found = snapshot(db);
     // Each later step takes out what the earlier ones touched.
     std::vector<std::shared_ptr<edit::EditStep>> steps;
     for (EditResult r :
-         {edit::renameService(f.servs[3], "KiKA"), edit::deleteService(f.servs[1]),
-          edit::editTp(f.astra, f.astraTp1, {11010, 27500, TpRecord::kVertical}), edit::deleteTp(f.astra, f.astraTp1),
-          edit::sortServicesByName(ServiceKind::Tv), edit::deleteSatellite(f.astra)}) {
+         {edit::renameService(f.servs[3], "KiKA"), edit::deleteService(db, f.servs[1]),
+          edit::editTp(f.astra, f.astraTp1, {11010, 27500, TpRecord::kVertical}), edit::deleteTp(db, f.astra, f.astraTp1),
+          edit::sortServicesByName(db, ServiceKind::Tv), edit::deleteSatellite(db, f.astra)}) {
         ASSERT_NE(r.step, nullptr);
         steps.push_back(r.step);
     }
-    const Snapshot left = snapshot();
+    const Snapshot left = snapshot(db);
     for (auto step = steps.rbegin(); step != steps.rend(); ++step)
         (*step)->undo();
-    EXPECT_EQ(snapshot(), found);
+    EXPECT_EQ(snapshot(db), found);
     EXPECT_EQ(f.servs[3]->prog_name(), "Kika");
     for (const auto& step : steps)
         step->redo();
-    EXPECT_EQ(snapshot(), left);
-    expectConsistent();
+    EXPECT_EQ(snapshot(db), left);
+    expectConsistent(db);
     // Dropped from the bottom of the stack up, as a stack at its limit does.
     steps.clear();
-    expectConsistent();
+    expectConsistent(db);
 }
 
-TEST_F(EditSteps, TakingOutDropsTheSelectionOfWhatGoes)
+TEST_F(EditSteps, TheSelectionDropsWhatAStepTookOut)
 {
-    Fixture f = buildFixture();
-    EditResult added = edit::addTp(f.hotBird, {12600, 27500, TpRecord::kVertical});
-    edit::selection() = {f.hotBird, added.tp, nullptr};
+    Fixture f = buildFixture(db);
+    EditResult added = edit::addTp(db, f.hotBird, {12600, 27500, TpRecord::kVertical});
+    edit::Selection selection{f.hotBird, added.tp, nullptr};
     added.step->undo();
-    EXPECT_EQ(edit::selection().sat, f.hotBird);
-    EXPECT_EQ(edit::selection().tp, nullptr);
+    edit::dropStale(selection, db);
+    EXPECT_EQ(selection.sat, f.hotBird);
+    EXPECT_EQ(selection.tp, nullptr);
 
-    EditResult deleted = edit::deleteService(f.servs[2]);
+    EditResult deleted = edit::deleteService(db, f.servs[2]);
     deleted.step->undo();
-    edit::selection() = {f.astra, f.astraTp2, f.servs[2]};
+    selection = {f.astra, f.astraTp2, f.servs[2]};
     deleted.step->redo();
-    EXPECT_EQ(edit::selection().serv, nullptr);
-    EXPECT_EQ(edit::selection().tp, f.astraTp2);
+    edit::dropStale(selection, db);
+    EXPECT_EQ(selection.serv, nullptr);
+    EXPECT_EQ(selection.tp, f.astraTp2);
 }
 
 TEST_F(EditSteps, TypedFieldFoldsIntoOneStepAndBackToTheStartIntoNone)
 {
-    SatRecord* sat = addSat("Sat", 1);
+    SatRecord* sat = addSat(db, "Sat", 1);
     sat->set_lnb_low(9750);
-    const Snapshot found = snapshot();
+    const Snapshot found = snapshot(db);
     EditResult first = edit::setLnbFrequency(sat, edit::Lnb::Low, 1);
     for (int typed : {10, 106, 1060, 10600})
         EXPECT_TRUE(first.step->absorb(*edit::setLnbFrequency(sat, edit::Lnb::Low, typed).step));
@@ -226,13 +226,13 @@ TEST_F(EditSteps, TypedFieldFoldsIntoOneStepAndBackToTheStartIntoNone)
     // Another field, another record or another kind of edit starts a step of its own.
     EXPECT_FALSE(first.step->absorb(*edit::setLnbFrequency(sat, edit::Lnb::High, 5).step));
     EXPECT_FALSE(first.step->absorb(*edit::setLnbType(sat, SatRecord::kLnbSingle).step));
-    EXPECT_FALSE(first.step->absorb(*edit::setLnbFrequency(addSat("Other", 2), edit::Lnb::Low, 5).step));
+    EXPECT_FALSE(first.step->absorb(*edit::setLnbFrequency(addSat(db, "Other", 2), edit::Lnb::Low, 5).step));
     edit::setLnbType(sat, SatRecord::kLnbUniversal);
     edit::setLnbFrequency(sat, edit::Lnb::High, 0);
-    edit::deleteSatellite(dbState().satList->next);
+    edit::deleteSatellite(db, db.satList->next);
 
     first.step->undo();
-    EXPECT_EQ(snapshot(), found);
+    EXPECT_EQ(snapshot(db), found);
     first.step->redo();
     EXPECT_EQ(sat->lnb_low(), 10600);
     EXPECT_TRUE(first.step->absorb(*edit::setLnbFrequency(sat, edit::Lnb::Low, 9750).step));
@@ -241,8 +241,8 @@ TEST_F(EditSteps, TypedFieldFoldsIntoOneStepAndBackToTheStartIntoNone)
 
 TEST_F(EditSteps, UndoRestoresOnlyTheBytesTheEditChanged)
 {
-    SatRecord* sat = addSat("Sat", 1);
-    ServRecord* serv = addServ(addTp(sat, 11000), "Ard");
+    SatRecord* sat = addSat(db, "Sat", 1);
+    ServRecord* serv = addServ(db, addTp(db, sat, 11000), "Ard");
     EditResult renamed = edit::renameService(serv, "ARD");
     // A save renumbers the TP id after the edit.
     serv->set_tp_id(7);

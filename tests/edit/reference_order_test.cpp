@@ -31,24 +31,23 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        edit::clearSelection();
-        m_sat = addSat("Astra", 1);
+        m_sat = addSat(db, "Astra", 1);
         m_sat->set_position(0x0C0);
-        m_tp = addTp(m_sat, 11000);
+        m_tp = addTp(db, m_sat, 11000);
     }
 
     // Services named "T..." are TV, "R..." radio; the SID follows the name.
     void addTable(const Names& names)
     {
         for (const std::string& name : names)
-            addServ(m_tp, name, name[0] == 'R' ? kRadio : 101)->set_sid(sidOf(name));
+            addServ(db, m_tp, name, name[0] == 'R' ? kRadio : 101)->set_sid(sidOf(name));
     }
     static int16_t sidOf(const std::string& name) { return int16_t(std::hash<std::string>{}(name) % 30000); }
 
     // The database's services in the order of `names`.
-    static db::ServiceList referenceOf(const Names& names)
+    db::ServiceList referenceOf(const Names& names) const
     {
-        const db::ServiceList all = db::listServices();
+        const db::ServiceList all = db::listServices(db);
         db::ServiceList reference;
         for (const std::string& name : names)
             reference.push_back(*std::find_if(all.begin(), all.end(), [&](const auto& s) { return s.name() == name; }));
@@ -73,10 +72,10 @@ TEST_P(KindOrder, EachKindTakesTheReferenceOrderInItsSlots)
 {
     const OrderCase& c = GetParam();
     addTable(c.table);
-    const edit::ReorderOutcome outcome = edit::applyReferenceOrder(referenceOf(c.reference), {c.unmatched, false});
-    EXPECT_EQ(tableNames(), c.expected);
+    const edit::ReorderOutcome outcome = edit::applyReferenceOrder(db, referenceOf(c.reference), {c.unmatched, false});
+    EXPECT_EQ(tableNames(db), c.expected);
     EXPECT_EQ(outcome.result.change, edit::Change::ServicesOrdered);
-    expectConsistent();
+    expectConsistent(db);
 }
 
 const OrderCase kOrderCases[] = {
@@ -102,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, KindOrder, ::testing::ValuesIn(kOrderCases), tes
 TEST_F(ReferenceOrder, TheReferenceInItsOwnOrderChangesNothing)
 {
     addTable({"T1", "R1", "T2"});
-    const edit::ReorderOutcome outcome = edit::applyReferenceOrder(db::listServices(), {});
+    const edit::ReorderOutcome outcome = edit::applyReferenceOrder(db, db::listServices(db), {});
     EXPECT_FALSE(outcome.result.done());
     EXPECT_EQ(outcome.report.byIdentity, 3);
 }
@@ -110,7 +109,7 @@ TEST_F(ReferenceOrder, TheReferenceInItsOwnOrderChangesNothing)
 TEST_F(ReferenceOrder, AddedServicesTakeTheirPlaceAndUndoAsOneStepWithTheOrder)
 {
     addTable({"T1", "T2"});
-    TpRecord* other = addTp(m_sat, 12000, TpRecord::kHorizontal);
+    TpRecord* other = addTp(db, m_sat, 12000, TpRecord::kHorizontal);
     db::ServiceList reference = referenceOf({"T2", "T1"});
     db::ListedService fresh = reference[0];
     fresh.service.set_prog_name("Tnew");
@@ -123,48 +122,48 @@ TEST_F(ReferenceOrder, AddedServicesTakeTheirPlaceAndUndoAsOneStepWithTheOrder)
     nowhere.frequency = 12500;
     reference.insert(reference.begin() + 1, fresh);
     reference.push_back(nowhere);
-    const Names before = tableNames();
+    const Names before = tableNames(db);
 
-    const edit::ReorderOutcome outcome = edit::applyReferenceOrder(reference, {UnmatchedPlace::End, true});
-    EXPECT_EQ(tableNames(), (Names{"T2", "Tnew", "T1"}));
+    const edit::ReorderOutcome outcome = edit::applyReferenceOrder(db, reference, {UnmatchedPlace::End, true});
+    EXPECT_EQ(tableNames(db), (Names{"T2", "Tnew", "T1"}));
     ASSERT_NE(other->firstServ, nullptr);
     EXPECT_EQ(other->firstServ->pmt(), 1234);
     EXPECT_EQ(other->firstServ->sat_id(), m_sat->sat_id());
     EXPECT_EQ(outcome.report.added, 1);
     ASSERT_EQ(outcome.report.unmatchedReference.size(), 1u);
     EXPECT_EQ(outcome.report.unmatchedReference[0].notAdded, edit::NotAdded::NoTp);
-    expectConsistent();
+    expectConsistent(db);
 
     ASSERT_TRUE(outcome.result.step);
     outcome.result.step->undo();
-    EXPECT_EQ(tableNames(), before);
+    EXPECT_EQ(tableNames(db), before);
     EXPECT_EQ(other->firstServ, nullptr);
-    expectConsistent();
+    expectConsistent(db);
     outcome.result.step->redo();
-    EXPECT_EQ(tableNames(), (Names{"T2", "Tnew", "T1"}));
-    expectConsistent();
+    EXPECT_EQ(tableNames(db), (Names{"T2", "Tnew", "T1"}));
+    expectConsistent(db);
 }
 
 TEST_F(ReferenceOrder, AdditionsStopWhereTheFlashIsFull)
 {
     // One service short of the room, then a reference that adds two.
-    const size_t fitting = (kDatabaseFileRoom - DB_DatabaseFileBytes() - 4) / ServRecord::kStoredSize;
+    const size_t fitting = (kDatabaseFileRoom - DB_DatabaseFileBytes(db) - 4) / ServRecord::kStoredSize;
     for (size_t i = 0; i + 1 < fitting; ++i)
-        addServ(m_tp, "T" + std::to_string(i))->set_sid(int16_t(i));
+        addServ(db, m_tp, "T" + std::to_string(i))->set_sid(int16_t(i));
     db::ServiceList reference;
     for (const int16_t sid : {int16_t(30001), int16_t(30002)}) {
-        db::ListedService missing = db::listServices().front();
+        db::ListedService missing = db::listServices(db).front();
         missing.service.set_sid(sid);
         missing.service.set_prog_name("Extra " + std::to_string(sid));
         reference.push_back(missing);
     }
-    const edit::ReorderOutcome outcome = edit::applyReferenceOrder(reference, {UnmatchedPlace::End, true});
+    const edit::ReorderOutcome outcome = edit::applyReferenceOrder(db, reference, {UnmatchedPlace::End, true});
     EXPECT_EQ(outcome.report.added, 1);
     ASSERT_EQ(outcome.report.unmatchedReference.size(), 1u);
     EXPECT_EQ(outcome.report.unmatchedReference[0].notAdded, edit::NotAdded::FlashFull);
     std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
     FS_SetImage(image.data());
-    EXPECT_EQ(DB_BuildImage(), DB_OK);
+    EXPECT_EQ(DB_BuildImage(db), DB_OK);
     FS_SetImage(nullptr);
 }
 
@@ -177,7 +176,7 @@ TEST_F(ReferenceOrder, ReportNamesTheCountsAndBothSidesUnmatched)
     extra.service.set_prog_name("Tref");
     extra.service.set_sid(2);
     reference.push_back(extra);
-    const std::string text = edit::orderReportText(edit::applyReferenceOrder(reference, {}).report);
+    const std::string text = edit::orderReportText(edit::applyReferenceOrder(db, reference, {}).report);
     EXPECT_EQ(text, "Matched by identity: 1\n"
                     "Matched by name: 1\n"
                     "Unmatched in this list: 1\n"
@@ -194,55 +193,55 @@ TEST_F(ReferenceOrder, TheOrderSurvivesUndoRedoSaveAndReopen)
     std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
     FS_SetImage(image.data());
     addTable({"T1", "R1", "T2", "R2", "T3"});
-    ASSERT_EQ(DB_BuildImage(), DB_OK);
-    DB_ResetState();
-    ASSERT_EQ(DB_LoadImage(), DB_OK);
-    const Names opened = tableNames();
+    ASSERT_EQ(DB_BuildImage(db), DB_OK);
+    DB_ResetState(db);
+    ASSERT_EQ(DB_LoadImage(db), DB_OK);
+    const Names opened = tableNames(db);
     const Names wanted{"T3", "R2", "T2", "R1", "T1"};
 
-    const edit::ReorderOutcome outcome = edit::applyReferenceOrder(referenceOf(wanted), {});
+    const edit::ReorderOutcome outcome = edit::applyReferenceOrder(db, referenceOf(wanted), {});
     ASSERT_TRUE(outcome.result.step);
     outcome.result.step->undo();
-    EXPECT_EQ(tableNames(), opened);
+    EXPECT_EQ(tableNames(db), opened);
     outcome.result.step->redo();
-    ASSERT_EQ(DB_BuildImage(), DB_OK);
-    DB_ResetState();
-    ASSERT_EQ(DB_LoadImage(), DB_OK);
-    EXPECT_EQ(tableNames(), wanted);
+    ASSERT_EQ(DB_BuildImage(db), DB_OK);
+    DB_ResetState(db);
+    ASSERT_EQ(DB_LoadImage(db), DB_OK);
+    EXPECT_EQ(tableNames(db), wanted);
     FS_SetImage(nullptr);
 }
 
 TEST_F(ReferenceOrder, DuplicatesGoAsOneStepAndComeBackInTheirSlots)
 {
     addTable({"T1", "R1", "T2"});
-    addServ(m_tp, "t-1")->set_sid(5); // the same name on the same TP as T1
-    addServ(m_tp, "R1b", kRadio)->set_sid(sidOf("R1")); // the same identity as R1
+    addServ(db, m_tp, "t-1")->set_sid(5); // the same name on the same TP as T1
+    addServ(db, m_tp, "R1b", kRadio)->set_sid(sidOf("R1")); // the same identity as R1
     addTable({"T3"});
-    const Names before = tableNames();
-    const auto groups = edit::duplicateServiceGroups();
+    const Names before = tableNames(db);
+    const auto groups = edit::duplicateServiceGroups(db);
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[0].front()->prog_name(), "T1");
     EXPECT_EQ(groups[1].front()->prog_name(), "R1");
 
-    const edit::EditResult deleted = edit::deleteServices(edit::allButFirst(groups));
+    const edit::EditResult deleted = edit::deleteServices(db, edit::allButFirst(groups));
     EXPECT_EQ(deleted.change, edit::Change::ServicesDeleted);
-    EXPECT_EQ(tableNames(), (Names{"T1", "R1", "T2", "T3"}));
-    expectConsistent();
+    EXPECT_EQ(tableNames(db), (Names{"T1", "R1", "T2", "T3"}));
+    expectConsistent(db);
     deleted.step->undo();
-    EXPECT_EQ(tableNames(), before);
-    expectConsistent();
+    EXPECT_EQ(tableNames(db), before);
+    expectConsistent(db);
     deleted.step->redo();
-    EXPECT_TRUE(edit::duplicateServiceGroups().empty());
-    expectConsistent();
+    EXPECT_TRUE(edit::duplicateServiceGroups(db).empty());
+    expectConsistent(db);
 }
 
 TEST_F(ReferenceOrder, DeletingServicesOutsideTheTableIsRefused)
 {
     addTable({"T1"});
     ServRecord stray;
-    EXPECT_TRUE(edit::deleteServices({dbState().servTable[0], &stray}).refusedFor(edit::Refusal::NoTarget));
-    EXPECT_EQ(tableNames(), Names{"T1"});
-    EXPECT_FALSE(edit::deleteServices({}).done());
+    EXPECT_TRUE(edit::deleteServices(db, {db.servTable[0], &stray}).refusedFor(edit::Refusal::NoTarget));
+    EXPECT_EQ(tableNames(db), Names{"T1"});
+    EXPECT_FALSE(edit::deleteServices(db, {}).done());
 }
 
 } // namespace

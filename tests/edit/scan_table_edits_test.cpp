@@ -45,7 +45,6 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        edit::clearSelection();
     }
     void TearDown() override
     {
@@ -57,9 +56,9 @@ protected:
     void saveAndReopen()
     {
         FS_SetImage(m_image.data());
-        ASSERT_EQ(DB_BuildImage(), DB_OK);
-        DB_ResetState();
-        ASSERT_EQ(DB_LoadImage(), DB_OK);
+        ASSERT_EQ(DB_BuildImage(db), DB_OK);
+        DB_ResetState(db);
+        ASSERT_EQ(DB_LoadImage(db), DB_OK);
         FS_SetImage(nullptr);
     }
 
@@ -68,25 +67,25 @@ protected:
 
 TEST_F(ScanTableEdits, AddedSatelliteUndoesRedoesAndSurvivesSaveAndReopen)
 {
-    addTp(addSat("Astra", 1), 11494, TpRecord::kHorizontal);
+    addTp(db, addSat(db, "Astra", 1), 11494, TpRecord::kHorizontal);
     const ScanTable table = tkSat();
-    const edit::TableImport import = edit::addSatelliteFromTable(table, edit::satelliteNameFor(table.name));
+    const edit::TableImport import = edit::addSatelliteFromTable(db, table, edit::satelliteNameFor(table.name));
     ASSERT_EQ(import.result.change, Change::SatelliteAdded);
     ASSERT_TRUE(import.result.step);
     EXPECT_EQ(import.added.size(), table.transponders.size());
-    EXPECT_EQ(dbState().satCount, 2);
-    EXPECT_EQ(dbState().tpCount, 6);
+    EXPECT_EQ(db.satCount, 2);
+    EXPECT_EQ(db.tpCount, 6);
 
     import.result.step->undo();
-    EXPECT_EQ(dbState().satCount, 1);
-    EXPECT_EQ(dbState().tpCount, 1);
-    EXPECT_EQ(edit::satelliteAtPosition(*table.position), nullptr);
-    expectConsistent();
+    EXPECT_EQ(db.satCount, 1);
+    EXPECT_EQ(db.tpCount, 1);
+    EXPECT_EQ(edit::satelliteAtPosition(db, *table.position), nullptr);
+    expectConsistent(db);
     import.result.step->redo();
-    expectConsistent();
+    expectConsistent(db);
 
     saveAndReopen();
-    SatRecord* sat = edit::satelliteAtPosition(*table.position);
+    SatRecord* sat = edit::satelliteAtPosition(db, *table.position);
     ASSERT_NE(sat, nullptr);
     EXPECT_EQ(sat->name(), "TKSat-1");
     EXPECT_EQ(db::positionName(sat->position()), "87.2W");
@@ -101,7 +100,7 @@ TEST_F(ScanTableEdits, CBandTableGetsASingleLnb)
 {
     const ScanTable table = interchange::readScanTableFile(kTables + "/dvb-s/AMC10_C-135.0W");
     EXPECT_EQ(edit::bandOf(table), edit::Band::C);
-    const edit::TableImport import = edit::addSatelliteFromTable(table, "AMC 10");
+    const edit::TableImport import = edit::addSatelliteFromTable(db, table, "AMC 10");
     ASSERT_TRUE(import.result.done());
     EXPECT_EQ(import.result.sat->lnb_type(), SatRecord::kLnbSingle);
     EXPECT_EQ(import.result.sat->lnb_low(), 5150);
@@ -111,26 +110,26 @@ TEST_F(ScanTableEdits, CBandTableGetsASingleLnb)
 TEST_F(ScanTableEdits, RefusesAnEmptyNameAndASecondSatelliteAtOnePosition)
 {
     const ScanTable table = tkSat();
-    EXPECT_TRUE(edit::addSatelliteFromTable(table, "").result.refusedFor(Refusal::EmptyName));
-    SatRecord* there = addSat("Old TKSat", 1);
+    EXPECT_TRUE(edit::addSatelliteFromTable(db, table, "").result.refusedFor(Refusal::EmptyName));
+    SatRecord* there = addSat(db, "Old TKSat", 1);
     there->set_position(*table.position);
-    EXPECT_EQ(edit::satelliteAtPosition(*table.position), there);
-    EXPECT_TRUE(edit::addSatelliteFromTable(table, "TKSat-1").result.refusedFor(Refusal::DuplicatePosition));
-    EXPECT_EQ(dbState().satCount, 1);
+    EXPECT_EQ(edit::satelliteAtPosition(db, *table.position), there);
+    EXPECT_TRUE(edit::addSatelliteFromTable(db, table, "TKSat-1").result.refusedFor(Refusal::DuplicatePosition));
+    EXPECT_EQ(db.satCount, 1);
 
     // 0 East is anyone's: a table without a position still adds.
     ScanTable nowhere = table;
     nowhere.position.reset();
-    addSat("Zero", 2);
-    EXPECT_EQ(edit::satelliteAtPosition(0), nullptr);
-    EXPECT_TRUE(edit::addSatelliteFromTable(nowhere, "Nowhere").result.done());
+    addSat(db, "Zero", 2);
+    EXPECT_EQ(edit::satelliteAtPosition(db, 0), nullptr);
+    EXPECT_TRUE(edit::addSatelliteFromTable(db, nowhere, "Nowhere").result.done());
 }
 
 TEST_F(ScanTableEdits, ImportingTheSameTableTwiceAddsNothingTheSecondTime)
 {
     const ScanTable table = tkSat();
-    SatRecord* sat = edit::addSatelliteFromTable(table, "TKSat-1").result.sat;
-    const edit::TableImport again = edit::updateTpsFromTable(sat, table, edit::NotInTable::Delete);
+    SatRecord* sat = edit::addSatelliteFromTable(db, table, "TKSat-1").result.sat;
+    const edit::TableImport again = edit::updateTpsFromTable(db, sat, table, edit::NotInTable::Delete);
     EXPECT_FALSE(again.result.done());
     EXPECT_FALSE(again.result.step);
     EXPECT_TRUE(again.added.empty());
@@ -141,15 +140,15 @@ TEST_F(ScanTableEdits, ImportingTheSameTableTwiceAddsNothingTheSecondTime)
 
 TEST_F(ScanTableEdits, UpdateAddsWhatIsMissingAndListsWhatTheTableNoLongerHas)
 {
-    SatRecord* sat = addSat("TKSat", 1);
-    addTp(sat, 11481, TpRecord::kVertical); // within 2 MHz of the table's 11479 V
-    addTp(sat, 11503, TpRecord::kVertical); // the table has 11503 H only
-    addTp(sat, 12000, TpRecord::kHorizontal);
+    SatRecord* sat = addSat(db, "TKSat", 1);
+    addTp(db, sat, 11481, TpRecord::kVertical); // within 2 MHz of the table's 11479 V
+    addTp(db, sat, 11503, TpRecord::kVertical); // the table has 11503 H only
+    addTp(db, sat, 12000, TpRecord::kHorizontal);
     const std::vector<std::string> before = tpsOf(sat);
     const ScanTable table = tkSat();
     EXPECT_EQ(edit::tpsNotInTable(sat, table), (std::vector<TpRecord*>{sat->firstTp->next, sat->firstTp->next->next}));
 
-    const edit::TableImport kept = edit::updateTpsFromTable(sat, table, edit::NotInTable::Keep);
+    const edit::TableImport kept = edit::updateTpsFromTable(db, sat, table, edit::NotInTable::Keep);
     EXPECT_EQ(kept.result.change, Change::TpAdded);
     EXPECT_EQ(kept.added.size(), 4u);
     EXPECT_EQ(kept.present.size(), 1u);
@@ -158,18 +157,18 @@ TEST_F(ScanTableEdits, UpdateAddsWhatIsMissingAndListsWhatTheTableNoLongerHas)
               (std::vector<std::string>{"11481 V", "11503 V", "12000 H", "11503 H", "11816 V", "12486 V", "12544 V"}));
     kept.result.step->undo();
     EXPECT_EQ(tpsOf(sat), before);
-    expectConsistent();
+    expectConsistent(db);
 
-    const edit::TableImport deleted = edit::updateTpsFromTable(sat, table, edit::NotInTable::Delete);
+    const edit::TableImport deleted = edit::updateTpsFromTable(db, sat, table, edit::NotInTable::Delete);
     EXPECT_TRUE(deleted.notInTableDeleted);
     EXPECT_EQ(tpsOf(sat), (std::vector<std::string>{"11481 V", "11503 H", "11816 V", "12486 V", "12544 V"}));
-    EXPECT_EQ(dbState().tpCount, 5);
+    EXPECT_EQ(db.tpCount, 5);
     deleted.result.step->undo();
     EXPECT_EQ(tpsOf(sat), before);
-    EXPECT_EQ(dbState().tpCount, 3);
+    EXPECT_EQ(db.tpCount, 3);
     deleted.result.step->redo();
     EXPECT_EQ(tpsOf(sat).size(), 5u);
-    expectConsistent();
+    expectConsistent(db);
 
     const std::string report = edit::describeTableImport(deleted, table);
     EXPECT_EQ(report.substr(0, report.find('\n')), "4 TPs added, 1 already present, 0 skipped");
@@ -183,7 +182,7 @@ TEST_F(ScanTableEdits, ATpTheTableRepeatsIsSkippedNamingItsFirstLine)
         "S 10719000 V 27500000 3/4\nS 10720000 V 27500000 3/4\nS 10719000 H 27500000 3/4\nT 474000000 8MHz\n"
         "S 10719000 Q 27500000\n",
         "Twice-1.0E");
-    const edit::TableImport import = edit::addSatelliteFromTable(table, "Twice");
+    const edit::TableImport import = edit::addSatelliteFromTable(db, table, "Twice");
     EXPECT_EQ(tpsOf(import.result.sat), (std::vector<std::string>{"10719 V", "10719 H"}));
     EXPECT_EQ(edit::describeTableImport(import, table),
               "2 TPs added, 0 already present, 3 skipped\n"
@@ -193,47 +192,47 @@ TEST_F(ScanTableEdits, ATpTheTableRepeatsIsSkippedNamingItsFirstLine)
 }
 
 // Satellites and TPs whose files take all but `spare` bytes of the flash.
-void fillFlashBut(size_t spare)
+void fillFlashBut(DbState& db, size_t spare)
 {
-    SatRecord* sat = addSat("Full", 1);
-    while (DB_DatabaseFileBytes(0, 1) + spare <= kDatabaseFileRoom)
-        addTp(sat, 10000 + dbState().tpCount);
+    SatRecord* sat = addSat(db, "Full", 1);
+    while (DB_DatabaseFileBytes(db, 0, 1) + spare <= kDatabaseFileRoom)
+        addTp(db, sat, 10000 + db.tpCount);
 }
 
 TEST_F(ScanTableEdits, TheFlashRoomIsWhatARebuildHolds)
 {
     // 1 satellite, 9812 TPs and 8 services fill it to the byte.
-    SatRecord* sat = addSat("Full", 1);
+    SatRecord* sat = addSat(db, "Full", 1);
     for (int i = 0; i < 9812; ++i)
-        addTp(sat, 10000 + i);
+        addTp(db, sat, 10000 + i);
     for (int i = 0; i < 8; ++i)
-        addServ(sat->firstTp, "S");
-    ASSERT_EQ(DB_DatabaseFileBytes(), kDatabaseFileRoom);
+        addServ(db, sat->firstTp, "S");
+    ASSERT_EQ(DB_DatabaseFileBytes(db), kDatabaseFileRoom);
     FS_SetImage(m_image.data());
-    EXPECT_EQ(DB_BuildImage(), DB_OK);
-    addTp(sat, 9999);
-    EXPECT_GT(DB_DatabaseFileBytes(), kDatabaseFileRoom);
-    EXPECT_EQ(DB_BuildImage(), DB_ERR_SHORT);
+    EXPECT_EQ(DB_BuildImage(db), DB_OK);
+    addTp(db, sat, 9999);
+    EXPECT_GT(DB_DatabaseFileBytes(db), kDatabaseFileRoom);
+    EXPECT_EQ(DB_BuildImage(db), DB_ERR_SHORT);
 }
 
 TEST_F(ScanTableEdits, TpsBeyondTheFlashAreSkippedAndTheRestSaves)
 {
     const ScanTable table = tkSat();
-    fillFlashBut(SatRecord::kStoredSize + 2 * TpRecord::kStoredSize);
-    const edit::TableImport import = edit::addSatelliteFromTable(table, "TKSat-1");
+    fillFlashBut(db, SatRecord::kStoredSize + 2 * TpRecord::kStoredSize);
+    const edit::TableImport import = edit::addSatelliteFromTable(db, table, "TKSat-1");
     ASSERT_TRUE(import.result.done());
     EXPECT_EQ(tpsOf(import.result.sat), (std::vector<std::string>{"11479 V", "11503 H"}));
     ASSERT_EQ(import.skipped.size(), 3u);
     EXPECT_EQ(import.skipped[0].why, "no room left in the flash");
     EXPECT_EQ(import.skipped[0].tp.line, 21u);
     saveAndReopen();
-    EXPECT_EQ(tpsOf(edit::satelliteAtPosition(*table.position)).size(), 2u);
+    EXPECT_EQ(tpsOf(edit::satelliteAtPosition(db, *table.position)).size(), 2u);
 }
 
 TEST_F(ScanTableEdits, NoSatelliteWhereTheFlashHasNoRoomForIt)
 {
-    fillFlashBut(SatRecord::kStoredSize - TpRecord::kStoredSize);
-    EXPECT_TRUE(edit::addSatelliteFromTable(tkSat(), "TKSat-1").result.refusedFor(Refusal::NoRoom));
+    fillFlashBut(db, SatRecord::kStoredSize - TpRecord::kStoredSize);
+    EXPECT_TRUE(edit::addSatelliteFromTable(db, tkSat(), "TKSat-1").result.refusedFor(Refusal::NoRoom));
 }
 
 TEST(ScanTableNames, FitTheThirteenCharactersOfTheRecord)

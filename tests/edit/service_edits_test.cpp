@@ -22,14 +22,14 @@ constexpr int16_t kRadio = 0;
 
 class ServiceEdits : public DbTest {
 protected:
+    edit::Selection selection;
     void SetUp() override
     {
         DbTest::SetUp();
-        edit::clearSelection();
-        m_tp = addTp(addSat("Sat", 1), 11000);
+        m_tp = addTp(db, addSat(db, "Sat", 1), 11000);
     }
-    ServRecord* tv(const std::string& name) { return addServ(m_tp, name); }
-    ServRecord* radio(const std::string& name) { return addServ(m_tp, name, kRadio); }
+    ServRecord* tv(const std::string& name) { return addServ(db, m_tp, name); }
+    ServRecord* radio(const std::string& name) { return addServ(db, m_tp, name, kRadio); }
     void addTable(const std::vector<std::string>& names)
     {
         for (const std::string& name : names)
@@ -42,9 +42,8 @@ protected:
 // The passes the sort must match: swap neighbouring services of the kind
 // (other kinds between them) while the first name is greater, until a pass
 // makes no swap.
-void sortByRepeatedPasses(ServiceKind kind)
+void sortByRepeatedPasses(DbState& s, ServiceKind kind)
 {
-    DbState& s = dbState();
     for (bool swapped = true; swapped;) {
         swapped = false;
         int previous = -1;
@@ -63,31 +62,31 @@ void sortByRepeatedPasses(ServiceKind kind)
 TEST_F(ServiceEdits, MoveCarriesTheOtherKindAlongWithTheBlock)
 {
     addTable({"T1", "R1", "T2", "R2", "T3"});
-    const edit::EditResult down = edit::moveService(ServiceKind::Tv, 0, 2);
+    const edit::EditResult down = edit::moveService(db, ServiceKind::Tv, 0, 2);
     EXPECT_EQ(down.change, Change::ServiceMoved);
     EXPECT_EQ(down.index, 2);
     EXPECT_EQ(down.serv->prog_name(), "T1");
-    EXPECT_EQ(tableNames(), (std::vector<std::string>{"R1", "T2", "R2", "T3", "T1"}));
+    EXPECT_EQ(tableNames(db), (std::vector<std::string>{"R1", "T2", "R2", "T3", "T1"}));
 
     // Upwards the block shifts the other way: T1 lands in T2's slot.
-    EXPECT_EQ(edit::moveService(ServiceKind::Tv, 2, 0).change, Change::ServiceMoved);
-    EXPECT_EQ(tableNames(), (std::vector<std::string>{"R1", "T1", "T2", "R2", "T3"}));
+    EXPECT_EQ(edit::moveService(db, ServiceKind::Tv, 2, 0).change, Change::ServiceMoved);
+    EXPECT_EQ(tableNames(db), (std::vector<std::string>{"R1", "T1", "T2", "R2", "T3"}));
 
-    EXPECT_EQ(edit::moveService(ServiceKind::Radio, 1, 0).change, Change::ServiceMoved);
-    EXPECT_EQ(tableNames(), (std::vector<std::string>{"R2", "R1", "T1", "T2", "T3"}));
-    expectConsistent();
+    EXPECT_EQ(edit::moveService(db, ServiceKind::Radio, 1, 0).change, Change::ServiceMoved);
+    EXPECT_EQ(tableNames(db), (std::vector<std::string>{"R2", "R1", "T1", "T2", "T3"}));
+    expectConsistent(db);
 }
 
 TEST_F(ServiceEdits, MoveRefusesRowsOutsideTheKind)
 {
     addTable({"T1", "R1", "T2"});
-    const auto before = tableNames();
+    const auto before = tableNames(db);
     // Position 0 from the service dialog is row -1.
     for (auto [from, to] : {std::pair{0, -1}, {-1, 0}, {0, 2}, {2, 0}, {5, 1}})
-        EXPECT_TRUE(edit::moveService(ServiceKind::Tv, from, to).refusedFor(Refusal::OutOfRange)) << from << "->" << to;
-    EXPECT_TRUE(edit::moveService(ServiceKind::Radio, 0, 1).refusedFor(Refusal::OutOfRange));
-    EXPECT_FALSE(edit::moveService(ServiceKind::Tv, 1, 1).done());
-    EXPECT_EQ(tableNames(), before);
+        EXPECT_TRUE(edit::moveService(db, ServiceKind::Tv, from, to).refusedFor(Refusal::OutOfRange)) << from << "->" << to;
+    EXPECT_TRUE(edit::moveService(db, ServiceKind::Radio, 0, 1).refusedFor(Refusal::OutOfRange));
+    EXPECT_FALSE(edit::moveService(db, ServiceKind::Tv, 1, 1).done());
+    EXPECT_EQ(tableNames(db), before);
 }
 
 TEST_F(ServiceEdits, BlockMoveGathersTheRowsAtTheEndsAndInTheMiddle)
@@ -107,15 +106,15 @@ TEST_F(ServiceEdits, BlockMoveGathersTheRowsAtTheEndsAndInTheMiddle)
         {{1, 3}, 1, {"T1", "R1", "R2", "T2", "T4", "T3", "R3", "T5"}},
     };
     for (const Case& c : cases) {
-        DB_ResetState();
-        m_tp = addTp(addSat("Sat", 1), 11000);
+        DB_ResetState(db);
+        m_tp = addTp(db, addSat(db, "Sat", 1), 11000);
         addTable(start);
-        const edit::EditResult result = edit::moveServices(ServiceKind::Tv, c.rows, c.to);
+        const edit::EditResult result = edit::moveServices(db, ServiceKind::Tv, c.rows, c.to);
         EXPECT_EQ(result.change, Change::ServiceMoved) << c.to;
         EXPECT_EQ(result.index, c.to);
-        EXPECT_EQ(result.serv, edit::serviceAtRow(ServiceKind::Tv, c.to));
-        EXPECT_EQ(tableNames(), c.table) << "rows from " << c.rows.front() << " to " << c.to;
-        expectConsistent();
+        EXPECT_EQ(result.serv, edit::serviceAtRow(db, ServiceKind::Tv, c.to));
+        EXPECT_EQ(tableNames(db), c.table) << "rows from " << c.rows.front() << " to " << c.to;
+        expectConsistent(db);
     }
 }
 
@@ -124,44 +123,44 @@ TEST_F(ServiceEdits, BlockMoveOfOneRowIsTheSingleMove)
     const std::vector<std::string> start = {"R0", "T1", "R1", "T2", "R2", "R3", "T3", "T4", "R4"};
     for (int from = 0; from < 4; ++from)
         for (int to = 0; to < 4; ++to) {
-            DB_ResetState();
-            m_tp = addTp(addSat("Sat", 1), 11000);
+            DB_ResetState(db);
+            m_tp = addTp(db, addSat(db, "Sat", 1), 11000);
             addTable(start);
-            const bool moved = edit::moveService(ServiceKind::Tv, from, to).done();
-            const auto single = tableNames();
-            DB_ResetState();
-            m_tp = addTp(addSat("Sat", 1), 11000);
+            const bool moved = edit::moveService(db, ServiceKind::Tv, from, to).done();
+            const auto single = tableNames(db);
+            DB_ResetState(db);
+            m_tp = addTp(db, addSat(db, "Sat", 1), 11000);
             addTable(start);
-            EXPECT_EQ(edit::moveServices(ServiceKind::Tv, {from}, to).done(), moved);
-            EXPECT_EQ(tableNames(), single) << from << "->" << to;
+            EXPECT_EQ(edit::moveServices(db, ServiceKind::Tv, {from}, to).done(), moved);
+            EXPECT_EQ(tableNames(db), single) << from << "->" << to;
         }
 }
 
 TEST_F(ServiceEdits, BlockMoveRefusesBadRowsAndLeavesABlockInPlaceAlone)
 {
     addTable({"T1", "R1", "T2", "R2", "T3"});
-    const auto before = tableNames();
+    const auto before = tableNames(db);
     const std::pair<std::vector<int>, int> refused[] = {
         {{}, 0}, {{1, 0}, 0}, {{1, 1}, 0}, {{-1}, 0}, {{3}, 0}, {{0, 1}, 2}, {{0}, -1},
     };
     for (const auto& [rows, to] : refused)
-        EXPECT_TRUE(edit::moveServices(ServiceKind::Tv, rows, to).refusedFor(Refusal::OutOfRange)) << to;
-    EXPECT_FALSE(edit::moveServices(ServiceKind::Tv, {1, 2}, 1).done());
-    EXPECT_FALSE(edit::moveServices(ServiceKind::Tv, {0, 1, 2}, 0).done());
-    EXPECT_EQ(tableNames(), before);
+        EXPECT_TRUE(edit::moveServices(db, ServiceKind::Tv, rows, to).refusedFor(Refusal::OutOfRange)) << to;
+    EXPECT_FALSE(edit::moveServices(db, ServiceKind::Tv, {1, 2}, 1).done());
+    EXPECT_FALSE(edit::moveServices(db, ServiceKind::Tv, {0, 1, 2}, 0).done());
+    EXPECT_EQ(tableNames(db), before);
 }
 
 TEST_F(ServiceEdits, NameSortPutsCapitalsFirstAndLeavesTheOtherKindInItsSlots)
 {
     addTable({"b", "R9", "B", "R1", "a"});
-    EXPECT_EQ(edit::sortServicesByName(ServiceKind::Tv).change, Change::ServicesSorted);
-    EXPECT_EQ(tableNames(), (std::vector<std::string>{"B", "R9", "a", "R1", "b"}));
-    EXPECT_FALSE(edit::sortServicesByName(ServiceKind::Tv).done()) << "sorted already";
+    EXPECT_EQ(edit::sortServicesByName(db, ServiceKind::Tv).change, Change::ServicesSorted);
+    EXPECT_EQ(tableNames(db), (std::vector<std::string>{"B", "R9", "a", "R1", "b"}));
+    EXPECT_FALSE(edit::sortServicesByName(db, ServiceKind::Tv).done()) << "sorted already";
 
-    EXPECT_EQ(edit::sortServicesBySatellite().change, Change::ServicesSorted);
-    EXPECT_EQ(tableNames(), (std::vector<std::string>{"b", "R9", "B", "R1", "a"}));
-    EXPECT_FALSE(edit::sortServicesBySatellite().done());
-    expectConsistent();
+    EXPECT_EQ(edit::sortServicesBySatellite(db).change, Change::ServicesSorted);
+    EXPECT_EQ(tableNames(db), (std::vector<std::string>{"b", "R9", "B", "R1", "a"}));
+    EXPECT_FALSE(edit::sortServicesBySatellite(db).done());
+    expectConsistent(db);
 }
 
 TEST_F(ServiceEdits, NameSortOrdersPrefixesHighBytesAndEqualNames)
@@ -171,10 +170,10 @@ TEST_F(ServiceEdits, NameSortOrdersPrefixesHighBytesAndEqualNames)
     tv("a");
     ServRecord* second = tv("ab");
     tv("Z");
-    edit::sortServicesByName(ServiceKind::Tv);
-    EXPECT_EQ(tableNames(), (std::vector<std::string>{"Z", "a", "ab", "ab", "\xE9t\xE9"}));
-    EXPECT_EQ(dbState().servTable[2], first);
-    EXPECT_EQ(dbState().servTable[3], second);
+    edit::sortServicesByName(db, ServiceKind::Tv);
+    EXPECT_EQ(tableNames(db), (std::vector<std::string>{"Z", "a", "ab", "ab", "\xE9t\xE9"}));
+    EXPECT_EQ(db.servTable[2], first);
+    EXPECT_EQ(db.servTable[3], second);
 }
 
 TEST_F(ServiceEdits, NameSortGivesTheOrderOfRepeatedPasses)
@@ -183,20 +182,20 @@ TEST_F(ServiceEdits, NameSortGivesTheOrderOfRepeatedPasses)
     const std::vector<std::string> pieces = {"", "a", "b", "B", "ab", "a\xFF", "ba", "A"};
     std::mt19937 random(13);
     for (int round = 0; round < 200; ++round) {
-        DB_ResetState();
-        m_tp = addTp(addSat("Sat", 1), 11000);
+        DB_ResetState(db);
+        m_tp = addTp(db, addSat(db, "Sat", 1), 11000);
         const int count = int(random() % 40);
         for (int i = 0; i < count; ++i) {
             const std::string name = pieces[random() % pieces.size()] + pieces[random() % pieces.size()];
-            addServ(m_tp, name.empty() ? "a" : name, random() % 3 ? 101 : kRadio);
+            addServ(db, m_tp, name.empty() ? "a" : name, random() % 3 ? 101 : kRadio);
         }
         const auto kind = round % 2 ? ServiceKind::Radio : ServiceKind::Tv;
-        const std::vector<ServRecord*> start(dbState().servTable.begin(), dbState().servTable.begin() + count);
-        sortByRepeatedPasses(kind);
-        const std::vector<ServRecord*> expected(dbState().servTable.begin(), dbState().servTable.begin() + count);
-        std::copy(start.begin(), start.end(), dbState().servTable.begin());
-        edit::sortServicesByName(kind);
-        const std::vector<ServRecord*> sorted(dbState().servTable.begin(), dbState().servTable.begin() + count);
+        const std::vector<ServRecord*> start(db.servTable.begin(), db.servTable.begin() + count);
+        sortByRepeatedPasses(db, kind);
+        const std::vector<ServRecord*> expected(db.servTable.begin(), db.servTable.begin() + count);
+        std::copy(start.begin(), start.end(), db.servTable.begin());
+        edit::sortServicesByName(db, kind);
+        const std::vector<ServRecord*> sorted(db.servTable.begin(), db.servTable.begin() + count);
         ASSERT_EQ(sorted, expected) << "round " << round;
     }
 }
@@ -256,18 +255,19 @@ TEST_F(ServiceEdits, RenameRefusesAnEmptyName)
 TEST_F(ServiceEdits, DeleteReportsTheRowAndDropsTheSelection)
 {
     addTable({"T1", "R1", "T2", "R2"});
-    ServRecord* doomed = edit::serviceAtRow(ServiceKind::Radio, 1);
+    ServRecord* doomed = edit::serviceAtRow(db, ServiceKind::Radio, 1);
     ASSERT_EQ(doomed->prog_name(), "R2");
-    edit::selection().serv = doomed;
-    const edit::EditResult result = edit::deleteService(doomed);
+    selection.serv = doomed;
+    const edit::EditResult result = edit::deleteService(db, doomed);
+    edit::dropStale(selection, db);
     EXPECT_EQ(result.change, Change::ServiceDeleted);
     EXPECT_EQ(result.index, 1);
-    EXPECT_EQ(edit::selection().serv, nullptr);
-    EXPECT_EQ(tableNames(), (std::vector<std::string>{"T1", "R1", "T2"}));
-    EXPECT_TRUE(edit::deleteService(doomed).refusedFor(Refusal::NoTarget)) << "gone already";
-    EXPECT_EQ(edit::serviceAtRow(ServiceKind::Radio, 1), nullptr);
-    EXPECT_EQ(edit::kindSlots(ServiceKind::Tv), (std::vector<int>{0, 2}));
-    expectConsistent();
+    EXPECT_EQ(selection.serv, nullptr);
+    EXPECT_EQ(tableNames(db), (std::vector<std::string>{"T1", "R1", "T2"}));
+    EXPECT_TRUE(edit::deleteService(db, doomed).refusedFor(Refusal::NoTarget)) << "gone already";
+    EXPECT_EQ(edit::serviceAtRow(db, ServiceKind::Radio, 1), nullptr);
+    EXPECT_EQ(edit::kindSlots(db, ServiceKind::Tv), (std::vector<int>{0, 2}));
+    expectConsistent(db);
 }
 
 } // namespace

@@ -27,22 +27,22 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        SatRecord* astra = dbtest::addSat("Astra", 1);
-        SatRecord* hotBird = dbtest::addSat("Hot Bird", 2);
-        TpRecord* astraH = dbtest::addTp(astra, 11494, TpRecord::kHorizontal, 22000);
-        TpRecord* astraV = dbtest::addTp(astra, 10744, TpRecord::kVertical, 22000);
-        TpRecord* hotBirdH = dbtest::addTp(hotBird, 11494, TpRecord::kHorizontal, 27500);
-        service(astraH, "Das Erste", 28106, 101, 1);
-        service(astraV, "Radio One", 28400, 0, 0);
-        service(astraH, "ZDF", 28006, 110, 0);
-        service(hotBirdH, "Rai 1", 3401, 512, 0);
-        DB_RenumberServTpIds();
-        dbtest::expectConsistent();
+        SatRecord* astra = dbtest::addSat(db, "Astra", 1);
+        SatRecord* hotBird = dbtest::addSat(db, "Hot Bird", 2);
+        TpRecord* astraH = dbtest::addTp(db, astra, 11494, TpRecord::kHorizontal, 22000);
+        TpRecord* astraV = dbtest::addTp(db, astra, 10744, TpRecord::kVertical, 22000);
+        TpRecord* hotBirdH = dbtest::addTp(db, hotBird, 11494, TpRecord::kHorizontal, 27500);
+        service(db, astraH, "Das Erste", 28106, 101, 1);
+        service(db, astraV, "Radio One", 28400, 0, 0);
+        service(db, astraH, "ZDF", 28006, 110, 0);
+        service(db, hotBirdH, "Rai 1", 3401, 512, 0);
+        DB_RenumberServTpIds(db);
+        dbtest::expectConsistent(db);
     }
 
-    static void service(TpRecord* tp, const std::string& name, int16_t sid, int16_t vid, uint8_t flag)
+    static void service(DbState& db, TpRecord* tp, const std::string& name, int16_t sid, int16_t vid, uint8_t flag)
     {
-        ServRecord* serv = dbtest::addServ(tp, name, vid);
+        ServRecord* serv = dbtest::addServ(db, tp, name, vid);
         serv->set_sid(sid);
         serv->set_aid(static_cast<int16_t>(vid + 1));
         serv->set_pcr(static_cast<int16_t>(sid % 1000));
@@ -54,18 +54,18 @@ protected:
     std::string exported()
     {
         const std::string file = m_dir.path("list.txt");
-        EXPECT_EQ(DB_ExportText(file), 0);
+        EXPECT_EQ(DB_ExportText(db, file), 0);
         std::ifstream in(file, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
     }
 
-    static const ServRecord* find(const std::string& name)
+    static const ServRecord* find(DbState& db, const std::string& name)
     {
-        for (int i = 0; i < dbState().servCount; ++i)
-            if (dbState().servTable[size_t(i)]->prog_name() == name)
-                return dbState().servTable[size_t(i)];
+        for (int i = 0; i < db.servCount; ++i)
+            if (db.servTable[size_t(i)]->prog_name() == name)
+                return db.servTable[size_t(i)];
         return nullptr;
     }
 
@@ -79,23 +79,23 @@ TEST_F(CsvImportTest, ExportEditImportRestoresTheServices)
                    "V,\"ZDF\",11494,22000,Horizontal,28006,110,111,0\r\n"
                    "V,\"Rai 1\",11494,27500,Horizontal,3401,512,513,0\r\n"
                    "R,\"Radio One\",10744,22000,Vertical,28400,0,1,0\r\n");
-    dbState().servTable[0]->set_prog_name("Renamed");
-    dbState().servTable[0]->set_aid(7);
-    dbState().servTable[2]->set_flag(1);
-    DB_DeleteServ(dbState().servTable[1]);
+    db.servTable[0]->set_prog_name("Renamed");
+    db.servTable[0]->set_aid(7);
+    db.servTable[2]->set_flag(1);
+    DB_DeleteServ(db, db.servTable[1]);
 
-    EXPECT_TRUE(importCsv(csv).empty());
+    EXPECT_TRUE(importCsv(db, csv).empty());
 
-    dbtest::expectConsistent();
+    dbtest::expectConsistent(db);
     EXPECT_EQ(exported(), csv);
-    EXPECT_EQ(dbtest::tableNames(), (std::vector<std::string>{"Das Erste", "ZDF", "Rai 1", "Radio One"}));
+    EXPECT_EQ(dbtest::tableNames(db), (std::vector<std::string>{"Das Erste", "ZDF", "Rai 1", "Radio One"}));
     // A row takes over its service: what the CSV does not carry stays.
-    const ServRecord* erste = find("Das Erste");
+    const ServRecord* erste = find(db, "Das Erste");
     EXPECT_EQ(erste->pmt(), 2810);
     EXPECT_EQ(erste->attr(), 0x0402);
     EXPECT_EQ(erste->flag(), 1);
     // The deleted one comes back new, with only what its row says.
-    const ServRecord* radio = find("Radio One");
+    const ServRecord* radio = find(db, "Radio One");
     EXPECT_EQ(radio->pmt(), 0);
     EXPECT_EQ(radio->sat_id(), 1);
     EXPECT_EQ(radio->tp_id(), 1);
@@ -120,11 +120,11 @@ class CsvGoodFileTest : public CsvImportTest, public ::testing::WithParamInterfa
 TEST_P(CsvGoodFileTest, ReplacesTheServicesInRowOrder)
 {
     const GoodFile& c = GetParam();
-    const interchange::CsvProblems problems = importCsv(c.text);
+    const interchange::CsvProblems problems = importCsv(db, c.text);
     ASSERT_TRUE(problems.empty()) << problems[0].line << ": " << problems[0].what;
-    dbtest::expectConsistent();
-    EXPECT_EQ(dbtest::tableNames(), c.names);
-    EXPECT_EQ(dbState().servTable[0]->sid(), c.firstSid);
+    dbtest::expectConsistent(db);
+    EXPECT_EQ(dbtest::tableNames(db), c.names);
+    EXPECT_EQ(db.servTable[0]->sid(), c.firstSid);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -182,15 +182,15 @@ class CsvBadRowTest : public CsvImportTest, public ::testing::WithParamInterface
 TEST_P(CsvBadRowTest, NamesTheLineAndChangesNothing)
 {
     const BadRow& c = GetParam();
-    const std::string before = interchange::databaseJsonText();
+    const std::string before = interchange::databaseJsonText(db);
     const std::string text = "V,\"ZDF\",11494,22000,Horizontal,28006,110,111,0\r\n"
                              "\r\n" +
                              c.row + "\r\nR,\"Radio One\",10744,22000,Vertical,28400,0,1,0\r\n";
-    const interchange::CsvProblems problems = importCsv(text);
+    const interchange::CsvProblems problems = importCsv(db, text);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].line, 3u);
     EXPECT_NE(problems[0].what.find(c.says), std::string::npos) << problems[0].what;
-    EXPECT_EQ(interchange::databaseJsonText(), before);
+    EXPECT_EQ(interchange::databaseJsonText(db), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CsvImportTest, ASharedTpNeedsTheSatelliteWhenNoSidDecides)
 {
-    const interchange::CsvProblems problems = importCsv("Name,Frequency,Polarisation,SID,VID,AID\r\n"
+    const interchange::CsvProblems problems = importCsv(db, "Name,Frequency,Polarisation,SID,VID,AID\r\n"
                                                         "X,11494,H,9,5,6\r\n");
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].line, 2u);
@@ -228,8 +228,8 @@ TEST_F(CsvImportTest, ASharedTpNeedsTheSatelliteWhenNoSidDecides)
 
 TEST_F(CsvImportTest, EveryBadRowIsNamedInOneMessage)
 {
-    const std::string before = interchange::databaseJsonText();
-    const interchange::CsvProblems problems = importCsv("V,ZDF,11494,22000,Horizontal,28006,110,111,0\n"
+    const std::string before = interchange::databaseJsonText(db);
+    const interchange::CsvProblems problems = importCsv(db, "V,ZDF,11494,22000,Horizontal,28006,110,111,0\n"
                                                         "V,A,1,22000,Horizontal,1,5,6,0\n"
                                                         "R,Radio One,10744,22000,Vertical,28400,0,1,0\n"
                                                         "V,B,10744,22000,Vertical,x,5,6,0\n"
@@ -239,12 +239,12 @@ TEST_F(CsvImportTest, EveryBadRowIsNamedInOneMessage)
                                                           "line 2: no TP 1 H 22000 kS/s on any satellite\n"
                                                           "line 4: SID is \"x\", not a number from -32768 to 65535\n"
                                                           "line 5: 2 columns where 9 are expected");
-    EXPECT_EQ(interchange::databaseJsonText(), before);
+    EXPECT_EQ(interchange::databaseJsonText(db), before);
 }
 
 TEST_F(CsvImportTest, HeaderProblemsAndEmptyFilesAreRefused)
 {
-    const std::string before = interchange::databaseJsonText();
+    const std::string before = interchange::databaseJsonText(db);
     const std::pair<std::string, std::string> cases[] = {
         {"Name,Frequency,Polarisation,SID,VID\r\n", "line 1: no AID column"},
         {"Name,Frequency,Polarisation,SID,VID,AID,Colour\r\n", "line 1: unknown column \"Colour\""},
@@ -253,10 +253,10 @@ TEST_F(CsvImportTest, HeaderProblemsAndEmptyFilesAreRefused)
         {"", "line 1: no service rows"},
     };
     for (const auto& [text, says] : cases) {
-        const std::string message = interchange::describeCsvProblems(importCsv(text));
+        const std::string message = interchange::describeCsvProblems(importCsv(db, text));
         EXPECT_NE(message.find(says), std::string::npos) << message;
     }
-    EXPECT_EQ(interchange::databaseJsonText(), before);
+    EXPECT_EQ(interchange::databaseJsonText(db), before);
 }
 
 // ---- hostile input
@@ -266,11 +266,11 @@ TEST_F(CsvImportTest, TenThousandRowsOverfillTheTableAndChangeNothing)
     std::string text;
     for (int i = 0; i < 10000; ++i)
         text += "V,S" + std::to_string(i) + ",11494,22000,Horizontal," + std::to_string(i) + ",5,6,0\r\n";
-    const std::string before = interchange::databaseJsonText();
-    const interchange::CsvProblems problems = importCsv(text);
+    const std::string before = interchange::databaseJsonText(db);
+    const interchange::CsvProblems problems = importCsv(db, text);
     ASSERT_EQ(problems.size(), 3000u);
     EXPECT_EQ(problems[0].line, 7001u);
-    EXPECT_EQ(interchange::databaseJsonText(), before);
+    EXPECT_EQ(interchange::databaseJsonText(db), before);
     // One message names them all, the long tail as a range.
     const std::string message = interchange::describeCsvProblems(problems);
     EXPECT_NE(message.find("\nand lines 7021-10000"), std::string::npos) << message.substr(0, 200);
@@ -278,16 +278,16 @@ TEST_F(CsvImportTest, TenThousandRowsOverfillTheTableAndChangeNothing)
 
     // 7000 of them fit.
     text.resize(text.find("V,S7000,"));
-    ASSERT_TRUE(importCsv(text).empty());
-    EXPECT_EQ(dbState().servCount, 7000);
-    dbtest::expectConsistent();
+    ASSERT_TRUE(importCsv(db, text).empty());
+    EXPECT_EQ(db.servCount, 7000);
+    dbtest::expectConsistent(db);
 }
 
 TEST_F(CsvImportTest, HugeLinesAndBinaryGarbageAreRowsThatCannotBePlaced)
 {
-    const std::string before = interchange::databaseJsonText();
+    const std::string before = interchange::databaseJsonText(db);
     const std::string huge = "V,\"" + std::string(1 << 22, 'A') + "\",10744,22000,Vertical,1,5,6,0";
-    interchange::CsvProblems problems = importCsv("R,Radio One,10744,22000,Vertical,28400,0,1,0\n" + huge + "\n");
+    interchange::CsvProblems problems = importCsv(db, "R,Radio One,10744,22000,Vertical,28400,0,1,0\n" + huge + "\n");
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].line, 2u);
     EXPECT_NE(problems[0].what.find("longer than any row"), std::string::npos);
@@ -296,11 +296,11 @@ TEST_F(CsvImportTest, HugeLinesAndBinaryGarbageAreRowsThatCannotBePlaced)
     std::string garbage(200000, '\0');
     for (char& c : garbage)
         c = static_cast<char>(random());
-    problems = importCsv(garbage);
+    problems = importCsv(db, garbage);
     EXPECT_FALSE(problems.empty());
     for (const CsvProblem& p : problems)
         EXPECT_LT(p.what.size(), 200u);
-    EXPECT_EQ(interchange::databaseJsonText(), before);
+    EXPECT_EQ(interchange::databaseJsonText(db), before);
 }
 
 TEST_F(CsvImportTest, AFileOfNothingButBadLinesKeepsOnlyWhatItTells)
@@ -308,7 +308,7 @@ TEST_F(CsvImportTest, AFileOfNothingButBadLinesKeepsOnlyWhatItTells)
     std::string text;
     for (int i = 0; i < 200000; ++i)
         text += "x\n\n"; // blank lines between: no two problems in a row
-    const interchange::CsvProblems problems = importCsv(text);
+    const interchange::CsvProblems problems = importCsv(db, text);
     EXPECT_EQ(problems.size(), 200000u);
     EXPECT_EQ(problems.listed().size(), interchange::CsvProblems::kWithReasons);
     ASSERT_EQ(problems.laterLines().size(), interchange::CsvProblems::kLineRanges);
@@ -327,7 +327,7 @@ TEST_F(CsvImportTest, MessagesShowNamesWithTheirOwnLettersInEitherEncoding)
         {"Latin-1", "V,\"X\",11494,22000,Horizontal,1,5,6,0,Caf\xE9\nV,\"X\",11494,22000,Horizontal,1,5,6,\xFC\n"},
     };
     for (const auto& [encoding, text] : files) {
-        const std::string message = interchange::describeCsvProblems(importCsv(text));
+        const std::string message = interchange::describeCsvProblems(importCsv(db, text));
         EXPECT_NE(message.find("line 1: no satellite named \"Caf\xC3\xA9\""), std::string::npos) << encoding << message;
         EXPECT_NE(message.find("line 2: Flag is \"\xC3\xBC\", not 0 or 1"), std::string::npos) << encoding << message;
     }
@@ -335,22 +335,22 @@ TEST_F(CsvImportTest, MessagesShowNamesWithTheirOwnLettersInEitherEncoding)
 
 TEST_F(CsvImportTest, ACopyOfTheDatabaseIsTheSameDatabase)
 {
-    const std::string json = interchange::databaseJsonText();
+    const std::string json = interchange::databaseJsonText(db);
     DbState original;
-    std::swap(original.satList, dbState().satList);
-    std::swap(original.servTable, dbState().servTable);
-    std::swap(original.servCount, dbState().servCount);
-    dbState().satCount = 0;
-    dbState().tpCount = 0;
+    std::swap(original.satList, db.satList);
+    std::swap(original.servTable, db.servTable);
+    std::swap(original.servCount, db.servCount);
+    db.satCount = 0;
+    db.tpCount = 0;
 
-    interchange::copyDatabaseFrom(original);
+    interchange::copyDatabaseFrom(db, original);
 
-    dbtest::expectConsistent();
-    EXPECT_EQ(interchange::databaseJsonText(), json);
-    DB_FreeAll();
-    std::swap(original.satList, dbState().satList);
-    std::swap(original.servTable, dbState().servTable);
-    std::swap(original.servCount, dbState().servCount);
+    dbtest::expectConsistent(db);
+    EXPECT_EQ(interchange::databaseJsonText(db), json);
+    DB_FreeAll(db);
+    std::swap(original.satList, db.satList);
+    std::swap(original.servTable, db.servTable);
+    std::swap(original.servCount, db.servCount);
 }
 
 } // namespace

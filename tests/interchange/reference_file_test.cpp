@@ -19,11 +19,11 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        SatRecord* sat = addSat("Astra", 1);
+        SatRecord* sat = addSat(db, "Astra", 1);
         sat->set_position(0x132);
-        TpRecord* tp = addTp(sat, 11494, TpRecord::kHorizontal);
-        addServ(tp, "One")->set_sid(11);
-        addServ(tp, "Two", 0)->set_sid(12);
+        TpRecord* tp = addTp(db, sat, 11494, TpRecord::kHorizontal);
+        addServ(db, tp, "One")->set_sid(11);
+        addServ(db, tp, "Two", 0)->set_sid(12);
     }
     static std::vector<std::string> names(const db::ServiceList& list)
     {
@@ -41,15 +41,15 @@ TEST_F(ReferenceFile, EachFormatReadsWithTheOpenDatabaseLeftAlone)
     const std::vector<std::string> expected{"One/T@11494H#11p306~Astra", "Two/R@11494H#12p306~Astra"};
     std::vector<uint8_t> built(FS_IMAGE_SIZE, 0xFF), document(FS_IMAGE_SIZE, 0xFF);
     FS_SetImage(built.data());
-    ASSERT_EQ(DB_BuildImage(), DB_OK);
+    ASSERT_EQ(DB_BuildImage(db), DB_OK);
     const std::string image(built.begin(), built.end());
-    const std::string json = interchange::databaseJsonText();
-    DB_ResetState();
-    SatRecord* open = addSat("Open", 2);
-    addServ(addTp(open, 10000), "Stays");
+    const std::string json = interchange::databaseJsonText(db);
+    DB_ResetState(db);
+    SatRecord* open = addSat(db, "Open", 2);
+    addServ(db, addTp(db, open, 10000), "Stays");
 
     EXPECT_EQ(names(interchange::readReference(image, "a.bin", document.data())), expected);
-    ASSERT_EQ(DB_BuildImage(), DB_OK);
+    ASSERT_EQ(DB_BuildImage(db), DB_OK);
     EXPECT_EQ(document[0], 'D') << "the document's image is attached again";
     EXPECT_EQ(names(interchange::readReference(json, "a.json", document.data())), expected);
     EXPECT_EQ(names(interchange::readReference("Satellite,Name,Frequency,Pol,SID,VID,AID\n"
@@ -57,8 +57,8 @@ TEST_F(ReferenceFile, EachFormatReadsWithTheOpenDatabaseLeftAlone)
                                                ",Two,11494,V,12,0,5\n",
                                                "a.csv", nullptr)),
               (std::vector<std::string>{"One/T@11494H#11~Astra", "Two/R@11494V#12~"}));
-    EXPECT_EQ(tableNames(), std::vector<std::string>{"Stays"});
-    expectConsistent();
+    EXPECT_EQ(tableNames(db), std::vector<std::string>{"Stays"});
+    expectConsistent(db);
     FS_SetImage(nullptr);
 }
 
@@ -83,7 +83,7 @@ TEST_F(ReferenceFile, WhatCannotBeReadIsNamed)
             EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << e.what();
         }
     }
-    EXPECT_EQ(tableNames(), (std::vector<std::string>{"One", "Two"}));
+    EXPECT_EQ(tableNames(db), (std::vector<std::string>{"One", "Two"}));
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 
 inline void buildDemoDatabase()
 {
-    DB_ResetState();
+    DB_ResetState(db);
     const struct {
         const char* name;
         int16_t satId, lnbType, low, high;
@@ -25,7 +25,7 @@ inline void buildDemoDatabase()
     };
     int n = 0;
     for (const auto& s : sats) {
-        SatRecord* sat = dbtest::addSat(s.name, s.satId);
+        SatRecord* sat = dbtest::addSat(db, s.name, s.satId);
         sat->set_lnb_type(s.lnbType);
         sat->set_lnb_low(s.low);
         sat->set_lnb_high(s.high);
@@ -33,9 +33,9 @@ inline void buildDemoDatabase()
         sat->set_switch_word(s.switches);
         const int tpCount = s.satId == 12 ? 0 : 3;
         for (int t = 0; t < tpCount; ++t) {
-            TpRecord* tp = dbtest::addTp(sat, 10700 + 150 * n + t, t % 2, 22000 + 500 * t);
+            TpRecord* tp = dbtest::addTp(db, sat, 10700 + 150 * n + t, t % 2, 22000 + 500 * t);
             for (int v = 0; v < 4 - t; ++v, ++n) {
-                ServRecord* serv = dbtest::addServ(tp, "Service " + std::to_string(n), v == 3 ? 0 : int16_t(0x100 + n));
+                ServRecord* serv = dbtest::addServ(db, tp, "Service " + std::to_string(n), v == 3 ? 0 : int16_t(0x100 + n));
                 serv->set_aid(int16_t(0x200 + n));
                 serv->set_pcr(int16_t(0x300 + n));
                 serv->set_sid(int16_t(1000 + n));
@@ -51,7 +51,7 @@ inline std::vector<std::string> carriedTree()
 {
     constexpr uint32_t kCarriedSwitches = SatRecord::kToneMask | SatRecord::kLnbPowerMask | SatRecord::kDiseqcMask;
     std::vector<std::string> lines;
-    for (SatRecord* sat = dbState().satList; sat; sat = sat->next) {
+    for (SatRecord* sat = db.satList; sat; sat = sat->next) {
         std::ostringstream s;
         s << "S " << sat->name().substr(0, 13) << ' ' << (sat->lnb_type() != 0) << ' ' << sat->lnb_low() << ' '
           << sat->lnb_high() << ' ' << sat->position() << ' ' << (sat->switch_word() & kCarriedSwitches);
@@ -77,7 +77,7 @@ inline bool writeSatelliteFile(const std::string& path)
 {
     std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
     FS_SetImage(image.data());
-    const int result = DB_BuildImage();
+    const int result = DB_BuildImage(db);
     FS_SetImage(nullptr);
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
@@ -91,7 +91,7 @@ inline bool readSatelliteFile(const std::string& path)
     if (!in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size())))
         return false;
     FS_SetImage(image.data());
-    const int result = DB_LoadImage();
+    const int result = DB_LoadImage(db);
     FS_SetImage(nullptr);
     return result == 0;
 }

@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.created());
-        DB_ResetState();
+        DB_ResetState(db);
         COM_ResetState();
         comState().prompt = &m_prompt;
         comState().notify = [this](const StbNotice& n) {
@@ -43,7 +43,7 @@ protected:
             m_user.join();
         m_sim.stop();
         COM_ResetState();
-        DB_ResetState();
+        DB_ResetState(db);
     }
 
     // Runs the worker on its own thread, as the transfer dialog does.

@@ -20,8 +20,8 @@ TEST_P(RoundTrip, DownloadThenUploadOfTheDemoDatabaseGivesItBack)
 {
     ASSERT_TRUE(readSatelliteFile(DEMO_IMAGE));
     const auto sent = carriedTree();
-    const int records = dbState().satCount + dbState().tpCount + dbState().servCount;
-    ASSERT_GT(dbState().servCount, 0);
+    const int records = db.satCount + db.tpCount + db.servCount;
+    ASSERT_GT(db.servCount, 0);
     const std::string box = m_dir.path("box.bin");
 
     auto args = GetParam().downloadFaults;
@@ -32,7 +32,7 @@ TEST_P(RoundTrip, DownloadThenUploadOfTheDemoDatabaseGivesItBack)
     EXPECT_EQ(m_progress, records);
     ASSERT_EQ(m_sim.wait(), 0);
 
-    DB_ResetState();
+    DB_ResetState(db);
     m_done = false;
     args = GetParam().uploadFaults;
     args.insert(args.end(), {"--serve", box, "--once"});
@@ -40,7 +40,7 @@ TEST_P(RoundTrip, DownloadThenUploadOfTheDemoDatabaseGivesItBack)
     EXPECT_TRUE(m_done);
     EXPECT_EQ(m_texts.back(), "\r\nReceive data successful!");
     EXPECT_EQ(carriedTree(), sent);
-    expectConsistent();
+    expectConsistent(db);
     if (!GetParam().uploadFaults.empty()) {
         EXPECT_GT(m_askedAgain, 0);
     }
@@ -63,13 +63,13 @@ protected:
         buildDemoDatabase();
         ASSERT_TRUE(writeSatelliteFile(m_dir.path("served.bin")));
         m_before = carriedTree();
-        m_satList = dbState().satList;
+        m_satList = db.satList;
     }
     void expectDatabaseAsBefore()
     {
-        EXPECT_EQ(dbState().satList, m_satList);
+        EXPECT_EQ(db.satList, m_satList);
         EXPECT_EQ(carriedTree(), m_before);
-        expectConsistent();
+        expectConsistent(db);
     }
     std::vector<std::string> m_before;
     SatRecord* m_satList = nullptr;
@@ -161,7 +161,7 @@ TEST_P(SaveAfterDownload, OpensAsTheSameSatellitesTpsAndServices)
 {
     ASSERT_TRUE(readSatelliteFile(DEMO_IMAGE));
     const auto before = carriedTree();
-    const DbState& db = dbState();
+    const DbState& db = db;
     const int counts[] = {db.satCount, db.tpCount, db.servCount};
     if (GetParam().abortAtProgress > 0)
         cancelWhen([this] { return m_progress >= GetParam().abortAtProgress; }, 300);
@@ -173,7 +173,7 @@ TEST_P(SaveAfterDownload, OpensAsTheSameSatellitesTpsAndServices)
 
     const std::string saved = m_dir.path("saved.bin");
     ASSERT_TRUE(writeSatelliteFile(saved));
-    DB_ResetState();
+    DB_ResetState(db);
     ASSERT_TRUE(readSatelliteFile(saved));
     EXPECT_EQ(carriedTree(), before);
     EXPECT_EQ(db.satCount, counts[0]);
@@ -244,23 +244,23 @@ INSTANTIATE_TEST_SUITE_P(Replies, DownloadToAFaultyBox, ::testing::Values(0x00, 
 
 TEST_F(EndToEnd, TpsOfEqualFrequencyAndPolarisationAllArrive)
 {
-    SatRecord* sat = addSat("Twins", 4);
-    TpRecord* narrow = addTp(sat, 11778, TpRecord::kVertical, 2200);
-    TpRecord* wide = addTp(sat, 11778, TpRecord::kVertical, 27500);
-    addServ(narrow, "Narrow");
-    addServ(wide, "Wide one");
-    addServ(wide, "Wide two");
+    SatRecord* sat = addSat(db, "Twins", 4);
+    TpRecord* narrow = addTp(db, sat, 11778, TpRecord::kVertical, 2200);
+    TpRecord* wide = addTp(db, sat, 11778, TpRecord::kVertical, 27500);
+    addServ(db, narrow, "Narrow");
+    addServ(db, wide, "Wide one");
+    addServ(db, wide, "Wide two");
     const auto served = carriedTree();
     ASSERT_TRUE(writeSatelliteFile(m_dir.path("twins.bin")));
-    DB_ResetState();
+    DB_ResetState(db);
 
     transfer(STB_UploadThread, {"--serve", m_dir.path("twins.bin"), "--once", "--baud", "0"});
     EXPECT_TRUE(m_done);
     EXPECT_TRUE(m_prompt.texts.empty());
     EXPECT_EQ(carriedTree(), served);
-    EXPECT_EQ(dbState().tpCount, 2);
-    EXPECT_EQ(dbState().servCount, 3);
-    expectConsistent();
+    EXPECT_EQ(db.tpCount, 2);
+    EXPECT_EQ(db.servCount, 3);
+    expectConsistent(db);
 }
 
 } // namespace

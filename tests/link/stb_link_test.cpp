@@ -14,8 +14,8 @@ namespace {
 
 class LinkReceived : public ::testing::Test {
 protected:
-    void SetUp() override { DB_ResetState(); }
-    void TearDown() override { DB_ResetState(); }
+    void SetUp() override { DB_ResetState(db); }
+    void TearDown() override { DB_ResetState(db); }
 
     // As the upload installs them: satellites listed, TPs and services pooled.
     TpRecord* poolTp(int16_t satId, int32_t frequency)
@@ -23,9 +23,9 @@ protected:
         TpRecord* tp = DB_NewTp();
         tp->set_sat_id(satId);
         tp->set_frequency(frequency);
-        tp->tp_id = static_cast<int16_t>(dbState().tpCount);
-        DB_PoolAppendTp(tp);
-        ++dbState().tpCount;
+        tp->tp_id = static_cast<int16_t>(db.tpCount);
+        DB_PoolAppendTp(db, tp);
+        ++db.tpCount;
         return tp;
     }
     ServRecord* poolServ(int16_t tpId, const char* name)
@@ -33,16 +33,16 @@ protected:
         ServRecord* serv = DB_NewServ();
         serv->set_tp_id(tpId);
         serv->set_prog_name(name);
-        DB_PoolAppendServ(serv);
-        EXPECT_EQ(DB_AddServToTable(serv), DB_OK);
+        DB_PoolAppendServ(db, serv);
+        EXPECT_EQ(DB_AddServToTable(db, serv), DB_OK);
         return serv;
     }
 };
 
 TEST_F(LinkReceived, ServicesFollowTpPositionsAndTpsTheirSatellites)
 {
-    SatRecord* a = addSat("A", 0);
-    SatRecord* b = addSat("B", 1);
+    SatRecord* a = addSat(db, "A", 0);
+    SatRecord* b = addSat(db, "B", 1);
     TpRecord* t0 = poolTp(0, 11000);
     TpRecord* t1 = poolTp(1, 12000);
     TpRecord* t2 = poolTp(0, 11500);
@@ -64,15 +64,15 @@ TEST_F(LinkReceived, ServicesFollowTpPositionsAndTpsTheirSatellites)
     EXPECT_EQ(t2->firstServ, s3);
     EXPECT_EQ(s2->sat_id(), 1);
     EXPECT_EQ(s3->sat_id(), 0);
-    const auto& table = dbState().servTable;
+    const auto& table = db.servTable;
     EXPECT_EQ(table[0], s0);
     EXPECT_EQ(table[3], s3);
-    expectConsistent();
+    expectConsistent(db);
 }
 
 TEST_F(LinkReceived, TpsOfEqualFrequencyStayAndWhatDoesNotLinkIsCountedAndFreed)
 {
-    SatRecord* a = addSat("A", 0);
+    SatRecord* a = addSat(db, "A", 0);
     TpRecord* first = poolTp(0, 11000);
     poolTp(7, 12000); // no such satellite
     TpRecord* twin = poolTp(0, 11000); // same frequency and polarisation, as real lists have
@@ -88,7 +88,7 @@ TEST_F(LinkReceived, TpsOfEqualFrequencyStayAndWhatDoesNotLinkIsCountedAndFreed)
 
     EXPECT_EQ(unlinked.tps, 1);
     EXPECT_EQ(unlinked.servs, 3);
-    const DbState& db = dbState();
+    const DbState& db = db;
     EXPECT_EQ(db.satCount, 1);
     EXPECT_EQ(db.tpCount, 2);
     ASSERT_EQ(a->firstTp, first);
@@ -97,7 +97,7 @@ TEST_F(LinkReceived, TpsOfEqualFrequencyStayAndWhatDoesNotLinkIsCountedAndFreed)
     ASSERT_EQ(db.servCount, 3);
     EXPECT_EQ(db.servTable[1], kept2);
     EXPECT_EQ(db.servTable[2], underTwin);
-    expectConsistent();
+    expectConsistent(db);
 }
 
 // Packets as they arrive, for the checks the upload makes before installing.
@@ -105,13 +105,13 @@ class ReceivedRecordsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DB_ResetState();
+        DB_ResetState(db);
         ASSERT_TRUE(m_received.allocate());
     }
     void TearDown() override
     {
         m_received.discard();
-        DB_ResetState();
+        DB_ResetState(db);
     }
     void take(uint8_t flag, const uint8_t* wire)
     {
@@ -168,14 +168,14 @@ TEST_F(ReceivedRecordsTest, ServicesBeyondTheTableAreCountedNotKept)
 
 TEST(RenumberForSending, SatellitesTpsAndServicesGetSendingNumbers)
 {
-    DB_ResetState();
-    SatRecord* five = addSat("five", 5);
-    SatRecord* nine = addSat("nine", 9);
-    TpRecord* a = addTp(five, 11000, TpRecord::kHorizontal);
-    TpRecord* b = addTp(nine, 12000, TpRecord::kHorizontal);
-    TpRecord* c = addTp(nine, 12100, TpRecord::kHorizontal);
-    ServRecord* sa = addServ(a, "a");
-    ServRecord* sc = addServ(c, "c");
+    DB_ResetState(db);
+    SatRecord* five = addSat(db, "five", 5);
+    SatRecord* nine = addSat(db, "nine", 9);
+    TpRecord* a = addTp(db, five, 11000, TpRecord::kHorizontal);
+    TpRecord* b = addTp(db, nine, 12000, TpRecord::kHorizontal);
+    TpRecord* c = addTp(db, nine, 12100, TpRecord::kHorizontal);
+    ServRecord* sa = addServ(db, a, "a");
+    ServRecord* sc = addServ(db, c, "c");
 
     STB_RenumberForSending();
 
@@ -188,7 +188,7 @@ TEST(RenumberForSending, SatellitesTpsAndServicesGetSendingNumbers)
     EXPECT_EQ(sc->tp_id(), 2);
     EXPECT_EQ(sa->sat_id(), 0);
     EXPECT_EQ(sc->sat_id(), 1);
-    DB_ResetState();
+    DB_ResetState(db);
 }
 
 TEST(RenumberForSending, TheRenumberedDatabaseSavesAndOpensAsTheSameTree)
@@ -200,9 +200,9 @@ TEST(RenumberForSending, TheRenumberedDatabaseSavesAndOpensAsTheSameTree)
     ASSERT_TRUE(writeSatelliteFile(path));
     ASSERT_TRUE(readSatelliteFile(path));
     EXPECT_EQ(carriedTree(), before);
-    EXPECT_EQ(dbState().servCount, 18);
-    expectConsistent();
-    DB_ResetState();
+    EXPECT_EQ(db.servCount, 18);
+    expectConsistent(db);
+    DB_ResetState(db);
 }
 
 } // namespace

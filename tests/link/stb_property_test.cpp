@@ -19,9 +19,9 @@ public:
     // polarisation with the one before them all turn up.
     void build(int satellites, int maxTpsPerSat)
     {
-        DB_ResetState();
+        DB_ResetState(db);
         for (int s = 0; s < satellites; ++s) {
-            SatRecord* sat = addSat(name(), int16_t(number(1, 30000)));
+            SatRecord* sat = addSat(db, name(), int16_t(number(1, 30000)));
             sat->set_lnb_type(int16_t(number(0, 1)));
             static const int16_t lows[] = {9750, 10600, 10750, 11300, 5150, 10000};
             sat->set_lnb_low(lows[number(0, 5)]);
@@ -31,10 +31,10 @@ public:
             TpRecord* previous = nullptr;
             for (int t = number(0, maxTpsPerSat); t > 0; --t) {
                 const bool twin = previous && number(0, 3) == 0;
-                TpRecord* tp = addTp(sat, twin ? previous->frequency() : number(10700, 12750),
+                TpRecord* tp = addTp(db, sat, twin ? previous->frequency() : number(10700, 12750),
                                      twin ? previous->polarisation() : number(0, 1), number(1000, 45000));
                 for (int v = number(0, 3); v > 0; --v) {
-                    ServRecord* serv = addServ(tp, name(), int16_t(number(0, 8191)));
+                    ServRecord* serv = addServ(db, tp, name(), int16_t(number(0, 8191)));
                     serv->set_aid(int16_t(number(0, 8191)));
                     serv->set_pcr(int16_t(number(0, 8191)));
                     serv->set_sid(int16_t(number(0, 0x7FFF)));
@@ -115,7 +115,7 @@ TEST_P(Property, DownloadSaveOpenAndUploadGiveTheSameDatabase)
     transfer(STB_UploadThread, {"--serve", served, "--once", "--baud", "0"});
     EXPECT_TRUE(m_done);
     EXPECT_EQ(carriedTree(), sent);
-    expectConsistent();
+    expectConsistent(db);
 }
 
 // The packet checksum is a byte sum: two flips of one bit position in
@@ -149,7 +149,7 @@ TEST_P(NoisyLine, UploadIsExactOrChangesNothing)
             EXPECT_EQ(carriedTree(), before) << "run " << run;
             ASSERT_EQ(m_prompt.texts.size(), 1u);
         }
-        expectConsistent();
+        expectConsistent(db);
     }
     std::printf("noisy uploads: %d exact, %d failed\n", exact, failed);
 }

@@ -20,7 +20,7 @@ protected:
         LinkOverPty::SetUp();
         comState().transferRunning = 0;
         comState().clock = &m_clock;
-        DB_ResetState();
+        DB_ResetState(db);
     }
     void TearDown() override
     {
@@ -28,7 +28,7 @@ protected:
             COM_RequestAbort();
             m_worker.join();
         }
-        DB_ResetState();
+        DB_ResetState(db);
         LinkOverPty::TearDown();
     }
     void startWorker(int (*worker)())
@@ -131,22 +131,22 @@ TEST_F(ScriptedBox, CancelDuringEveryPauseOfADownloadStopsIt)
 TEST_F(ScriptedBox, DownloadOfWhatTheLineCannotNumberSendsNothing)
 {
     for (int i = 0; i < 257; ++i)
-        addSat("Sat", int16_t(i + 1));
+        addSat(db, "Sat", int16_t(i + 1));
     startWorker(STB_DownloadThread);
     EXPECT_EQ(joinWorker(), 1);
     EXPECT_TRUE(boxReceives(100).empty());
     EXPECT_EQ(m_prompt.texts, std::vector<std::string>{
                                   "The box takes at most 256 satellites; this database has 257. Nothing was sent."});
     EXPECT_FALSE(done());
-    EXPECT_EQ(dbState().satList->sat_id(), 1); // not renumbered
+    EXPECT_EQ(db.satList->sat_id(), 1); // not renumbered
 }
 
 TEST_F(ScriptedBox, DownloadSendsPacketsInOrderAndCountsThemAsProgress)
 {
-    SatRecord* sat = addSat("Sat", 7);
-    TpRecord* tp = addTp(sat, 11000, TpRecord::kVertical);
-    addServ(tp, "One", 0x100);
-    addServ(tp, "Two", 0x100);
+    SatRecord* sat = addSat(db, "Sat", 7);
+    TpRecord* tp = addTp(db, sat, 11000, TpRecord::kVertical);
+    addServ(db, tp, "One", 0x100);
+    addServ(db, tp, "Two", 0x100);
 
     startWorker(STB_DownloadThread);
     answerCall('W');
@@ -173,9 +173,9 @@ TEST_F(ScriptedBox, DownloadSendsPacketsInOrderAndCountsThemAsProgress)
 // silence) leaves a stale 'N' that must not pass for the next packet's answer.
 TEST_F(ScriptedBox, StaleAnswerIsNotTakenForTheNextPacketsAcceptance)
 {
-    SatRecord* sat = addSat("Sat", 7);
-    TpRecord* tp = addTp(sat, 11000, TpRecord::kVertical);
-    addServ(tp, "One", 0x100);
+    SatRecord* sat = addSat(db, "Sat", 7);
+    TpRecord* tp = addTp(db, sat, 11000, TpRecord::kVertical);
+    addServ(db, tp, "One", 0x100);
 
     startWorker(STB_DownloadThread);
     answerCall('W');
@@ -257,7 +257,7 @@ TEST_F(ScriptedUpload, AsksAgainForABadPacketAndInstallsWhatArrived)
 {
     std::string trace;
     platform::setTraceSink([&trace](std::string_view t) { trace += t; });
-    addSat("Old", 3); // replaced by the upload
+    addSat(db, "Old", 3); // replaced by the upload
     boxServes(3);
     platform::setTraceSink({});
 
@@ -266,18 +266,18 @@ TEST_F(ScriptedUpload, AsksAgainForABadPacketAndInstallsWhatArrived)
     EXPECT_TRUE(m_prompt.texts.empty());
     EXPECT_TRUE(sawRange(3));
     EXPECT_EQ(progressPositions().back(), 0);
-    const DbState& db = dbState();
+    const DbState& db = db;
     ASSERT_NE(db.satList, nullptr);
     EXPECT_EQ(db.satList->name(), "New");
     ASSERT_NE(db.satList->firstTp, nullptr);
     ASSERT_NE(db.satList->firstTp->firstServ, nullptr);
     EXPECT_EQ(db.satList->firstTp->firstServ->prog_name(), "Channel");
-    expectConsistent();
+    expectConsistent(db);
 }
 
 TEST_F(ScriptedUpload, EndBeforeTheAnnouncedCountChangesNothingAndSaysSo)
 {
-    addSat("Old", 3);
+    addSat(db, "Old", 3);
     boxServes(300);
 
     EXPECT_TRUE(sawRange(300));
@@ -287,15 +287,15 @@ TEST_F(ScriptedUpload, EndBeforeTheAnnouncedCountChangesNothingAndSaysSo)
     ASSERT_EQ(m_prompt.texts, std::vector<std::string>{text});
     EXPECT_EQ(m_prompt.icons[0], platform::PromptIcon::Critical);
     EXPECT_NE(std::find(m_noticeTexts.begin(), m_noticeTexts.end(), text), m_noticeTexts.end());
-    ASSERT_NE(dbState().satList, nullptr);
-    EXPECT_EQ(dbState().satList->name(), "Old");
-    EXPECT_EQ(dbState().satList->next, nullptr);
-    expectConsistent();
+    ASSERT_NE(db.satList, nullptr);
+    EXPECT_EQ(db.satList->name(), "Old");
+    EXPECT_EQ(db.satList->next, nullptr);
+    expectConsistent(db);
 }
 
 TEST_F(ScriptedUpload, RecordsThatDoNotLinkFailTheUploadAsDamaged)
 {
-    addSat("Old", 3);
+    addSat(db, "Old", 3);
     m_serviceTp = 4; // no such TP: a position a line error made
     boxServes(3);
 
@@ -304,8 +304,8 @@ TEST_F(ScriptedUpload, RecordsThatDoNotLinkFailTheUploadAsDamaged)
               std::vector<std::string>{
                   "The box sent 0 TPs and 1 services that belong to no satellite it sent: the records may have been "
                   "damaged on the line. Nothing was changed; start the upload again."});
-    EXPECT_EQ(dbState().satList->name(), "Old");
-    expectConsistent();
+    EXPECT_EQ(db.satList->name(), "Old");
+    expectConsistent(db);
 }
 
 TEST_F(ScriptedBox, StrayAnswerWhereAPacketShouldStartIsAskedAgain)

@@ -20,7 +20,7 @@ protected:
     void TearDown() override
     {
         m_sim.stop();
-        DB_ResetState();
+        DB_ResetState(db);
     }
     static std::string fileText(const std::string& path)
     {
@@ -222,11 +222,11 @@ TEST_F(ZeltoolLink, UploadThatEndsEarlyFailsAndLeavesTheOutputAlone)
 
 TEST_F(ZeltoolLink, UploadKeepsTpsOfEqualFrequency)
 {
-    SatRecord* sat = dbtest::addSat("Twins", 1);
-    dbtest::addServ(dbtest::addTp(sat, 11778, TpRecord::kVertical, 2200), "Narrow");
-    TpRecord* wide = dbtest::addTp(sat, 11778, TpRecord::kVertical, 27500);
-    dbtest::addServ(wide, "Wide one");
-    dbtest::addServ(wide, "Wide two");
+    SatRecord* sat = dbtest::addSat(db, "Twins", 1);
+    dbtest::addServ(db, dbtest::addTp(db, sat, 11778, TpRecord::kVertical, 2200), "Narrow");
+    TpRecord* wide = dbtest::addTp(db, sat, 11778, TpRecord::kVertical, 27500);
+    dbtest::addServ(db, wide, "Wide one");
+    dbtest::addServ(db, wide, "Wide two");
     ASSERT_TRUE(writeSatelliteFile(m_dir.path("twins.bin")));
     ASSERT_TRUE(m_sim.start(m_dir.root(), {"--serve", m_dir.path("twins.bin"), "--once"}));
     EXPECT_EQ(zeltool({"upload", m_sim.link(), m_dir.path("out.bin")}), 0) << output();
@@ -254,7 +254,7 @@ TEST_F(ZeltoolLink, BoxDatabaseLargerThanASatelliteFileSaysWhatArrivedAndWhatFit
 TEST_F(ZeltoolLink, DatabaseTheLineCannotCarryIsRefusedBeforeAnythingIsSent)
 {
     for (int i = 0; i < 258; ++i)
-        dbtest::addSat("Sat " + std::to_string(i), int16_t(i + 1));
+        dbtest::addSat(db, "Sat " + std::to_string(i), int16_t(i + 1));
     ASSERT_TRUE(writeSatelliteFile(m_dir.path("many.bin")));
     ASSERT_TRUE(m_sim.start(m_dir.root(), {"--receive", m_dir.path("box.bin"), "--once"}));
     EXPECT_EQ(zeltool({"download", m_dir.path("many.bin"), m_sim.link()}), 1);

@@ -11,54 +11,53 @@
 
 namespace dbtest {
 
-inline SatRecord* addSat(const std::string& name, int16_t satId)
+inline SatRecord* addSat(DbState& db, const std::string& name, int16_t satId)
 {
     SatRecord* sat = DB_NewSat();
     sat->set_name(name);
     sat->set_sat_id(satId);
-    DB_AppendSat(sat);
+    DB_AppendSat(db, sat);
     return sat;
 }
 
-inline TpRecord* addTp(SatRecord* sat, int32_t frequency, int32_t polarisation = 0, int32_t symbolRate = 27500)
+inline TpRecord* addTp(DbState& db, SatRecord* sat, int32_t frequency, int32_t polarisation = 0, int32_t symbolRate = 27500)
 {
     TpRecord* tp = DB_NewTp();
     tp->set_sat_id(sat->sat_id());
     tp->set_frequency(frequency);
     tp->set_polarisation(polarisation);
     tp->set_symbol_rate(symbolRate);
-    DB_AppendTp(sat, tp);
+    DB_AppendTp(db, sat, tp);
     return tp;
 }
 
-inline ServRecord* addServ(TpRecord* tp, const std::string& name, int16_t vid = 101)
+inline ServRecord* addServ(DbState& db, TpRecord* tp, const std::string& name, int16_t vid = 101)
 {
     ServRecord* serv = DB_NewServ();
     serv->set_prog_name(name);
     serv->set_vid(vid);
-    for (const SatRecord* sat = dbState().satList; sat; sat = sat->next)
+    for (const SatRecord* sat = db.satList; sat; sat = sat->next)
         for (const TpRecord* t = sat->firstTp; t; t = t->next)
             if (t == tp)
                 serv->set_sat_id(sat->sat_id());
     if (DB_AppendServ(tp->firstServ, serv) == 0)
         tp->firstServ = serv;
-    EXPECT_EQ(DB_AddServToTable(serv), DB_OK);
+    EXPECT_EQ(DB_AddServToTable(db, serv), DB_OK);
     return serv;
 }
 
-inline std::vector<std::string> tableNames()
+inline std::vector<std::string> tableNames(const DbState& db)
 {
     std::vector<std::string> names;
-    for (int i = 0; i < dbState().servCount; ++i)
-        names.push_back(dbState().servTable[i]->prog_name());
+    for (int i = 0; i < db.servCount; ++i)
+        names.push_back(db.servTable[i]->prog_name());
     return names;
 }
 
 // Counters equal what the lists reach, links agree both ways, and every
 // linked service is in the table exactly once with nothing else below the count.
-inline void expectConsistent()
+inline void expectConsistent(const DbState& s)
 {
-    const DbState& s = dbState();
     int sats = 0, tps = 0, servs = 0;
     const SatRecord* prevSat = nullptr;
     for (const SatRecord* sat = s.satList; sat; prevSat = sat, sat = sat->next) {
@@ -86,8 +85,7 @@ inline void expectConsistent()
 
 class DbTest : public ::testing::Test {
 protected:
-    void SetUp() override { DB_ResetState(); }
-    void TearDown() override { DB_ResetState(); }
+    DbState db;
 };
 
 } // namespace dbtest

@@ -41,7 +41,7 @@ TEST_F(EditDialogsTest, NameDialogAddsWithAnEmptyFieldAndRenamesTheSelectedSatel
 {
     SatRecord sat;
     sat.set_name("Astra 19.2E");
-    edit::selection().sat = &sat;
+    m_frame->selection().sat = &sat;
 
     CNameDlg add;
     add.show();
@@ -162,7 +162,7 @@ TEST_F(EditDialogsTest, ServiceDialogOpensOnTheSelectedService)
 {
     ServRecord serv;
     serv.set_prog_name("Rai 1");
-    edit::selection().serv = &serv;
+    m_frame->selection().serv = &serv;
     CServiceDlg dialog;
     dialog.m_nRow = 3;
     dialog.m_nRowCount = 10;

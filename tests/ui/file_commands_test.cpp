@@ -338,7 +338,7 @@ TEST_F(FileCommandsTest, OpenRefusesWhatIsNoRegularFileWithoutWaiting)
         EXPECT_EQ(m_boxes.texts().value(0), QStringLiteral("Can not open %1: %2").arg(path(c.name), c.reason));
         EXPECT_EQ(m_boxes.shown().at(0).icon, QMessageBox::Critical);
         EXPECT_EQ(m_frame->documentName(), demoImagePath()) << c.name;
-        EXPECT_GT(dbState().satCount, 0) << c.name;
+        EXPECT_GT(m_frame->database().satCount, 0) << c.name;
         m_boxes.forgetShown();
     }
 }
@@ -387,7 +387,7 @@ TEST_F(FileCommandsTest, OpenWarnsOfRecordsTheLoadCouldNotRead)
                                                         "Saving the file leaves them out.");
     EXPECT_EQ(m_boxes.shown()[0].icon, QMessageBox::Warning);
     EXPECT_EQ(m_frame->documentName(), path("damaged.bin")) << "what could be read is loaded";
-    EXPECT_EQ(dbState().tpCount, 2);
+    EXPECT_EQ(m_frame->database().tpCount, 2);
 
     // A service file that fails its checksum is no empty list: it is named,
     // and the first save keeps the file as it was.
@@ -416,9 +416,9 @@ TEST_F(FileCommandsTest, DownloadRefusesAListThatDoesNotFitTheFlash)
 {
     openDemo();
     // 5200 more services of 38 bytes pass the 196,608 bytes of the data blocks.
-    TpRecord* tp = dbState().satList->firstTp;
+    TpRecord* tp = m_frame->database().satList->firstTp;
     for (int i = 0; i < 5200; ++i)
-        dbtest::addServ(tp, "s" + std::to_string(i));
+        dbtest::addServ(m_frame->database(), tp, "s" + std::to_string(i));
     int dialogs = 0;
     {
         ModalDriver driver({[&dialogs](QWidget* modal) {
@@ -461,7 +461,7 @@ TEST(ZelEditorCommandLine, NameThatIsNotTextOpensAndSavesInPlace)
     CMainFrame& frame = *app.mainFrame();
     EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join(" | ").toStdString();
     ASSERT_EQ(frame.documentPath(), file);
-    EXPECT_GT(dbState().satCount, 0);
+    EXPECT_GT(m_frame->database().satCount, 0);
 
     frame.setModified(true);
     frame.onFileSave();

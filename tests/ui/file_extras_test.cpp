@@ -83,8 +83,8 @@ TEST_F(FileExtrasTest, CompareWithListsWhatTheDocumentChangesAndLeavesItAsItWas)
     EXPECT_TRUE(summary.contains("the same channel database")) << summary.toStdString();
 
     // An edit in the document, then the comparison with the file on disk.
-    SatRecord* first = dbState().satList;
-    const int satellites = dbState().satCount;
+    SatRecord* first = m_frame->database().satList;
+    const int satellites = m_frame->database().satCount;
     first->set_position(db::encodeOrbital(19, 0, false));
     m_frame->setModified(true);
     EXPECT_EQ(compareWith(demoImagePath(), &summary),
@@ -92,8 +92,8 @@ TEST_F(FileExtrasTest, CompareWithListsWhatTheDocumentChangesAndLeavesItAsItWas)
     EXPECT_TRUE(summary.startsWith("1 difference")) << summary.toStdString();
 
     // The document is the one it was: same records, and a Save writes them.
-    EXPECT_EQ(dbState().satList, first);
-    EXPECT_EQ(dbState().satCount, satellites);
+    EXPECT_EQ(m_frame->database().satList, first);
+    EXPECT_EQ(m_frame->database().satCount, satellites);
     EXPECT_TRUE(m_frame->isModified());
     m_frame->onFileSave();
     EXPECT_EQ(compareWith(path("demo.bin")), QStringList());
@@ -116,7 +116,7 @@ TEST_F(FileExtrasTest, CompareWithAFileThatIsNoDatabaseSaysSo)
     m_frame->onFileCompare();
     ASSERT_EQ(m_boxes.texts().size(), 1);
     EXPECT_TRUE(m_boxes.texts()[0].startsWith("Can not open " + path("missing.bin")));
-    EXPECT_GT(dbState().satCount, 0) << "the document stays";
+    EXPECT_GT(m_frame->database().satCount, 0) << "the document stays";
 }
 
 TEST_F(FileExtrasTest, FirstSaveOfARunKeepsThePreviousVersionAsBak)
@@ -125,7 +125,7 @@ TEST_F(FileExtrasTest, FirstSaveOfARunKeepsThePreviousVersionAsBak)
     writeBytes(path("doc.bin"), original);
     open(path("doc.bin"));
     const auto edit = [&](int degrees) {
-        dbState().satList->set_position(db::encodeOrbital(degrees, 0, false));
+        m_frame->database().satList->set_position(db::encodeOrbital(degrees, 0, false));
         m_frame->setModified(true);
     };
     edit(1);
@@ -191,7 +191,7 @@ TEST_F(FileExtrasTest, ABackupNameThatIsNoRegularFileIsLeftAloneAndTheSaveSaysSo
         writeBytes(path("doc.bin"), original);
         build();
         open(path("doc.bin"));
-        dbState().satList->set_position(db::encodeOrbital(1, 0, false));
+        m_frame->database().satList->set_position(db::encodeOrbital(1, 0, false));
         m_frame->setModified(true);
         triggerSave();
 

@@ -38,14 +38,14 @@ class EditorViewTest : public FrameTest {
 public:
     void SetUp() override
     {
-        DB_ResetState();
+        DB_ResetState(m_frame->database());
         FrameTest::SetUp();
         ui::installEditorViews(*m_frame);
     }
     void TearDown() override
     {
         FrameTest::TearDown();
-        DB_ResetState();
+        DB_ResetState(m_frame->database());
     }
 };
 

@@ -38,7 +38,7 @@ void writeText(const QString& path, const std::string& text)
 std::vector<std::string> tvNames()
 {
     std::vector<std::string> names;
-    for (int row = 0; ServRecord* serv = edit::serviceAtRow(edit::ServiceKind::Tv, row); ++row)
+    for (int row = 0; ServRecord* serv = edit::serviceAtRow(m_frame->database(), edit::ServiceKind::Tv, row); ++row)
         names.push_back(serv->prog_name());
     return names;
 }
@@ -73,7 +73,7 @@ TEST_F(ImportExportTest, ACsvWithABadRowChangesNothingAndNamesItsLine)
         fifth = csv.find("\r\n", fifth) + 2;
     csv.erase(csv.find(',', fifth), csv.find("\r\n", fifth) - csv.find(',', fifth));
     writeText(path("bad.txt"), csv);
-    const std::string before = interchange::databaseJsonText();
+    const std::string before = interchange::databaseJsonText(m_frame->database());
 
     importFrom("bad.txt");
 
@@ -83,7 +83,7 @@ TEST_F(ImportExportTest, ACsvWithABadRowChangesNothingAndNamesItsLine)
     EXPECT_TRUE(message.contains("2 rows cannot be placed, so nothing was imported:\nline 3: no TP 99999 "))
         << message.toStdString();
     EXPECT_TRUE(message.contains("\nline 5: 1 columns where 9 are expected")) << message.toStdString();
-    EXPECT_EQ(interchange::databaseJsonText(), before);
+    EXPECT_EQ(interchange::databaseJsonText(m_frame->database()), before);
     EXPECT_FALSE(m_frame->isModified());
     EXPECT_EQ(m_frame->currentViewId(), kViewSatellite);
 }
@@ -94,10 +94,10 @@ TEST_F(ImportExportTest, AFileFarLargerThanAnyListIsRefusedBeforeItIsRead)
     for (int i = 0; i < (9 << 20); ++i) // 18 MiB of short lines
         lines += "x\n";
     writeText(path("huge.txt"), lines);
-    const std::string before = interchange::databaseJsonText();
+    const std::string before = interchange::databaseJsonText(m_frame->database());
     importFrom("huge.txt");
     EXPECT_EQ(m_boxes.texts(), QStringList{"Can not open " + path("huge.txt") + ": larger than any channel list"});
-    EXPECT_EQ(interchange::databaseJsonText(), before);
+    EXPECT_EQ(interchange::databaseJsonText(m_frame->database()), before);
     EXPECT_FALSE(m_frame->isModified());
 }
 
@@ -118,12 +118,12 @@ TEST_F(ImportExportTest, CsvExportEditImportRestoresTheServices)
 {
     exportAs("list.txt");
     const std::string csv = text(path("list.txt"));
-    ServRecord* first = edit::serviceAtRow(edit::ServiceKind::Tv, 0);
+    ServRecord* first = edit::serviceAtRow(m_frame->database(), edit::ServiceKind::Tv, 0);
     const uint16_t pmt = first->pmt();
     ASSERT_TRUE(edit::renameService(first, "Renamed").change != edit::Change::None);
     ASSERT_TRUE(edit::setServiceNumber(first, edit::ServiceNumber::Aid, 77).change != edit::Change::None);
-    ASSERT_TRUE(edit::deleteService(edit::serviceAtRow(edit::ServiceKind::Tv, 3)).change != edit::Change::None);
-    ASSERT_TRUE(edit::sortServicesByName(edit::ServiceKind::Tv).change != edit::Change::None);
+    ASSERT_TRUE(edit::deleteService(m_frame->database(), edit::serviceAtRow(m_frame->database(), edit::ServiceKind::Tv, 3)).change != edit::Change::None);
+    ASSERT_TRUE(edit::sortServicesByName(m_frame->database(), edit::ServiceKind::Tv).change != edit::Change::None);
     m_frame->setModified(true);
 
     // The edits are unsaved: the import asks first, and No goes on.
@@ -134,7 +134,7 @@ TEST_F(ImportExportTest, CsvExportEditImportRestoresTheServices)
     EXPECT_TRUE(m_boxes.texts()[0].endsWith("File has been changed, save it ?"));
     exportAs("again.txt");
     EXPECT_EQ(text(path("again.txt")), csv);
-    EXPECT_EQ(edit::serviceAtRow(edit::ServiceKind::Tv, 0)->pmt(), pmt) << "the row took over its service";
+    EXPECT_EQ(edit::serviceAtRow(m_frame->database(), edit::ServiceKind::Tv, 0)->pmt(), pmt) << "the row took over its service";
     EXPECT_TRUE(m_frame->isModified());
     EXPECT_EQ(m_frame->documentName(), path("doc.bin"));
     EXPECT_EQ(m_frame->currentViewId(), kViewSatellite);
@@ -146,9 +146,9 @@ TEST_F(ImportExportTest, JsonExportImportGivesTheSameDatabaseByteForByte)
     m_frame->action(kCmdFileSaveAs)->trigger();
     exportAs("db", kJsonType);
     EXPECT_EQ(m_files.suffixes().last(), "json");
-    ASSERT_EQ(text(path("db.json")), interchange::databaseJsonText());
-    ASSERT_TRUE(edit::deleteService(edit::serviceAtRow(edit::ServiceKind::Radio, 0)).change != edit::Change::None);
-    ASSERT_TRUE(edit::moveService(edit::ServiceKind::Tv, 1, 4).change != edit::Change::None);
+    ASSERT_EQ(text(path("db.json")), interchange::databaseJsonText(m_frame->database()));
+    ASSERT_TRUE(edit::deleteService(m_frame->database(), edit::serviceAtRow(m_frame->database(), edit::ServiceKind::Radio, 0)).change != edit::Change::None);
+    ASSERT_TRUE(edit::moveService(m_frame->database(), edit::ServiceKind::Tv, 1, 4).change != edit::Change::None);
     m_frame->setModified(true);
     m_boxes.answer(QMessageBox::No);
 
@@ -168,7 +168,7 @@ TEST_F(ImportExportTest, BadJsonNamesTheElementAndChangesNothing)
     json["services"][4]["tp_id"] = 999;
     writeText(path("bad.json"), json.dump());
     writeText(path("broken.json"), "{\"satellites\": [");
-    const std::string before = interchange::databaseJsonText();
+    const std::string before = interchange::databaseJsonText(m_frame->database());
 
     importFrom("bad.json", kJsonType);
     importFrom("broken.json", kAllFiles); // the first character says JSON
@@ -177,7 +177,7 @@ TEST_F(ImportExportTest, BadJsonNamesTheElementAndChangesNothing)
     EXPECT_TRUE(m_boxes.texts()[0].contains("services[4]: sat_id")) << m_boxes.texts()[0].toStdString();
     EXPECT_TRUE(m_boxes.texts()[0].contains("tp_id 999 name no TP of that satellite"));
     EXPECT_TRUE(m_boxes.texts()[1].contains("malformed JSON")) << m_boxes.texts()[1].toStdString();
-    EXPECT_EQ(interchange::databaseJsonText(), before);
+    EXPECT_EQ(interchange::databaseJsonText(m_frame->database()), before);
     EXPECT_FALSE(m_frame->isModified());
 }
 
@@ -192,7 +192,7 @@ TEST_F(ImportExportTest, TheFileNotTheTypePickedSaysWhatItHolds)
         QString type;
     } cases[] = {{"db.json", kTextType}, {"marked.json", kTextType}, {"list.txt", kJsonType}};
     for (const auto& c : cases) {
-        ASSERT_TRUE(edit::renameService(edit::serviceAtRow(edit::ServiceKind::Tv, 0), "Renamed").change !=
+        ASSERT_TRUE(edit::renameService(edit::serviceAtRow(m_frame->database(), edit::ServiceKind::Tv, 0), "Renamed").change !=
                     edit::Change::None);
         m_boxes.forgetShown();
         importFrom(c.file, c.type);
@@ -205,7 +205,7 @@ TEST_F(ImportExportTest, TheFileNotTheTypePickedSaysWhatItHolds)
 TEST_F(ImportExportTest, CancelAtEachStepLeavesTheDocument)
 {
     exportAs("list.txt");
-    const std::string before = interchange::databaseJsonText();
+    const std::string before = interchange::databaseJsonText(m_frame->database());
     m_files.chooseOpen({});
     m_frame->action(kCmdFileImport)->trigger();
     m_frame->setModified(true);
@@ -214,7 +214,7 @@ TEST_F(ImportExportTest, CancelAtEachStepLeavesTheDocument)
     importFrom("missing.txt");
     ASSERT_EQ(m_boxes.texts().size(), 2);
     EXPECT_TRUE(m_boxes.texts()[1].startsWith("Can not open " + path("missing.txt") + ": "));
-    EXPECT_EQ(interchange::databaseJsonText(), before);
+    EXPECT_EQ(interchange::databaseJsonText(m_frame->database()), before);
     EXPECT_EQ(m_files.captions().mid(2, 1), QStringList{"Import other type files"});
     EXPECT_EQ(m_files.directories().last(), m_dir.path());
 }
@@ -226,7 +226,7 @@ TEST_F(ImportExportTest, ImportSaveReopenKeepsTheSpreadsheetsList)
     std::string csv =
         "\"Satellite\",\"Name\",\"Frequency\",\"Polarisation\",\"Symbol Rate\",\"SID\",\"VID\",\"AID\"\r\n";
     std::vector<std::string> expected;
-    for (const SatRecord* sat = dbState().satList; sat; sat = sat->next)
+    for (const SatRecord* sat = m_frame->database().satList; sat; sat = sat->next)
         for (const TpRecord* tp = sat->firstTp; tp; tp = tp->next)
             for (const ServRecord* serv = tp->firstServ; serv; serv = serv->next)
                 if (!serv->isRadio() && expected.size() < 6) {
@@ -244,15 +244,15 @@ TEST_F(ImportExportTest, ImportSaveReopenKeepsTheSpreadsheetsList)
     importFrom("sheet.csv");
     ASSERT_TRUE(m_boxes.shown().empty()) << m_boxes.texts().join(" | ").toStdString();
     EXPECT_EQ(tvNames(), expected);
-    EXPECT_EQ(dbState().servCount, 6);
+    EXPECT_EQ(m_frame->database().servCount, 6);
     m_frame->action(kCmdFileSave)->trigger();
     EXPECT_FALSE(m_frame->isModified());
     m_frame->action(kCmdFileClose)->trigger();
-    EXPECT_EQ(dbState().servCount, 0);
+    EXPECT_EQ(m_frame->database().servCount, 0);
 
     openDocument();
     EXPECT_EQ(tvNames(), expected);
-    EXPECT_EQ(dbState().servCount, 6);
+    EXPECT_EQ(m_frame->database().servCount, 6);
     EXPECT_TRUE(QFile::exists(path("doc.bin.bak"))) << "the first save kept the file as it was";
 }
 

@@ -167,7 +167,7 @@ TEST_F(KeyboardOnlyTest, AfterASortTheSelectedServiceStaysSelectedAndInView)
         EXPECT_EQ(list->currentItem()->text().section(QStringLiteral(". "), 1), name) << id;
         EXPECT_TRUE(list->currentItem()->isSelected()) << id;
         EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->currentItem()))) << id;
-        EXPECT_EQ(QString::fromStdString(edit::selection().serv->prog_name()), name) << id;
+        EXPECT_EQ(QString::fromStdString(m_frame->selection().serv->prog_name()), name) << id;
     }
 }
 

@@ -41,7 +41,7 @@ protected:
     QString totals() const { return m_frame->totalsPane()->text(); }
     QString currentTotals() const
     {
-        const DbState& db = dbState();
+        const DbState& db = m_frame->database();
         return QStringLiteral("Total - [Satellite:%1] - [TP:%2] - [Service:%3]")
             .arg(db.satCount)
             .arg(db.tpCount)
@@ -68,7 +68,7 @@ protected:
         EXPECT_EQ(m_frame->windowTitle(), "VodazEzedud");
         EXPECT_TRUE(m_frame->documentName().isEmpty());
         EXPECT_EQ(m_frame->currentViewId(), kViewBlank);
-        EXPECT_EQ(dbState().satCount, 0);
+        EXPECT_EQ(m_frame->database().satCount, 0);
         EXPECT_FALSE(m_frame->isModified());
     }
 
@@ -108,7 +108,7 @@ TEST_F(MainFrameTest, OpenTheDemoFileShowsItsTitleTotalsAndCommands)
     openDemo();
     EXPECT_EQ(m_files.captions(), QStringList{"Load sateliite file"});
     EXPECT_EQ(m_frame->windowTitle(), "VodazEzedud  -  " + demoImagePath());
-    EXPECT_GT(dbState().satCount, 0);
+    EXPECT_GT(m_frame->database().satCount, 0);
     EXPECT_EQ(totals(), currentTotals());
     EXPECT_NE(totals(), kEmptyTotals);
     for (int id : kDocumentCommands)
@@ -146,7 +146,7 @@ TEST_F(MainFrameTest, LongerFileLoadsFromItsFirstImageBytes)
     m_frame->onFileOpen();
 
     EXPECT_EQ(m_frame->documentName(), path("long.bin"));
-    EXPECT_GT(dbState().satCount, 0);
+    EXPECT_GT(m_frame->database().satCount, 0);
 }
 
 TEST_F(MainFrameTest, BadImageSaysSoAndReturnsToTheEmptyState)

@@ -27,7 +27,7 @@ using namespace ui;
 std::vector<std::string> names(edit::ServiceKind kind)
 {
     std::vector<std::string> listed;
-    for (int row = 0; ServRecord* serv = edit::serviceAtRow(kind, row); ++row)
+    for (int row = 0; ServRecord* serv = edit::serviceAtRow(m_frame->database(), kind, row); ++row)
         listed.push_back(serv->prog_name());
     return listed;
 }
@@ -59,7 +59,7 @@ protected:
     // The document's list with its first service twice, through File > Import.
     void importFirstServiceTwice()
     {
-        interchange::Json json = interchange::databaseToJson();
+        interchange::Json json = interchange::databaseToJson(m_frame->database());
         json["services"].push_back(json["services"][0]);
         writeJson(path("twice.json"), json);
         m_files.chooseOpen(path("twice.json"));
@@ -86,7 +86,7 @@ TEST_F(ReferenceOrderGuiTest, ApplyUndoRedoSaveReopenKeepsTheReferenceOrder)
     const auto tv = names(edit::ServiceKind::Tv);
     const auto radio = names(edit::ServiceKind::Radio);
     ASSERT_GT(tv.size(), 2u);
-    interchange::Json reference = interchange::databaseToJson();
+    interchange::Json reference = interchange::databaseToJson(m_frame->database());
     std::reverse(reference["services"].begin(), reference["services"].end());
     writeJson(path("reference.json"), reference);
 
@@ -110,7 +110,7 @@ TEST_F(ReferenceOrderGuiTest, ApplyUndoRedoSaveReopenKeepsTheReferenceOrder)
     EXPECT_TRUE(list->item(0)->text().contains(QString::fromLatin1(tvReversed.front())))
         << list->item(0)->text().toStdString();
     EXPECT_TRUE(
-        report.startsWith(QStringLiteral("Matched by identity: %1\nMatched by name: 0\n").arg(dbState().servCount)))
+        report.startsWith(QStringLiteral("Matched by identity: %1\nMatched by name: 0\n").arg(m_frame->database().servCount)))
         << report.toStdString();
     const auto saved = readBytes(path("report.txt"));
     EXPECT_EQ(QString::fromLatin1(reinterpret_cast<const char*>(saved.data()), qsizetype(saved.size())), report);
@@ -136,7 +136,7 @@ TEST_F(ReferenceOrderGuiTest, UnmatchedServicesGoToTheEndOrStayInPlaceAsChosen)
     const auto tv = names(edit::ServiceKind::Tv);
     ASSERT_GT(tv.size(), 3u);
     // A reference of two services only: the last TV service, then the first.
-    interchange::Json reference = interchange::databaseToJson();
+    interchange::Json reference = interchange::databaseToJson(m_frame->database());
     interchange::Json two = interchange::Json::array();
     for (const std::string& name : {tv.back(), tv.front()})
         for (const auto& service : reference["services"])
@@ -165,7 +165,7 @@ TEST_F(ReferenceOrderGuiTest, UnmatchedServicesGoToTheEndOrStayInPlaceAsChosen)
         });
         run(kCmdApplyOrderFrom);
         EXPECT_EQ(names(edit::ServiceKind::Tv), c.expected);
-        EXPECT_TRUE(report.contains(QStringLiteral("Unmatched in this list: %1\n").arg(dbState().servCount - 2)))
+        EXPECT_TRUE(report.contains(QStringLiteral("Unmatched in this list: %1\n").arg(m_frame->database().servCount - 2)))
             << report.toStdString();
         run(kCmdEditUndo);
         EXPECT_EQ(names(edit::ServiceKind::Tv), tv);
@@ -175,20 +175,20 @@ TEST_F(ReferenceOrderGuiTest, UnmatchedServicesGoToTheEndOrStayInPlaceAsChosen)
 TEST_F(ReferenceOrderGuiTest, AnUnreadableReferenceSaysWhyAndChangesNothing)
 {
     writeBytes(path("broken.json"), {'{', '"'});
-    const std::string before = interchange::databaseJsonText();
+    const std::string before = interchange::databaseJsonText(m_frame->database());
     m_files.chooseOpen(path("broken.json"));
     run(kCmdApplyOrderFrom);
     ASSERT_EQ(m_boxes.shown().size(), 1u);
     EXPECT_TRUE(m_boxes.texts()[0].contains("broken.json")) << m_boxes.texts()[0].toStdString();
-    EXPECT_EQ(interchange::databaseJsonText(), before);
+    EXPECT_EQ(interchange::databaseJsonText(m_frame->database()), before);
     EXPECT_FALSE(m_frame->isModified());
 }
 
 TEST_F(ReferenceOrderGuiTest, FindDuplicatesDeletesTheSecondAndUndoBringsItBack)
 {
     importFirstServiceTwice();
-    const int count = dbState().servCount;
-    const std::string withDuplicate = interchange::databaseJsonText();
+    const int count = m_frame->database().servCount;
+    const std::string withDuplicate = interchange::databaseJsonText(m_frame->database());
 
     QString report;
     readReport(&report);
@@ -199,29 +199,29 @@ TEST_F(ReferenceOrderGuiTest, FindDuplicatesDeletesTheSecondAndUndoBringsItBack)
     EXPECT_TRUE(report.startsWith("place 1: ")) << report.toStdString();
     ASSERT_EQ(m_boxes.shown().size(), 1u);
     EXPECT_TRUE(m_boxes.texts()[0].contains("(1 services)")) << m_boxes.texts()[0].toStdString();
-    EXPECT_EQ(dbState().servCount, count - 1);
+    EXPECT_EQ(m_frame->database().servCount, count - 1);
 
     run(kCmdEditUndo);
-    EXPECT_EQ(dbState().servCount, count);
-    EXPECT_EQ(interchange::databaseJsonText(), withDuplicate);
+    EXPECT_EQ(m_frame->database().servCount, count);
+    EXPECT_EQ(interchange::databaseJsonText(m_frame->database()), withDuplicate);
 
     // None left after the redo: the user is told so, and nothing is asked.
     run(kCmdEditRedo);
     m_boxes.forgetShown();
     run(kCmdFindDuplicates);
     EXPECT_EQ(m_boxes.texts(), QStringList{"No service stands for another."});
-    EXPECT_EQ(dbState().servCount, count - 1);
+    EXPECT_EQ(m_frame->database().servCount, count - 1);
 }
 
 TEST_F(ReferenceOrderGuiTest, AnsweringNoToTheDeletionKeepsTheDuplicates)
 {
     importFirstServiceTwice();
-    const int count = dbState().servCount;
+    const int count = m_frame->database().servCount;
     QString report;
     readReport(&report);
     m_boxes.answer(QMessageBox::No);
     run(kCmdFindDuplicates);
-    EXPECT_EQ(dbState().servCount, count);
+    EXPECT_EQ(m_frame->database().servCount, count);
     EXPECT_FALSE(m_frame->action(kCmdEditUndo)->isEnabled());
 }
 

@@ -122,15 +122,15 @@ public:
 // A satellite with two TPs: the first carries three TV and two radio services.
 SatRecord* addHotBird()
 {
-    SatRecord* sat = addSat("Hot Bird", 1);
+    SatRecord* sat = addSat(m_frame->database(), "Hot Bird", 1);
     sat->set_position(db::encodeOrbital(13, 0, false));
-    TpRecord* tp = addTp(sat, 11034, TpRecord::kVertical, 27500);
-    addServ(tp, "T1");
-    addServ(tp, "R1", 0);
-    addServ(tp, "T2");
-    addServ(tp, "R2", 0);
-    addServ(tp, "T3");
-    addTp(sat, 11200, TpRecord::kHorizontal, 27500);
+    TpRecord* tp = addTp(m_frame->database(), sat, 11034, TpRecord::kVertical, 27500);
+    addServ(m_frame->database(), tp, "T1");
+    addServ(m_frame->database(), tp, "R1", 0);
+    addServ(m_frame->database(), tp, "T2");
+    addServ(m_frame->database(), tp, "R2", 0);
+    addServ(m_frame->database(), tp, "T3");
+    addTp(m_frame->database(), sat, 11200, TpRecord::kHorizontal, 27500);
     return sat;
 }
 
@@ -139,7 +139,7 @@ TEST_F(SatViewTest, ShowsTheFirstSatelliteWithItsFieldsAndTps)
     SatRecord* sat = addHotBird();
     sat->set_lnb_low(9750);
     sat->set_lnb_high(10600);
-    addSat("Astra", 2)->set_position(db::encodeOrbital(30, 0, true));
+    addSat(m_frame->database(), "Astra", 2)->set_position(db::encodeOrbital(30, 0, true));
     showView();
     ASSERT_NE(m_view, nullptr);
 
@@ -152,8 +152,8 @@ TEST_F(SatViewTest, ShowsTheFirstSatelliteWithItsFieldsAndTps)
     EXPECT_EQ(combo(V::kIdcLnbHigh)->currentText(), "10600");
     EXPECT_EQ(rows(V::kIdcTpList), QStringList({"11034,27500,Vertical", "11200,27500,Horizontal"}));
     EXPECT_EQ(caption(V::kIdcTpGroup), "TP List - [2]");
-    EXPECT_EQ(edit::selection().sat, sat);
-    EXPECT_EQ(edit::selection().tp, nullptr);
+    EXPECT_EQ(m_frame->selection().sat, sat);
+    EXPECT_EQ(m_frame->selection().tp, nullptr);
     EXPECT_FALSE(control<QComboBox>(V::kIdcV12)->isVisibleTo(m_view));
 
     choose(V::kIdcSatCombo, 1);
@@ -169,7 +169,7 @@ TEST_F(SatViewTest, SelectedTpFillsTheServiceListsLastFirst)
     showView();
     selectTpRow(0);
     EXPECT_EQ(m_view->selectedTpRow(), 0);
-    EXPECT_EQ(edit::selection().tp, sat->firstTp);
+    EXPECT_EQ(m_frame->selection().tp, sat->firstTp);
     EXPECT_EQ(rows(V::kIdcTvList), QStringList({"T3", "T2", "T1"}));
     EXPECT_EQ(rows(V::kIdcRadioList), QStringList({"R2", "R1"}));
     EXPECT_EQ(caption(V::kIdcServGroup), "Serives List - [TV:3] - [Radio:2]");
@@ -179,7 +179,7 @@ TEST_F(SatViewTest, SelectedTpFillsTheServiceListsLastFirst)
     EXPECT_EQ(caption(V::kIdcServGroup), "Serives List - [TV:0] - [Radio:0]");
     list(V::kIdcTpList)->clearSelection();
     EXPECT_EQ(m_view->selectedTpRow(), -1);
-    EXPECT_EQ(edit::selection().tp, nullptr);
+    EXPECT_EQ(m_frame->selection().tp, nullptr);
 }
 
 struct PositionCase {
@@ -210,7 +210,7 @@ const PositionCase kPositionCases[] = {
 TEST_P(PositionTexts, AreCheckedAsTypedAndStoredWhenLeft)
 {
     const PositionCase& c = GetParam();
-    SatRecord* sat = addSat("Sat", 1);
+    SatRecord* sat = addSat(m_frame->database(), "Sat", 1);
     sat->set_position(0x0050);
     showView();
     if (c.west)
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(, PositionTexts, ::testing::ValuesIn(kPositionCases), t
 
 TEST_F(SatViewTest, PositionTypedKeyByKeyAndStoredWithTrace)
 {
-    SatRecord* sat = addSat("Sat", 1);
+    SatRecord* sat = addSat(m_frame->database(), "Sat", 1);
     showView();
     std::string trace;
     platform::setTraceSink([&trace](std::string_view text) { trace += text; });
@@ -242,7 +242,7 @@ TEST_F(SatViewTest, PositionTypedKeyByKeyAndStoredWithTrace)
 
 TEST_F(SatViewTest, EmptyPositionSetsEastThenIsRefusedWhenLeft)
 {
-    SatRecord* sat = addSat("Sat", 1);
+    SatRecord* sat = addSat(m_frame->database(), "Sat", 1);
     sat->set_position(db::encodeOrbital(30, 0, true));
     showView();
     degree()->clear();
@@ -254,8 +254,8 @@ TEST_F(SatViewTest, EmptyPositionSetsEastThenIsRefusedWhenLeft)
 
 TEST_F(SatViewTest, DuplicatePositionTurnsRedThenIsRefusedAndKeepsTheOldPosition)
 {
-    addSat("Astra", 1)->set_position(0x0132);
-    SatRecord* other = addSat("Hot Bird", 2);
+    addSat(m_frame->database(), "Astra", 1)->set_position(0x0132);
+    SatRecord* other = addSat(m_frame->database(), "Hot Bird", 2);
     other->set_position(0x00D0);
     showView();
     choose(V::kIdcSatCombo, 1);
@@ -279,9 +279,9 @@ TEST_F(SatViewTest, DuplicatePositionTurnsRedThenIsRefusedAndKeepsTheOldPosition
 
 TEST_F(SatViewTest, WholeDegreeDuplicateNamesTheWestAndZeroIsShared)
 {
-    addSat("A", 1)->set_position(db::encodeOrbital(30, 0, true));
-    addSat("B", 2);
-    SatRecord* c = addSat("C", 3);
+    addSat(m_frame->database(), "A", 1)->set_position(db::encodeOrbital(30, 0, true));
+    addSat(m_frame->database(), "B", 2);
+    SatRecord* c = addSat(m_frame->database(), "C", 3);
     c->set_position(0x0050);
     showView();
     choose(V::kIdcSatCombo, 2);
@@ -301,8 +301,8 @@ TEST_F(SatViewTest, WholeDegreeDuplicateNamesTheWestAndZeroIsShared)
 
 TEST_F(SatViewTest, MessageBoxFocusChangeDoesNotCommitAgain)
 {
-    addSat("A", 1)->set_position(0x0132);
-    addSat("B", 2);
+    addSat(m_frame->database(), "A", 1)->set_position(0x0132);
+    addSat(m_frame->database(), "B", 2);
     showView();
     choose(V::kIdcSatCombo, 1);
     activate();
@@ -328,14 +328,14 @@ TEST_F(SatViewTest, MessageBoxFocusChangeDoesNotCommitAgain)
 
 TEST_F(SatViewTest, TwoSatellitesOfOneNameAreEditedAsSelected)
 {
-    SatRecord* first = addSat("Astra", 1);
+    SatRecord* first = addSat(m_frame->database(), "Astra", 1);
     first->set_position(0x0192);
-    SatRecord* second = addSat("Astra", 2);
+    SatRecord* second = addSat(m_frame->database(), "Astra", 2);
     second->set_position(0x0235);
-    addTp(second, 12000);
+    addTp(m_frame->database(), second, 12000);
     showView();
     choose(V::kIdcSatCombo, 1);
-    EXPECT_EQ(edit::selection().sat, second);
+    EXPECT_EQ(m_frame->selection().sat, second);
     EXPECT_EQ(degree()->text(), "35.5");
     EXPECT_EQ(rows(V::kIdcTpList).size(), 1);
 
@@ -350,7 +350,7 @@ TEST_F(SatViewTest, TwoSatellitesOfOneNameAreEditedAsSelected)
 
 TEST_F(SatViewTest, RenameShowsTheNameAndRefusesAnEmptyOne)
 {
-    SatRecord* sat = addSat("Astra", 1);
+    SatRecord* sat = addSat(m_frame->database(), "Astra", 1);
     showView();
     QString shown;
     whenModalOpens([&shown](QDialog* dialog) {
@@ -373,17 +373,17 @@ TEST_F(SatViewTest, AddToAnEmptyDatabaseShowsItWithTheFocusInThePosition)
     answerName("");
     m_view->onAddSatellite();
     EXPECT_EQ(m_boxes.texts(), QStringList("Satellite name can not be empty !"));
-    EXPECT_EQ(dbState().satCount, 0);
+    EXPECT_EQ(m_frame->database().satCount, 0);
 
     answerName("Hot Bird");
     m_view->onAddSatellite();
-    ASSERT_NE(dbState().satList, nullptr);
-    const SatRecord* sat = dbState().satList;
+    ASSERT_NE(m_frame->database().satList, nullptr);
+    const SatRecord* sat = m_frame->database().satList;
     EXPECT_EQ(sat->next, nullptr);
     EXPECT_EQ(sat->name(), "Hot Bird");
     EXPECT_EQ(sat->sat_id(), 1);
     EXPECT_EQ(sat->lnb_low(), 5150);
-    EXPECT_EQ(edit::selection().sat, sat);
+    EXPECT_EQ(m_frame->selection().sat, sat);
     EXPECT_EQ(caption(V::kIdcSatGroup), "Satellite Info - [1]");
     EXPECT_EQ(combo(V::kIdcSatCombo)->currentText(), "Hot Bird");
     EXPECT_EQ(combo(V::kIdcLnbLow)->currentText(), "5150");
@@ -402,7 +402,7 @@ TEST_F(SatViewTest, DeletingTheLastSatelliteLeavesAnEmptyPage)
 
     m_boxes.answer(QMessageBox::No);
     m_view->onDeleteSatellite();
-    EXPECT_EQ(dbState().satCount, 1);
+    EXPECT_EQ(m_frame->database().satCount, 1);
     EXPECT_FALSE(m_frame->isModified());
 
     m_boxes.answer(QMessageBox::Yes);
@@ -410,15 +410,15 @@ TEST_F(SatViewTest, DeletingTheLastSatelliteLeavesAnEmptyPage)
     ASSERT_EQ(m_boxes.shown().size(), 2u);
     EXPECT_EQ(m_boxes.shown()[1].text, "[Hot Bird]\n\nDelete this Satellite ?");
     EXPECT_EQ(m_boxes.shown()[1].defaultButton, QMessageBox::No);
-    EXPECT_EQ(dbState().satCount, 0);
-    EXPECT_EQ(dbState().tpCount, 0);
-    EXPECT_EQ(dbState().servCount, 0);
+    EXPECT_EQ(m_frame->database().satCount, 0);
+    EXPECT_EQ(m_frame->database().tpCount, 0);
+    EXPECT_EQ(m_frame->database().servCount, 0);
     EXPECT_EQ(combo(V::kIdcSatCombo)->count(), 0);
     EXPECT_EQ(caption(V::kIdcSatGroup), "Satellite Info - [0]");
     EXPECT_TRUE(rows(V::kIdcTpList).isEmpty());
     EXPECT_TRUE(rows(V::kIdcTvList).isEmpty());
-    EXPECT_EQ(edit::selection().sat, nullptr);
-    EXPECT_EQ(edit::selection().tp, nullptr);
+    EXPECT_EQ(m_frame->selection().sat, nullptr);
+    EXPECT_EQ(m_frame->selection().tp, nullptr);
     EXPECT_TRUE(degree()->text().isEmpty());
     EXPECT_EQ(combo(V::kIdcDiseqc)->currentIndex(), -1);
     EXPECT_TRUE(m_frame->isModified());
@@ -432,16 +432,16 @@ TEST_F(SatViewTest, DeletingTheLastSatelliteLeavesAnEmptyPage)
 
 TEST_F(SatViewTest, DeletingAMiddleSatelliteShowsTheNextOne)
 {
-    addSat("A", 1);
-    addSat("B", 2);
-    addSat("C", 3);
+    addSat(m_frame->database(), "A", 1);
+    addSat(m_frame->database(), "B", 2);
+    addSat(m_frame->database(), "C", 3);
     showView();
     choose(V::kIdcSatCombo, 2);
     m_boxes.answer(QMessageBox::Yes);
     m_view->onDeleteSatellite();
     EXPECT_EQ(combo(V::kIdcSatCombo)->currentText(), "B");
-    EXPECT_EQ(edit::selection().sat->name(), "B");
-    dbtest::expectConsistent();
+    EXPECT_EQ(m_frame->selection().sat->name(), "B");
+    dbtest::expectConsistent(m_frame->database());
 }
 
 struct EditKindCase {
@@ -520,14 +520,14 @@ TEST_P(EditKinds, SetTheModifiedFlagWhenTheyChangeTheDatabase)
     GetParam().edit(*this);
     EXPECT_EQ(m_frame->isModified(), GetParam().modifies);
     EXPECT_TRUE(m_boxes.shown().size() <= 1u) << m_boxes.texts().join('|').toStdString();
-    dbtest::expectConsistent();
+    dbtest::expectConsistent(m_frame->database());
 }
 
 INSTANTIATE_TEST_SUITE_P(, EditKinds, ::testing::ValuesIn(kEditKinds), testsupport::CaseName());
 
 TEST_F(SatViewTest, ShowingAStoredLnbTypeAboveSingleRewritesItSilently)
 {
-    SatRecord* sat = addSat("Sat", 1);
+    SatRecord* sat = addSat(m_frame->database(), "Sat", 1);
     sat->set_lnb_type(2);
     showView();
     EXPECT_EQ(sat->lnb_type(), SatRecord::kLnbUniversal);
@@ -552,7 +552,7 @@ const SwitchCase kSwitchCases[] = {
 
 TEST_P(SwitchBits, ListEntriesSetTheirBitsOnly)
 {
-    SatRecord* sat = addSat("Sat", 1);
+    SatRecord* sat = addSat(m_frame->database(), "Sat", 1);
     sat->set_switch_word(0xFFFFFF00);
     showView();
     choose(GetParam().control, GetParam().index);
@@ -564,9 +564,9 @@ INSTANTIATE_TEST_SUITE_P(, SwitchBits, ::testing::ValuesIn(kSwitchCases), testsu
 TEST_F(SatViewTest, StoredSwitchBitsShowAsTheirEntries)
 {
     // tone 3 and power 3 show as their first entries, DiSEqC 5 as no entry.
-    SatRecord* sat = addSat("Sat", 1);
+    SatRecord* sat = addSat(m_frame->database(), "Sat", 1);
     sat->set_switch_word(0x3 | 0x4 | (0x3u << 3) | (5u << 5));
-    addSat("Other", 2)->set_switch_word(0x2 | (0x1u << 3) | (2u << 5));
+    addSat(m_frame->database(), "Other", 2)->set_switch_word(0x2 | (0x1u << 3) | (2u << 5));
     showView();
     EXPECT_EQ(combo(V::kIdcTone)->currentIndex(), 0);
     EXPECT_EQ(combo(V::kIdcV12)->currentIndex(), 1);
@@ -601,8 +601,8 @@ TEST_P(LnbTexts, AreTakenOrPutBack)
 {
     const LnbCase& c = GetParam();
     for (int id : {V::kIdcLnbLow, V::kIdcLnbHigh}) {
-        DB_ResetState();
-        SatRecord* sat = addSat("Sat", 1);
+        DB_ResetState(m_frame->database());
+        SatRecord* sat = addSat(m_frame->database(), "Sat", 1);
         sat->set_lnb_low(9750);
         sat->set_lnb_high(9750);
         showView();
@@ -618,7 +618,7 @@ INSTANTIATE_TEST_SUITE_P(, LnbTexts, ::testing::ValuesIn(kLnbCases), testsupport
 
 TEST_F(SatViewTest, TypedLnbIsTakenAsTypedUpToFiveDigits)
 {
-    SatRecord* sat = addSat("Sat", 1);
+    SatRecord* sat = addSat(m_frame->database(), "Sat", 1);
     showView();
     QLineEdit* field = combo(V::kIdcLnbLow)->lineEdit();
     field->clear();
@@ -639,17 +639,17 @@ TEST_F(SatViewTest, AddedTpIsAppendedSelectedAndCounted)
     EXPECT_EQ(rows(V::kIdcTpList).last(), "12000,30000,Horizontal");
     EXPECT_EQ(caption(V::kIdcTpGroup), "TP List - [3]");
     EXPECT_EQ(m_view->selectedTpRow(), 2);
-    ASSERT_NE(edit::selection().tp, nullptr);
-    EXPECT_EQ(edit::selection().tp->frequency(), 12000);
-    EXPECT_EQ(edit::selection().tp->sat_id(), sat->sat_id());
-    EXPECT_EQ(dbState().tpCount, 3);
+    ASSERT_NE(m_frame->selection().tp, nullptr);
+    EXPECT_EQ(m_frame->selection().tp->frequency(), 12000);
+    EXPECT_EQ(m_frame->selection().tp->sat_id(), sat->sat_id());
+    EXPECT_EQ(m_frame->database().tpCount, 3);
 
     // The same frequency and polarisation again.
     answerTp("12000", "27500", 1);
     m_view->onAddTp();
     EXPECT_EQ(m_boxes.texts(), QStringList("TP duplicate, please re-input!"));
-    EXPECT_EQ(dbState().tpCount, 3);
-    dbtest::expectConsistent();
+    EXPECT_EQ(m_frame->database().tpCount, 3);
+    dbtest::expectConsistent(m_frame->database());
 }
 
 TEST_F(SatViewTest, EditedTpRewritesItsRowAndRefusesADuplicate)
@@ -685,26 +685,26 @@ TEST_F(SatViewTest, DeleteKeyRemovesTheSelectedTpWithItsServices)
     selectTpRow(0);
     m_boxes.answer(QMessageBox::No);
     QTest::keyClick(list(V::kIdcTpList), Qt::Key_Delete);
-    EXPECT_EQ(dbState().tpCount, 2);
+    EXPECT_EQ(m_frame->database().tpCount, 2);
 
     m_boxes.answer(QMessageBox::Yes);
     QTest::keyClick(list(V::kIdcTpList), Qt::Key_Delete);
     EXPECT_EQ(m_boxes.texts(), QStringList({"[11034, 27500, Vertical]\n\nDelete this TP ?",
                                             "[11034, 27500, Vertical]\n\nDelete this TP ?"}));
-    EXPECT_EQ(dbState().tpCount, 1);
-    EXPECT_EQ(dbState().servCount, 0);
+    EXPECT_EQ(m_frame->database().tpCount, 1);
+    EXPECT_EQ(m_frame->database().servCount, 0);
     EXPECT_EQ(rows(V::kIdcTpList), QStringList("11200,27500,Horizontal"));
     EXPECT_EQ(m_view->selectedTpRow(), 0);
-    EXPECT_EQ(edit::selection().tp, dbState().satList->firstTp);
+    EXPECT_EQ(m_frame->selection().tp, m_frame->database().satList->firstTp);
     EXPECT_EQ(caption(V::kIdcTpGroup), "TP List - [1]");
 
     // The last row goes: nothing is selected and the lists are empty.
     m_boxes.answer(QMessageBox::Yes);
     QTest::keyClick(list(V::kIdcTpList), Qt::Key_Delete);
     EXPECT_EQ(m_view->selectedTpRow(), -1);
-    EXPECT_EQ(edit::selection().tp, nullptr);
+    EXPECT_EQ(m_frame->selection().tp, nullptr);
     EXPECT_EQ(caption(V::kIdcTpGroup), "TP List - [0]");
-    dbtest::expectConsistent();
+    dbtest::expectConsistent(m_frame->database());
 }
 
 TEST_F(SatViewTest, PopupGraysTheTpCommandsWithoutARow)
@@ -726,7 +726,7 @@ TEST_F(SatViewTest, PopupGraysTheTpCommandsWithoutARow)
 
     m_boxes.answer(QMessageBox::Yes);
     m_view->popupMenu()->findChild<QAction*>(ui::commandObjectName(ui::kCmdDeleteTp))->trigger();
-    EXPECT_EQ(dbState().tpCount, 1);
+    EXPECT_EQ(m_frame->database().tpCount, 1);
 }
 
 TEST_F(SatViewTest, RightClickOnTheTpListOrBackgroundOpensTheMenu)
@@ -776,8 +776,8 @@ TEST_F(SatViewTest, DemoFileOpensOnTheSatelliteView)
     ASSERT_EQ(m_frame->currentViewId(), ui::kViewSatellite);
     m_view = qobject_cast<CZelSatView*>(m_frame->currentView());
     ASSERT_NE(m_view, nullptr);
-    EXPECT_EQ(combo(V::kIdcSatCombo)->count(), dbState().satCount);
-    EXPECT_EQ(combo(V::kIdcSatCombo)->itemText(0), ui::fromRecordText(dbState().satList->name()));
+    EXPECT_EQ(combo(V::kIdcSatCombo)->count(), m_frame->database().satCount);
+    EXPECT_EQ(combo(V::kIdcSatCombo)->itemText(0), ui::fromRecordText(m_frame->database().satList->name()));
     EXPECT_FALSE(m_frame->isModified());
 }
 

@@ -94,7 +94,7 @@ public:
     QStringList satelliteNames() const
     {
         QStringList names;
-        for (const SatRecord* sat = dbState().satList; sat; sat = sat->next)
+        for (const SatRecord* sat = m_frame->database().satList; sat; sat = sat->next)
             names << QString::fromStdString(sat->name());
         return names;
     }
@@ -102,7 +102,7 @@ public:
     QAction* redo() const { return m_frame->action(ui::kCmdEditRedo); }
     std::vector<uint8_t> image() const
     {
-        EXPECT_EQ(DB_BuildImage(), DB_OK);
+        EXPECT_EQ(DB_BuildImage(m_frame->database()), DB_OK);
         return m_frame->image();
     }
 
@@ -161,7 +161,7 @@ TEST_F(ScanTableTest, AddedSatelliteUndoesRedoesAndSurvivesSaveAndReopen)
     m_frame->onFileSave();
     m_frame->openFile(path("saved.bin"));
     EXPECT_EQ(satelliteNames(), satellites + QStringList{"TK Sat 1"});
-    const SatRecord* sat = dbState().satList;
+    const SatRecord* sat = m_frame->database().satList;
     while (sat && sat->next)
         sat = sat->next;
     ASSERT_NE(sat, nullptr);
@@ -170,7 +170,7 @@ TEST_F(ScanTableTest, AddedSatelliteUndoesRedoesAndSurvivesSaveAndReopen)
     for (const TpRecord* tp = sat->firstTp; tp; tp = tp->next)
         ++stored;
     EXPECT_EQ(stored, tps);
-    dbtest::expectConsistent();
+    dbtest::expectConsistent(m_frame->database());
 }
 
 struct UpdateCase {
@@ -203,12 +203,12 @@ class UpdateFromTable : public ScanTableTest, public ::testing::WithParamInterfa
 TEST_P(UpdateFromTable, AddsWhatTheSatelliteLacksAndDeletesOnlyWhenTold)
 {
     const UpdateCase& c = GetParam();
-    dbtest::addSat("Astra", 1)->set_position(db::encodeOrbital(19, 2, false));
-    SatRecord* sat = dbtest::addSat("TKSat", 2);
+    dbtest::addSat(m_frame->database(), "Astra", 1)->set_position(db::encodeOrbital(19, 2, false));
+    SatRecord* sat = dbtest::addSat(m_frame->database(), "TKSat", 2);
     sat->set_position(db::encodeOrbital(87, 2, true));
-    dbtest::addTp(sat, 11479, TpRecord::kVertical, 15000);
-    dbtest::addTp(sat, 11505, TpRecord::kHorizontal, 2000);
-    dbtest::addTp(sat, 12000, TpRecord::kHorizontal, 27500);
+    dbtest::addTp(m_frame->database(), sat, 11479, TpRecord::kVertical, 15000);
+    dbtest::addTp(m_frame->database(), sat, 11505, TpRecord::kHorizontal, 2000);
+    dbtest::addTp(m_frame->database(), sat, 12000, TpRecord::kHorizontal, 27500);
     Sat* view = satView();
     ASSERT_NE(view, nullptr);
     control<QComboBox>(Sat::kIdcSatCombo)->setCurrentIndex(1);
@@ -222,7 +222,7 @@ TEST_P(UpdateFromTable, AddsWhatTheSatelliteLacksAndDeletesOnlyWhenTold)
     EXPECT_EQ(m_boxes.texts()[1], c.report);
     EXPECT_EQ(control<QComboBox>(Sat::kIdcSatCombo)->currentText(), "TKSat");
     EXPECT_EQ(tpRows(), c.rows);
-    dbtest::expectConsistent();
+    dbtest::expectConsistent(m_frame->database());
 
     EXPECT_EQ(m_frame->history().stack().count(), 1) << "one step";
     undo()->trigger();
@@ -235,10 +235,10 @@ INSTANTIATE_TEST_SUITE_P(, UpdateFromTable, ::testing::ValuesIn(kUpdateCases), t
 
 TEST_F(ScanTableTest, ALongListOfTpsNotInTheTableIsCutToFitTheScreen)
 {
-    SatRecord* sat = dbtest::addSat("TKSat", 1);
+    SatRecord* sat = dbtest::addSat(m_frame->database(), "TKSat", 1);
     sat->set_position(db::encodeOrbital(87, 2, true));
     for (int i = 0; i < 23; ++i)
-        dbtest::addTp(sat, 10000 + 10 * i, TpRecord::kVertical, 27500);
+        dbtest::addTp(m_frame->database(), sat, 10000 + 10 * i, TpRecord::kVertical, 27500);
     satView();
 
     m_boxes.answer(QMessageBox::No);

@@ -95,10 +95,10 @@ public:
 // One TP of a satellite holding the services named, radio ones starting with R.
 TpRecord* addServices(const Names& names)
 {
-    SatRecord* sat = addSat("Hot Bird", 1);
-    TpRecord* tp = addTp(sat, 11034, TpRecord::kHorizontal, 27500);
+    SatRecord* sat = addSat(m_frame->database(), "Hot Bird", 1);
+    TpRecord* tp = addTp(m_frame->database(), sat, 11034, TpRecord::kHorizontal, 27500);
     for (const std::string& name : names)
-        addServ(tp, name, name[0] == 'R' ? 0 : 101);
+        addServ(m_frame->database(), tp, name, name[0] == 'R' ? 0 : 101);
     return tp;
 }
 
@@ -128,7 +128,7 @@ TEST_F(ServViewTest, EachPageListsItsKindInChannelOrder)
 TEST_F(ServViewTest, SelectedRowShowsItsServiceWithOwnersAndNumbers)
 {
     TpRecord* tp = addServices({"T1", "R1", "T2"});
-    ServRecord* t2 = dbState().servTable[2];
+    ServRecord* t2 = m_frame->database().servTable[2];
     t2->set_sid(int16_t(40000));
     t2->set_pmt(65535);
     t2->set_pcr(300);
@@ -138,8 +138,8 @@ TEST_F(ServViewTest, SelectedRowShowsItsServiceWithOwnersAndNumbers)
     showTv();
     selectRow(1);
     EXPECT_EQ(m_view->selectedRow(), 1);
-    EXPECT_EQ(edit::selection().serv, t2);
-    EXPECT_EQ(edit::selection().tp, tp);
+    EXPECT_EQ(m_frame->selection().serv, t2);
+    EXPECT_EQ(m_frame->selection().tp, tp);
     EXPECT_EQ(line(V::kIdcSatLine), "Satellite:  Hot Bird");
     EXPECT_EQ(line(V::kIdcTpLine), "TP:  11034, 27500, Horizontal");
     const std::pair<int, QString> shown[] = {
@@ -150,7 +150,7 @@ TEST_F(ServViewTest, SelectedRowShowsItsServiceWithOwnersAndNumbers)
 
     list()->clearSelection();
     EXPECT_EQ(m_view->selectedRow(), -1);
-    EXPECT_EQ(edit::selection().serv, nullptr);
+    EXPECT_EQ(m_frame->selection().serv, nullptr);
     EXPECT_EQ(number(V::kIdcSid)->text(), "0");
     EXPECT_EQ(line(V::kIdcSatLine), "Satellite:");
     EXPECT_FALSE(m_frame->isModified());
@@ -159,7 +159,7 @@ TEST_F(ServViewTest, SelectedRowShowsItsServiceWithOwnersAndNumbers)
 TEST_F(ServViewTest, NumberFieldsKeepTheirLimits)
 {
     addServices({"T1"});
-    ServRecord* serv = dbState().servTable[0];
+    ServRecord* serv = m_frame->database().servTable[0];
     serv->set_vid(512);
     showTv();
     selectRow(0);
@@ -195,10 +195,10 @@ TEST_F(ServViewTest, VidZeroSendsTheServiceToTheRadioPage)
     showTv();
     selectRow(0);
     type(V::kIdcVid, "0");
-    EXPECT_TRUE(dbState().servTable[0]->isRadio());
+    EXPECT_TRUE(m_frame->database().servTable[0]->isRadio());
     EXPECT_EQ(rows(), QStringList({"1. T2"}));
     // Typing on stays with T1, not with T2, which now stands in row 0.
-    EXPECT_EQ(edit::selection().serv, dbState().servTable[0]);
+    EXPECT_EQ(m_frame->selection().serv, m_frame->database().servTable[0]);
     EXPECT_EQ(m_view->selectedRow(), -1);
     showRadio();
     EXPECT_EQ(rows(), QStringList({"1. T1"}));
@@ -207,7 +207,7 @@ TEST_F(ServViewTest, VidZeroSendsTheServiceToTheRadioPage)
 TEST_F(ServViewTest, CasBoxSetsItsBitOnly)
 {
     addServices({"T1"});
-    ServRecord* serv = dbState().servTable[0];
+    ServRecord* serv = m_frame->database().servTable[0];
     serv->set_attr(ServRecord::favBit(2));
     showTv();
     control<QCheckBox>(V::kIdcCas)->click();
@@ -246,7 +246,7 @@ TEST_P(ServiceMoves, MoveShiftsTheBlockAndSelectsTheTarget)
     selectRow(c.row);
     answerService(QString(), c.index);
     m_view->onEditService();
-    EXPECT_EQ(tableNames(), c.table);
+    EXPECT_EQ(tableNames(m_frame->database()), c.table);
     EXPECT_EQ(m_view->selectedRow(), QString(c.index).toInt() - 1);
     EXPECT_TRUE(m_frame->isModified());
     if (c.command == ui::kCmdViewTv) {
@@ -256,7 +256,7 @@ TEST_P(ServiceMoves, MoveShiftsTheBlockAndSelectsTheTarget)
     EXPECT_EQ(rows(), c.tvRows);
     showRadio();
     EXPECT_EQ(rows().size(), 2);
-    dbtest::expectConsistent();
+    dbtest::expectConsistent(m_frame->database());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ServiceMoves, ::testing::ValuesIn(kMoveCases), testsupport::CaseName());
@@ -273,12 +273,12 @@ TEST_F(ServViewTest, EditRenamesInPlaceAndRefusesPositionZeroAndEmptyNames)
 
     answerService("Zero", "0");
     m_view->onEditService();
-    EXPECT_EQ(tableNames(), (Names{"T1", "Zero", "T3"}));
+    EXPECT_EQ(tableNames(m_frame->database()), (Names{"T1", "Zero", "T3"}));
     EXPECT_EQ(rows(), QStringList({"1. T1", "2. Zero", "3. T3"}));
 
     answerService("", "3");
     m_view->onEditService();
-    EXPECT_EQ(tableNames(), (Names{"T1", "Zero", "T3"}));
+    EXPECT_EQ(tableNames(m_frame->database()), (Names{"T1", "Zero", "T3"}));
     EXPECT_EQ(m_boxes.texts(), QStringList{"Service name can not be NULL !"});
     EXPECT_EQ(m_boxes.shown().back().icon, QMessageBox::Warning);
 }
@@ -315,7 +315,7 @@ TEST_F(ServViewTest, DeleteSelectsTheNextRowAndRenumbers)
     EXPECT_EQ(rows(), QStringList({"1. T1", "2. T2", "3. T3", "4. T4"}));
     EXPECT_EQ(caption(), "TV:[4]");
     EXPECT_EQ(m_view->selectedRow(), 3);
-    EXPECT_EQ(edit::selection().serv->prog_name(), "T4");
+    EXPECT_EQ(m_frame->selection().serv->prog_name(), "T4");
     EXPECT_TRUE(m_frame->isModified());
 
     selectRow(1);
@@ -324,8 +324,8 @@ TEST_F(ServViewTest, DeleteSelectsTheNextRowAndRenumbers)
     EXPECT_EQ(rows(), QStringList({"1. T1", "2. T3", "3. T4"}));
     EXPECT_EQ(m_view->selectedRow(), 1);
     EXPECT_EQ(line(V::kIdcSatLine), "Satellite:  Hot Bird");
-    EXPECT_EQ(tableNames(), (Names{"T1", "R1", "T3", "T4"}));
-    dbtest::expectConsistent();
+    EXPECT_EQ(tableNames(m_frame->database()), (Names{"T1", "R1", "T3", "T4"}));
+    dbtest::expectConsistent(m_frame->database());
 
     for (int left = 3; left > 0; --left) {
         m_boxes.answer(QMessageBox::Yes);
@@ -342,16 +342,16 @@ TEST_F(ServViewTest, AlphabeticThenSatelliteOrder)
     showTv();
     command(ui::kCmdSortAlphabetic)->trigger();
     EXPECT_EQ(rows(), QStringList({"1. B", "2. a", "3. b"}));
-    EXPECT_EQ(tableNames(), (Names{"B", "R9", "a", "R1", "b"}));
+    EXPECT_EQ(tableNames(m_frame->database()), (Names{"B", "R9", "a", "R1", "b"}));
     EXPECT_TRUE(m_frame->isModified());
 
     showRadio();
     command(ui::kCmdSortAlphabetic)->trigger();
     EXPECT_EQ(rows(), QStringList({"1. R1", "2. R9"}));
-    EXPECT_EQ(tableNames(), (Names{"B", "R1", "a", "R9", "b"}));
+    EXPECT_EQ(tableNames(m_frame->database()), (Names{"B", "R1", "a", "R9", "b"}));
 
     command(ui::kCmdSortSatellite)->trigger();
-    EXPECT_EQ(tableNames(), (Names{"b", "R9", "B", "R1", "a"}));
+    EXPECT_EQ(tableNames(m_frame->database()), (Names{"b", "R9", "B", "R1", "a"}));
     EXPECT_EQ(rows(), QStringList({"1. R9", "2. R1"}));
     showTv();
     EXPECT_EQ(rows(), QStringList({"1. b", "2. B", "3. a"}));
@@ -414,7 +414,7 @@ TEST_F(ServViewTest, ExportWritesWhatTheViewEdited)
     m_view->onEditService();
     type(V::kIdcVid, "9999");
     selectRow(1);
-    const QString doomed = QString::fromStdString(edit::selection().serv->prog_name());
+    const QString doomed = QString::fromStdString(m_frame->selection().serv->prog_name());
     m_boxes.answer(QMessageBox::Yes);
     command(ui::kCmdDeleteService)->trigger();
 
@@ -423,7 +423,7 @@ TEST_F(ServViewTest, ExportWritesWhatTheViewEdited)
     const auto bytes = readBytes(m_dir.filePath("services.txt"));
     const QStringList lines = QString::fromLatin1(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))
                                   .split("\r\n", Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.size(), dbState().servCount);
+    EXPECT_EQ(lines.size(), m_frame->database().servCount);
     EXPECT_EQ(lines.filter(QRegularExpression("^V,\"Edited\",\\d+,\\d+,\\w+,-?\\d+,9999,")).size(), 1);
     EXPECT_TRUE(lines.filter("\"" + doomed + "\"").isEmpty());
 }
@@ -452,26 +452,26 @@ void selectRows(QListWidget* list, const std::vector<int>& rows)
 TEST_F(ServViewTest, FilterKeepsChannelNumbersAndEditsActOnTheShownRows)
 {
     addServices({"Sport 1", "R news", "news 24", "Kino", "NEWS extra", "Film"});
-    dbState().servTable[3]->set_pmt(1234); // Kino
+    m_frame->database().servTable[3]->set_pmt(1234); // Kino
     showTv();
     selectRow(0);
     m_view->setFilter("news");
     EXPECT_EQ(shownRows(list()), QStringList({"2. news 24", "4. NEWS extra"}));
     EXPECT_EQ(m_view->selectedRow(), -1) << "a hidden row leaves the selection";
-    EXPECT_EQ(edit::selection().serv, nullptr);
+    EXPECT_EQ(m_frame->selection().serv, nullptr);
 
     selectRow(3);
-    EXPECT_EQ(edit::selection().serv->prog_name(), "NEWS extra");
+    EXPECT_EQ(m_frame->selection().serv->prog_name(), "NEWS extra");
     control<QCheckBox>(V::kIdcCas)->click();
     type(V::kIdcPcr, "77");
-    EXPECT_TRUE(edit::serviceFlag(dbState().servTable[4], edit::ServiceFlag::Cas));
-    EXPECT_EQ(dbState().servTable[4]->pcr(), 77);
-    EXPECT_EQ(dbState().servTable[2]->pcr(), 0);
+    EXPECT_TRUE(edit::serviceFlag(m_frame->database().servTable[4], edit::ServiceFlag::Cas));
+    EXPECT_EQ(m_frame->database().servTable[4]->pcr(), 77);
+    EXPECT_EQ(m_frame->database().servTable[2]->pcr(), 0);
 
     // The dialog shows and takes channel positions: 4 stays 4, to 1 moves it first.
     answerService("News X", "1");
     m_view->onEditService();
-    EXPECT_EQ(tableNames(), (Names{"News X", "Sport 1", "R news", "news 24", "Kino", "Film"}));
+    EXPECT_EQ(tableNames(m_frame->database()), (Names{"News X", "Sport 1", "R news", "news 24", "Kino", "Film"}));
     EXPECT_EQ(shownRows(list()), QStringList({"1. News X", "3. news 24"}));
     EXPECT_EQ(m_view->selectedRow(), 0);
 
@@ -480,7 +480,7 @@ TEST_F(ServViewTest, FilterKeepsChannelNumbersAndEditsActOnTheShownRows)
     QTest::keyClick(list(), Qt::Key_Delete);
     EXPECT_EQ(m_boxes.texts(), QStringList{"[News X]\n\nDelete this service ?"});
     EXPECT_EQ(shownRows(list()), QStringList({"2. news 24"}));
-    EXPECT_EQ(edit::selection().serv->prog_name(), "news 24");
+    EXPECT_EQ(m_frame->selection().serv->prog_name(), "news 24");
     EXPECT_EQ(caption(), "TV:[4]");
 
     // SID or a PID; a name piece that is a number matches too.
@@ -493,14 +493,14 @@ TEST_F(ServViewTest, FilterKeepsChannelNumbersAndEditsActOnTheShownRows)
     QTest::keyClick(filter, Qt::Key_Escape);
     EXPECT_TRUE(filter->text().isEmpty());
     EXPECT_EQ(shownRows(list()), rows());
-    dbtest::expectConsistent();
+    dbtest::expectConsistent(m_frame->database());
 }
 
 TEST_F(ServViewTest, RadioFilterTakesNoVidForItsZero)
 {
     addServices({"T1", "R1", "R2"});
     for (int i = 0; i < 3; ++i) {
-        ServRecord* serv = dbState().servTable[i];
+        ServRecord* serv = m_frame->database().servTable[i];
         serv->set_sid(int16_t(10 + i));
         serv->set_pmt(uint16_t(20 + i));
         serv->set_pcr(int16_t(30 + i));
@@ -546,13 +546,13 @@ TEST_F(ServViewTest, DeleteOfSeveralRowsAsksOnceAndSparesHiddenRows)
     command(ui::kCmdDeleteService)->trigger();
     EXPECT_EQ(m_boxes.texts(),
               QStringList({"[2 services]\n\nDelete these services ?", "[2 services]\n\nDelete these services ?"}));
-    EXPECT_EQ(tableNames(), (Names{"T1", "R1", "T3", "T5"}));
+    EXPECT_EQ(tableNames(m_frame->database()), (Names{"T1", "R1", "T3", "T5"}));
     EXPECT_EQ(rows(), QStringList({"1. T1", "2. T3", "3. T5"}));
     EXPECT_TRUE(shownRows(list()).isEmpty());
     EXPECT_EQ(m_view->selectedRow(), -1);
     EXPECT_EQ(caption(), "TV:[3]");
     EXPECT_TRUE(m_frame->isModified());
-    dbtest::expectConsistent();
+    dbtest::expectConsistent(m_frame->database());
 }
 
 TEST_F(ServViewTest, DropMovesTheSelectedBlockToTheEndsAndTheMiddle)
@@ -570,7 +570,7 @@ TEST_F(ServViewTest, DropMovesTheSelectedBlockToTheEndsAndTheMiddle)
         {{3}, 1, {"1. T1", "2. T4", "3. T2", "4. T3", "5. T5"}, {1}},
     };
     for (const Case& c : cases) {
-        DB_ResetState();
+        DB_ResetState(m_frame->database());
         addServices({"T1", "R1", "T2", "T3", "R2", "T4", "T5"});
         showTv();
         m_frame->setModified(false);
@@ -579,12 +579,12 @@ TEST_F(ServViewTest, DropMovesTheSelectedBlockToTheEndsAndTheMiddle)
         EXPECT_EQ(rows(), c.rows) << "gap " << c.gap;
         EXPECT_EQ(m_view->selectedRows(), c.after);
         EXPECT_EQ(m_view->selectedRow(), c.after.front());
-        EXPECT_EQ(edit::selection().serv->prog_name(), c.rows[c.after.front()].mid(3).toStdString());
+        EXPECT_EQ(m_frame->selection().serv->prog_name(), c.rows[c.after.front()].mid(3).toStdString());
         EXPECT_TRUE(m_frame->isModified());
-        dbtest::expectConsistent();
+        dbtest::expectConsistent(m_frame->database());
     }
     // The radio services shift with the block as Edit's move shifts them.
-    EXPECT_EQ(tableNames(), (Names{"T1", "R1", "T4", "T2", "T3", "R2", "T5"}));
+    EXPECT_EQ(tableNames(m_frame->database()), (Names{"T1", "R1", "T4", "T2", "T3", "R2", "T5"}));
 
     // A drop where the block stands already changes nothing.
     m_frame->setModified(false);
@@ -600,7 +600,7 @@ TEST_F(ServViewTest, DropInAFilteredListMovesOnlyTheShownSelection)
     list()->selectAll();
     // The gap before the hidden b2: a1 and a3 gather round a2 there.
     m_view->moveSelectionTo(3);
-    EXPECT_EQ(tableNames(), (Names{"b1", "a1", "a2", "a3", "b2"}));
+    EXPECT_EQ(tableNames(m_frame->database()), (Names{"b1", "a1", "a2", "a3", "b2"}));
     EXPECT_EQ(shownRows(list()), QStringList({"2. a1", "3. a2", "4. a3"}));
     EXPECT_EQ(m_view->selectedRows(), (std::vector<int>{1, 2, 3}));
 }
@@ -627,7 +627,7 @@ TEST_F(ServViewTest, DropOnTheListMovesTheDraggedRowsOnce)
     EXPECT_EQ(m_view->selectedRow(), 2);
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_EQ(drop.dropAction(), Qt::IgnoreAction) << "the list must not move or remove the rows again";
-    EXPECT_EQ(tableNames(), (Names{"T2", "T3", "T1", "T4"}));
+    EXPECT_EQ(tableNames(m_frame->database()), (Names{"T2", "T3", "T1", "T4"}));
 }
 
 TEST_F(ServViewTest, ADragShowsTheLineWhereTheDropPutsTheRows)

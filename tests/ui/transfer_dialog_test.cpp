@@ -71,7 +71,7 @@ private:
 // and reads it until it is destroyed.
 class FirstSatelliteView : public QWidget {
 public:
-    FirstSatelliteView() : m_sat(dbState().satList) {}
+    FirstSatelliteView() : m_sat(m_frame->database().satList) {}
     ~FirstSatelliteView() override { lastNameSeen = m_sat ? m_sat->name() : std::string(); }
     static inline std::string lastNameSeen;
 
@@ -146,7 +146,7 @@ TEST_F(TransferTest, UploadInstallsTheBoxDatabaseAndSaveAsksForAName)
     frame.setViewFactory(ui::kViewSatellite, [](CMainFrame&) { return new FirstSatelliteView; });
     frame.openFile(demoImagePath());
     frame.onViewSatellite();
-    const std::string firstName = dbState().satList->name();
+    const std::string firstName = m_frame->database().satList->name();
     FirstSatelliteView::lastNameSeen.clear();
 
     whenDialogOpens([](CStbTransferDlg* dialog) {
@@ -200,7 +200,7 @@ TEST_F(TransferTest, DownloadEndsWithTheSuccessMessageAndTheDocumentSavesAsItWas
 
     // What the line under the bar said while the records went (the end of a
     // transfer puts the bar back to 0).
-    const int total = dbState().satCount + dbState().tpCount + dbState().servCount;
+    const int total = m_frame->database().satCount + m_frame->database().tpCount + m_frame->database().servCount;
     QStringList records;
     QTimer watch;
     whenDialogOpens([&records, &watch](CStbTransferDlg* dialog) {
@@ -283,7 +283,7 @@ protected:
     static std::string shownDatabase()
     {
         std::string order;
-        for (const std::string& name : dbtest::tableNames())
+        for (const std::string& name : dbtest::tableNames(m_frame->database()))
             order += name + ',';
         return dbtest::describeTree() + " / " + order;
     }
@@ -351,8 +351,8 @@ TEST_F(TransferTest, DownloadOfMoreSatellitesThanTheLineNumbersIsRefusedBeforeTh
 {
     CMainFrame frame(iniPath());
     frame.openFile(demoImagePath());
-    while (dbState().satCount < 257)
-        DB_CreateSat("Extra");
+    while (m_frame->database().satCount < 257)
+        DB_CreateSat(m_frame->database(), "Extra");
     frame.onDownload(); // a transfer dialog would stay up until the watchdog
     EXPECT_EQ(m_boxes.texts(),
               QStringList{"The box takes at most 256 satellites; this database has 257. Nothing was sent."});
@@ -367,7 +367,7 @@ TEST_F(TransferTest, UploadOverUnsavedChangesAsksAsCloseDoes)
     ASSERT_TRUE(QFile::copy(demoImagePath(), document));
     CMainFrame frame(iniPath());
     frame.openFile(document);
-    frame.history().record(edit::renameSatellite(dbState().satList, "Edited"));
+    frame.history().record(edit::renameSatellite(m_frame->database().satList, "Edited"));
     ASSERT_TRUE(frame.isModified());
     const QString question = document + "\n\nFile has been changed, save it ?";
 
@@ -376,7 +376,7 @@ TEST_F(TransferTest, UploadOverUnsavedChangesAsksAsCloseDoes)
     frame.onUpload();
     EXPECT_EQ(m_boxes.texts(), QStringList{question});
     EXPECT_TRUE(frame.isModified());
-    EXPECT_EQ(dbState().satList->name(), "Edited");
+    EXPECT_EQ(m_frame->database().satList->name(), "Edited");
 
     // No, then an aborted transfer: the edits are still there, still unsaved.
     m_boxes.answer(QMessageBox::No);
@@ -384,7 +384,7 @@ TEST_F(TransferTest, UploadOverUnsavedChangesAsksAsCloseDoes)
     frame.onUpload();
     EXPECT_TRUE(frame.isModified());
     EXPECT_EQ(frame.documentName(), document);
-    EXPECT_EQ(dbState().satList->name(), "Edited");
+    EXPECT_EQ(m_frame->database().satList->name(), "Edited");
     EXPECT_TRUE(frame.history().stack().canUndo());
 
     // Yes saves first; the finished upload leaves an unmodified document.
@@ -395,9 +395,9 @@ TEST_F(TransferTest, UploadOverUnsavedChangesAsksAsCloseDoes)
     EXPECT_EQ(frame.documentName(), "VodazEzedud");
     EXPECT_FALSE(frame.isModified());
     EXPECT_FALSE(frame.history().stack().canUndo());
-    EXPECT_NE(dbState().satList->name(), "Edited");
+    EXPECT_NE(m_frame->database().satList->name(), "Edited");
     frame.openFile(document);
-    EXPECT_EQ(dbState().satList->name(), "Edited");
+    EXPECT_EQ(m_frame->database().satList->name(), "Edited");
 }
 
 TEST_F(TransferTest, AbortWhileCallingReturnsToIdleAndASecondCancelCloses)

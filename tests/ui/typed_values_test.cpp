@@ -185,9 +185,9 @@ TEST_F(TypedValuesTest, AVidTypedThroughZeroKeepsEditingTheSameService)
     ASSERT_EQ(list->count(), tvRows - 1);
     const QString first = list->item(0)->text();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-    ASSERT_NE(edit::selection().serv, nullptr);
-    EXPECT_EQ(QString::fromStdString(edit::selection().serv->prog_name()), first.section(QStringLiteral(". "), 1));
-    EXPECT_EQ(control<QLineEdit>(Serv::kIdcVid)->text().toInt(), edit::selection().serv->vid());
+    ASSERT_NE(m_frame->selection().serv, nullptr);
+    EXPECT_EQ(QString::fromStdString(m_frame->selection().serv->prog_name()), first.section(QStringLiteral(". "), 1));
+    EXPECT_EQ(control<QLineEdit>(Serv::kIdcVid)->text().toInt(), m_frame->selection().serv->vid());
 }
 
 TEST_F(TypedValuesTest, AfterAnImportTheNextFileOpensAndClosesUnchanged)

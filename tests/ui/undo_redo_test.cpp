@@ -57,7 +57,7 @@ public:
     }
     std::vector<uint8_t> image() const
     {
-        EXPECT_EQ(DB_BuildImage(), DB_OK);
+        EXPECT_EQ(DB_BuildImage(m_frame->database()), DB_OK);
         return m_frame->image();
     }
 
@@ -265,7 +265,7 @@ const RoundTrip kRoundTrips[] = {
     {"Alphabetic", Page::Tv, [](UndoRedoTest& t) { qobject_cast<Serv*>(t.m_frame->currentView())->onSortAlphabetic(); },
      "Alphabetic Sort"},
     {"Satellite", Page::Tv, [](UndoRedoTest& t) { qobject_cast<Serv*>(t.m_frame->currentView())->onSortSatellite(); },
-     "Satellite Sort", [] { edit::sortServicesByName(edit::ServiceKind::Tv); }},
+     "Satellite Sort", [] { edit::sortServicesByName(m_frame->database(), edit::ServiceKind::Tv); }},
 };
 
 void PrintTo(const RoundTrip& c, std::ostream* out)
@@ -294,7 +294,7 @@ TEST_P(RoundTrips, UndoGivesTheSavedFileBackAndRedoTheEdit)
     EXPECT_FALSE(m_frame->isModified());
     EXPECT_TRUE(image() == m_saved) << "undone";
     EXPECT_EQ(redo()->text(), QStringLiteral("&Redo %1").arg(c.step));
-    dbtest::expectConsistent();
+    dbtest::expectConsistent(m_frame->database());
 
     redo()->trigger();
     EXPECT_TRUE(m_frame->isModified());
@@ -303,7 +303,7 @@ TEST_P(RoundTrips, UndoGivesTheSavedFileBackAndRedoTheEdit)
     undo()->trigger();
     EXPECT_TRUE(image() == m_saved) << "undone again";
     EXPECT_FALSE(m_frame->isModified());
-    dbtest::expectConsistent();
+    dbtest::expectConsistent(m_frame->database());
     EXPECT_TRUE(m_boxes.shown().size() <= 1u) << m_boxes.texts().join('|').toStdString();
 }
 
@@ -410,7 +410,7 @@ TEST_F(UndoRedoTest, TheServicePageFollowsAStepWithItsFilterOn)
     EXPECT_EQ(serviceRows(), filtered);
     EXPECT_EQ(page->selectedRow(), row);
     EXPECT_EQ(page->selectedRows(), std::vector<int>{row});
-    EXPECT_EQ(edit::selection().serv, edit::serviceAtRow(edit::ServiceKind::Tv, row));
+    EXPECT_EQ(m_frame->selection().serv, edit::serviceAtRow(m_frame->database(), edit::ServiceKind::Tv, row));
     redo()->trigger();
     EXPECT_NE(serviceRows().value(row), name);
     const int selected = page->selectedRow();
@@ -433,7 +433,7 @@ TEST_F(UndoRedoTest, TheSatelliteViewFollowsAStepOnTheSatelliteItTouched)
     EXPECT_EQ(control<QComboBox>(Sat::kIdcSatCombo)->currentText(), name);
     EXPECT_EQ(control<QTreeWidget>(Sat::kIdcTpList)->topLevelItemCount(), tps);
     EXPECT_EQ(view->selectedTpRow(), 1);
-    EXPECT_EQ(edit::selection().tp, edit::tpAt(edit::selection().sat, 1));
+    EXPECT_EQ(m_frame->selection().tp, edit::tpAt(m_frame->selection().sat, 1));
 
     m_boxes.answer(QMessageBox::Yes);
     view->onDeleteSatellite();
