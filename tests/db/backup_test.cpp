@@ -17,7 +17,7 @@
 #include "db/database.h"
 #include "db/image.h"
 #include "db_fixture.h"
-#include "flash/fs.h"
+#include "flash/file_system.h"
 #include "prepared_write.h"
 #include "temp_dir.h"
 
@@ -122,18 +122,18 @@ protected:
         DB_ResetState();
         dbtest::addServ(dbtest::addTp(dbtest::addSat(satellite, 1), 11494), "Service");
         Bytes image(FS_IMAGE_SIZE, 0xFF);
-        FS_SetImage(image.data());
-        EXPECT_EQ(DB_BuildImage(), DB_OK);
-        FS_SetImage(nullptr);
+        flash::FileSystem fs;
+        FS_SetImage(fs, image.data());
+        EXPECT_EQ(DB_BuildImage(fs), DB_OK);
         DB_ResetState();
         return image;
     }
 
     static bool loads(Bytes image)
     {
-        FS_SetImage(image.data());
-        const bool loaded = DB_LoadImage() == DB_OK && dbState().satCount == 1;
-        FS_SetImage(nullptr);
+        flash::FileSystem fs;
+        FS_SetImage(fs, image.data());
+        const bool loaded = DB_LoadImage(fs) == DB_OK && dbState().satCount == 1;
         DB_ResetState();
         return loaded;
     }

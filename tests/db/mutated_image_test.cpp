@@ -24,10 +24,10 @@ Bytes baseImage(int sats, int tpsPerSat, int services, int rebuilds)
     for (int i = 0; i < services; ++i)
         addServ(tps[size_t(i * 7) % tps.size()], "Serv " + std::to_string(i), int16_t(i % 3 ? i : 0));
     Bytes image(FS_IMAGE_SIZE, 0xFF);
-    FS_SetImage(image.data());
+    flash::FileSystem fs;
+    FS_SetImage(fs, image.data());
     for (int i = 0; i <= rebuilds; ++i)
-        EXPECT_EQ(DB_BuildImage(), DB_OK);
-    FS_SetImage(nullptr);
+        EXPECT_EQ(DB_BuildImage(fs), DB_OK);
     DB_ResetState();
     return image;
 }
@@ -51,8 +51,8 @@ TEST_F(DbMutatedImages, LoadSoundlyOrFailCleanly)
             mutator.mutate(m_image, FS_BLOCK_SIZE, FS_BLOCK_SIZE + 0x4000, 6);
             break;
         }
-        FS_SetImage(m_image.data());
-        const int result = DB_LoadImage();
+        FS_SetImage(m_fs, m_image.data());
+        const int result = DB_LoadImage(m_fs);
         ASSERT_TRUE(result == DB_OK || result == DB_ERR_FILE) << result;
         expectConsistent();
         if (result != DB_OK) {
@@ -63,9 +63,9 @@ TEST_F(DbMutatedImages, LoadSoundlyOrFailCleanly)
         ++loaded;
         // What loaded rebuilds into an image that loads the same.
         const int counts[] = {dbState().satCount, dbState().tpCount, dbState().servCount};
-        if (DB_BuildImage() != DB_OK)
+        if (DB_BuildImage(m_fs) != DB_OK)
             continue;
-        ASSERT_EQ(DB_LoadImage(), DB_OK);
+        ASSERT_EQ(DB_LoadImage(m_fs), DB_OK);
         EXPECT_EQ(dbState().satCount, counts[0]);
         EXPECT_EQ(dbState().tpCount, counts[1]);
         EXPECT_EQ(dbState().servCount, counts[2]);

@@ -124,10 +124,10 @@ TEST_F(DbRoundTrip, RandomDatabasesSurviveBuildAndLoad)
         SCOPED_TRACE("seed " + std::to_string(seed));
         DB_ResetState();
         RandomDatabase(seed).build(seed % 4 == 0 ? kFlashRoom : kFlashRoom / 8);
-        ASSERT_EQ(DB_BuildImage(), DB_OK);
+        ASSERT_EQ(DB_BuildImage(m_fs), DB_OK);
         const Snapshot built = snapshot();
         DB_ResetState();
-        ASSERT_EQ(DB_LoadImage(), DB_OK);
+        ASSERT_EQ(DB_LoadImage(m_fs), DB_OK);
         // Loaded TPs are numbered by position, which the build wrote as each service's tp_id.
         Snapshot expected = built;
         int16_t tpId = 0;

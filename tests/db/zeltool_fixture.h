@@ -30,7 +30,6 @@ protected:
     {
         std::filesystem::remove_all(m_dir);
         DB_ResetState();
-        dbtest::detachFlash();
     }
 
     Outcome run(std::vector<std::string> args)

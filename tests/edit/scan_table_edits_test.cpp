@@ -9,7 +9,7 @@
 #include "edit/edit_step.h"
 #include "edit/scan_table_edits.h"
 #include "edit/selection.h"
-#include "flash/fs.h"
+#include "flash/file_system.h"
 #include "interchange/scan_table.h"
 
 #include <string>
@@ -46,24 +46,19 @@ protected:
     {
         DbTest::SetUp();
         edit::clearSelection();
-    }
-    void TearDown() override
-    {
-        FS_SetImage(nullptr);
-        DbTest::TearDown();
+        FS_SetImage(m_fs, m_image.data());
     }
 
     // Saves the lists into the image and loads them back, as Save and Open do.
     void saveAndReopen()
     {
-        FS_SetImage(m_image.data());
-        ASSERT_EQ(DB_BuildImage(), DB_OK);
+        ASSERT_EQ(DB_BuildImage(m_fs), DB_OK);
         DB_ResetState();
-        ASSERT_EQ(DB_LoadImage(), DB_OK);
-        FS_SetImage(nullptr);
+        ASSERT_EQ(DB_LoadImage(m_fs), DB_OK);
     }
 
     std::vector<uint8_t> m_image = std::vector<uint8_t>(FS_IMAGE_SIZE, 0xFF);
+    flash::FileSystem m_fs;
 };
 
 TEST_F(ScanTableEdits, AddedSatelliteUndoesRedoesAndSurvivesSaveAndReopen)
@@ -209,11 +204,10 @@ TEST_F(ScanTableEdits, TheFlashRoomIsWhatARebuildHolds)
     for (int i = 0; i < 8; ++i)
         addServ(sat->firstTp, "S");
     ASSERT_EQ(DB_DatabaseFileBytes(), kDatabaseFileRoom);
-    FS_SetImage(m_image.data());
-    EXPECT_EQ(DB_BuildImage(), DB_OK);
+    EXPECT_EQ(DB_BuildImage(m_fs), DB_OK);
     addTp(sat, 9999);
     EXPECT_GT(DB_DatabaseFileBytes(), kDatabaseFileRoom);
-    EXPECT_EQ(DB_BuildImage(), DB_ERR_SHORT);
+    EXPECT_EQ(DB_BuildImage(m_fs), DB_ERR_SHORT);
 }
 
 TEST_F(ScanTableEdits, TpsBeyondTheFlashAreSkippedAndTheRestSaves)

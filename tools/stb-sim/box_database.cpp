@@ -3,7 +3,7 @@
 #include "db/database.h"
 #include "db/image.h"
 #include "db/safe_write.h"
-#include "flash/fs.h"
+#include "flash/file_system.h"
 #include "link/stb_download.h"
 #include "link/stb_packet.h"
 #include "link/stb_upload.h"
@@ -29,9 +29,9 @@ bool loadImage(const std::string& path, std::vector<uint8_t>& image, std::string
         error = "cannot read a satellite file from " + path;
         return false;
     }
-    FS_SetImage(image.data());
-    const int result = DB_LoadImage();
-    FS_SetImage(nullptr);
+    flash::FileSystem fs;
+    FS_SetImage(fs, image.data());
+    const int result = DB_LoadImage(fs);
     if (result != 0) {
         error = path + ": bad file system (" + std::to_string(result) + ")";
         return false;
@@ -91,9 +91,9 @@ bool ReceivedRecords::finish(const std::string& path, std::string& error)
     if (path.empty())
         return true;
     std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
-    FS_SetImage(image.data());
-    const int result = DB_BuildImage();
-    FS_SetImage(nullptr);
+    flash::FileSystem fs;
+    FS_SetImage(fs, image.data());
+    const int result = DB_BuildImage(fs);
     if (result != 0) {
         error = "cannot build the image (" + std::to_string(result) + ")";
         return false;

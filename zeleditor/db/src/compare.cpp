@@ -446,10 +446,10 @@ DatabaseCopy copyDatabase()
     return copy;
 }
 
-std::optional<DatabaseCopy> copyAttachedImage()
+std::optional<DatabaseCopy> copyAttachedImage(FsState& fs)
 {
     const DatabaseAside aside;
-    if (DB_LoadImage() != DB_OK)
+    if (DB_LoadImage(fs) != DB_OK)
         return std::nullopt;
     return copyDatabase();
 }

@@ -128,7 +128,7 @@ CMainFrame::CMainFrame(const QString& iniPath, QWidget* parent)
 
     try {
         m_image.assign(FS_IMAGE_SIZE, 0xFF);
-        FS_SetImage(m_image.data());
+        FS_SetImage(m_fileSystem, m_image.data());
         m_portSettings.load();
         m_keepBackups = QSettings(m_portSettings.iniPath(), QSettings::IniFormat)
                             .value(QStringLiteral("Options/KeepBackup"), true)
@@ -150,7 +150,6 @@ CMainFrame::~CMainFrame()
     delete m_history;
     m_history = nullptr;
     DB_FreeAll();
-    FS_SetImage(nullptr);
 }
 
 template <typename Handler>
@@ -192,8 +191,7 @@ void CMainFrame::createActions()
     addCommand(kCmdFileImport, tr("&Import..."), &CMainFrame::onFileImport);
     addCommand(kCmdFileExport, tr("&Export..."), &CMainFrame::onFileExport);
     addCommand(kCmdFileCompare, tr("Co&mpare With..."), &CMainFrame::onFileCompare);
-    addCommand(kCmdApplyOrderFrom, tr("Apply Or&der from..."),
-               [this] { applyOrderFrom(*this, documentFolder(), m_image.empty() ? nullptr : m_image.data()); });
+    addCommand(kCmdApplyOrderFrom, tr("Apply Or&der from..."), [this] { applyOrderFrom(*this, documentFolder()); });
     addCommand(kCmdFindDuplicates, tr("Find &Duplicates..."), [this] { findDuplicates(*this, documentFolder()); });
     for (int i = 0; i < RecentFiles::kMaxEntries; ++i)
         m_recentActions.push_back(addCommand(kCmdRecentFile1 + i, QString(), [this, i] { onOpenRecent(i); }));
@@ -553,7 +551,7 @@ void CMainFrame::openFile(const std::filesystem::path& given)
 
     // The current view points into the old lists: they go after it does.
     ui::HeldDatabase previous = ui::HeldDatabase::takeCurrent();
-    const int loaded = DB_LoadImage();
+    const int loaded = DB_LoadImage(m_fileSystem);
     startAfresh();
     if (loaded != DB_OK) {
         switchView(kViewBlank);
@@ -581,7 +579,7 @@ bool CMainFrame::saveImageTo(const std::filesystem::path& path)
     std::string skipped;
     if (m_image.empty())
         reason = QStringLiteral("Insufficient memory !");
-    else if (const int built = DB_BuildImage(); built != DB_OK)
+    else if (const int built = DB_BuildImage(m_fileSystem); built != DB_OK)
         reason = QString::fromLatin1(db::buildErrorText(built));
     else if (!writeImage(path, error, skipped))
         reason = QString::fromLocal8Bit(error);
@@ -715,8 +713,7 @@ void CMainFrame::onFileImport()
         return;
     const std::string text(bytes->begin(), bytes->end());
     ui::HeldDatabase previous = ui::HeldDatabase::takeCurrent();
-    const QString problem = importInterchangeFile(text, path, importFormat(text), previous.state(),
-                                                  m_image.empty() ? nullptr : m_image.data());
+    const QString problem = importInterchangeFile(text, path, importFormat(text), previous.state());
     if (!problem.isEmpty()) {
         previous.restore();
         refreshTotals();
@@ -747,9 +744,9 @@ void CMainFrame::onFileCompare()
     std::optional<db::DatabaseCopy> file;
     if (other->size() == FS_IMAGE_SIZE) {
         // The document's image stays as it is; the other one is read aside.
-        FS_SetImage(other->data());
-        file = db::copyAttachedImage();
-        FS_SetImage(m_image.data());
+        flash::FileSystem otherFileSystem;
+        FS_SetImage(otherFileSystem, other->data());
+        file = db::copyAttachedImage(otherFileSystem);
     }
     if (!file) {
         showError(this, path + QStringLiteral("\n\nBad file system !"));
@@ -809,7 +806,7 @@ void CMainFrame::onDownload()
     }
     // The image follows the lists; what does not fit it does not fit the
     // box's flash either. Without an image buffer there is nothing to follow.
-    const int built = m_image.empty() ? DB_OK : DB_BuildImage();
+    const int built = m_image.empty() ? DB_OK : DB_BuildImage(m_fileSystem);
     if (built != DB_OK) {
         MessageBoxes::show(this,
                            built == DB_ERR_SHORT

@@ -3,7 +3,6 @@
 // and the JSON channel database of `zeltool dump`.
 #include <QString>
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -29,9 +28,9 @@ bool writeInterchangeFile(const std::filesystem::path& path, InterchangeFormat f
 // Builds the file's database in the empty program database: the JSON's, or
 // `document`'s with the CSV's services. Empty when it is in place;
 // otherwise what is wrong, naming the element or every line, with the
-// program database left empty. `documentImage` is the image the data
-// manager works on; a trial build of the import does not touch it.
+// program database left empty. A trial build of the import, on an image of
+// its own, refuses what the box's flash cannot hold.
 QString importInterchangeFile(const std::string& bytes, const QString& name, InterchangeFormat format,
-                              const DbState& document, uint8_t* documentImage);
+                              const DbState& document);
 
 } // namespace ui

@@ -2,6 +2,7 @@
 // The editor's main window: owns the image buffer, carries the menu, the
 // toolbar and the status bar, runs the file and transfer commands and swaps
 // the form views in its client area.
+#include "flash/file_system.h"
 #include "link_dialog/port_settings.h"
 #include "ui/command_ids.h"
 #include "ui/view_factory.h"
@@ -98,6 +99,7 @@ public:
     int serviceViewMode() const { return m_serviceViewMode; }
     link_dialog::PortSettings& portSettings() { return m_portSettings; }
     const std::vector<uint8_t>& image() const { return m_image; }
+    FsState& fileSystem() { return m_fileSystem; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -144,6 +146,7 @@ private:
     void startAfresh(bool asSaved = true);
 
     std::vector<uint8_t> m_image;
+    flash::FileSystem m_fileSystem; // m_image's
     std::unique_ptr<CZelEditorDoc> m_doc;
     std::unique_ptr<ui::RecentFiles> m_recentFiles;
     ui::EditHistory* m_history = nullptr;
