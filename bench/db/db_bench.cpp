@@ -8,7 +8,7 @@
 
 #include "db/database.h"
 #include "db/image.h"
-#include "flash/fs.h"
+#include "flash/file_system.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ struct Filled {
 
 // satCount satellites with tpsPerSat TPs each, then as many services as the
 // rest of the flash (and the service table) holds, spread over the TPs.
-Filled fillDatabase(int satCount, int tpsPerSat)
+Filled fillDatabase(DbState& db, int satCount, int tpsPerSat)
 {
     DB_ResetState(db);
     std::vector<TpRecord*> tps;
@@ -71,8 +71,10 @@ Filled fillDatabase(int satCount, int tpsPerSat)
 
 int main()
 {
+    DbState db;
     std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
-    FS_SetImage(image.data());
+    flash::FileSystem fs;
+    FS_SetImage(fs, image.data());
     volatile uint32_t sink = 0;
     const double crc = medianMicros(51, [&] { sink = FS_Crc32Update(FS_CRC_INIT, image.data(), image.size()); });
     std::printf("one CRC pass over 0x50000 bytes: %.0f us\n", crc);
@@ -84,16 +86,16 @@ int main()
     const Shape shapes[] = {
         {"64 satellites x 16 TPs", 64, 16}, {"1 satellite x 1 TP", 1, 1}, {"200 satellites x 40 TPs", 200, 40}};
     for (const Shape& shape : shapes) {
-        const Filled filled = fillDatabase(shape.sats, shape.tpsPerSat);
-        const double build = medianMicros(21, [] {
-            if (DB_BuildImage(db) != DB_OK)
+        const Filled filled = fillDatabase(db, shape.sats, shape.tpsPerSat);
+        const double build = medianMicros(21, [&db, &fs] {
+            if (DB_BuildImage(db, fs) != DB_OK)
                 std::abort();
         });
         const std::vector<uint8_t> built = image;
         const double load = medianMicros(
             21,
-            [] {
-                if (DB_LoadImage(db) != DB_OK)
+            [&db, &fs] {
+                if (DB_LoadImage(db, fs) != DB_OK)
                     std::abort();
             },
             [&] { image = built; });
@@ -102,6 +104,5 @@ int main()
                     shape.what, filled.services, filled.fileBytes, kFlashRoom, build, build / crc, load, load / crc);
     }
     DB_ResetState(db);
-    FS_SetImage(nullptr);
     return 0;
 }

@@ -37,7 +37,7 @@ constexpr int kTpsPerSatellite = 40;
 
 // As many services as fit, over 10 satellites of 40 TPs; names repeat
 // every 500 services and SIDs every 1000, as real lists repeat them.
-size_t fillDatabase(size_t wanted)
+size_t fillDatabase(DbState& db, size_t wanted)
 {
     DB_ResetState(db);
     std::vector<TpRecord*> tps;
@@ -87,9 +87,10 @@ db::ServiceList referenceOf(db::ServiceList list)
 
 int main()
 {
+    DbState db;
     std::printf("%8s %12s %14s %16s\n", "services", "match ms", "ms/1000 svc", "apply order ms");
     for (const size_t wanted : {size_t(1250), size_t(2500), size_t(5000), size_t(kServiceTableSize)}) {
-        const size_t services = fillDatabase(wanted);
+        const size_t services = fillDatabase(db, wanted);
         const db::ServiceList open = db::listServices(db);
         const db::ServiceList reference = referenceOf(open);
         volatile size_t sink = 0;

@@ -1,7 +1,7 @@
 // Times a full database-sized rebuild and load through the data manager and
 // sets each against one CRC pass over the whole image, measured in the same run.
 #include "flash/control_record.h"
-#include "flash/fs.h"
+#include "flash/file_system.h"
 
 #include <algorithm>
 #include <chrono>
@@ -59,50 +59,50 @@ void formatImage(std::vector<uint8_t>& image)
     std::copy(bytes.begin(), bytes.end(), image.begin());
 }
 
-void writeDatabase()
+void writeDatabase(FsState& fs)
 {
-    if (FS_Init(&FS_EDITOR_INIT_PARAM) != FS_SUCCESS)
+    if (FS_Init(fs, &FS_EDITOR_INIT_PARAM) != FS_SUCCESS)
         fail("mount for writing failed");
     std::vector<uint8_t> record;
     for (uint32_t f = 0; f < std::size(kFiles); ++f) {
         const DatabaseFile& file = kFiles[f];
-        FS_DESC* desc = FS_FileOpen(file.name, "w");
+        FS_DESC* desc = FS_FileOpen(fs, file.name, "w");
         const int32_t count = static_cast<int32_t>(file.records);
-        if (desc == nullptr || FS_FileWrite(&count, 4, 1, desc) != 1)
+        if (desc == nullptr || FS_FileWrite(fs, &count, 4, 1, desc) != 1)
             fail("open or count write failed");
         record.resize(file.recordSize);
         for (uint32_t r = 0; r < file.records; ++r) {
             for (uint32_t i = 0; i < file.recordSize; ++i)
                 record[i] = recordByte(f, r, i);
-            if (FS_FileWrite(record.data(), file.recordSize, 1, desc) != 1)
+            if (FS_FileWrite(fs, record.data(), file.recordSize, 1, desc) != 1)
                 fail("record write failed");
         }
-        if (FS_FileClose(desc) != FS_SUCCESS)
+        if (FS_FileClose(fs, desc) != FS_SUCCESS)
             fail("close failed");
     }
-    if (FS_Terminate() != FS_TERMINATED)
+    if (FS_Terminate(fs) != FS_TERMINATED)
         fail("unmount after writing failed");
 }
 
-void readDatabase()
+void readDatabase(FsState& fs)
 {
-    if (FS_Init(&FS_EDITOR_INIT_PARAM) != FS_SUCCESS)
+    if (FS_Init(fs, &FS_EDITOR_INIT_PARAM) != FS_SUCCESS)
         fail("mount for reading failed");
     std::vector<uint8_t> record;
     for (uint32_t f = 0; f < std::size(kFiles); ++f) {
         const DatabaseFile& file = kFiles[f];
-        FS_DESC* desc = FS_FileOpen(file.name, "r");
+        FS_DESC* desc = FS_FileOpen(fs, file.name, "r");
         int32_t count = 0;
-        if (desc == nullptr || FS_FileRead(&count, 4, 1, desc) != 1 || count != int32_t(file.records))
+        if (desc == nullptr || FS_FileRead(fs, &count, 4, 1, desc) != 1 || count != int32_t(file.records))
             fail("open or count read failed");
         record.resize(file.recordSize);
         for (uint32_t r = 0; r < file.records; ++r)
-            if (FS_FileRead(record.data(), file.recordSize, 1, desc) != 1 || record[1] != recordByte(f, r, 1))
+            if (FS_FileRead(fs, record.data(), file.recordSize, 1, desc) != 1 || record[1] != recordByte(f, r, 1))
                 fail("record read failed");
-        if (FS_FileClose(desc) != FS_SUCCESS)
+        if (FS_FileClose(fs, desc) != FS_SUCCESS)
             fail("close failed");
     }
-    if (FS_Terminate() != FS_TERMINATED)
+    if (FS_Terminate(fs) != FS_TERMINATED)
         fail("unmount failed");
 }
 
@@ -111,7 +111,8 @@ void readDatabase()
 int main()
 {
     std::vector<uint8_t> image(FS_IMAGE_SIZE);
-    FS_SetImage(image.data());
+    flash::FileSystem fs;
+    FS_SetImage(fs, image.data());
 
     uint32_t sink = 0;
     const double crcMs = medianMs([&] { sink ^= FS_Crc32Update(FS_CRC_INIT, image.data(), image.size()); });
@@ -124,9 +125,9 @@ int main()
     const double formatMs = medianMs([&] { formatImage(image); });
     const double writeMs = medianMs([&] {
         formatImage(image);
-        writeDatabase();
+        writeDatabase(fs);
     });
-    const double readMs = medianMs(readDatabase);
+    const double readMs = medianMs([&] { readDatabase(fs); });
 
     std::printf("flash data manager, median of %d runs (sink %08x)\n", kRuns, sink);
     std::printf("  CRC pass over 0x%X bytes:                  %8.3f ms\n", FS_IMAGE_SIZE, crcMs);

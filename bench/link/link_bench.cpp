@@ -9,7 +9,7 @@
 #include "cpu_sample.h"
 #include "db/database.h"
 #include "db/image.h"
-#include "flash/fs.h"
+#include "flash/file_system.h"
 #include "link/com_port.h"
 #include "link/stb_download.h"
 #include "link/stb_packet.h"
@@ -67,9 +67,9 @@ void buildDatabase()
 bool writeImage(const std::string& path)
 {
     std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
-    FS_SetImage(image.data());
-    const int result = DB_BuildImage(db);
-    FS_SetImage(nullptr);
+    flash::FileSystem fs;
+    FS_SetImage(fs, image.data());
+    const int result = DB_BuildImage(db, fs);
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
     return result == 0;

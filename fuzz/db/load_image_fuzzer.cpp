@@ -11,7 +11,7 @@
 #include "database_lists.h"
 #include "db/database.h"
 #include "db/image.h"
-#include "flash/fs.h"
+#include "flash/file_system.h"
 #include "fuzz_check.h"
 #include "fuzz_image.h"
 
@@ -60,29 +60,29 @@ std::vector<FileInput> splitFiles(const uint8_t* data, size_t size)
 // Writes the files into a fresh image. False, and nothing to test, when they
 // hold more than the flash does: a set-up that cannot be built. Below that
 // the data manager must take every write.
-bool imageFromFiles(const uint8_t* data, size_t size)
+bool imageFromFiles(FsState& fs, const uint8_t* data, size_t size)
 {
     const std::vector<FileInput> files = splitFiles(data, size);
-    check(FS_Init(&FS_EDITOR_INIT_PARAM) == FS_SUCCESS);
+    check(FS_Init(fs, &FS_EDITOR_INIT_PARAM) == FS_SUCCESS);
     FS_MOUNT_INFO mount;
-    check(FS_GetMountInfo(&mount) == FS_SUCCESS);
+    check(FS_GetMountInfo(fs, &mount) == FS_SUCCESS);
     size_t total = 0;
     for (const FileInput& file : files)
         total += file.size;
     if (total > mount.capacity) {
-        static_cast<void>(FS_Terminate()); // a fresh mount: nothing to lose
+        static_cast<void>(FS_Terminate(fs)); // a fresh mount: nothing to lose
         return false;
     }
     for (const FileInput& file : files) {
         if (file.bytes == nullptr)
             continue;
-        FS_DESC* desc = FS_FileOpen(file.name, "w");
+        FS_DESC* desc = FS_FileOpen(fs, file.name, "w");
         check(desc != nullptr);
         if (file.size > 0)
-            check(FS_FileWrite(file.bytes, uint32_t(file.size), 1, desc) == 1);
-        check(FS_FileClose(desc) == FS_SUCCESS);
+            check(FS_FileWrite(fs, file.bytes, uint32_t(file.size), 1, desc) == 1);
+        check(FS_FileClose(fs, desc) == FS_SUCCESS);
     }
-    check(FS_Terminate() == FS_TERMINATED);
+    check(FS_Terminate(fs) == FS_TERMINATED);
     return true;
 }
 
@@ -94,19 +94,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     std::vector<uint8_t>& image = erasedImage();
     DB_ResetState(db);
-    FS_SetImage(image.data());
+    flash::FileSystem fs;
+    FS_SetImage(fs, image.data());
     if (data[0] & 2) {
-        if (!imageFromFiles(data + 1, size - 1))
+        if (!imageFromFiles(fs, data + 1, size - 1))
             return -1; // kept out of the corpus
     } else {
         overlayImage(image, data + 1, size - 1, data[0] & 1);
     }
 
-    if (DB_LoadImage(db) == DB_OK) {
+    if (DB_LoadImage(db, fs) == DB_OK) {
         checkConsistent();
         const int counts[] = {db.satCount, db.tpCount, db.servCount};
-        if (DB_BuildImage(db) == DB_OK) {
-            check(DB_LoadImage(db) == DB_OK);
+        if (DB_BuildImage(db, fs) == DB_OK) {
+            check(DB_LoadImage(db, fs) == DB_OK);
             check(!db.loadLoss.any()); // a rebuilt image holds every record
             checkConsistent();
             check(counts[0] == db.satCount && counts[1] == db.tpCount &&
@@ -116,8 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(db.satList == nullptr && db.servCount == 0);
     }
     FS_MOUNT_INFO mount;
-    check(FS_GetMountInfo(&mount) == FS_ERR_PARAM); // loads and builds leave nothing mounted
+    check(FS_GetMountInfo(fs, &mount) == FS_ERR_PARAM); // loads and builds leave nothing mounted
     DB_ResetState(db);
-    FS_SetImage(nullptr);
     return 0;
 }

@@ -7,7 +7,7 @@
 #include "db/database.h"
 #include "db/image.h"
 #include "flash/control_record.h"
-#include "flash/fs.h"
+#include "flash/file_system.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -84,61 +84,63 @@ void fillDatabase(const Shape& shape, std::mt19937& rng)
     }
 }
 
-std::vector<uint8_t> readFile(const char* name)
+std::vector<uint8_t> readFile(FsState& fileSystem, const char* name)
 {
     std::vector<uint8_t> contents;
-    FS_DESC* file = FS_FileOpen(name, "r");
+    FS_DESC* file = FS_FileOpen(fileSystem, name, "r");
     if (file == nullptr)
         return contents;
     uint8_t chunk[4096];
-    for (uint32_t got; (got = FS_FileRead(chunk, 1, sizeof chunk, file)) > 0;)
+    for (uint32_t got; (got = FS_FileRead(fileSystem, chunk, 1, sizeof chunk, file)) > 0;)
         contents.insert(contents.end(), chunk, chunk + got);
-    require(FS_FileClose(file) == FS_SUCCESS, "close refused");
+    require(FS_FileClose(fileSystem, file) == FS_SUCCESS, "close refused");
     return contents;
 }
 
 // Writes `bytes` back over the file at `offset`: the contents stay, but the
 // range moves to a fresh extent and the old one becomes garbage.
-void rewriteInPlace(const char* name, const std::vector<uint8_t>& bytes, size_t offset, size_t length)
+void rewriteInPlace(FsState& fileSystem, const char* name, const std::vector<uint8_t>& bytes, size_t offset,
+                    size_t length)
 {
-    FS_DESC* file = FS_FileOpen(name, "rw");
+    FS_DESC* file = FS_FileOpen(fileSystem, name, "rw");
     require(file != nullptr, std::string("cannot reopen ") + name);
-    require(FS_FileSeek(file, int32_t(offset), FS_SEEK_SET) == FS_SUCCESS, "seek refused");
-    require(FS_FileWrite(bytes.data() + offset, 1, uint32_t(length), file) == length, "rewrite refused");
-    require(FS_FileClose(file) == FS_SUCCESS, "close refused");
+    require(FS_FileSeek(fileSystem, file, int32_t(offset), FS_SEEK_SET) == FS_SUCCESS, "seek refused");
+    require(FS_FileWrite(fileSystem, bytes.data() + offset, 1, uint32_t(length), file) == length, "rewrite refused");
+    require(FS_FileClose(fileSystem, file) == FS_SUCCESS, "close refused");
 }
 
-void saveScratch(std::mt19937& rng, size_t size)
+void saveScratch(FsState& fileSystem, std::mt19937& rng, size_t size)
 {
     std::vector<uint8_t> junk(size);
     for (uint8_t& b : junk)
         b = uint8_t(rng());
-    FS_DESC* file = FS_FileOpen("scratch.bin", "w");
+    FS_DESC* file = FS_FileOpen(fileSystem, "scratch.bin", "w");
     require(file != nullptr, "cannot open scratch file");
-    require(FS_FileWrite(junk.data(), 1, uint32_t(junk.size()), file) == junk.size(), "scratch write refused");
-    require(FS_FileClose(file) == FS_SUCCESS, "scratch close refused");
+    require(FS_FileWrite(fileSystem, junk.data(), 1, uint32_t(junk.size()), file) == junk.size(),
+            "scratch write refused");
+    require(FS_FileClose(fileSystem, file) == FS_SUCCESS, "scratch close refused");
 }
 
 // Builds the database, then ages the image: scratch saves and rewrites in
 // place, each closing with a new control record.
-void ageImage(const Shape& shape, std::mt19937& rng, size_t freeBytes)
+void ageImage(FsState& fileSystem, const Shape& shape, std::mt19937& rng, size_t freeBytes)
 {
-    require(DB_BuildImage(db) == DB_OK, std::string(shape.name) + ": database does not fit");
-    require(FS_Init(&FS_EDITOR_INIT_PARAM) == FS_SUCCESS, "mount refused");
+    require(DB_BuildImage(db, fileSystem) == DB_OK, std::string(shape.name) + ": database does not fit");
+    require(FS_Init(fileSystem, &FS_EDITOR_INIT_PARAM) == FS_SUCCESS, "mount refused");
     const size_t scratchSize = std::min<size_t>(freeBytes / 2, 3 * FS_BUFFER_SIZE);
     for (int i = 0; i < shape.rewrites || i < shape.scratchSaves; ++i) {
         if (i < shape.scratchSaves && scratchSize > 0)
-            saveScratch(rng, 1 + rng() % scratchSize);
+            saveScratch(fileSystem, rng, 1 + rng() % scratchSize);
         if (i < shape.rewrites) {
             const char* name = kDatabaseFiles[rng() % 3];
-            const std::vector<uint8_t> bytes = readFile(name);
+            const std::vector<uint8_t> bytes = readFile(fileSystem, name);
             if (bytes.size() < 2)
                 continue;
             const size_t offset = rng() % (bytes.size() - 1);
-            rewriteInPlace(name, bytes, offset, 1 + rng() % std::min<size_t>(bytes.size() - offset, 600));
+            rewriteInPlace(fileSystem, name, bytes, offset, 1 + rng() % std::min<size_t>(bytes.size() - offset, 600));
         }
     }
-    require(FS_Terminate() == FS_TERMINATED, "unmount refused");
+    require(FS_Terminate(fileSystem) == FS_TERMINATED, "unmount refused");
 }
 
 struct Aged {
@@ -178,21 +180,21 @@ void writeSeed(const fs::path& path, uint8_t mode, const std::vector<uint8_t>& b
 // The database files as the files mode takes them: each a 16-bit length and
 // its bytes, 0xFFFF for a missing file.
 // None when a file is too large for a 16-bit length.
-std::optional<std::vector<uint8_t>> filesInput()
+std::optional<std::vector<uint8_t>> filesInput(FsState& fileSystem)
 {
-    require(FS_Init(&FS_EDITOR_INIT_PARAM) == FS_SUCCESS, "mount refused");
+    require(FS_Init(fileSystem, &FS_EDITOR_INIT_PARAM) == FS_SUCCESS, "mount refused");
     std::vector<uint8_t> input;
     for (const char* name : kDatabaseFiles) {
-        const std::vector<uint8_t> bytes = readFile(name);
+        const std::vector<uint8_t> bytes = readFile(fileSystem, name);
         if (bytes.size() >= 0xFFFF) {
-            static_cast<void>(FS_Terminate()); // only files were read: nothing to lose
+            static_cast<void>(FS_Terminate(fileSystem)); // only files were read: nothing to lose
             return std::nullopt;
         }
         input.push_back(uint8_t(bytes.size()));
         input.push_back(uint8_t(bytes.size() >> 8));
         input.insert(input.end(), bytes.begin(), bytes.end());
     }
-    require(FS_Terminate() == FS_TERMINATED, "unmount refused");
+    require(FS_Terminate(fileSystem) == FS_TERMINATED, "unmount refused");
     return input;
 }
 
@@ -215,7 +217,8 @@ int main(int argc, char** argv)
         {"full", 20, 30, 5000, 25, 0},
     };
     std::vector<uint8_t> image(FS_IMAGE_SIZE);
-    FS_SetImage(image.data());
+    flash::FileSystem fileSystem;
+    FS_SetImage(fileSystem, image.data());
     uint32_t seed = 1;
     for (const Shape& shape : kShapes) {
         std::mt19937 rng(seed++);
@@ -223,10 +226,10 @@ int main(int argc, char** argv)
         fillDatabase(shape, rng);
         const size_t used =
             12 + 52 * size_t(db.satCount) + 20 * size_t(db.tpCount) + 38 * size_t(db.servCount);
-        ageImage(shape, rng, 3 * FS_BLOCK_SIZE > used ? 3 * FS_BLOCK_SIZE - used : 0);
+        ageImage(fileSystem, shape, rng, 3 * FS_BLOCK_SIZE > used ? 3 * FS_BLOCK_SIZE - used : 0);
         // The aged image must still hold the same database.
         const int services = db.servCount;
-        require(DB_LoadImage(db) == DB_OK && db.servCount == services,
+        require(DB_LoadImage(db, fileSystem) == DB_OK && db.servCount == services,
                 std::string(shape.name) + ": aged image does not load back");
         const Aged aged = describe(image);
         // Stale records and scattered extents are what these seeds are for.
@@ -235,7 +238,7 @@ int main(int argc, char** argv)
                     aged.controlRecords, aged.extents);
         writeSeed(out / "flash" / (std::string(shape.name) + ".bin"), kImageMode, image);
         writeSeed(out / "db" / (std::string(shape.name) + ".bin"), kImageMode, image);
-        if (const auto files = filesInput())
+        if (const auto files = filesInput(fileSystem))
             writeSeed(out / "db" / (std::string(shape.name) + "-files.bin"), kFilesMode, *files);
     }
     // Four files of the largest length hold more than the flash: a set-up the
@@ -248,6 +251,5 @@ int main(int argc, char** argv)
     }
     writeSeed(out / "db" / "overflowing-files.bin", kFilesMode, overflow);
     DB_ResetState(db);
-    FS_SetImage(nullptr);
     return 0;
 }

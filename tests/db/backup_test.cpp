@@ -17,7 +17,7 @@
 #include "db/database.h"
 #include "db/image.h"
 #include "db_fixture.h"
-#include "flash/fs.h"
+#include "flash/file_system.h"
 #include "prepared_write.h"
 #include "temp_dir.h"
 
@@ -122,18 +122,19 @@ protected:
         DbState db;
         dbtest::addServ(db, dbtest::addTp(db, dbtest::addSat(db, satellite, 1), 11494), "Service");
         Bytes image(FS_IMAGE_SIZE, 0xFF);
-        FS_SetImage(image.data());
-        EXPECT_EQ(DB_BuildImage(db), DB_OK);
-        FS_SetImage(nullptr);
+        flash::FileSystem fs;
+        FS_SetImage(fs, image.data());
+        EXPECT_EQ(DB_BuildImage(db, fs), DB_OK);
+        DB_ResetState(db);
         return image;
     }
 
     static bool loads(Bytes image)
     {
         DbState db;
-        FS_SetImage(image.data());
-        const bool loaded = DB_LoadImage(db) == DB_OK && db.satCount == 1;
-        FS_SetImage(nullptr);
+        flash::FileSystem fs;
+        FS_SetImage(fs, image.data());
+        const bool loaded = DB_LoadImage(db, fs) == DB_OK && db.satCount == 1;
         return loaded;
     }
 

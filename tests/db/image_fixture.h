@@ -1,5 +1,5 @@
 #pragma once
-// An image attached to the data manager, and files written into it by hand,
+// An image attached to a file system, and files written into it by hand,
 // for tests that load what the box or a damaged file could hold.
 #include <map>
 #include <string>
@@ -8,7 +8,7 @@
 #include "db/image.h"
 #include "db_fixture.h"
 #include "flash/control_record.h"
-#include "flash/fs.h"
+#include "flash/file_system.h"
 #include "image_mutation.h"
 
 namespace dbtest {
@@ -32,31 +32,30 @@ Bytes storedBytes(const std::vector<Record>& records)
     return bytes;
 }
 
-// Erases the image, which must be the one attached to the data manager, and
-// writes exactly these files into it.
-inline void writeFilesInto(Bytes& image, const std::map<std::string, Bytes>& files)
+// Erases the image, which must be the one attached to fs, and writes
+// exactly these files into it.
+inline void writeFilesInto(FsState& fs, Bytes& image, const std::map<std::string, Bytes>& files)
 {
     std::fill(image.begin(), image.end(), 0xFF);
-    ASSERT_EQ(FS_Init(&FS_EDITOR_INIT_PARAM), FS_SUCCESS);
+    ASSERT_EQ(FS_Init(fs, &FS_EDITOR_INIT_PARAM), FS_SUCCESS);
     for (const auto& [name, bytes] : files) {
-        FS_DESC* file = FS_FileOpen(name.c_str(), "w");
+        FS_DESC* file = FS_FileOpen(fs, name.c_str(), "w");
         ASSERT_NE(file, nullptr) << name;
         if (!bytes.empty()) {
-            ASSERT_EQ(FS_FileWrite(bytes.data(), uint32_t(bytes.size()), 1, file), 1u) << name;
+            ASSERT_EQ(FS_FileWrite(fs, bytes.data(), uint32_t(bytes.size()), 1, file), 1u) << name;
         }
-        ASSERT_EQ(FS_FileClose(file), FS_SUCCESS);
+        ASSERT_EQ(FS_FileClose(fs, file), FS_SUCCESS);
     }
-    ASSERT_EQ(FS_Terminate(), FS_TERMINATED);
+    ASSERT_EQ(FS_Terminate(fs), FS_TERMINATED);
 }
 
-// A satellite file's bytes holding exactly these files; the data manager is
-// left without an image.
+// A satellite file's bytes holding exactly these files.
 inline Bytes imageHolding(const std::map<std::string, Bytes>& files)
 {
     Bytes image(FS_IMAGE_SIZE, 0xFF);
-    FS_SetImage(image.data());
-    writeFilesInto(image, files);
-    FS_SetImage(nullptr);
+    flash::FileSystem fs;
+    FS_SetImage(fs, image.data());
+    writeFilesInto(fs, image, files);
     return image;
 }
 
@@ -77,31 +76,20 @@ inline void breakFileChecksum(Bytes& image, const std::string& name)
     flash::encodeControlRecord(*record, bytes);
 }
 
-// Lets go of a mount that a failed test left behind, and of the image.
-inline void detachFlash()
-{
-    static_cast<void>(FS_Terminate()); // refused when nothing is mounted
-    FS_SetImage(nullptr);
-}
-
+// The test's image attached to a file system of its own.
 class ImageTest : public DbTest {
 protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        detachFlash();
-        FS_SetImage(m_image.data());
-    }
-    void TearDown() override
-    {
-        detachFlash();
-        DbTest::TearDown();
+        FS_SetImage(m_fs, m_image.data());
     }
 
     // An erased image holding exactly these files.
-    void writeFiles(const std::map<std::string, Bytes>& files) { writeFilesInto(m_image, files); }
+    void writeFiles(const std::map<std::string, Bytes>& files) { writeFilesInto(m_fs, m_image, files); }
 
     Bytes m_image = Bytes(FS_IMAGE_SIZE, 0xFF);
+    flash::FileSystem m_fs;
 };
 
 inline SatRecord sat(int16_t satId, const std::string& name = "Sat")

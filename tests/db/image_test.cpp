@@ -33,9 +33,9 @@ TEST_F(DbImage, FormatTemplateDescribesOneEmptyFavouritesFile)
 
 TEST_F(DbImage, EmptyDatabaseRoundTripsAsEmpty)
 {
-    ASSERT_EQ(DB_BuildImage(db), DB_OK);
+    ASSERT_EQ(DB_BuildImage(db, m_fs), DB_OK);
     addSat(db, "stale", 9); // the load must replace it
-    EXPECT_EQ(DB_LoadImage(db), DB_OK);
+    EXPECT_EQ(DB_LoadImage(db, m_fs), DB_OK);
     EXPECT_EQ(db.satList, nullptr);
     expectConsistent(db);
 }
@@ -59,12 +59,12 @@ TEST_F(DbImage, BuildThenLoadGivesTheSameDatabase)
     const std::vector<std::string> order = tableNames(db);
     std::vector<Bytes> satBytes{Bytes(a->stored.begin(), a->stored.end()), Bytes(b->stored.begin(), b->stored.end())};
 
-    ASSERT_EQ(DB_BuildImage(db), DB_OK);
+    ASSERT_EQ(DB_BuildImage(db, m_fs), DB_OK);
     std::vector<Bytes> servBytes;
     for (int i = 0; i < db.servCount; ++i)
         servBytes.emplace_back(db.servTable[i]->stored.begin(), db.servTable[i]->stored.end());
     DB_ResetState(db);
-    ASSERT_EQ(DB_LoadImage(db), DB_OK);
+    ASSERT_EQ(DB_LoadImage(db, m_fs), DB_OK);
 
     expectConsistent(db);
     EXPECT_FALSE(db.loadLoss.any());
@@ -110,7 +110,7 @@ TEST_F(DbImage, BuildLinksEveryRecordToTheSatelliteItSitsUnder)
         }
         const std::string tree = describeTree(db);
 
-        ASSERT_EQ(DB_BuildImage(db), DB_OK) << c.what;
+        ASSERT_EQ(DB_BuildImage(db, m_fs), DB_OK) << c.what;
         const auto expectLinked = [&](const char* when) {
             std::vector<int16_t> ids;
             for (const SatRecord* s = db.satList; s; s = s->next) {
@@ -122,7 +122,7 @@ TEST_F(DbImage, BuildLinksEveryRecordToTheSatelliteItSitsUnder)
         };
         expectLinked(": the lists after the build");
         DB_ResetState(db);
-        ASSERT_EQ(DB_LoadImage(db), DB_OK) << c.what;
+        ASSERT_EQ(DB_LoadImage(db, m_fs), DB_OK) << c.what;
         EXPECT_EQ(describeTree(db), tree) << c.what;
         EXPECT_FALSE(db.loadLoss.any()) << c.what;
         expectLinked(": the lists loaded");
@@ -133,7 +133,7 @@ TEST_F(DbImage, ControlBlockAfterRebuildStartsWithTheTemplate)
 {
     TpRecord* t = addTp(db, addSat(db, "A", 1), 11000);
     addServ(db, t, "x");
-    ASSERT_EQ(DB_BuildImage(db), DB_OK);
+    ASSERT_EQ(DB_BuildImage(db, m_fs), DB_OK);
     const auto& tmpl = DB_FormatTemplate();
     EXPECT_TRUE(std::equal(tmpl.begin(), tmpl.begin() + 246, m_image.begin()));
 
@@ -177,7 +177,7 @@ TEST_F(DbImage, LoadDropsOrphanTpsAndServices)
                                        serv("no TP", 2, 7),
                                    }))},
     });
-    ASSERT_EQ(DB_LoadImage(db), DB_OK);
+    ASSERT_EQ(DB_LoadImage(db, m_fs), DB_OK);
     EXPECT_EQ(describeTree(db), "A: 11000[ok A] | B: 12000[ok B]");
     EXPECT_EQ(tableNames(db), (std::vector<std::string>{"ok A", "ok B"}));
     EXPECT_EQ(db::describeLoadLoss(db.loadLoss),
@@ -204,7 +204,7 @@ TEST_F(DbImage, BadSatelliteFileFailsTheLoadAndEmptiesTheDatabase)
     for (const Case& c : cases) {
         writeFiles(c.files);
         addServ(db, addTp(db, addSat(db, "before", 3), 10000), "before");
-        EXPECT_EQ(DB_LoadImage(db), c.result) << c.what;
+        EXPECT_EQ(DB_LoadImage(db, m_fs), c.result) << c.what;
         EXPECT_EQ(db.satList, nullptr) << c.what;
         expectConsistent(db);
     }
@@ -236,7 +236,7 @@ TEST_F(DbImage, BadTpOrServiceFileLosesOnlyItsRecords)
     };
     for (const Case& c : cases) {
         writeFiles({{"satlist.txt", sats}, {"user_tp.txt", c.tpFile}, {"channel.txt", c.servFile}});
-        EXPECT_EQ(DB_LoadImage(db), DB_OK) << c.what;
+        EXPECT_EQ(DB_LoadImage(db, m_fs), DB_OK) << c.what;
         EXPECT_EQ(describeTree(db), c.tree) << c.what;
         EXPECT_EQ(db::describeLoadLoss(db.loadLoss), c.loss) << c.what;
         expectConsistent(db);
@@ -257,7 +257,7 @@ TEST_F(DbImage, AFileThatFailsItsChecksumIsNamedWithTheRecordsItHeld)
     for (const auto& [broken, says] : cases) {
         writeFiles({{"satlist.txt", sats}, {"user_tp.txt", tps}, {"channel.txt", servs}});
         breakFileChecksum(m_image, broken);
-        EXPECT_EQ(DB_LoadImage(db), DB_OK) << broken;
+        EXPECT_EQ(DB_LoadImage(db, m_fs), DB_OK) << broken;
         EXPECT_EQ(db::describeLoadLoss(db.loadLoss), says);
         EXPECT_TRUE(db.loadLoss.any());
     }
@@ -275,7 +275,7 @@ TEST_F(DbImage, FavouriteNamesFromFileWithDefaults)
     const Bytes sats = counted(1, storedBytes<SatRecord>({sat(1)}));
 
     writeFiles({{"satlist.txt", sats}, {"OrgFavList.txt", favs}});
-    ASSERT_EQ(DB_LoadImage(db), DB_OK);
+    ASSERT_EQ(DB_LoadImage(db, m_fs), DB_OK);
     const auto& groups = db.favGroups;
     const char* expected[] = {"ABCDEFGHIJKLMN", "Sports", "Music", "Kino", "Users Fav 1", "Users Fav 2"};
     for (int g = 0; g < kFavGroupCount; ++g)
@@ -297,7 +297,7 @@ TEST_F(DbImage, FavouriteNamesFromFileWithDefaults)
     };
     for (const Case& c : cases) {
         writeFiles(c.files);
-        ASSERT_EQ(DB_LoadImage(db), DB_OK) << c.what;
+        ASSERT_EQ(DB_LoadImage(db, m_fs), DB_OK) << c.what;
         EXPECT_EQ(groups[0].name(), "News") << c.what;
         EXPECT_EQ(groups[3].name(), "Moive") << c.what;
         EXPECT_EQ(groups[3].kind(), FavGroup::kTv) << "kinds are kept";
@@ -313,9 +313,9 @@ TEST_F(DbImage, ServiceFileStopsAtTheTableSize)
     ServRecord filler;
     for (int i = 0; i < kServiceTableSize - 2; ++i)
         ASSERT_EQ(DB_AddServToTable(db, &filler), DB_OK);
-    ASSERT_EQ(FS_Init(&FS_EDITOR_INIT_PARAM), FS_SUCCESS);
-    EXPECT_EQ(DB_ReadServList(db), 2);
-    EXPECT_EQ(FS_Terminate(), FS_TERMINATED);
+    ASSERT_EQ(FS_Init(m_fs, &FS_EDITOR_INIT_PARAM), FS_SUCCESS);
+    EXPECT_EQ(DB_ReadServList(db, m_fs), 2);
+    EXPECT_EQ(FS_Terminate(m_fs), FS_TERMINATED);
     EXPECT_EQ(db.servCount, kServiceTableSize);
     EXPECT_EQ(db.servTable[kServiceTableSize - 1]->prog_name(), "b");
     DB_FreeServPool(db);
@@ -330,20 +330,20 @@ TEST_F(DbImage, BuildThatDoesNotFitLeavesListsAndNoDatabase)
     TpRecord* t = addTp(db, s, 11000);
     for (int i = 0; i < 5200; ++i)
         addServ(db, t, "s" + std::to_string(i))->set_tp_id(42);
-    EXPECT_EQ(DB_BuildImage(db), DB_ERR_SHORT);
+    EXPECT_EQ(DB_BuildImage(db, m_fs), DB_ERR_SHORT);
     EXPECT_EQ(db.servCount, 5200);
     EXPECT_EQ(t->firstServ->tp_id(), 42) << "the lists are untouched";
     const auto& tmpl = DB_FormatTemplate();
     EXPECT_TRUE(std::equal(tmpl.begin(), tmpl.end(), m_image.begin()));
     EXPECT_TRUE(std::all_of(m_image.begin() + FS_BLOCK_SIZE, m_image.end(), [](uint8_t b) { return b == 0xFF; }));
-    EXPECT_EQ(DB_LoadImage(db), DB_ERR_FILE) << "what is left does not load as a database";
+    EXPECT_EQ(DB_LoadImage(db, m_fs), DB_ERR_FILE) << "what is left does not load as a database";
 }
 
 TEST_F(DbImage, NoImageFailsLoadAndBuild)
 {
-    FS_SetImage(nullptr);
-    EXPECT_EQ(DB_LoadImage(db), DB_ERR_IMAGE);
-    EXPECT_EQ(DB_BuildImage(db), DB_ERR_IMAGE);
+    FS_SetImage(m_fs, nullptr);
+    EXPECT_EQ(DB_LoadImage(db, m_fs), DB_ERR_IMAGE);
+    EXPECT_EQ(DB_BuildImage(db, m_fs), DB_ERR_IMAGE);
 }
 
 TEST_F(DbImage, RelinkMatchesServicesByTpIdAlone)
@@ -402,23 +402,22 @@ TEST_F(DbImage, UnmountThatCannotWriteItsRecordFailsBuildAndLoad)
 {
     addServ(db, addTp(db, addSat(db, "A", 1), 11000), "s");
     FailingDevice counting(m_image, 0);
-    FS_SetDevice(&counting);
-    ASSERT_EQ(DB_BuildImage(db), DB_OK);
+    FS_SetDevice(m_fs, &counting);
+    ASSERT_EQ(DB_BuildImage(db, m_fs), DB_OK);
     const Bytes built = m_image;
     // The build's last program is the unmount's control record.
     FailingDevice lastFails(m_image, counting.programs());
-    FS_SetDevice(&lastFails);
-    EXPECT_EQ(DB_BuildImage(db), DB_ERR_SHORT);
+    FS_SetDevice(m_fs, &lastFails);
+    EXPECT_EQ(DB_BuildImage(db, m_fs), DB_ERR_SHORT);
     EXPECT_EQ(db.satCount, 1) << "the lists are untouched";
-    EXPECT_EQ(DB_LoadImage(db), DB_ERR_FILE) << "what is left does not load as a database";
+    EXPECT_EQ(DB_LoadImage(db, m_fs), DB_ERR_FILE) << "what is left does not load as a database";
 
     m_image = built;
     FailingDevice unmountFails(m_image, 1); // a load programs only its unmount's record
-    FS_SetDevice(&unmountFails);
-    EXPECT_EQ(DB_LoadImage(db), DB_ERR_IMAGE);
+    FS_SetDevice(m_fs, &unmountFails);
+    EXPECT_EQ(DB_LoadImage(db, m_fs), DB_ERR_IMAGE);
     EXPECT_EQ(db.satList, nullptr);
     expectConsistent(db);
-    FS_SetImage(m_image.data());
 }
 
 TEST(DbLoadLossText, NamesEveryKindInOneLine)

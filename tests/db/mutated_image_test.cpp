@@ -24,10 +24,10 @@ Bytes baseImage(DbState& db, int sats, int tpsPerSat, int services, int rebuilds
     for (int i = 0; i < services; ++i)
         addServ(db, tps[size_t(i * 7) % tps.size()], "Serv " + std::to_string(i), int16_t(i % 3 ? i : 0));
     Bytes image(FS_IMAGE_SIZE, 0xFF);
-    FS_SetImage(image.data());
+    flash::FileSystem fs;
+    FS_SetImage(fs, image.data());
     for (int i = 0; i <= rebuilds; ++i)
-        EXPECT_EQ(DB_BuildImage(db), DB_OK);
-    FS_SetImage(nullptr);
+        EXPECT_EQ(DB_BuildImage(db, fs), DB_OK);
     DB_ResetState(db);
     return image;
 }
@@ -51,8 +51,8 @@ TEST_F(DbMutatedImages, LoadSoundlyOrFailCleanly)
             mutator.mutate(m_image, FS_BLOCK_SIZE, FS_BLOCK_SIZE + 0x4000, 6);
             break;
         }
-        FS_SetImage(m_image.data());
-        const int result = DB_LoadImage(db);
+        FS_SetImage(m_fs, m_image.data());
+        const int result = DB_LoadImage(db, m_fs);
         ASSERT_TRUE(result == DB_OK || result == DB_ERR_FILE) << result;
         expectConsistent(db);
         if (result != DB_OK) {
@@ -63,9 +63,9 @@ TEST_F(DbMutatedImages, LoadSoundlyOrFailCleanly)
         ++loaded;
         // What loaded rebuilds into an image that loads the same.
         const int counts[] = {db.satCount, db.tpCount, db.servCount};
-        if (DB_BuildImage(db) != DB_OK)
+        if (DB_BuildImage(db, m_fs) != DB_OK)
             continue;
-        ASSERT_EQ(DB_LoadImage(db), DB_OK);
+        ASSERT_EQ(DB_LoadImage(db, m_fs), DB_OK);
         EXPECT_EQ(db.satCount, counts[0]);
         EXPECT_EQ(db.tpCount, counts[1]);
         EXPECT_EQ(db.servCount, counts[2]);

@@ -124,10 +124,10 @@ TEST_F(DbRoundTrip, RandomDatabasesSurviveBuildAndLoad)
         SCOPED_TRACE("seed " + std::to_string(seed));
         DB_ResetState(db);
         RandomDatabase(seed).build(db, seed % 4 == 0 ? kFlashRoom : kFlashRoom / 8);
-        ASSERT_EQ(DB_BuildImage(db), DB_OK);
+        ASSERT_EQ(DB_BuildImage(db, m_fs), DB_OK);
         const Snapshot built = snapshot(db);
         DB_ResetState(db);
-        ASSERT_EQ(DB_LoadImage(db), DB_OK);
+        ASSERT_EQ(DB_LoadImage(db, m_fs), DB_OK);
         // Loaded TPs are numbered by position, which the build wrote as each service's tp_id.
         Snapshot expected = built;
         int16_t tpId = 0;

@@ -8,7 +8,7 @@
 #include "case_name.h"
 #include "db/image.h"
 #include "db/service_match.h"
-#include "flash/fs.h"
+#include "flash/file_system.h"
 #include "image_fixture.h"
 
 namespace {
@@ -140,7 +140,8 @@ class DatabaseRoom : public dbtest::DbTest {};
 TEST_F(DatabaseRoom, ExactlyTheRoomBuilds)
 {
     std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
-    FS_SetImage(image.data());
+    flash::FileSystem fs;
+    FS_SetImage(fs, image.data());
     constexpr size_t kTps = 8, kServices = 5168;
     SatRecord* sat = dbtest::addSat(db, "Sat", 1);
     for (size_t t = 0; t < kTps; ++t)
@@ -148,10 +149,9 @@ TEST_F(DatabaseRoom, ExactlyTheRoomBuilds)
     for (size_t i = 0; i < kServices; ++i)
         dbtest::addServ(db, sat->firstTp, "S");
     ASSERT_EQ(DB_DatabaseFileBytes(db), kDatabaseFileRoom);
-    EXPECT_EQ(DB_BuildImage(db), DB_OK);
+    EXPECT_EQ(DB_BuildImage(db, fs), DB_OK);
     dbtest::addTp(db, sat, 12000);
-    EXPECT_EQ(DB_BuildImage(db), DB_ERR_SHORT);
-    FS_SetImage(nullptr);
+    EXPECT_EQ(DB_BuildImage(db, fs), DB_ERR_SHORT);
 }
 
 TEST(FoldedName, KeepsLettersAndDigitsOnly)

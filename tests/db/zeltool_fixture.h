@@ -29,7 +29,6 @@ protected:
     void TearDown() override
     {
         std::filesystem::remove_all(m_dir);
-        dbtest::detachFlash();
     }
 
     Outcome run(std::vector<std::string> args)

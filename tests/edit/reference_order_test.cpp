@@ -14,7 +14,7 @@
 #include "edit/reference_order.h"
 #include "edit/selection.h"
 #include "edit/service_edits.h"
-#include "flash/fs.h"
+#include "flash/file_system.h"
 
 #include <algorithm>
 
@@ -162,9 +162,9 @@ TEST_F(ReferenceOrder, AdditionsStopWhereTheFlashIsFull)
     ASSERT_EQ(outcome.report.unmatchedReference.size(), 1u);
     EXPECT_EQ(outcome.report.unmatchedReference[0].notAdded, edit::NotAdded::FlashFull);
     std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
-    FS_SetImage(image.data());
-    EXPECT_EQ(DB_BuildImage(db), DB_OK);
-    FS_SetImage(nullptr);
+    flash::FileSystem fs;
+    FS_SetImage(fs, image.data());
+    EXPECT_EQ(DB_BuildImage(db, fs), DB_OK);
 }
 
 TEST_F(ReferenceOrder, ReportNamesTheCountsAndBothSidesUnmatched)
@@ -191,11 +191,12 @@ TEST_F(ReferenceOrder, ReportNamesTheCountsAndBothSidesUnmatched)
 TEST_F(ReferenceOrder, TheOrderSurvivesUndoRedoSaveAndReopen)
 {
     std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
-    FS_SetImage(image.data());
+    flash::FileSystem fs;
+    FS_SetImage(fs, image.data());
     addTable({"T1", "R1", "T2", "R2", "T3"});
-    ASSERT_EQ(DB_BuildImage(db), DB_OK);
+    ASSERT_EQ(DB_BuildImage(db, fs), DB_OK);
     DB_ResetState(db);
-    ASSERT_EQ(DB_LoadImage(db), DB_OK);
+    ASSERT_EQ(DB_LoadImage(db, fs), DB_OK);
     const Names opened = tableNames(db);
     const Names wanted{"T3", "R2", "T2", "R1", "T1"};
 
@@ -204,11 +205,10 @@ TEST_F(ReferenceOrder, TheOrderSurvivesUndoRedoSaveAndReopen)
     outcome.result.step->undo();
     EXPECT_EQ(tableNames(db), opened);
     outcome.result.step->redo();
-    ASSERT_EQ(DB_BuildImage(db), DB_OK);
+    ASSERT_EQ(DB_BuildImage(db, fs), DB_OK);
     DB_ResetState(db);
-    ASSERT_EQ(DB_LoadImage(db), DB_OK);
+    ASSERT_EQ(DB_LoadImage(db, fs), DB_OK);
     EXPECT_EQ(tableNames(db), wanted);
-    FS_SetImage(nullptr);
 }
 
 TEST_F(ReferenceOrder, DuplicatesGoAsOneStepAndComeBackInTheirSlots)

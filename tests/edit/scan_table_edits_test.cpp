@@ -9,7 +9,7 @@
 #include "edit/edit_step.h"
 #include "edit/scan_table_edits.h"
 #include "edit/selection.h"
-#include "flash/fs.h"
+#include "flash/file_system.h"
 #include "interchange/scan_table.h"
 
 #include <string>
@@ -45,24 +45,19 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-    }
-    void TearDown() override
-    {
-        FS_SetImage(nullptr);
-        DbTest::TearDown();
+        FS_SetImage(m_fs, m_image.data());
     }
 
     // Saves the lists into the image and loads them back, as Save and Open do.
     void saveAndReopen()
     {
-        FS_SetImage(m_image.data());
-        ASSERT_EQ(DB_BuildImage(db), DB_OK);
+        ASSERT_EQ(DB_BuildImage(db, m_fs), DB_OK);
         DB_ResetState(db);
-        ASSERT_EQ(DB_LoadImage(db), DB_OK);
-        FS_SetImage(nullptr);
+        ASSERT_EQ(DB_LoadImage(db, m_fs), DB_OK);
     }
 
     std::vector<uint8_t> m_image = std::vector<uint8_t>(FS_IMAGE_SIZE, 0xFF);
+    flash::FileSystem m_fs;
 };
 
 TEST_F(ScanTableEdits, AddedSatelliteUndoesRedoesAndSurvivesSaveAndReopen)
@@ -208,11 +203,10 @@ TEST_F(ScanTableEdits, TheFlashRoomIsWhatARebuildHolds)
     for (int i = 0; i < 8; ++i)
         addServ(db, sat->firstTp, "S");
     ASSERT_EQ(DB_DatabaseFileBytes(db), kDatabaseFileRoom);
-    FS_SetImage(m_image.data());
-    EXPECT_EQ(DB_BuildImage(db), DB_OK);
+    EXPECT_EQ(DB_BuildImage(db, m_fs), DB_OK);
     addTp(db, sat, 9999);
     EXPECT_GT(DB_DatabaseFileBytes(db), kDatabaseFileRoom);
-    EXPECT_EQ(DB_BuildImage(db), DB_ERR_SHORT);
+    EXPECT_EQ(DB_BuildImage(db, m_fs), DB_ERR_SHORT);
 }
 
 TEST_F(ScanTableEdits, TpsBeyondTheFlashAreSkippedAndTheRestSaves)

@@ -7,24 +7,18 @@
 
 void FlashTest::SetUp()
 {
-    FS_ResetState();
-    FS_SetDevice(m_nor.get());
-}
-
-void FlashTest::TearDown()
-{
-    FS_ResetState();
+    FS_SetDevice(fs(), m_nor.get());
 }
 
 void FlashTest::useImage(std::vector<uint8_t> image)
 {
     m_nor = std::make_unique<NorDevice>(std::move(image));
-    FS_SetDevice(m_nor.get());
+    FS_SetDevice(fs(), m_nor.get());
 }
 
 void FlashTest::remount()
 {
-    ASSERT_EQ(FS_Terminate(), FS_TERMINATED);
+    ASSERT_EQ(FS_Terminate(fs()), FS_TERMINATED);
     ASSERT_EQ(mount(), FS_SUCCESS);
 }
 
@@ -41,26 +35,27 @@ std::vector<uint8_t> pattern(size_t length, uint32_t seed)
     return bytes;
 }
 
-bool writeFile(const char* name, const std::vector<uint8_t>& contents)
+bool writeFile(FsState& fs, const char* name, const std::vector<uint8_t>& contents)
 {
-    FS_DESC* desc = FS_FileOpen(name, "w");
+    FS_DESC* desc = FS_FileOpen(fs, name, "w");
     if (desc == nullptr)
         return false;
-    const bool written = contents.empty() || FS_FileWrite(contents.data(), 1, static_cast<uint32_t>(contents.size()),
-                                                          desc) == contents.size();
-    return FS_FileClose(desc) == FS_SUCCESS && written;
+    const bool written =
+        contents.empty() ||
+        FS_FileWrite(fs, contents.data(), 1, static_cast<uint32_t>(contents.size()), desc) == contents.size();
+    return FS_FileClose(fs, desc) == FS_SUCCESS && written;
 }
 
-std::optional<std::vector<uint8_t>> readFile(const char* name)
+std::optional<std::vector<uint8_t>> readFile(FsState& fs, const char* name)
 {
-    FS_DESC* desc = FS_FileOpen(name, "r");
+    FS_DESC* desc = FS_FileOpen(fs, name, "r");
     if (desc == nullptr)
         return std::nullopt;
     std::vector<uint8_t> contents;
     uint8_t chunk[4096];
-    for (uint32_t got; (got = FS_FileRead(chunk, 1, sizeof chunk, desc)) > 0;)
+    for (uint32_t got; (got = FS_FileRead(fs, chunk, 1, sizeof chunk, desc)) > 0;)
         contents.insert(contents.end(), chunk, chunk + got);
-    if (FS_FileClose(desc) != FS_SUCCESS)
+    if (FS_FileClose(fs, desc) != FS_SUCCESS)
         return std::nullopt;
     return contents;
 }

@@ -65,7 +65,7 @@ protected:
         const std::string mode = modes[random(4)];
         const bool exists = m_files.count(name) != 0;
         const bool expected = !m_open.count(name) && writeBuffers() < FS_MAX_WRITE_BUFFERS && (exists || mode != "r");
-        FS_DESC* desc = FS_FileOpen(name, mode.c_str());
+        FS_DESC* desc = FS_FileOpen(fs(), name, mode.c_str());
         ASSERT_EQ(desc != nullptr, expected) << name << " " << mode;
         if (!desc)
             return;
@@ -91,7 +91,7 @@ protected:
         const uint32_t itemSize = 1 + random(8);
         const uint32_t items = std::max(1u, randomLength() / itemSize);
         const auto data = pattern(itemSize * items, ++m_writes);
-        const uint32_t got = FS_FileWrite(data.data(), itemSize, items, d->desc);
+        const uint32_t got = FS_FileWrite(fs(), data.data(), itemSize, items, d->desc);
         if (!d->canWrite) {
             ASSERT_EQ(got, 0u);
             return;
@@ -124,7 +124,7 @@ protected:
         const uint32_t itemSize = 1 + random(8);
         const uint32_t items = 1 + randomLength() / itemSize;
         std::vector<uint8_t> buffer(size_t(itemSize) * items);
-        const uint32_t got = FS_FileRead(buffer.data(), itemSize, items, d->desc);
+        const uint32_t got = FS_FileRead(fs(), buffer.data(), itemSize, items, d->desc);
         if (!d->canRead) {
             ASSERT_EQ(got, 0u);
             return;
@@ -157,7 +157,7 @@ protected:
                                : origin == FS_SEEK_CUR ? d->position + int64_t(offset)
                                                        : size - offset;
         const bool ok = target >= 0 && target <= size;
-        ASSERT_EQ(FS_FileSeek(d->desc, offset, origin), ok ? FS_SUCCESS : FS_ERR_PARAM);
+        ASSERT_EQ(FS_FileSeek(fs(), d->desc, offset, origin), ok ? FS_SUCCESS : FS_ERR_PARAM);
         d->seeked = true;
         d->read = d->written = false;
         if (ok)
@@ -168,7 +168,7 @@ protected:
     {
         if (!anyOpen())
             return;
-        ASSERT_EQ(FS_FileClose(m_open[m_current].desc), FS_SUCCESS);
+        ASSERT_EQ(FS_FileClose(fs(), m_open[m_current].desc), FS_SUCCESS);
         m_open.erase(m_current);
     }
 
@@ -177,7 +177,7 @@ protected:
         m_open.clear();
         remount();
         for (const auto& [name, contents] : m_files)
-            ASSERT_EQ(readFile(name.c_str()), contents) << name;
+            ASSERT_EQ(readFile(fs(), name.c_str()), contents) << name;
     }
 
     std::mt19937 m_rng;
@@ -205,7 +205,7 @@ TEST_P(FlashModel, AgreesWithTheModel)
             remountAndCompare();
         if (HasFatalFailure())
             FAIL() << "seed " << GetParam() << " step " << step;
-        ASSERT_EQ(FS_State().bytesUsed, totalSize()) << "step " << step;
+        ASSERT_EQ(fs().bytesUsed, totalSize()) << "step " << step;
     }
     remountAndCompare();
     // The run went round the ring and through the control block many times.

@@ -31,11 +31,11 @@ TEST_F(FlashMountInfo, ScanTellsWhatTheControlBlockHeld)
         {"dirty bytes after the last record", dirtyTail, {2, 123, 207, false}, 2},
     };
     for (const Case& c : cases) {
-        FS_ResetState();
+        startAfresh();
         useImage(c.image);
         ASSERT_EQ(mount(), FS_SUCCESS) << c.what;
         FS_MOUNT_INFO info;
-        ASSERT_EQ(FS_GetMountInfo(&info), FS_SUCCESS) << c.what;
+        ASSERT_EQ(FS_GetMountInfo(fs(), &info), FS_SUCCESS) << c.what;
         EXPECT_EQ(info.ctrlScan.records, c.expected.records) << c.what;
         EXPECT_EQ(info.ctrlScan.lastRecordOffset, c.expected.lastRecordOffset) << c.what;
         EXPECT_EQ(info.ctrlScan.lastRecordSize, c.expected.lastRecordSize) << c.what;
@@ -50,15 +50,15 @@ TEST_F(FlashMountInfo, ScanTellsWhatTheControlBlockHeld)
 TEST_F(FlashMountInfo, FilesAppearWithTheirExtentsBufferedOrInFlash)
 {
     ASSERT_EQ(mount(), FS_SUCCESS);
-    ASSERT_TRUE(writeFile("a.txt", pattern(300, 1)));
-    FS_DESC* b = FS_FileOpen("b.txt", "w");
+    ASSERT_TRUE(writeFile(fs(), "a.txt", pattern(300, 1)));
+    FS_DESC* b = FS_FileOpen(fs(), "b.txt", "w");
     ASSERT_NE(b, nullptr);
     const auto bytes = pattern(100, 2);
-    ASSERT_EQ(FS_FileWrite(bytes.data(), 1, 100, b), 100u);
-    EXPECT_EQ(FS_FileSize(b), 100u) << "buffered bytes count";
+    ASSERT_EQ(FS_FileWrite(fs(), bytes.data(), 1, 100, b), 100u);
+    EXPECT_EQ(FS_FileSize(fs(), b), 100u) << "buffered bytes count";
 
     FS_MOUNT_INFO info;
-    ASSERT_EQ(FS_GetMountInfo(&info), FS_SUCCESS);
+    ASSERT_EQ(FS_GetMountInfo(fs(), &info), FS_SUCCESS);
     EXPECT_EQ(info.bytesUsed, 400u);
     EXPECT_EQ(info.writePointer, 0x1B0000u + 300);
     ASSERT_EQ(info.files.size(), 2u);
@@ -73,8 +73,8 @@ TEST_F(FlashMountInfo, FilesAppearWithTheirExtentsBufferedOrInFlash)
     EXPECT_EQ(info.files[1].extents[0].length, 100u);
     EXPECT_TRUE(info.files[1].extents[0].buffered);
 
-    ASSERT_EQ(FS_FileClose(b), FS_SUCCESS);
-    ASSERT_EQ(FS_GetMountInfo(&info), FS_SUCCESS);
+    ASSERT_EQ(FS_FileClose(fs(), b), FS_SUCCESS);
+    ASSERT_EQ(FS_GetMountInfo(fs(), &info), FS_SUCCESS);
     EXPECT_EQ(info.files[1].extents[0].address, 0x1B0000u + 300);
     EXPECT_FALSE(info.files[1].extents[0].buffered);
 }
@@ -82,17 +82,17 @@ TEST_F(FlashMountInfo, FilesAppearWithTheirExtentsBufferedOrInFlash)
 TEST_F(FlashMountInfo, RefusedWithoutAMountOrAnOpenDescriptor)
 {
     FS_MOUNT_INFO info;
-    EXPECT_EQ(FS_GetMountInfo(&info), FS_ERR_PARAM);
+    EXPECT_EQ(FS_GetMountInfo(fs(), &info), FS_ERR_PARAM);
     ASSERT_EQ(mount(), FS_SUCCESS);
-    EXPECT_EQ(FS_GetMountInfo(nullptr), FS_ERR_PARAM);
-    ASSERT_TRUE(writeFile("a.txt", pattern(10, 1)));
-    EXPECT_EQ(FS_FileSize(nullptr), 0u);
-    FS_DESC* a = FS_FileOpen("a.txt", "r");
+    EXPECT_EQ(FS_GetMountInfo(fs(), nullptr), FS_ERR_PARAM);
+    ASSERT_TRUE(writeFile(fs(), "a.txt", pattern(10, 1)));
+    EXPECT_EQ(FS_FileSize(fs(), nullptr), 0u);
+    FS_DESC* a = FS_FileOpen(fs(), "a.txt", "r");
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(FS_FileSize(a), 10u);
-    ASSERT_EQ(FS_FileClose(a), FS_SUCCESS);
-    EXPECT_EQ(FS_FileSize(a), 0u) << "closed: the pointer is only compared";
-    EXPECT_EQ(FS_GetDevice(), m_nor.get());
+    EXPECT_EQ(FS_FileSize(fs(), a), 10u);
+    ASSERT_EQ(FS_FileClose(fs(), a), FS_SUCCESS);
+    EXPECT_EQ(FS_FileSize(fs(), a), 0u) << "closed: the pointer is only compared";
+    EXPECT_EQ(FS_GetDevice(fs()), m_nor.get());
 }
 
 } // namespace

@@ -86,17 +86,17 @@ protected:
     void expectInvalidThenWiped(const std::vector<uint8_t>& image, const char* what)
     {
         useImage(image);
-        ASSERT_EQ(FS_InitMemoryStructure(&FS_EDITOR_INIT_PARAM), FS_SUCCESS) << what;
-        EXPECT_EQ(FS_ReadCtrlBlock(26), FS_ERR_CTRL_INVALID) << what;
-        FS_ResetState();
+        ASSERT_EQ(FS_InitMemoryStructure(fs(), &FS_EDITOR_INIT_PARAM), FS_SUCCESS) << what;
+        EXPECT_EQ(FS_ReadCtrlBlock(fs(), 26), FS_ERR_CTRL_INVALID) << what;
+        startAfresh();
         useImage(image);
         ASSERT_EQ(mount(), FS_SUCCESS) << what;
-        EXPECT_EQ(FS_FindID("a"), nullptr) << what;
-        EXPECT_EQ(FS_State().bytesUsed, 0u) << what;
-        EXPECT_EQ(FS_State().writePointer, 0x1B0000u) << what;
+        EXPECT_EQ(FS_FindID(fs(), "a"), nullptr) << what;
+        EXPECT_EQ(fs().bytesUsed, 0u) << what;
+        EXPECT_EQ(fs().writePointer, 0x1B0000u) << what;
         EXPECT_EQ(m_nor->eraseCount(0), 1) << what;
-        EXPECT_EQ(FS_Terminate(), FS_TERMINATED) << what;
-        FS_ResetState();
+        EXPECT_EQ(FS_Terminate(fs()), FS_TERMINATED) << what;
+        startAfresh();
     }
 };
 
@@ -104,8 +104,8 @@ TEST_F(FlashUntrustedImage, SoundRecordLoads)
 {
     useImage(imageWithRecords({soundRecord()}));
     ASSERT_EQ(mount(), FS_SUCCESS);
-    EXPECT_EQ(FS_State().bytesUsed, 0x70u);
-    EXPECT_EQ(readFile("a")->size(), 0x60u);
+    EXPECT_EQ(fs().bytesUsed, 0x70u);
+    EXPECT_EQ(readFile(fs(), "a")->size(), 0x60u);
 }
 
 TEST_F(FlashUntrustedImage, UnsoundRecordsAreInvalid)
@@ -132,11 +132,11 @@ TEST_F(FlashUntrustedImage, LeftoverBytesAfterTheLastRecordAreNotProgrammedOver)
     image[flash::encodeControlRecord(soundRecord()).size() + 7] = 0x00;
     useImage(image);
     ASSERT_EQ(mount(), FS_SUCCESS);
-    ASSERT_TRUE(writeFile("c", pattern(10, 1))); // the NOR check fails on a byte programmed twice
+    ASSERT_TRUE(writeFile(fs(), "c", pattern(10, 1))); // the NOR check fails on a byte programmed twice
     EXPECT_EQ(m_nor->eraseCount(0), 1);
     remount();
-    EXPECT_EQ(readFile("a")->size(), 0x60u);
-    EXPECT_EQ(readFile("c"), pattern(10, 1));
+    EXPECT_EQ(readFile(fs(), "a")->size(), 0x60u);
+    EXPECT_EQ(readFile(fs(), "c"), pattern(10, 1));
 }
 
 // Valid images made by the data manager itself, in a few shapes.
@@ -145,22 +145,21 @@ std::vector<std::vector<uint8_t>> baseImages()
     std::vector<std::vector<uint8_t>> images;
     for (uint32_t shape = 0; shape < 4; ++shape) {
         NorDevice nor;
-        FS_ResetState();
-        FS_SetDevice(&nor);
-        EXPECT_EQ(FS_Init(&FS_EDITOR_INIT_PARAM), FS_SUCCESS);
+        flash::FileSystem fs;
+        FS_SetDevice(fs, &nor);
+        EXPECT_EQ(FS_Init(fs, &FS_EDITOR_INIT_PARAM), FS_SUCCESS);
         for (uint32_t round = 0; round <= shape * 3; ++round) {
-            writeFile("satlist.txt", pattern(500 + 3000 * shape, round));
-            writeFile("user_tp.txt", pattern(20000 + 7000 * round, round + 1));
-            writeFile("channel.txt", pattern(30000 + 5000 * shape, round + 2));
+            writeFile(fs, "satlist.txt", pattern(500 + 3000 * shape, round));
+            writeFile(fs, "user_tp.txt", pattern(20000 + 7000 * round, round + 1));
+            writeFile(fs, "channel.txt", pattern(30000 + 5000 * shape, round + 2));
         }
-        FS_DESC* desc = FS_FileOpen("channel.txt", "rw");
-        EXPECT_EQ(FS_FileSeek(desc, 100, FS_SEEK_SET), FS_SUCCESS);
-        EXPECT_EQ(FS_FileWrite("patch", 1, 5, desc), 5u);
-        EXPECT_EQ(FS_FileClose(desc), FS_SUCCESS);
-        EXPECT_EQ(FS_Terminate(), FS_TERMINATED);
+        FS_DESC* desc = FS_FileOpen(fs, "channel.txt", "rw");
+        EXPECT_EQ(FS_FileSeek(fs, desc, 100, FS_SEEK_SET), FS_SUCCESS);
+        EXPECT_EQ(FS_FileWrite(fs, "patch", 1, 5, desc), 5u);
+        EXPECT_EQ(FS_FileClose(fs, desc), FS_SUCCESS);
+        EXPECT_EQ(FS_Terminate(fs), FS_TERMINATED);
         images.push_back(nor.image());
     }
-    FS_ResetState();
     return images;
 }
 
@@ -179,10 +178,10 @@ TEST(FlashMutatedImages, MutatedImagesMountAndReadSafely)
         case 1: mutator.mutateLastRecord(image); break;
         default: mutator.mutate(image, FS_BLOCK_SIZE, image.size(), 16); break;
         }
-        FS_ResetState();
-        FS_SetImage(image.data());
-        ASSERT_EQ(FS_Init(&FS_EDITOR_INIT_PARAM), FS_SUCCESS) << "image " << i;
-        const FsState& s = FS_State();
+        flash::FileSystem fs;
+        FS_SetImage(fs, image.data());
+        ASSERT_EQ(FS_Init(fs, &FS_EDITOR_INIT_PARAM), FS_SUCCESS) << "image " << i;
+        const FsState& s = fs;
         ASSERT_LE(s.bytesUsed, 3u * FS_BLOCK_SIZE);
         std::vector<std::string> names;
         for (const auto& id : s.ids)
@@ -190,15 +189,14 @@ TEST(FlashMutatedImages, MutatedImagesMountAndReadSafely)
                 names.push_back(id->name.data());
         (names.empty() ? wiped : kept)++;
         for (const auto& name : names)
-            readFile(name.c_str());
+            readFile(fs, name.c_str());
         // Whatever loaded must take what room is left.
         const uint32_t room = 3 * FS_BLOCK_SIZE - s.bytesUsed;
         const auto extra = pattern(std::min<uint32_t>(room, 20000), i);
-        ASSERT_TRUE(writeFile("extra", extra)) << "image " << i;
-        ASSERT_EQ(readFile("extra"), extra) << "image " << i;
-        ASSERT_EQ(FS_Terminate(), FS_TERMINATED) << "image " << i;
+        ASSERT_TRUE(writeFile(fs, "extra", extra)) << "image " << i;
+        ASSERT_EQ(readFile(fs, "extra"), extra) << "image " << i;
+        ASSERT_EQ(FS_Terminate(fs), FS_TERMINATED) << "image " << i;
     }
-    FS_ResetState();
     EXPECT_GT(wiped, 100);
     EXPECT_GT(kept, 100);
 }

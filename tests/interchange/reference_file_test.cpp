@@ -5,7 +5,7 @@
 #include "db_fixture.h"
 
 #include "db/image.h"
-#include "flash/fs.h"
+#include "flash/file_system.h"
 #include "interchange/database_json.h"
 #include "interchange/import_error.h"
 #include "interchange/reference_file.h"
@@ -40,26 +40,27 @@ TEST_F(ReferenceFile, EachFormatReadsWithTheOpenDatabaseLeftAlone)
 {
     const std::vector<std::string> expected{"One/T@11494H#11p306~Astra", "Two/R@11494H#12p306~Astra"};
     std::vector<uint8_t> built(FS_IMAGE_SIZE, 0xFF), document(FS_IMAGE_SIZE, 0xFF);
-    FS_SetImage(built.data());
-    ASSERT_EQ(DB_BuildImage(db), DB_OK);
+    flash::FileSystem builtFs, documentFs;
+    FS_SetImage(builtFs, built.data());
+    ASSERT_EQ(DB_BuildImage(db, builtFs), DB_OK);
     const std::string image(built.begin(), built.end());
     const std::string json = interchange::databaseJsonText(db);
     DB_ResetState(db);
     SatRecord* open = addSat(db, "Open", 2);
     addServ(db, addTp(db, open, 10000), "Stays");
 
-    EXPECT_EQ(names(interchange::readReference(image, "a.bin", document.data())), expected);
-    ASSERT_EQ(DB_BuildImage(db), DB_OK);
-    EXPECT_EQ(document[0], 'D') << "the document's image is attached again";
-    EXPECT_EQ(names(interchange::readReference(json, "a.json", document.data())), expected);
+    FS_SetImage(documentFs, document.data());
+    EXPECT_EQ(names(interchange::readReference(image, "a.bin")), expected);
+    ASSERT_EQ(DB_BuildImage(db, documentFs), DB_OK);
+    EXPECT_EQ(document[0], 'D') << "the document's file system is untouched";
+    EXPECT_EQ(names(interchange::readReference(json, "a.json")), expected);
     EXPECT_EQ(names(interchange::readReference("Satellite,Name,Frequency,Pol,SID,VID,AID\n"
                                                "Astra,One,11494,H,11,101,0\n"
                                                ",Two,11494,V,12,0,5\n",
-                                               "a.csv", nullptr)),
+                                               "a.csv")),
               (std::vector<std::string>{"One/T@11494H#11~Astra", "Two/R@11494V#12~"}));
     EXPECT_EQ(tableNames(db), std::vector<std::string>{"Stays"});
     expectConsistent(db);
-    FS_SetImage(nullptr);
 }
 
 TEST_F(ReferenceFile, WhatCannotBeReadIsNamed)
@@ -77,7 +78,7 @@ TEST_F(ReferenceFile, WhatCannotBeReadIsNamed)
     };
     for (const auto& c : cases) {
         try {
-            interchange::readReference(c.bytes, "r.x", nullptr);
+            interchange::readReference(c.bytes, "r.x");
             ADD_FAILURE() << c.said;
         } catch (const interchange::ImportError& e) {
             EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << e.what();

@@ -3,7 +3,7 @@
 // telling, written out as a satellite file when asked.
 #include "db/image.h"
 #include "db_fixture.h"
-#include "flash/fs.h"
+#include "flash/file_system.h"
 
 #include <fstream>
 #include <sstream>
@@ -76,9 +76,9 @@ inline std::vector<std::string> carriedTree()
 inline bool writeSatelliteFile(const std::string& path)
 {
     std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
-    FS_SetImage(image.data());
-    const int result = DB_BuildImage(db);
-    FS_SetImage(nullptr);
+    flash::FileSystem fs;
+    FS_SetImage(fs, image.data());
+    const int result = DB_BuildImage(db, fs);
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
     return result == 0 && out.good();
@@ -90,8 +90,8 @@ inline bool readSatelliteFile(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     if (!in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size())))
         return false;
-    FS_SetImage(image.data());
-    const int result = DB_LoadImage(db);
-    FS_SetImage(nullptr);
+    flash::FileSystem fs;
+    FS_SetImage(fs, image.data());
+    const int result = DB_LoadImage(db, fs);
     return result == 0;
 }

@@ -57,7 +57,7 @@ public:
     }
     std::vector<uint8_t> image() const
     {
-        EXPECT_EQ(DB_BuildImage(m_frame->database()), DB_OK);
+        EXPECT_EQ(DB_BuildImage(m_frame->database(), m_frame->fileSystem()), DB_OK);
         return m_frame->image();
     }
 

@@ -3,7 +3,7 @@
 #include "db/database.h"
 #include "db/image.h"
 #include "db/safe_write.h"
-#include "flash/fs.h"
+#include "flash/file_system.h"
 #include "link/stb_download.h"
 #include "link/stb_packet.h"
 #include "link/stb_upload.h"
@@ -29,9 +29,9 @@ bool loadImage(DbState& db, const std::string& path, std::vector<uint8_t>& image
         error = "cannot read a satellite file from " + path;
         return false;
     }
-    FS_SetImage(image.data());
-    const int result = DB_LoadImage(db);
-    FS_SetImage(nullptr);
+    flash::FileSystem fs;
+    FS_SetImage(fs, image.data());
+    const int result = DB_LoadImage(db, fs);
     if (result != 0) {
         error = path + ": bad file system (" + std::to_string(result) + ")";
         return false;
@@ -89,9 +89,9 @@ bool ReceivedRecords::finish(const std::string& path, std::string& error)
     if (path.empty())
         return true;
     std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
-    FS_SetImage(image.data());
-    const int result = DB_BuildImage(m_db);
-    FS_SetImage(nullptr);
+    flash::FileSystem fs;
+    FS_SetImage(fs, image.data());
+    const int result = DB_BuildImage(m_db, fs);
     if (result != 0) {
         error = "cannot build the image (" + std::to_string(result) + ")";
         return false;

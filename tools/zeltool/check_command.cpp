@@ -3,7 +3,7 @@
 #include "command.h"
 #include "db/database.h"
 #include "db/image.h"
-#include "flash/fs.h"
+#include "flash/file_system.h"
 #include "image_file.h"
 
 namespace zeltool {
@@ -43,22 +43,20 @@ void printFile(const FS_FILE_INFO& file, std::ostream& out)
 void printMount(const std::vector<uint8_t>& image, std::ostream& out)
 {
     std::vector<uint8_t> copy = image; // the mount may erase a bad control block
-    FS_SetImage(copy.data());
-    const int mounted = FS_Init(&FS_EDITOR_INIT_PARAM);
-    if (mounted != FS_SUCCESS) {
-        FS_SetImage(nullptr);
+    flash::FileSystem fs;
+    FS_SetImage(fs, copy.data());
+    const int mounted = FS_Init(fs, &FS_EDITOR_INIT_PARAM);
+    if (mounted != FS_SUCCESS)
         throw Failure("mount failed with code " + std::to_string(mounted));
-    }
     FS_MOUNT_INFO mount;
-    static_cast<void>(FS_GetMountInfo(&mount)); // refuses only when nothing is mounted
+    static_cast<void>(FS_GetMountInfo(fs, &mount)); // refuses only when nothing is mounted
     printScan(mount.ctrlScan, out);
     out << "write pointer: " << hex(mount.writePointer, 6) << '\n'
         << "spare block: " << int(mount.spareBlock) << '\n'
         << "bytes used: " << mount.bytesUsed << '\n';
     for (const FS_FILE_INFO& file : mount.files)
         printFile(file, out);
-    const int unmounted = FS_Terminate();
-    FS_SetImage(nullptr);
+    const int unmounted = FS_Terminate(fs);
     if (unmounted != FS_TERMINATED)
         throw Failure("unmount failed with code " + std::to_string(unmounted));
 }

@@ -10,22 +10,13 @@
 #include "db/database.h"
 #include "db/image.h"
 #include "db/safe_write.h"
-#include "flash/fs.h"
+#include "flash/file_system.h"
 #include "interchange/database_json.h"
 #include "platform/regular_file.h"
 
 namespace zeltool {
 
 namespace {
-
-// Attaches an image to the data manager for one scope.
-class AttachedImage {
-public:
-    explicit AttachedImage(std::vector<uint8_t>& image) { FS_SetImage(image.data()); }
-    ~AttachedImage() { FS_SetImage(nullptr); }
-    AttachedImage(const AttachedImage&) = delete;
-    AttachedImage& operator=(const AttachedImage&) = delete;
-};
 
 // A JSON database begins with '{', after a byte order mark and blanks;
 // anything else is taken for a satellite file.
@@ -79,8 +70,9 @@ std::vector<uint8_t> readImageFile(const std::filesystem::path& path)
 void loadDatabase(DbState& db, const std::vector<uint8_t>& image, const std::filesystem::path& path)
 {
     std::vector<uint8_t> copy = image;
-    AttachedImage attached(copy);
-    if (DB_LoadImage(db) != DB_OK)
+    flash::FileSystem fs;
+    FS_SetImage(fs, copy.data());
+    if (DB_LoadImage(db, fs) != DB_OK)
         throw Failure(path.string() + ": bad file system, no channel database");
 }
 
@@ -98,8 +90,9 @@ void loadInputDatabase(DbState& db, const std::string& path, std::ostream& err, 
 std::vector<uint8_t> buildImage(DbState& db)
 {
     std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
-    AttachedImage attached(image);
-    if (const int result = DB_BuildImage(db); result != DB_OK)
+    flash::FileSystem fs;
+    FS_SetImage(fs, image.data());
+    if (const int result = DB_BuildImage(db, fs); result != DB_OK)
         throw Failure(db::buildErrorText(result));
     return image;
 }

@@ -45,7 +45,7 @@ void reorder(const ReorderArguments& args, Streams& streams)
     }
     db::ServiceList reference;
     try {
-        reference = interchange::readReferenceFile(args.reference, nullptr);
+        reference = interchange::readReferenceFile(args.reference);
     } catch (const interchange::ImportError& e) {
         throw Failure(std::string("reference: ") + e.what());
     }

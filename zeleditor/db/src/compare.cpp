@@ -444,10 +444,10 @@ DatabaseCopy copyDatabase(const DbState& db)
     return copy;
 }
 
-std::optional<DatabaseCopy> copyAttachedImage()
+std::optional<DatabaseCopy> copyAttachedImage(FsState& fs)
 {
     DbState other;
-    if (DB_LoadImage(other) != DB_OK)
+    if (DB_LoadImage(other, fs) != DB_OK)
         return std::nullopt;
     return copyDatabase(other);
 }

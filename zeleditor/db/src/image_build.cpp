@@ -126,40 +126,40 @@ void formatImage(flash::Device& device)
 
 // A close whose flush fails (flash full, short write) counts as a short write:
 // the file is not what was written.
-int writeFile(const char* name, const Bytes& bytes)
+int writeFile(FsState& fs, const char* name, const Bytes& bytes)
 {
-    FS_DESC* file = FS_FileOpen(name, "w");
+    FS_DESC* file = FS_FileOpen(fs, name, "w");
     if (!file)
         return DB_ERR_FILE;
-    const bool written = bytes.empty() || FS_FileWrite(bytes.data(), uint32_t(bytes.size()), 1, file) == 1;
-    const bool closed = FS_FileClose(file) == FS_SUCCESS;
+    const bool written = bytes.empty() || FS_FileWrite(fs, bytes.data(), uint32_t(bytes.size()), 1, file) == 1;
+    const bool closed = FS_FileClose(fs, file) == FS_SUCCESS;
     return written && closed ? DB_OK : DB_ERR_SHORT;
 }
 
-int writeDatabase(const EncodedDatabase& e)
+int writeDatabase(FsState& fs, const EncodedDatabase& e)
 {
-    int result = writeFile(FS_SATLIST_FILE, e.satlist);
+    int result = writeFile(fs, FS_SATLIST_FILE, e.satlist);
     if (result == DB_OK)
-        result = writeFile(FS_USER_TP_FILE, e.userTp);
+        result = writeFile(fs, FS_USER_TP_FILE, e.userTp);
     if (result == DB_OK)
-        result = writeFile(FS_CHANNEL_FILE, e.channel);
+        result = writeFile(fs, FS_CHANNEL_FILE, e.channel);
     return result;
 }
 
 } // namespace
 
-int DB_BuildImage(DbState& db)
+int DB_BuildImage(DbState& db, FsState& fs)
 {
-    flash::Device* device = FS_GetDevice();
+    flash::Device* device = FS_GetDevice(fs);
     if (!device)
         return DB_ERR_IMAGE;
     formatImage(*device);
-    if (FS_Init(&FS_EDITOR_INIT_PARAM) != FS_SUCCESS)
+    if (FS_Init(fs, &FS_EDITOR_INIT_PARAM) != FS_SUCCESS)
         return DB_ERR_IMAGE;
     const EncodedDatabase encoded = encodeDatabase(db);
-    int result = writeDatabase(encoded);
+    int result = writeDatabase(fs, encoded);
     // Without the unmount's control record the image does not describe the files.
-    if (FS_Terminate() != FS_TERMINATED && result == DB_OK)
+    if (FS_Terminate(fs) != FS_TERMINATED && result == DB_OK)
         result = DB_ERR_SHORT;
     if (result != DB_OK) {
         // Half a database must not reach a file: leave nothing that loads.

@@ -15,26 +15,27 @@ namespace {
 // Closes the file on every way out of a read.
 class OpenFile {
 public:
-    explicit OpenFile(const char* name) : m_desc(FS_FileOpen(name, "r")) {}
+    OpenFile(FsState& fs, const char* name) : m_fs(fs), m_desc(FS_FileOpen(fs, name, "r")) {}
     // A file opened for reading has nothing to flush: its close cannot lose data.
     ~OpenFile()
     {
         if (m_desc)
-            static_cast<void>(FS_FileClose(m_desc));
+            static_cast<void>(FS_FileClose(m_fs, m_desc));
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     FS_DESC* get() const { return m_desc; }
 
 private:
+    FsState& m_fs;
     FS_DESC* m_desc;
 };
 
 // The size of a file as the mount found it; nothing when it holds no such file.
-std::optional<uint32_t> sizeInMount(const char* name)
+std::optional<uint32_t> sizeInMount(FsState& fs, const char* name)
 {
     FS_MOUNT_INFO mount;
-    if (FS_GetMountInfo(&mount) != FS_SUCCESS)
+    if (FS_GetMountInfo(fs, &mount) != FS_SUCCESS)
         return std::nullopt;
     for (const FS_FILE_INFO& file : mount.files)
         if (file.name == name)
@@ -51,64 +52,64 @@ int recordsIn(uint32_t size, uint32_t recordSize)
 // included, but no more than the count says; 0 for a missing or empty file.
 // A file that is there but does not open counts by its size, and is named
 // in `unreadable`.
-int recordsInFile(const char* name, uint32_t recordSize, std::vector<std::string>& unreadable)
+int recordsInFile(FsState& fs, const char* name, uint32_t recordSize, std::vector<std::string>& unreadable)
 {
-    OpenFile file(name);
+    OpenFile file(fs, name);
     if (!file.get()) {
-        const std::optional<uint32_t> size = sizeInMount(name);
+        const std::optional<uint32_t> size = sizeInMount(fs, name);
         if (!size)
             return 0;
         // With the file in the table, a refused open is a failed checksum.
         unreadable.push_back(std::string(name) + " could not be opened (its contents do not match their checksum)");
         return recordsIn(*size, recordSize);
     }
-    const int held = recordsIn(FS_FileSize(file.get()), recordSize);
-    const int count = DB_ReadRecordCount(file.get());
+    const int held = recordsIn(FS_FileSize(fs, file.get()), recordSize);
+    const int count = DB_ReadRecordCount(fs, file.get());
     if (count < 0 && held > 0)
         unreadable.push_back(std::string(name) + " holds no readable record count");
     return count < 0 ? held : std::min(count, held);
 }
 
 // The load has failed already: the unmount only lets go of the file system.
-int failLoad(DbState& db, int result)
+int failLoad(DbState& db, FsState& fs, int result)
 {
-    static_cast<void>(FS_Terminate());
+    static_cast<void>(FS_Terminate(fs));
     DB_FreeAll(db);
     return result;
 }
 
 template <typename Record>
-bool readRecord(FS_DESC* file, Record* record)
+bool readRecord(FsState& fs, FS_DESC* file, Record* record)
 {
-    return FS_FileRead(record->stored.data(), Record::kStoredSize, 1, file) == 1;
+    return FS_FileRead(fs, record->stored.data(), Record::kStoredSize, 1, file) == 1;
 }
 
 } // namespace
 
-int DB_ReadRecordCount(FS_DESC* file)
+int DB_ReadRecordCount(FsState& fs, FS_DESC* file)
 {
     uint8_t bytes[4];
-    if (FS_FileSeek(file, 0, FS_SEEK_SET) != FS_SUCCESS || FS_FileRead(bytes, 4, 1, file) != 1)
+    if (FS_FileSeek(fs, file, 0, FS_SEEK_SET) != FS_SUCCESS || FS_FileRead(fs, bytes, 4, 1, file) != 1)
         return -1;
     return db::loadI32(bytes);
 }
 
-int DB_ReadSatList(DbState& db)
+int DB_ReadSatList(DbState& db, FsState& fs)
 {
-    OpenFile file(FS_SATLIST_FILE);
+    OpenFile file(fs, FS_SATLIST_FILE);
     if (!file.get())
         return DB_ERR_FILE;
     // A database without satellites is saved as an empty file: load it as such.
-    if (FS_FileSize(file.get()) == 0)
+    if (FS_FileSize(fs, file.get()) == 0)
         return 0;
-    const int count = DB_ReadRecordCount(file.get());
+    const int count = DB_ReadRecordCount(fs, file.get());
     if (count <= 0)
         return DB_ERR_COUNT;
     db.satCount = 0;
     SatRecord* tail = nullptr;
     for (int i = 0; i < count; ++i) {
         SatRecord* sat = DB_NewSat();
-        if (!readRecord(file.get(), sat)) {
+        if (!readRecord(fs, file.get(), sat)) {
             delete sat;
             return DB_ERR_SHORT;
         }
@@ -118,19 +119,19 @@ int DB_ReadSatList(DbState& db)
     return db.satCount;
 }
 
-int DB_ReadTpList(DbState& db)
+int DB_ReadTpList(DbState& db, FsState& fs)
 {
-    OpenFile file(FS_USER_TP_FILE);
+    OpenFile file(fs, FS_USER_TP_FILE);
     if (!file.get())
         return DB_ERR_FILE;
-    const int count = DB_ReadRecordCount(file.get());
+    const int count = DB_ReadRecordCount(fs, file.get());
     if (count < 0)
         return DB_ERR_COUNT;
     db.tpCount = 0;
     TpRecord* tail = nullptr;
     for (int i = 0; i < count; ++i) {
         TpRecord* tp = DB_NewTp();
-        if (!readRecord(file.get(), tp)) {
+        if (!readRecord(fs, file.get(), tp)) {
             delete tp;
             return DB_ERR_SHORT;
         }
@@ -140,12 +141,12 @@ int DB_ReadTpList(DbState& db)
     return db.tpCount;
 }
 
-int DB_ReadServList(DbState& db)
+int DB_ReadServList(DbState& db, FsState& fs)
 {
-    OpenFile file(FS_CHANNEL_FILE);
+    OpenFile file(fs, FS_CHANNEL_FILE);
     if (!file.get())
         return DB_ERR_FILE;
-    const int count = DB_ReadRecordCount(file.get());
+    const int count = DB_ReadRecordCount(fs, file.get());
     if (count < 0)
         return DB_ERR_COUNT;
     ServRecord* tail = nullptr;
@@ -154,7 +155,7 @@ int DB_ReadServList(DbState& db)
     // the channel list, whatever the count says.
     for (; read < count && db.servCount < kServiceTableSize; ++read) {
         ServRecord* serv = DB_NewServ();
-        if (!readRecord(file.get(), serv)) {
+        if (!readRecord(fs, file.get(), serv)) {
             delete serv;
             return DB_ERR_SHORT;
         }
@@ -164,20 +165,20 @@ int DB_ReadServList(DbState& db)
     return read;
 }
 
-int DB_ReadFavNames(DbState& db)
+int DB_ReadFavNames(DbState& db, FsState& fs)
 {
-    OpenFile file(FS_ORG_FAV_LIST_FILE);
+    OpenFile file(fs, FS_ORG_FAV_LIST_FILE);
     if (!file.get()) {
         DB_SetDefaultFavNames(db, true);
         return DB_ERR_FILE;
     }
     // Every image the editor builds holds the file empty: nothing is lost.
-    if (FS_FileSize(file.get()) == 0) {
+    if (FS_FileSize(fs, file.get()) == 0) {
         DB_SetDefaultFavNames(db, true);
         return 0;
     }
     uint8_t bytes[kFavGroupCount * FavGroup::kStoredSize];
-    if (FS_FileRead(bytes, sizeof bytes, 1, file.get()) != 1) {
+    if (FS_FileRead(fs, bytes, sizeof bytes, 1, file.get()) != 1) {
         DB_SetDefaultFavNames(db, true);
         return DB_ERR_SHORT;
     }
@@ -190,27 +191,27 @@ int DB_ReadFavNames(DbState& db)
     return kFavGroupCount;
 }
 
-int DB_LoadImage(DbState& db)
+int DB_LoadImage(DbState& db, FsState& fs)
 {
-    if (FS_Init(&FS_EDITOR_INIT_PARAM) != FS_SUCCESS)
+    if (FS_Init(fs, &FS_EDITOR_INIT_PARAM) != FS_SUCCESS)
         return DB_ERR_IMAGE;
     DB_FreeAll(db);
     db.loadLoss = {};
-    if (DB_ReadSatList(db) < 0)
-        return failLoad(db, DB_ERR_FILE);
+    if (DB_ReadSatList(db, fs) < 0)
+        return failLoad(db, fs, DB_ERR_FILE);
     // A damaged TP or service file costs its records, not the load: the
     // records are counted so that the loss can be told.
     DbLoadLoss loss;
-    loss.tpsInFile = recordsInFile(FS_USER_TP_FILE, TpRecord::kStoredSize, loss.unreadableFiles);
-    loss.servicesInFile = recordsInFile(FS_CHANNEL_FILE, ServRecord::kStoredSize, loss.unreadableFiles);
-    if (DB_ReadTpList(db) < 0)
+    loss.tpsInFile = recordsInFile(fs, FS_USER_TP_FILE, TpRecord::kStoredSize, loss.unreadableFiles);
+    loss.servicesInFile = recordsInFile(fs, FS_CHANNEL_FILE, ServRecord::kStoredSize, loss.unreadableFiles);
+    if (DB_ReadTpList(db, fs) < 0)
         DB_FreeTpPool(db);
-    if (DB_ReadServList(db) < 0)
+    if (DB_ReadServList(db, fs) < 0)
         DB_FreeServPool(db);
     db::linkPools(db, db::ServMatch::SatAndTp);
-    loss.favNamesLost = DB_ReadFavNames(db) == DB_ERR_SHORT;
+    loss.favNamesLost = DB_ReadFavNames(db, fs) == DB_ERR_SHORT;
     // The unmount writes the control record a load leaves in the image.
-    if (FS_Terminate() != FS_TERMINATED) {
+    if (FS_Terminate(fs) != FS_TERMINATED) {
         DB_FreeAll(db);
         return DB_ERR_IMAGE;
     }

@@ -14,6 +14,7 @@ Document::Document() : m_database(std::make_unique<DbState>())
 {
     try {
         m_image.assign(FS_IMAGE_SIZE, 0xFF);
+        FS_SetImage(m_fileSystem, m_image.data());
     } catch (const std::bad_alloc&) {
         m_image.clear(); // the owner says so; the lists still work
     }

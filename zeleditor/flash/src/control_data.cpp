@@ -23,29 +23,27 @@ void forEachSavedExtent(const FS_ID& id, Visit visit)
 
 } // namespace
 
-int FS_CalculateSaveAreaSize(uint32_t* size)
+int FS_CalculateSaveAreaSize(FsState& fs, uint32_t* size)
 {
     traceEntry(__func__);
-    const FsState& s = FS_State();
     uint32_t total = flash::kCtrlMinRecordSize;
-    for (const auto& id : s.ids) {
+    for (const auto& id : fs.ids) {
         if (!id)
             continue;
         total += flash::kCtrlFileHeaderSize;
         forEachSavedExtent(*id, [&total](const FS_EXTENT&) { total += flash::kCtrlExtentEntrySize; });
     }
     *size = total;
-    return s.saveMode == 0 && total > FS_BLOCK_SIZE ? FS_ERR_CTRL_TOO_LARGE : FS_SUCCESS;
+    return fs.saveMode == 0 && total > FS_BLOCK_SIZE ? FS_ERR_CTRL_TOO_LARGE : FS_SUCCESS;
 }
 
-int FS_OrganizeSaveAreaBuffer(uint8_t* buffer, uint32_t size)
+int FS_OrganizeSaveAreaBuffer(FsState& fs, uint8_t* buffer, uint32_t size)
 {
     traceEntry(__func__);
-    const FsState& s = FS_State();
     flash::ControlRecord record;
-    record.writePointer = s.writePointer;
-    record.spareBlock = s.spareBlock;
-    for (const auto& id : s.ids) {
+    record.writePointer = fs.writePointer;
+    record.spareBlock = fs.spareBlock;
+    for (const auto& id : fs.ids) {
         if (!id)
             continue;
         flash::FileEntry file{id->name.data(), id->fileCrc, static_cast<uint32_t>(id->crcValid), {}};
@@ -58,38 +56,36 @@ int FS_OrganizeSaveAreaBuffer(uint8_t* buffer, uint32_t size)
     return FS_SUCCESS;
 }
 
-int FS_SaveCtrlData()
+int FS_SaveCtrlData(FsState& fs)
 {
     traceEntry(__func__);
-    if (!isMounted())
+    if (!isMounted(fs))
         return FS_ERR_PARAM;
     uint32_t size = 0;
-    if (FS_CalculateSaveAreaSize(&size) == FS_ERR_CTRL_TOO_LARGE)
+    if (FS_CalculateSaveAreaSize(fs, &size) == FS_ERR_CTRL_TOO_LARGE)
         return FS_ERR_CTRL_TOO_LARGE;
     std::vector<uint8_t> record(size);
-    if (const int organized = FS_OrganizeSaveAreaBuffer(record.data(), size); organized != FS_SUCCESS)
+    if (const int organized = FS_OrganizeSaveAreaBuffer(fs, record.data(), size); organized != FS_SUCCESS)
         return organized;
-    FsState& s = FS_State();
-    if (s.ctrlWriteOffset + size > FS_BLOCK_SIZE) {
-        s.ctrlWriteOffset = 0;
-        FS_EraseBlock(s.ctrlBlock);
+    if (fs.ctrlWriteOffset + size > FS_BLOCK_SIZE) {
+        fs.ctrlWriteOffset = 0;
+        FS_EraseBlock(fs, fs.ctrlBlock);
     }
-    const uint32_t written = FS_FlashWrite(FS_BlockAddress(s.ctrlBlock) + s.ctrlWriteOffset, size, record.data());
-    s.ctrlWriteOffset += size;
+    const uint32_t written = FS_FlashWrite(fs, FS_BlockAddress(fs.ctrlBlock) + fs.ctrlWriteOffset, size, record.data());
+    fs.ctrlWriteOffset += size;
     return written == size ? FS_SUCCESS : FS_ERR_SHORT_TRANSFER;
 }
 
-int FS_Terminate()
+int FS_Terminate(FsState& fs)
 {
     traceEntry(__func__);
-    if (!isMounted())
+    if (!isMounted(fs))
         return FS_ERR_PARAM;
-    FsState& s = FS_State();
     int error = FS_SUCCESS;
-    while (!s.descs.empty() && error == FS_SUCCESS)
-        error = FS_iFileClose(s.descs.front().get());
+    while (!fs.descs.empty() && error == FS_SUCCESS)
+        error = FS_iFileClose(fs, fs.descs.front().get());
     if (error == FS_SUCCESS)
-        error = FS_SaveCtrlData();
-    flash::detail::resetMountState();
+        error = FS_SaveCtrlData(fs);
+    flash::detail::resetMountState(fs);
     return error != FS_SUCCESS ? error : FS_TERMINATED;
 }

@@ -25,11 +25,11 @@ bool validMode(const char* mode)
 }
 
 // Bytes used once a write of n bytes at the descriptor's position is done.
-int64_t bytesUsedAfterWrite(const FS_DESC& desc, uint64_t n)
+int64_t bytesUsedAfterWrite(const FsState& fs, const FS_DESC& desc, uint64_t n)
 {
     const int64_t size = FS_IdSize(desc.id);
     const int64_t tail = size - desc.position;
-    int64_t used = FS_State().bytesUsed;
+    int64_t used = fs.bytesUsed;
     if (!desc.seeked && desc.position == 0)
         used -= size; // replaces the file
     else if (desc.seeked)
@@ -85,73 +85,72 @@ void bufferData(FS_DESC& desc, FS_EXTENT& extent, const uint8_t* data, uint32_t 
     desc.position += length;
 }
 
-void recountBytesUsed()
+void recountBytesUsed(FsState& fs)
 {
-    FsState& s = FS_State();
-    s.bytesUsed = 0;
-    for (const auto& id : s.ids)
+    fs.bytesUsed = 0;
+    for (const auto& id : fs.ids)
         if (id)
-            s.bytesUsed += FS_IdSize(id.get());
+            fs.bytesUsed += FS_IdSize(id.get());
 }
 
 } // namespace
 
-FS_DESC* FS_FileOpen(const char* name, const char* mode)
+FS_DESC* FS_FileOpen(FsState& fs, const char* name, const char* mode)
 {
     traceEntry(__func__);
     if (!validName(name) || !validMode(mode)) {
         platform::tracef("Param error !");
         return nullptr;
     }
-    if (!isMounted() || FS_FindDesc(name) != nullptr)
+    if (!isMounted(fs) || FS_FindDesc(fs, name) != nullptr)
         return nullptr;
-    FS_ID* id = FS_FindID(name);
+    FS_ID* id = FS_FindID(fs, name);
     if (id == nullptr) {
         if (std::strcmp(mode, "r") == 0)
             return nullptr;
-        id = FS_AddNewID(name);
+        id = FS_AddNewID(fs, name);
         if (id == nullptr)
             return nullptr;
         // The file is recorded again at its flush, its close and the
         // unmount, whose saves report what fails.
-        if (FS_State().saveMode == 0)
-            static_cast<void>(FS_SaveCtrlData());
+        if (fs.saveMode == 0)
+            static_cast<void>(FS_SaveCtrlData(fs));
     }
-    if (id->crcValid == 1 && FS_FileCrc(id) != id->fileCrc)
+    if (id->crcValid == 1 && FS_FileCrc(fs, id) != id->fileCrc)
         return nullptr;
-    return FS_AddNewDesc(id, mode);
+    return FS_AddNewDesc(fs, id, mode);
 }
 
-int FS_FileClose(FS_DESC* desc)
+int FS_FileClose(FsState& fs, FS_DESC* desc)
 {
     traceEntry(__func__);
-    if (!isMounted())
+    if (!isMounted(fs))
         return FS_ERR_PARAM;
     if (desc == nullptr)
         return FS_SUCCESS;
-    return FS_iFileClose(desc);
+    return FS_iFileClose(fs, desc);
 }
 
-int FS_iFileClose(FS_DESC* desc)
+int FS_iFileClose(FsState& fs, FS_DESC* desc)
 {
     traceEntry(__func__);
-    if (!isMounted())
+    if (!isMounted(fs))
         return FS_ERR_PARAM;
     if (desc == nullptr)
         return FS_SUCCESS;
-    if (!descIsOpen(desc))
+    if (!descIsOpen(fs, desc))
         return FS_ERR_PARAM;
-    int result = FS_iFileFlush(desc);
+    int result = FS_iFileFlush(fs, desc);
     if (result == FS_SUCCESS)
-        result = FS_FusionFSH(desc);
-    FS_RemoveDesc(desc);
+        result = FS_FusionFSH(fs, desc);
+    FS_RemoveDesc(fs, desc);
     return result;
 }
 
-int FS_FileSeek(FS_DESC* desc, int32_t offset, int origin)
+int FS_FileSeek(FsState& fs, FS_DESC* desc, int32_t offset, int origin)
 {
     traceEntry(__func__);
-    if (!isMounted() || !descIsOpen(desc) || origin < FS_SEEK_SET || origin > FS_SEEK_END ||
+    if (!isMounted(fs) || !descIsOpen(fs, desc) || origin < FS_SEEK_SET || origin > FS_SEEK_END ||
         (offset < 0 && origin != FS_SEEK_CUR))
         return FS_ERR_PARAM;
     desc->seeked = true;
@@ -173,10 +172,10 @@ int FS_FileSeek(FS_DESC* desc, int32_t offset, int origin)
     return FS_SUCCESS;
 }
 
-uint32_t FS_FileRead(void* destination, uint32_t itemSize, uint32_t itemCount, FS_DESC* desc)
+uint32_t FS_FileRead(FsState& fs, void* destination, uint32_t itemSize, uint32_t itemCount, FS_DESC* desc)
 {
     traceEntry(__func__);
-    if (!isMounted() || destination == nullptr || itemSize == 0 || itemCount == 0 || !descIsOpen(desc) ||
+    if (!isMounted(fs) || destination == nullptr || itemSize == 0 || itemCount == 0 || !descIsOpen(fs, desc) ||
         desc->access == FS_ACCESS_WRITE)
         return 0;
     if (desc->written) {
@@ -200,7 +199,7 @@ uint32_t FS_FileRead(void* destination, uint32_t itemSize, uint32_t itemCount, F
             const uint32_t n = static_cast<uint32_t>(std::min<uint64_t>(extent.length - within, wanted - copied));
             if (extent.state == FS_EXTENT_BUFFERED)
                 std::memcpy(out + copied, desc->buffer.get() + extent.address + within, n);
-            else if (FS_FlashRead(extent.address + within, n, out + copied) != n)
+            else if (FS_FlashRead(fs, extent.address + within, n, out + copied) != n)
                 break;
             copied += n;
         }
@@ -210,10 +209,10 @@ uint32_t FS_FileRead(void* destination, uint32_t itemSize, uint32_t itemCount, F
     return static_cast<uint32_t>(copied / itemSize);
 }
 
-uint32_t FS_FileWrite(const void* source, uint32_t itemSize, uint32_t itemCount, FS_DESC* desc)
+uint32_t FS_FileWrite(FsState& fs, const void* source, uint32_t itemSize, uint32_t itemCount, FS_DESC* desc)
 {
     traceEntry(__func__);
-    if (source == nullptr || itemSize == 0 || itemCount == 0 || !descIsOpen(desc) || desc->access == FS_ACCESS_READ)
+    if (source == nullptr || itemSize == 0 || itemCount == 0 || !descIsOpen(fs, desc) || desc->access == FS_ACCESS_READ)
         return 0;
     if (desc->read) {
         desc->position = 0;
@@ -223,16 +222,15 @@ uint32_t FS_FileWrite(const void* source, uint32_t itemSize, uint32_t itemCount,
     desc->written = true;
     desc->id->crcValid = 0;
 
-    FsState& s = FS_State();
-    const int64_t capacity = int64_t(s.dataBlocks - 1) * FS_BLOCK_SIZE;
+    const int64_t capacity = int64_t(fs.dataBlocks - 1) * FS_BLOCK_SIZE;
     const uint64_t n = uint64_t(itemSize) * itemCount;
     // Checked alone first: a product near 2^64 must not wrap the sum below.
     if (n > uint64_t(capacity))
         return 0;
-    const int64_t used = bytesUsedAfterWrite(*desc, n);
+    const int64_t used = bytesUsedAfterWrite(fs, *desc, n);
     if (used > capacity)
         return 0;
-    s.bytesUsed = static_cast<uint32_t>(used);
+    fs.bytesUsed = static_cast<uint32_t>(used);
 
     auto fresh = prepareChain(*desc, n);
     const auto* data = static_cast<const uint8_t*>(source);
@@ -242,12 +240,12 @@ uint32_t FS_FileWrite(const void* source, uint32_t itemSize, uint32_t itemCount,
         bufferData(*desc, *fresh, data, part);
         data += part;
         remaining -= part;
-        const int flushed = FS_iFileFlush(desc);
+        const int flushed = FS_iFileFlush(fs, desc);
         // Data that did not reach the flash is gone; say so instead of
         // letting the next bytes overwrite what the chain still points at.
         if (flushed != FS_SUCCESS && flushed != FS_ERR_CTRL_TOO_LARGE) {
-            flash::detail::dropBufferedExtents(desc);
-            recountBytesUsed();
+            flash::detail::dropBufferedExtents(fs, desc);
+            recountBytesUsed(fs);
             return 0;
         }
         // The flush may have split the extent at a block boundary.
@@ -256,58 +254,57 @@ uint32_t FS_FileWrite(const void* source, uint32_t itemSize, uint32_t itemCount,
         fresh = desc->id->extents.insert(std::next(fresh), FS_EXTENT{0, 0, FS_EXTENT_BUFFERED});
     }
     bufferData(*desc, *fresh, data, static_cast<uint32_t>(remaining));
-    static_cast<void>(FS_FusionFSH(desc)); // only refuses a descriptor that is not open
+    static_cast<void>(FS_FusionFSH(fs, desc)); // only refuses a descriptor that is not open
     return itemCount;
 }
 
-uint32_t FS_FileSize(const FS_DESC* desc)
+uint32_t FS_FileSize(FsState& fs, const FS_DESC* desc)
 {
-    if (!isMounted() || !descIsOpen(desc))
+    if (!isMounted(fs) || !descIsOpen(fs, desc))
         return 0;
     return FS_IdSize(desc->id);
 }
 
-int FS_iFileFlush(FS_DESC* desc)
+int FS_iFileFlush(FsState& fs, FS_DESC* desc)
 {
     traceEntry(__func__);
-    if (!isMounted() || !descIsOpen(desc))
+    if (!isMounted(fs) || !descIsOpen(fs, desc))
         return FS_ERR_PARAM;
     if (desc->fill == 0)
         return FS_SUCCESS;
-    FsState& s = FS_State();
     FS_EXTENT_CHAIN& chain = desc->id->extents;
     int error = FS_SUCCESS;
     for (auto it = chain.begin(); it != chain.end() && error == FS_SUCCESS; ++it) {
         if (it->state != FS_EXTENT_BUFFERED)
             continue;
-        if (FS_BlockOf(s.writePointer) != FS_GetBlockWhichIsInWrite()) {
-            error = FS_GarbageCollect();
+        if (FS_BlockOf(fs.writePointer) != FS_GetBlockWhichIsInWrite(fs)) {
+            error = FS_GarbageCollect(fs);
             if (error != FS_SUCCESS)
                 break;
         }
-        const uint32_t room = FS_BlockAddress(FS_BlockOf(s.writePointer)) + FS_BLOCK_SIZE - s.writePointer;
+        const uint32_t room = FS_BlockAddress(FS_BlockOf(fs.writePointer)) + FS_BLOCK_SIZE - fs.writePointer;
         if (it->length > room) {
             chain.insert(std::next(it), FS_EXTENT{it->length - room, it->address + room, FS_EXTENT_BUFFERED});
             it->length = room;
         }
-        if (FS_FlashWrite(s.writePointer, it->length, desc->buffer.get() + it->address) != it->length) {
+        if (FS_FlashWrite(fs, fs.writePointer, it->length, desc->buffer.get() + it->address) != it->length) {
             error = FS_ERR_SHORT_TRANSFER;
             break;
         }
-        it->address = s.writePointer;
+        it->address = fs.writePointer;
         it->state = FS_EXTENT_IN_FLASH;
-        s.writePointer += it->length;
+        fs.writePointer += it->length;
     }
     desc->fill = 0;
     if (error != FS_SUCCESS)
         return error;
-    return s.saveMode == 0 ? FS_SaveCtrlData() : FS_SUCCESS;
+    return fs.saveMode == 0 ? FS_SaveCtrlData(fs) : FS_SUCCESS;
 }
 
-int FS_FusionFSH(FS_DESC* desc)
+int FS_FusionFSH(FsState& fs, FS_DESC* desc)
 {
     traceEntry(__func__);
-    if (!isMounted() || !descIsOpen(desc))
+    if (!isMounted(fs) || !descIsOpen(fs, desc))
         return FS_ERR_PARAM;
     FS_EXTENT_CHAIN& chain = desc->id->extents;
     while (!chain.empty() && chain.front().length == 0)

@@ -12,18 +12,18 @@ inline void traceEntry(const char* function)
     platform::tracef("%s()", function);
 }
 
-inline bool isMounted()
+inline bool isMounted(const FsState& fs)
 {
-    return FS_State().dataBlocks != 0;
+    return fs.dataBlocks != 0;
 }
 
-bool descIsOpen(const FS_DESC* desc);
+bool descIsOpen(const FsState& fs, const FS_DESC* desc);
 
 // Forgets the extents still in a descriptor's write buffer: after a failed
 // flush, or when the buffer goes away, nothing may point into it.
-void dropBufferedExtents(FS_DESC* desc);
+void dropBufferedExtents(FsState& fs, FS_DESC* desc);
 
 // Back to not mounted, with the ID table and descriptor list emptied.
-void resetMountState();
+void resetMountState(FsState& fs);
 
 } // namespace flash::detail

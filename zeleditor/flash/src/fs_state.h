@@ -1,5 +1,5 @@
 #pragma once
-// The data manager's process-wide state and its inner operations: private
+// The state of one file system and the data manager's inner operations: private
 // to zel_flash. Its own tests, benchmarks and fuzz targets reach them through
 // the zel_flash_internal target; everyone else uses flash/fs.h.
 #include "flash/fs.h"
@@ -72,46 +72,42 @@ struct FsState {
     std::unique_ptr<flash::Device> ownDevice; // the plain image of FS_SetImage
 };
 
-FsState& FS_State();
-// Back to the state of a fresh process: not mounted, no image.
-void FS_ResetState();
-
 // Address mapping.
 [[nodiscard]] uint32_t FS_BlockAddress(uint32_t block);
 [[nodiscard]] uint32_t FS_BlockOf(uint32_t address);
-[[nodiscard]] uint32_t FS_ImagePos(uint32_t address);
-[[nodiscard]] uint32_t FS_GetBlockSize(uint32_t block);
+[[nodiscard]] uint32_t FS_ImagePos(FsState& fs, uint32_t address);
+[[nodiscard]] uint32_t FS_GetBlockSize(FsState& fs, uint32_t block);
 
 // Mount.
-[[nodiscard]] int FS_InitMemoryStructure(const FS_INIT_PARAM* param);
-[[nodiscard]] int FS_ReadCtrlBlock(uint32_t block);
-[[nodiscard]] int FS_ReadHeaderCtrlData(uint32_t block, uint32_t* lastRecordSize);
-[[nodiscard]] int FS_TakeInfoInFlashForInit(uint32_t block, uint32_t recordSize);
-[[nodiscard]] int FS_InitNoCtrlData(uint32_t block);
+[[nodiscard]] int FS_InitMemoryStructure(FsState& fs, const FS_INIT_PARAM* param);
+[[nodiscard]] int FS_ReadCtrlBlock(FsState& fs, uint32_t block);
+[[nodiscard]] int FS_ReadHeaderCtrlData(FsState& fs, uint32_t block, uint32_t* lastRecordSize);
+[[nodiscard]] int FS_TakeInfoInFlashForInit(FsState& fs, uint32_t block, uint32_t recordSize);
+[[nodiscard]] int FS_InitNoCtrlData(FsState& fs, uint32_t block);
 
 // Flash access, by flash address; each returns the number of bytes moved.
-int FS_EraseBlock(uint32_t block); // always FS_SUCCESS: an erase cannot fail
-[[nodiscard]] uint32_t FS_FlashRead(uint32_t address, uint32_t length, void* destination);
-[[nodiscard]] uint32_t FS_FlashWrite(uint32_t address, uint32_t length, const void* source);
+int FS_EraseBlock(FsState& fs, uint32_t block); // always FS_SUCCESS: an erase cannot fail
+[[nodiscard]] uint32_t FS_FlashRead(FsState& fs, uint32_t address, uint32_t length, void* destination);
+[[nodiscard]] uint32_t FS_FlashWrite(FsState& fs, uint32_t address, uint32_t length, const void* source);
 
 // Files.
-[[nodiscard]] int FS_iFileClose(FS_DESC* desc);
-[[nodiscard]] int FS_iFileFlush(FS_DESC* desc);
-[[nodiscard]] int FS_FusionFSH(FS_DESC* desc);
-[[nodiscard]] FS_ID* FS_FindID(const char* name);
-[[nodiscard]] FS_ID* FS_AddNewID(const char* name);
-void FS_RemoveID(FS_ID* id);
-[[nodiscard]] FS_DESC* FS_FindDesc(const char* name);
-[[nodiscard]] FS_DESC* FS_AddNewDesc(FS_ID* id, const char* mode);
-void FS_RemoveDesc(FS_DESC* desc);
-[[nodiscard]] uint32_t FS_FileCrc(const FS_ID* id);
+[[nodiscard]] int FS_iFileClose(FsState& fs, FS_DESC* desc);
+[[nodiscard]] int FS_iFileFlush(FsState& fs, FS_DESC* desc);
+[[nodiscard]] int FS_FusionFSH(FsState& fs, FS_DESC* desc);
+[[nodiscard]] FS_ID* FS_FindID(FsState& fs, const char* name);
+[[nodiscard]] FS_ID* FS_AddNewID(FsState& fs, const char* name);
+void FS_RemoveID(FsState& fs, FS_ID* id);
+[[nodiscard]] FS_DESC* FS_FindDesc(FsState& fs, const char* name);
+[[nodiscard]] FS_DESC* FS_AddNewDesc(FsState& fs, FS_ID* id, const char* mode);
+void FS_RemoveDesc(FsState& fs, FS_DESC* desc);
+[[nodiscard]] uint32_t FS_FileCrc(FsState& fs, const FS_ID* id);
 // The file's size: the sum of its extents, buffered ones included.
 [[nodiscard]] uint32_t FS_IdSize(const FS_ID* id);
 
 // Garbage collection and control data.
-[[nodiscard]] int FS_GarbageCollect();
-[[nodiscard]] uint32_t FS_GetNextBlockToBeErase();
-[[nodiscard]] uint32_t FS_GetBlockWhichIsInWrite();
-[[nodiscard]] int FS_SaveCtrlData();
-[[nodiscard]] int FS_CalculateSaveAreaSize(uint32_t* size);
-[[nodiscard]] int FS_OrganizeSaveAreaBuffer(uint8_t* buffer, uint32_t size);
+[[nodiscard]] int FS_GarbageCollect(FsState& fs);
+[[nodiscard]] uint32_t FS_GetNextBlockToBeErase(FsState& fs);
+[[nodiscard]] uint32_t FS_GetBlockWhichIsInWrite(FsState& fs);
+[[nodiscard]] int FS_SaveCtrlData(FsState& fs);
+[[nodiscard]] int FS_CalculateSaveAreaSize(FsState& fs, uint32_t* size);
+[[nodiscard]] int FS_OrganizeSaveAreaBuffer(FsState& fs, uint8_t* buffer, uint32_t size);

@@ -17,20 +17,19 @@ bool sameName(const FS_ID& id, const char* name)
 
 namespace flash::detail {
 
-bool descIsOpen(const FS_DESC* desc)
+bool descIsOpen(const FsState& fs, const FS_DESC* desc)
 {
-    const auto& descs = FS_State().descs;
+    const auto& descs = fs.descs;
     return desc != nullptr &&
            std::any_of(descs.begin(), descs.end(), [desc](const auto& d) { return d.get() == desc; });
 }
 
-void dropBufferedExtents(FS_DESC* desc)
+void dropBufferedExtents(FsState& fs, FS_DESC* desc)
 {
-    FsState& s = FS_State();
-    desc->id->extents.remove_if([&s](const FS_EXTENT& e) {
+    desc->id->extents.remove_if([&fs](const FS_EXTENT& e) {
         if (e.state != FS_EXTENT_BUFFERED)
             return false;
-        s.bytesUsed -= e.length;
+        fs.bytesUsed -= e.length;
         return true;
     });
     desc->fill = 0;
@@ -38,19 +37,19 @@ void dropBufferedExtents(FS_DESC* desc)
 
 } // namespace flash::detail
 
-FS_ID* FS_FindID(const char* name)
+FS_ID* FS_FindID(FsState& fs, const char* name)
 {
     traceEntry(__func__);
-    for (auto& slot : FS_State().ids)
+    for (auto& slot : fs.ids)
         if (slot && sameName(*slot, name))
             return slot.get();
     return nullptr;
 }
 
-FS_ID* FS_AddNewID(const char* name)
+FS_ID* FS_AddNewID(FsState& fs, const char* name)
 {
     traceEntry(__func__);
-    for (auto& slot : FS_State().ids) {
+    for (auto& slot : fs.ids) {
         if (slot)
             continue;
         slot = std::make_unique<FS_ID>();
@@ -60,41 +59,39 @@ FS_ID* FS_AddNewID(const char* name)
     return nullptr;
 }
 
-void FS_RemoveID(FS_ID* id)
+void FS_RemoveID(FsState& fs, FS_ID* id)
 {
     traceEntry(__func__);
     if (id == nullptr)
         return;
-    FsState& s = FS_State();
     if (id->open)
-        for (auto& desc : s.descs)
+        for (auto& desc : fs.descs)
             if (desc->id == id) {
-                FS_RemoveDesc(desc.get());
+                FS_RemoveDesc(fs, desc.get());
                 break;
             }
-    for (auto& slot : s.ids)
+    for (auto& slot : fs.ids)
         if (slot.get() == id) {
             for (const FS_EXTENT& extent : id->extents)
-                s.bytesUsed -= extent.length;
+                fs.bytesUsed -= extent.length;
             slot.reset();
             return;
         }
 }
 
-FS_DESC* FS_FindDesc(const char* name)
+FS_DESC* FS_FindDesc(FsState& fs, const char* name)
 {
     traceEntry(__func__);
-    for (auto& desc : FS_State().descs)
+    for (auto& desc : fs.descs)
         if (sameName(*desc->id, name))
             return desc.get();
     return nullptr;
 }
 
-FS_DESC* FS_AddNewDesc(FS_ID* id, const char* mode)
+FS_DESC* FS_AddNewDesc(FsState& fs, FS_ID* id, const char* mode)
 {
     traceEntry(__func__);
-    FsState& s = FS_State();
-    if (id == nullptr || id->open || s.bufferCount >= FS_MAX_WRITE_BUFFERS)
+    if (id == nullptr || id->open || fs.bufferCount >= FS_MAX_WRITE_BUFFERS)
         return nullptr;
     auto desc = std::make_unique<FS_DESC>();
     desc->id = id;
@@ -105,25 +102,24 @@ FS_DESC* FS_AddNewDesc(FS_ID* id, const char* mode)
         } catch (const std::bad_alloc&) {
             return nullptr;
         }
-        ++s.bufferCount;
+        ++fs.bufferCount;
     }
-    s.descs.push_front(std::move(desc));
+    fs.descs.push_front(std::move(desc));
     id->open = true;
-    return s.descs.front().get();
+    return fs.descs.front().get();
 }
 
-void FS_RemoveDesc(FS_DESC* desc)
+void FS_RemoveDesc(FsState& fs, FS_DESC* desc)
 {
     traceEntry(__func__);
     if (desc == nullptr)
         return;
-    FsState& s = FS_State();
     desc->id->open = false;
     if (desc->buffer) {
-        flash::detail::dropBufferedExtents(desc);
-        --s.bufferCount;
+        flash::detail::dropBufferedExtents(fs, desc);
+        --fs.bufferCount;
     }
-    s.descs.remove_if([desc](const auto& d) { return d.get() == desc; });
+    fs.descs.remove_if([desc](const auto& d) { return d.get() == desc; });
 }
 
 uint32_t FS_IdSize(const FS_ID* id)
@@ -134,17 +130,16 @@ uint32_t FS_IdSize(const FS_ID* id)
     return size;
 }
 
-uint32_t FS_FileCrc(const FS_ID* id)
+uint32_t FS_FileCrc(FsState& fs, const FS_ID* id)
 {
-    FsState& s = FS_State();
     uint32_t crc = FS_CRC_INIT;
     for (const FS_EXTENT& extent : id->extents) {
         if (extent.state != FS_EXTENT_IN_FLASH)
             continue;
         for (uint32_t done = 0; done < extent.length;) {
             const uint32_t chunk = std::min(extent.length - done, FS_BUFFER_SIZE);
-            const uint32_t got = FS_FlashRead(extent.address + done, chunk, s.crcBuffer.data());
-            crc = FS_Crc32Update(crc, s.crcBuffer.data(), got);
+            const uint32_t got = FS_FlashRead(fs, extent.address + done, chunk, fs.crcBuffer.data());
+            crc = FS_Crc32Update(crc, fs.crcBuffer.data(), got);
             if (got != chunk)
                 break;
             done += chunk;

@@ -12,14 +12,13 @@ FS_FILE_INFO describeFile(const FS_ID& id)
 
 } // namespace
 
-int FS_GetMountInfo(FS_MOUNT_INFO* info)
+int FS_GetMountInfo(FsState& fs, FS_MOUNT_INFO* info)
 {
-    if (info == nullptr || !flash::detail::isMounted())
+    if (info == nullptr || !flash::detail::isMounted(fs))
         return FS_ERR_PARAM;
-    const FsState& s = FS_State();
-    const uint32_t capacity = (s.dataBlocks - 1u) * FS_BLOCK_SIZE;
-    *info = {s.ctrlScan, s.writePointer, s.spareBlock, s.bytesUsed, capacity, {}};
-    for (const auto& id : s.ids)
+    const uint32_t capacity = (fs.dataBlocks - 1u) * FS_BLOCK_SIZE;
+    *info = {fs.ctrlScan, fs.writePointer, fs.spareBlock, fs.bytesUsed, capacity, {}};
+    for (const auto& id : fs.ids)
         if (id)
             info->files.push_back(describeFile(*id));
     return FS_SUCCESS;

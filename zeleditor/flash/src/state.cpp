@@ -1,69 +1,52 @@
 #include "fs_internal.h"
 
 #include "flash/device.h"
+#include "flash/file_system.h"
 
-namespace {
+namespace flash {
 
-FsState& instance()
+FileSystem::FileSystem() : m_state(std::make_unique<FsState>())
+{}
+
+FileSystem::~FileSystem() = default;
+
+} // namespace flash
+
+void FS_SetImage(FsState& fs, uint8_t* image)
 {
-    static FsState state;
-    return state;
+    fs.ownDevice = image ? std::make_unique<flash::BufferDevice>(image, FS_IMAGE_SIZE) : nullptr;
+    fs.device = fs.ownDevice.get();
 }
 
-} // namespace
-
-FsState& FS_State()
+void FS_SetDevice(FsState& fs, flash::Device* device)
 {
-    return instance();
+    fs.ownDevice.reset();
+    fs.device = device;
 }
 
-void FS_ResetState()
+flash::Device* FS_GetDevice(FsState& fs)
 {
-    FsState& s = instance();
-    s.descs.clear();
-    s.ids = {};
-    s.ownDevice.reset();
-    s = FsState{};
-}
-
-void FS_SetImage(uint8_t* image)
-{
-    FsState& s = FS_State();
-    s.ownDevice = image ? std::make_unique<flash::BufferDevice>(image, FS_IMAGE_SIZE) : nullptr;
-    s.device = s.ownDevice.get();
-}
-
-void FS_SetDevice(flash::Device* device)
-{
-    FsState& s = FS_State();
-    s.ownDevice.reset();
-    s.device = device;
-}
-
-flash::Device* FS_GetDevice()
-{
-    return FS_State().device;
+    return fs.device;
 }
 
 namespace flash::detail {
 
-void resetMountState()
+void resetMountState(FsState& fs)
 {
-    FsState& s = FS_State();
-    for (auto& slot : s.ids)
+    for (auto& slot : fs.ids)
         if (slot)
-            FS_RemoveID(slot.get());
-    s.descs.clear();
-    s.bufferCount = 0;
-    s.saveMode = 0;
-    s.eraseFlag = 0;
-    s.firstBlock = s.ctrlBlock = s.blocksToCtrl = s.managedBlocks = 0;
-    s.firstDataBlock = s.dataBlocks = 0;
-    s.writePointer = 0;
-    s.spareBlock = 0;
-    s.ctrlScan = {};
-    s.ctrlWriteOffset = 0;
-    s.bytesUsed = 0;
+            FS_RemoveID(fs, slot.get());
+    fs.descs.clear();
+    fs.bufferCount = 0;
+    fs.saveMode = 0;
+    fs.eraseFlag = 0;
+    fs.firstBlock = fs.ctrlBlock = fs.blocksToCtrl = fs.managedBlocks = 0;
+    fs.firstDataBlock = fs.dataBlocks = 0;
+    fs.writePointer = 0;
+    fs.spareBlock = 0;
+    fs.ctrlScan = {};
+    fs.ctrlWriteOffset = 0;
+    fs.bytesUsed = 0;
 }
 
 } // namespace flash::detail

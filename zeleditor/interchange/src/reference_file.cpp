@@ -8,7 +8,7 @@
 #include "db/compare.h"
 #include "db/database.h"
 #include "flash/control_record.h"
-#include "flash/fs.h"
+#include "flash/file_system.h"
 #include "interchange/database_json.h"
 #include "interchange/import_error.h"
 #include "platform/regular_file.h"
@@ -32,15 +32,15 @@ Format formatOf(const std::string& bytes)
     return first != bytes.end() && *first == '{' ? Format::Json : Format::Csv;
 }
 
-db::ServiceList fromImage(const std::string& bytes, const std::string& name, uint8_t* documentImage)
+db::ServiceList fromImage(const std::string& bytes, const std::string& name)
 {
     if (bytes.size() < FS_IMAGE_SIZE)
         throw ImportError(name + ": " + std::to_string(bytes.size()) + " bytes, too short for a satellite file (" +
                           std::to_string(FS_IMAGE_SIZE) + " bytes)");
     std::vector<uint8_t> image(bytes.begin(), bytes.begin() + FS_IMAGE_SIZE);
-    FS_SetImage(image.data());
-    const std::optional<db::DatabaseCopy> copy = db::copyAttachedImage();
-    FS_SetImage(documentImage);
+    flash::FileSystem fs;
+    FS_SetImage(fs, image.data());
+    const std::optional<db::DatabaseCopy> copy = db::copyAttachedImage(fs);
     if (!copy)
         throw ImportError(name + ": bad file system, no channel database");
     return db::listServices(*copy);
@@ -89,23 +89,23 @@ db::ServiceList fromCsv(const std::string& bytes, const std::string& name)
 
 } // namespace
 
-db::ServiceList readReference(const std::string& bytes, const std::string& name, uint8_t* documentImage)
+db::ServiceList readReference(const std::string& bytes, const std::string& name)
 {
     switch (formatOf(bytes)) {
-    case Format::Image: return fromImage(bytes, name, documentImage);
+    case Format::Image: return fromImage(bytes, name);
     case Format::Json: return fromJson(bytes, name);
     case Format::Csv: break;
     }
     return fromCsv(bytes, name);
 }
 
-db::ServiceList readReferenceFile(const std::filesystem::path& path, uint8_t* documentImage)
+db::ServiceList readReferenceFile(const std::filesystem::path& path)
 {
     std::string error;
     const auto bytes = platform::readRegularFile(path, kLargestReference, error);
     if (!bytes)
         throw ImportError("cannot open " + path.string() + ": " + error);
-    return readReference(std::string(bytes->begin(), bytes->end()), path.string(), documentImage);
+    return readReference(std::string(bytes->begin(), bytes->end()), path.string());
 }
 
 } // namespace interchange

@@ -4,7 +4,7 @@
 #include "db/image.h"
 #include "db/safe_write.h"
 #include "db/text_export.h"
-#include "flash/fs.h"
+#include "flash/file_system.h"
 #include "interchange/csv_import.h"
 #include "interchange/database_json.h"
 #include "interchange/import_error.h"
@@ -37,12 +37,12 @@ bool isAllFiles(const QString& chosenType)
 
 // Why a save would refuse the database: one the box's flash cannot hold is
 // no database to import. The trial build leaves the document's image alone.
-std::string buildRefusal(DbState& imported, uint8_t* documentImage)
+std::string buildRefusal(DbState& imported)
 {
     std::vector<uint8_t> scratch(FS_IMAGE_SIZE, 0xFF);
-    FS_SetImage(scratch.data());
-    const int built = DB_BuildImage(imported);
-    FS_SetImage(documentImage);
+    flash::FileSystem fs;
+    FS_SetImage(fs, scratch.data());
+    const int built = DB_BuildImage(imported, fs);
     return built == DB_OK ? std::string() : db::buildErrorText(built);
 }
 
@@ -78,7 +78,7 @@ bool writeInterchangeFile(DbState& db, const std::filesystem::path& path, Interc
 }
 
 QString importInterchangeFile(DbState& into, const std::string& bytes, const QString& name, InterchangeFormat format,
-                              const DbState& document, uint8_t* documentImage)
+                              const DbState& document)
 {
     QString problem;
     if (format == InterchangeFormat::Json) {
@@ -93,7 +93,7 @@ QString importInterchangeFile(DbState& into, const std::string& bytes, const QSt
             problem = QString::fromStdString(interchange::describeCsvProblems(problems));
     }
     if (problem.isEmpty())
-        if (const std::string refusal = buildRefusal(into, documentImage); !refusal.empty())
+        if (const std::string refusal = buildRefusal(into); !refusal.empty())
             problem = QString::fromStdString(refusal);
     if (!problem.isEmpty())
         DB_FreeAll(into);

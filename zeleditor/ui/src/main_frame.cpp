@@ -131,7 +131,6 @@ CMainFrame::CMainFrame(const QString& iniPath, QWidget* parent)
     try {
         if (m_document.image().empty())
             throw std::bad_alloc();
-        FS_SetImage(m_document.image().data());
         m_portSettings.load();
         m_document.setKeepBackups(QSettings(m_portSettings.iniPath(), QSettings::IniFormat)
                                       .value(QStringLiteral("Options/KeepBackup"), true)
@@ -152,7 +151,6 @@ CMainFrame::~CMainFrame()
     // Its stack signals as it empties: it goes while the frame is whole.
     delete m_history;
     m_history = nullptr;
-    FS_SetImage(nullptr);
 }
 
 template <typename Handler>
@@ -195,7 +193,7 @@ void CMainFrame::createActions()
     addCommand(kCmdFileExport, tr("&Export..."), &CMainFrame::onFileExport);
     addCommand(kCmdFileCompare, tr("Co&mpare With..."), &CMainFrame::onFileCompare);
     addCommand(kCmdApplyOrderFrom, tr("Apply Or&der from..."),
-               [this] { applyOrderFrom(*this, documentFolder(), image().empty() ? nullptr : m_document.image().data()); });
+               [this] { applyOrderFrom(*this, documentFolder()); });
     addCommand(kCmdFindDuplicates, tr("Find &Duplicates..."), [this] { findDuplicates(*this, documentFolder()); });
     for (int i = 0; i < RecentFiles::kMaxEntries; ++i)
         m_recentActions.push_back(addCommand(kCmdRecentFile1 + i, QString(), [this, i] { onOpenRecent(i); }));
@@ -555,7 +553,7 @@ void CMainFrame::openFile(const std::filesystem::path& given)
     std::copy(bytes->begin(), bytes->end(), image.begin());
 
     auto next = std::make_unique<DbState>();
-    const int loaded = DB_LoadImage(*next);
+    const int loaded = DB_LoadImage(*next, fileSystem());
     // The current view points into the old lists: they go after it does.
     const std::unique_ptr<DbState> previous = m_document.replaceDatabase(std::move(next));
     startAfresh();
@@ -583,7 +581,7 @@ bool CMainFrame::saveImageTo(const std::filesystem::path& path)
     std::string skipped;
     if (image().empty())
         reason = QStringLiteral("Insufficient memory !");
-    else if (const int built = DB_BuildImage(database()); built != DB_OK)
+    else if (const int built = DB_BuildImage(database(), fileSystem()); built != DB_OK)
         reason = QString::fromLatin1(db::buildErrorText(built));
     else if (!m_document.writeImage(path, error, skipped))
         reason = QString::fromLocal8Bit(error);
@@ -703,8 +701,7 @@ void CMainFrame::onFileImport()
         return;
     const std::string text(bytes->begin(), bytes->end());
     auto imported = std::make_unique<DbState>();
-    const QString problem = importInterchangeFile(*imported, text, path, importFormat(text), database(),
-                                                  image().empty() ? nullptr : m_document.image().data());
+    const QString problem = importInterchangeFile(*imported, text, path, importFormat(text), database());
     if (!problem.isEmpty()) {
         showError(this, QStringLiteral("Can not import file !\n\n%1\n\n%2").arg(path, problem));
         return;
@@ -733,9 +730,9 @@ void CMainFrame::onFileCompare()
     std::optional<db::DatabaseCopy> file;
     if (other->size() == FS_IMAGE_SIZE) {
         // The document's image stays as it is; the other one is read aside.
-        FS_SetImage(other->data());
-        file = db::copyAttachedImage();
-        FS_SetImage(m_document.image().data());
+        flash::FileSystem otherFileSystem;
+        FS_SetImage(otherFileSystem, other->data());
+        file = db::copyAttachedImage(otherFileSystem);
     }
     if (!file) {
         showError(this, path + QStringLiteral("\n\nBad file system !"));
@@ -794,7 +791,7 @@ void CMainFrame::onDownload()
     }
     // The image follows the lists; what does not fit it does not fit the
     // box's flash either. Without an image buffer there is nothing to follow.
-    const int built = image().empty() ? DB_OK : DB_BuildImage(database());
+    const int built = image().empty() ? DB_OK : DB_BuildImage(database(), fileSystem());
     if (built != DB_OK) {
         MessageBoxes::show(this,
                            built == DB_ERR_SHORT

@@ -58,7 +58,7 @@ std::string duplicatesText(const DbState& db, const std::vector<std::vector<Serv
 
 } // namespace
 
-void applyOrderFrom(CMainFrame& frame, const QString& folder, uint8_t* documentImage)
+void applyOrderFrom(CMainFrame& frame, const QString& folder)
 {
     const QString path = FileDialogs::instance().openFileName(&frame, CMainFrame::tr("Apply order from reference list"),
                                                               folder, kReferenceFilter);
@@ -66,7 +66,7 @@ void applyOrderFrom(CMainFrame& frame, const QString& folder, uint8_t* documentI
         return;
     db::ServiceList reference;
     try {
-        reference = interchange::readReferenceFile(QFile::encodeName(path).toStdString(), documentImage);
+        reference = interchange::readReferenceFile(QFile::encodeName(path).toStdString());
     } catch (const interchange::ImportError& error) {
         MessageBoxes::show(&frame, QString::fromLocal8Bit(error.what()), QMessageBox::Critical);
         return;

@@ -8,6 +8,7 @@
 #include "db/records.h"
 
 struct DbState;
+struct FsState;
 
 namespace db {
 
@@ -28,10 +29,10 @@ struct DatabaseCopy {
 
 // Of the program's database.
 DatabaseCopy copyDatabase(const DbState& db);
-// Of the database in the attached image, loaded while the program's one is
+// Of the database in the image attached to fs, loaded while the program's one is
 // set aside; that one comes back untouched, records and load report alike.
 // None when the image does not load.
-std::optional<DatabaseCopy> copyAttachedImage();
+std::optional<DatabaseCopy> copyAttachedImage(FsState& fs);
 
 struct Difference {
     enum Kind : char { kAdded = '+', kRemoved = '-', kChanged = '~' };

@@ -1,6 +1,6 @@
 #pragma once
 // Conversion between the in-memory database and the database files inside
-// the flash image the flash data manager works on.
+// a flash image, through the file system the caller attached it to.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -25,27 +25,27 @@ constexpr size_t kDatabaseFileRoom = 3 * size_t{FS_BLOCK_SIZE};
 // describe one empty file, "OrgFavList.txt", then two 0xFF bytes.
 const std::array<uint8_t, kFormatTemplateSize>& DB_FormatTemplate();
 
-// Mounts, decodes the database files into the lists, unmounts. 0, or
+// Mounts fs, decodes the database files into the lists, unmounts. 0, or
 // DB_ERR_IMAGE / DB_ERR_FILE. A present but empty satlist.txt loads as an
 // empty database. What a 0 load could not bring in is in db.loadLoss.
-[[nodiscard]] int DB_LoadImage(DbState& db);
-// Rebuilds the image from the lists. 0, or DB_ERR_IMAGE / DB_ERR_FILE /
-// DB_ERR_SHORT. On failure the lists are unchanged and the image holds only
-// the format template, which does not load.
-[[nodiscard]] int DB_BuildImage(DbState& db);
+[[nodiscard]] int DB_LoadImage(DbState& db, FsState& fs);
+// Rebuilds the image attached to fs from the lists. 0, or DB_ERR_IMAGE /
+// DB_ERR_FILE / DB_ERR_SHORT. On failure the lists are unchanged and the
+// image holds only the format template, which does not load.
+[[nodiscard]] int DB_BuildImage(DbState& db, FsState& fs);
 // Links what the pools hold after an upload (services by tp_id alone).
 // Always 0: linking cannot fail, so there is nothing to check.
 int DB_RelinkStbData(DbState& db);
 
 // Steps of the load, on a mounted file system.
 // The int32 at the start of an open file, or -1 when 4 bytes cannot be read.
-[[nodiscard]] int DB_ReadRecordCount(FS_DESC* file);
-[[nodiscard]] int DB_ReadSatList(DbState& db);
-[[nodiscard]] int DB_ReadTpList(DbState& db);
-[[nodiscard]] int DB_ReadServList(DbState& db);
+[[nodiscard]] int DB_ReadRecordCount(FsState& fs, FS_DESC* file);
+[[nodiscard]] int DB_ReadSatList(DbState& db, FsState& fs);
+[[nodiscard]] int DB_ReadTpList(DbState& db, FsState& fs);
+[[nodiscard]] int DB_ReadServList(DbState& db, FsState& fs);
 // 6, 0 for the empty file every rebuilt image holds, or DB_ERR_FILE /
 // DB_ERR_SHORT; the six defaults stand wherever no name was read.
-[[nodiscard]] int DB_ReadFavNames(DbState& db);
+[[nodiscard]] int DB_ReadFavNames(DbState& db, FsState& fs);
 
 namespace db {
 

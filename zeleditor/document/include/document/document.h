@@ -1,6 +1,6 @@
 #pragma once
-// One open satellite file: the flash image, the channel database decoded
-// from it, the records the views have selected, and the backups its saves
+// One open satellite file: the flash image and the file system over it,
+// the channel database decoded from it, the records the views have selected, and the backups its saves
 // keep. Whatever edits, loads, saves or transfers the list is given the
 // document (or its database) to work on; nothing reaches it any other way.
 #include <cstdint>
@@ -12,6 +12,7 @@
 
 #include "db/database.h"
 #include "edit/selection.h"
+#include "flash/file_system.h"
 
 namespace doc {
 
@@ -27,6 +28,8 @@ public:
     // FS_IMAGE_SIZE bytes; empty when it could not be allocated.
     std::vector<uint8_t>& image() { return m_image; }
     const std::vector<uint8_t>& image() const { return m_image; }
+    // The file system over the image, for loads and builds.
+    FsState& fileSystem() { return m_fileSystem; }
 
     // Puts `next` in place of the database and hands back the one it
     // replaces: views may still point into its records, so the caller lets
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<DbState> m_database;
     edit::Selection m_selection;
     std::vector<uint8_t> m_image;
+    flash::FileSystem m_fileSystem;
     bool m_keepBackups = true;
     std::set<std::filesystem::path> m_backedUp;
 };

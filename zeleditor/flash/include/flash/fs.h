@@ -1,8 +1,9 @@
 #pragma once
 // The flash data manager: named files in a small log-structured file system
 // kept in the control block and data blocks of an in-memory flash image.
-// Plain functions over one process-wide state, which stays private to the
-// module; this header is all that other modules see of it.
+// Plain functions, each given the file system it works on (an FsState,
+// owned by a flash::FileSystem, flash/file_system.h) as its first argument;
+// the state stays private to the module.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -53,20 +54,21 @@ inline constexpr const char* FS_USER_TP_FILE = "user_tp.txt";
 inline constexpr const char* FS_CHANNEL_FILE = "channel.txt";
 inline constexpr const char* FS_ORG_FAV_LIST_FILE = "OrgFavList.txt";
 
-// An open file; only the data manager looks inside.
+// One file system, and an open file in it; only the data manager looks inside.
+struct FsState;
 struct FS_DESC;
 namespace flash {
 class Device;
 }
 
-// The image the data manager works on: FS_IMAGE_SIZE bytes owned by the
-// caller, which must outlive every mount. Null detaches.
-void FS_SetImage(uint8_t* image);
+// The image fs works on: FS_IMAGE_SIZE bytes owned by the caller, which must
+// outlive every mount. Null detaches.
+void FS_SetImage(FsState& fs, uint8_t* image);
 // Puts a device of the caller's in place of the plain image (tests use a
 // NOR emulator). Null detaches.
-void FS_SetDevice(flash::Device* device);
+void FS_SetDevice(FsState& fs, flash::Device* device);
 // The device attached by FS_SetImage or FS_SetDevice; null when none is.
-[[nodiscard]] flash::Device* FS_GetDevice();
+[[nodiscard]] flash::Device* FS_GetDevice(FsState& fs);
 
 // Mounts the partition the parameters describe on the attached device.
 // Control data that cannot be used (a broken chain of records, a bad CRC,
@@ -78,14 +80,14 @@ void FS_SetDevice(flash::Device* device);
 // FS_ERR_SHORT_TRANSFER or FS_ERR_CTRL_INVALID when even the erased control
 // block cannot be read back as empty (a failing device).
 // Nothing is mounted after a failure.
-[[nodiscard]] int FS_Init(const FS_INIT_PARAM* param);
+[[nodiscard]] int FS_Init(FsState& fs, const FS_INIT_PARAM* param);
 // Closes every open file, saves the control data and unmounts.
 // Returns FS_TERMINATED (not FS_SUCCESS) when all of that succeeded;
 // FS_ERR_PARAM when nothing is mounted;
 // otherwise the first failure of a close (see FS_FileClose) or of the save
 // (FS_ERR_CTRL_TOO_LARGE, FS_ERR_SHORT_TRANSFER). The file system is
 // unmounted whatever the result.
-[[nodiscard]] int FS_Terminate();
+[[nodiscard]] int FS_Terminate(FsState& fs);
 
 // Opens a file with mode "r", "w", "rw" or "wr"; a write mode creates a
 // missing file (and, in save mode 0, records it in the control data at once).
@@ -95,7 +97,7 @@ void FS_SetDevice(flash::Device* device);
 // is full, FS_MAX_WRITE_BUFFERS descriptors hold write buffers (whatever the
 // mode asked), a write buffer cannot be allocated, or the file's stored CRC
 // is marked valid and does not match its contents.
-[[nodiscard]] FS_DESC* FS_FileOpen(const char* name, const char* mode);
+[[nodiscard]] FS_DESC* FS_FileOpen(FsState& fs, const char* name, const char* mode);
 // Flushes the file's write buffer to flash and closes it.
 // Returns FS_SUCCESS when closed, and for a null descriptor while mounted;
 // FS_ERR_PARAM when nothing is mounted or desc is not an open descriptor;
@@ -103,21 +105,22 @@ void FS_SetDevice(flash::Device* device);
 // failed, FS_ERR_CTRL_TOO_LARGE or FS_ERR_SHORT_TRANSFER when saving the
 // control data did. An open descriptor is closed whatever the result; data
 // that did not reach flash is not in the file.
-[[nodiscard]] int FS_FileClose(FS_DESC* desc);
+[[nodiscard]] int FS_FileClose(FsState& fs, FS_DESC* desc);
 // Moves the position: to offset (FS_SEEK_SET), by offset (FS_SEEK_CUR), or
 // offset bytes back from the end (FS_SEEK_END).
 // Returns FS_SUCCESS;
 // FS_ERR_PARAM when nothing is mounted, desc is not open, the origin is
 // unknown, a negative offset comes with another origin than FS_SEEK_CUR, or
 // the target lies outside 0..size; the position stays then.
-[[nodiscard]] int FS_FileSeek(FS_DESC* desc, int32_t offset, int origin);
+[[nodiscard]] int FS_FileSeek(FsState& fs, FS_DESC* desc, int32_t offset, int origin);
 // Reads up to itemCount items of itemSize bytes from the position on.
 // Returns the number of whole items read; fewer at the end of the file or
 // when a flash read comes up short (the position still moves over every byte
 // copied, a part of an item too);
 // 0 also when nothing is mounted, destination is null, itemSize or itemCount
 // is 0, desc is not open, or the file was opened "w".
-[[nodiscard]] uint32_t FS_FileRead(void* destination, uint32_t itemSize, uint32_t itemCount, FS_DESC* desc);
+[[nodiscard]] uint32_t FS_FileRead(FsState& fs, void* destination, uint32_t itemSize, uint32_t itemCount,
+                                   FS_DESC* desc);
 // Writes itemCount items of itemSize bytes at the position, through the
 // descriptor's write buffer; a full buffer goes to flash on the way.
 // Returns itemCount;
@@ -125,10 +128,11 @@ void FS_SetDevice(flash::Device* device);
 // file was opened "r", the data would not fit in the data blocks (one is
 // always kept spare), or moving a full buffer to flash failed: then the
 // bytes that did not reach flash are gone from the file.
-[[nodiscard]] uint32_t FS_FileWrite(const void* source, uint32_t itemSize, uint32_t itemCount, FS_DESC* desc);
+[[nodiscard]] uint32_t FS_FileWrite(FsState& fs, const void* source, uint32_t itemSize, uint32_t itemCount,
+                                    FS_DESC* desc);
 // Returns the size of the open file in bytes, data still in its write buffer
 // included; 0 also when nothing is mounted or desc is not open.
-[[nodiscard]] uint32_t FS_FileSize(const FS_DESC* desc);
+[[nodiscard]] uint32_t FS_FileSize(FsState& fs, const FS_DESC* desc);
 
 // A read-only description of the mounted file system, for tools that show
 // what an image holds.
@@ -162,7 +166,7 @@ struct FS_MOUNT_INFO {
 };
 // Returns FS_SUCCESS with *info filled;
 // FS_ERR_PARAM when info is null or nothing is mounted.
-[[nodiscard]] int FS_GetMountInfo(FS_MOUNT_INFO* info);
+[[nodiscard]] int FS_GetMountInfo(FsState& fs, FS_MOUNT_INFO* info);
 
 // Reflected CRC-32 (0xEDB88320) without final inversion; start at 0xFFFFFFFF.
 // Returns the CRC with the bytes added.

@@ -3,7 +3,6 @@
 // and the JSON channel database of `zeltool dump`.
 #include <QString>
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -30,9 +29,9 @@ bool writeInterchangeFile(DbState& db, const std::filesystem::path& path, Interc
 // Builds the file's database in the empty `into`: the JSON's, or
 // `document`'s with the CSV's services. Empty when it is in place;
 // otherwise what is wrong, naming the element or every line, with `into`
-// left empty. `documentImage` is the image the data
-// manager works on; a trial build of the import does not touch it.
+// left empty. A trial build of the import, on an image of its own, refuses
+// what the box's flash cannot hold.
 QString importInterchangeFile(DbState& into, const std::string& bytes, const QString& name, InterchangeFormat format,
-                              const DbState& document, uint8_t* documentImage);
+                              const DbState& document);
 
 } // namespace ui

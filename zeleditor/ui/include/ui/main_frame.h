@@ -100,6 +100,7 @@ public:
     // The open document's database and the views' selection in it.
     DbState& database() { return m_document.database(); }
     edit::Selection& selection() { return m_document.selection(); }
+    FsState& fileSystem() { return m_document.fileSystem(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
