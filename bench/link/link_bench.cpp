@@ -111,22 +111,24 @@ Run timed(const std::function<void()>& work, const std::function<void()>& meanwh
 }
 
 // cancelAfterMs > 0: the user cancels that long after the start.
-Run transfer(StbSimProcess& sim, const fs::path& dir, const std::vector<std::string>& args, int (*worker)(),
-             int cancelAfterMs = 0)
+Run transfer(StbSimProcess& sim, const fs::path& dir, const std::vector<std::string>& args,
+             int (*worker)(ComState&, DbState&), int cancelAfterMs = 0)
 {
-    if (!sim.start(dir, args) || COM_Open(sim.link()) != 0)
+    ComState com;
+    if (!sim.start(dir, args) || COM_Open(com, sim.link()) != 0)
         return {};
     bool completed = false;
-    comState().notify = [&completed](const StbNotice& n) {
+    com.notify = [&completed](const StbNotice& n) {
         if (n.code == STB_NOTIFY_DONE)
             completed = true;
     };
-    Run run = timed(worker, [cancelAfterMs] {
-        if (cancelAfterMs > 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(cancelAfterMs));
-            COM_RequestAbort();
-        }
-    });
+    Run run = timed([&com, worker] { (void)worker(com, dbState()); },
+                    [&com, cancelAfterMs] {
+                        if (cancelAfterMs > 0) {
+                            std::this_thread::sleep_for(std::chrono::milliseconds(cancelAfterMs));
+                            COM_RequestAbort(com);
+                        }
+                    });
     run.completed = completed;
     if (cancelAfterMs > 0)
         sim.stop();

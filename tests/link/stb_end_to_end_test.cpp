@@ -1,7 +1,9 @@
 // The real workers against stb-sim over pseudo-terminals.
 #include "case_name.h"
 #include "end_to_end_fixture.h"
+#include "link/stb_packet.h"
 
+#include <chrono>
 #include <cstdio>
 
 using namespace dbtest;
@@ -53,6 +55,31 @@ INSTANTIATE_TEST_SUITE_P(Lines, RoundTrip,
                                                {"--r-rate", "0.2", "--seed", "7"},
                                                {"--bit-flip-rate", "0.004", "--drop-rate", "0.002", "--seed", "3"}}),
                          testsupport::CaseName());
+
+// On a line paced as the box's, the download keeps the box's gap before every
+// packet byte: from the call to the end it cannot take less than that gap
+// for each byte and its two pauses (10 ms after the call, 100 ms before 'E').
+TEST_F(EndToEnd, PacedDownloadKeepsTheBoxsByteGap)
+{
+    buildDemoDatabase();
+    const DbState& db = dbState();
+    const size_t packetBytes = (kCountWireSize + 3) + size_t(db.satCount) * (kSatWireSize + 3) +
+                               size_t(db.tpCount) * (kTpWireSize + 3) + size_t(db.servCount) * (kServWireSize + 3);
+    m_com.byteGapMs = kComByteGapMs;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point calling, done;
+    const StbNotifyFn fixtureNotify = m_com.notify;
+    m_com.notify = [&](const StbNotice& n) {
+        if (n.code == STB_NOTIFY_POWER_KEY)
+            calling = Clock::now();
+        if (n.code == STB_NOTIFY_DONE)
+            done = Clock::now();
+        fixtureNotify(n);
+    };
+    ASSERT_EQ(transfer(STB_DownloadThread, {"--receive", m_dir.path("box.bin"), "--once", "--baud", "115200"}), 0);
+    ASSERT_TRUE(m_done);
+    EXPECT_GE(done - calling, std::chrono::milliseconds(packetBytes * kComByteGapMs + 10 + 100));
+}
 
 // The small demo database is the editor's, and the box serves it.
 class WithDemoDatabase : public EndToEnd {
@@ -116,7 +143,7 @@ TEST_F(Cancel, WhileTheBoxIsSilentAfterADownloadPacket)
 
 TEST_F(Cancel, BoxThatGoesAwayEndsTheTransferAsALostLine)
 {
-    comState().pump = [this] {
+    m_com.pump = [this] {
         if (m_progress >= 3)
             m_sim.stop();
     };
@@ -132,15 +159,15 @@ TEST_F(Cancel, PressedBeforeTheWorkerRunsEndsTheCall)
 {
     // Start has opened the port; the worker has not yet begun calling.
     ASSERT_TRUE(m_sim.start(m_dir.root(), {"--reply-delay", "60000"}));
-    ASSERT_EQ(COM_Open(m_sim.link()), 0);
-    COM_RequestAbort();
+    ASSERT_EQ(COM_Open(m_com, m_sim.link()), 0);
+    COM_RequestAbort(m_com);
     int polls = 0;
-    comState().pump = [&polls] {
+    m_com.pump = [this, &polls] {
         if (++polls == 3000) // a lost Cancel: end the test's transfer anyway
-            comState().transferRunning = 0;
+            m_com.transferRunning = 0;
     };
     int result = -99;
-    std::thread([&] { result = STB_UploadThread(); }).join();
+    std::thread([&] { result = STB_UploadThread(m_com, dbState()); }).join();
     EXPECT_EQ(result, 1);
     EXPECT_LT(polls, 3000);
     expectAborted();
@@ -206,7 +233,7 @@ TEST_P(UploadFromAFaultyBox, FailsSayingWhyAndChangesNothing)
     ASSERT_EQ(m_prompt.texts, std::vector<std::string>{GetParam().text});
     EXPECT_EQ(m_prompt.icons[0], platform::PromptIcon::Critical);
     EXPECT_EQ(m_texts.back(), GetParam().text);
-    EXPECT_FALSE(comState().port.isOpen());
+    EXPECT_FALSE(m_com.port.isOpen());
     expectDatabaseAsBefore();
 }
 

@@ -51,7 +51,7 @@ TEST_F(LinkReceived, ServicesFollowTpPositionsAndTpsTheirSatellites)
     ServRecord* s2 = poolServ(1, "s2");
     ServRecord* s3 = poolServ(2, "s3");
 
-    const StbUnlinked unlinked = STB_LinkReceived();
+    const StbUnlinked unlinked = STB_LinkReceived(dbState());
 
     EXPECT_EQ(unlinked.tps, 0);
     EXPECT_EQ(unlinked.servs, 0);
@@ -84,7 +84,7 @@ TEST_F(LinkReceived, TpsOfEqualFrequencyStayAndWhatDoesNotLinkIsCountedAndFreed)
     poolServ(9, "no TP");
     poolServ(-1, "position 65535");
 
-    const StbUnlinked unlinked = STB_LinkReceived();
+    const StbUnlinked unlinked = STB_LinkReceived(dbState());
 
     EXPECT_EQ(unlinked.tps, 1);
     EXPECT_EQ(unlinked.servs, 3);
@@ -177,7 +177,7 @@ TEST(RenumberForSending, SatellitesTpsAndServicesGetSendingNumbers)
     ServRecord* sa = addServ(a, "a");
     ServRecord* sc = addServ(c, "c");
 
-    STB_RenumberForSending();
+    STB_RenumberForSending(dbState());
 
     EXPECT_EQ(five->sat_id(), 0);
     EXPECT_EQ(nine->sat_id(), 1);
@@ -195,7 +195,7 @@ TEST(RenumberForSending, TheRenumberedDatabaseSavesAndOpensAsTheSameTree)
 {
     buildDemoDatabase(); // satellites numbered 5, 9 and 12
     const auto before = carriedTree();
-    STB_RenumberForSending();
+    STB_RenumberForSending(dbState());
     const std::string path = ::testing::TempDir() + "renumbered.bin";
     ASSERT_TRUE(writeSatelliteFile(path));
     ASSERT_TRUE(readSatelliteFile(path));

@@ -75,14 +75,14 @@ struct Shape {
 class Property : public EndToEnd, public ::testing::WithParamInterface<Shape> {
 protected:
     // A transfer that ends by itself, or is cancelled after a minute.
-    int boundedTransfer(int (*worker)(), const std::vector<std::string>& simArgs)
+    int boundedTransfer(int (*worker)(ComState&, DbState&), const std::vector<std::string>& simArgs)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         m_overran = false;
-        comState().pump = [this, deadline] {
+        m_com.pump = [this, deadline] {
             if (std::chrono::steady_clock::now() > deadline) {
                 m_overran = true;
-                COM_RequestAbort();
+                COM_RequestAbort(m_com);
             }
         };
         return transfer(worker, simArgs);

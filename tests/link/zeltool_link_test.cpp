@@ -200,7 +200,8 @@ TEST_F(ZeltoolLink, OneSimulatorServesTransfersBackToBack)
     ASSERT_TRUE(writeSatelliteFile(m_dir.path("demo.bin")));
     ASSERT_TRUE(m_sim.start(m_dir.root(), {"--serve", m_dir.path("demo.bin"), "--receive", m_dir.path("box.bin")}));
     EXPECT_EQ(zeltool({"upload", "--timeout", "20", m_sim.link(), m_dir.path("back.bin")}), 0) << output();
-    EXPECT_EQ(zeltool({"download", "--timeout", "20", m_dir.path("back.bin"), m_sim.link()}), 0) << output();
+    EXPECT_EQ(zeltool({"download", "--timeout", "20", "--byte-gap-ms", "0", m_dir.path("back.bin"), m_sim.link()}), 0)
+        << output();
     EXPECT_EQ(zeltool({"upload", "--timeout", "20", m_sim.link(), m_dir.path("again.bin")}), 0) << output();
 }
 

@@ -77,10 +77,9 @@ bool StbReceivedDatabase::satNumberRepeats() const
     return false;
 }
 
-void StbReceivedDatabase::install()
+void StbReceivedDatabase::install(DbState& db)
 {
     DB_FreeAll();
-    DbState& db = dbState();
     db.satCount = m_sats.count;
     db.tpCount = m_tps.count;
     db.servCount = m_servs.count;

@@ -764,7 +764,7 @@ int CMainFrame::runTransferDialog(int mode, int* upPort)
 {
     // The worker owns the database while the dialog is up.
     m_totalsTimer->stop();
-    CStbTransferDlg dialog(m_portSettings, CStbTransferDlg::Mode(mode), this);
+    CStbTransferDlg dialog(m_portSettings, CStbTransferDlg::Mode(mode), dbState(), this);
     const int result = dialog.exec();
     if (upPort)
         *upPort = dialog.upPort();
@@ -802,7 +802,7 @@ void CMainFrame::installDatabase(ui::HeldDatabase& previous, bool asSaved)
 void CMainFrame::onDownload()
 {
     // Refused before the dialog: nothing would reach the box.
-    const std::string refusal = STB_CheckSendable();
+    const std::string refusal = STB_CheckSendable(dbState());
     if (!refusal.empty()) {
         MessageBoxes::show(this, QString::fromStdString(refusal), QMessageBox::Critical);
         return;
