@@ -40,7 +40,7 @@ constexpr double kByteSeconds = 10.0 / 115200.0;
 // The download waits 10 ms after the call and 100 ms before its end.
 constexpr double kDownloadPauses = 0.110;
 
-void buildDatabase()
+void buildDatabase(DbState& db)
 {
     DB_ResetState(db);
     for (int s = 0; s < kSatellites; ++s) {
@@ -64,7 +64,7 @@ void buildDatabase()
     }
 }
 
-bool writeImage(const std::string& path)
+bool writeImage(DbState& db, const std::string& path)
 {
     std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
     flash::FileSystem fs;
@@ -111,22 +111,24 @@ Run timed(const std::function<void()>& work, const std::function<void()>& meanwh
 }
 
 // cancelAfterMs > 0: the user cancels that long after the start.
-Run transfer(StbSimProcess& sim, const fs::path& dir, const std::vector<std::string>& args, int (*worker)(),
-             int cancelAfterMs = 0)
+Run transfer(DbState& db, StbSimProcess& sim, const fs::path& dir, const std::vector<std::string>& args,
+             int (*worker)(ComState&, DbState&), int cancelAfterMs = 0)
 {
-    if (!sim.start(dir, args) || COM_Open(sim.link()) != 0)
+    ComState com;
+    if (!sim.start(dir, args) || COM_Open(com, sim.link()) != 0)
         return {};
     bool completed = false;
-    comState().notify = [&completed](const StbNotice& n) {
+    com.notify = [&completed](const StbNotice& n) {
         if (n.code == STB_NOTIFY_DONE)
             completed = true;
     };
-    Run run = timed(worker, [cancelAfterMs] {
-        if (cancelAfterMs > 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(cancelAfterMs));
-            COM_RequestAbort();
-        }
-    });
+    Run run = timed([&com, &db, worker] { (void)worker(com, db); },
+                    [&com, cancelAfterMs] {
+                        if (cancelAfterMs > 0) {
+                            std::this_thread::sleep_for(std::chrono::milliseconds(cancelAfterMs));
+                            COM_RequestAbort(com);
+                        }
+                    });
     run.completed = completed;
     if (cancelAfterMs > 0)
         sim.stop();
@@ -204,6 +206,7 @@ void reportIdle(const char* what, const Run& run)
 
 int main(int argc, char** argv)
 {
+    DbState db;
     // "download", "upload" or "idle" runs only that part.
     const std::string only = argc > 1 ? argv[1] : "";
     char pattern[] = "/tmp/zel-link-bench-XXXXXX";
@@ -211,8 +214,8 @@ int main(int argc, char** argv)
         return 1;
     const fs::path dir = pattern;
     const std::string image = (dir / "served.bin").string();
-    buildDatabase();
-    if (!writeImage(image)) {
+    buildDatabase(db);
+    if (!writeImage(db, image)) {
         std::fprintf(stderr, "cannot build the image\n");
         return 1;
     }
@@ -228,7 +231,7 @@ int main(int argc, char** argv)
     const double downloadFloor = static_cast<double>(packetBytes()) * 1e-3 + kDownloadPauses +
                                  static_cast<double>(3 + 2 * packetCount()) * kByteSeconds;
     if (only.empty() || only == "download") {
-        download = transfer(sim, dir, {"--baud", "115200", "--once"}, STB_DownloadThread);
+        download = transfer(db, sim, dir, {"--baud", "115200", "--once"}, STB_DownloadThread);
         reportTransfer("download", download, downloadFloor, 1.05);
         // What waking up costs on this machine now: the download's wall time
         // can come no closer to its floor than this loop's.
@@ -250,15 +253,15 @@ int main(int argc, char** argv)
     const double uploadFloor =
         static_cast<double>(packetBytes() + 2 /* 'C' 'E' */ + 1 + packetCount() /* 'R' 'N's */) * kByteSeconds;
     if (only.empty() || only == "upload") {
-        upload = transfer(sim, dir, {"--baud", "115200", "--once", "--serve", image}, STB_UploadThread);
+        upload = transfer(db, sim, dir, {"--baud", "115200", "--once", "--serve", image}, STB_UploadThread);
         reportTransfer("upload", upload, uploadFloor, 1.30);
     }
 
     if (only.empty() || only == "idle") {
         reportIdle("calling (no answer)",
-                   transfer(sim, dir, {"--once", "--reply-delay", "600000"}, STB_UploadThread, 5000));
+                   transfer(db, sim, dir, {"--once", "--reply-delay", "600000"}, STB_UploadThread, 5000));
         reportIdle("silent (answered, then nothing)",
-                   transfer(sim, dir, {"--once", "--silent-after", "0"}, STB_UploadThread, 5000));
+                   transfer(db, sim, dir, {"--once", "--silent-after", "0"}, STB_UploadThread, 5000));
     }
 
     DB_ResetState(db);

@@ -10,12 +10,12 @@
 
 namespace viewbench {
 
-void fillLargeDatabase(const std::function<std::string(int)>& nameOf)
+void fillLargeDatabase(DbState& db, const std::function<std::string(int)>& nameOf)
 {
-    DB_ResetState(m_frame->database());
+    DB_ResetState(db);
     std::vector<SatRecord*> sats;
     for (int s = 0; s < kSatellites; ++s)
-        sats.push_back(DB_CreateSat(m_frame->database(), "Satellite " + std::to_string(s)));
+        sats.push_back(DB_CreateSat(db, "Satellite " + std::to_string(s)));
     std::vector<TpRecord*> tps;
     for (int t = 0; t < kTps; ++t) {
         SatRecord* sat = sats[size_t(t % kSatellites)];
@@ -23,7 +23,7 @@ void fillLargeDatabase(const std::function<std::string(int)>& nameOf)
         tp->set_sat_id(sat->sat_id());
         tp->set_frequency(10700 + t);
         tp->set_symbol_rate(27500);
-        DB_AppendTp(m_frame->database(), sat, tp);
+        DB_AppendTp(db, sat, tp);
         tps.push_back(tp);
     }
     for (int i = 0; i < kServices; ++i) {
@@ -33,7 +33,7 @@ void fillLargeDatabase(const std::function<std::string(int)>& nameOf)
         serv->set_vid(int16_t(i % 5 ? 100 + i % 1000 : 0));
         if (DB_AppendServ(tp->firstServ, serv) == 0)
             tp->firstServ = serv;
-        if (DB_AddServToTable(m_frame->database(), serv) != DB_OK)
+        if (DB_AddServToTable(db, serv) != DB_OK)
             std::fprintf(stderr, "service table full\n");
     }
 }

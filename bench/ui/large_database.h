@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct DbState;
+
 namespace viewbench {
 
 constexpr int kSatellites = 30;
@@ -13,7 +15,7 @@ constexpr int kTps = 200;
 constexpr int kServices = 5000;
 
 // Fills the database; `nameOf(i)` names service i.
-void fillLargeDatabase(const std::function<std::string(int)>& nameOf);
+void fillLargeDatabase(DbState& db, const std::function<std::string(int)>& nameOf);
 // Milliseconds of `work` with the events (layout, paint) it causes.
 double timedMs(const std::function<void()>& work);
 // Prints median and maximum; returns the maximum.

@@ -30,9 +30,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     viewbench::BenchFrame window;
     CMainFrame& frame = window.frame();
-    viewbench::fillLargeDatabase([](int i) { return "Service " + std::to_string(i); });
-    std::printf("database: %d satellites, %d TPs, %d services\n", m_frame->database().satCount, m_frame->database().tpCount,
-                m_frame->database().servCount);
+    viewbench::fillLargeDatabase(frame.database(), [](int i) { return "Service " + std::to_string(i); });
+    std::printf("database: %d satellites, %d TPs, %d services\n", frame.database().satCount, frame.database().tpCount,
+                frame.database().servCount);
 
     std::vector<double> builds;
     for (int i = 0; i < 20; ++i)

@@ -50,9 +50,9 @@ int main(int argc, char* argv[])
     viewbench::BenchFrame window;
     CMainFrame& frame = window.frame();
     std::mt19937 random(142);
-    viewbench::fillLargeDatabase([&random](int) { return serviceName(random); });
-    std::printf("database: %d satellites, %d TPs, %d services\n", m_frame->database().satCount, m_frame->database().tpCount,
-                m_frame->database().servCount);
+    viewbench::fillLargeDatabase(frame.database(), [&random](int) { return serviceName(random); });
+    std::printf("database: %d satellites, %d TPs, %d services\n", frame.database().satCount, frame.database().tpCount,
+                frame.database().servCount);
 
     QAction* tvPage = frame.action(ui::kCmdViewTv);
     tvPage->setEnabled(true);

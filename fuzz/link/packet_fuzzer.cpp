@@ -16,15 +16,14 @@
 
 namespace {
 
-void checkDatabase()
+void checkDatabase(DbState& db)
 {
     checkDatabaseLists({
         .sat = [](const SatRecord& sat) { check(!sat.next || sat.next->prev == &sat); },
         .tp = [](const TpRecord& tp) { check(!tp.next || tp.next->prev == &tp); },
         .serv =
             [](const SatRecord&, const ServRecord& serv) {
-                const DbState& db = db;
-                int seen = 0;
+                                int seen = 0;
                 for (int i = 0; i < db.servCount; ++i)
                     seen += db.servTable[i] == &serv;
                 check(seen == 1);
@@ -48,26 +47,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     ::close(fds[1]);
-    comState().port.attach(fds[0]);
-    comState().transferRunning = 1;
+    ComState com;
+    com.port.attach(fds[0]);
+    com.transferRunning = 1;
 
     StbReceivedDatabase received;
     received.allocate();
     uint8_t packet[300];
     for (;;) {
         std::memset(packet, 0, sizeof packet);
-        const int result = STB_ReceivePacket(packet);
+        const int result = STB_ReceivePacket(com, packet);
         if (result == STB_PACKET_ABORTED || result == STB_END)
             break;
         if (result == STB_PACKET_OK)
             received.take(packet);
     }
-    received.install();
-    const StbUnlinked unlinked = STB_LinkReceived();
+    received.install(db);
+    const StbUnlinked unlinked = STB_LinkReceived(db);
     if (unlinked.tps < 0 || unlinked.servs < 0)
         __builtin_trap();
-    checkDatabase();
+    checkDatabase(db);
     DB_ResetState(db);
-    COM_ResetState();
     return 0;
 }

@@ -12,8 +12,8 @@ namespace {
 
 TEST(ComOpen, PortTextsNameTheirDevice)
 {
-    COM_ResetState();
-    comState().portMap = {{3, "/dev/ttyUSB0"}};
+    ComState com;
+    com.portMap = {{3, "/dev/ttyUSB0"}};
     const struct {
         const char* text;
         const char* device;
@@ -22,8 +22,7 @@ TEST(ComOpen, PortTextsNameTheirDevice)
         {"COM256", "/dev/ttyS255"}, {"3", "/dev/ttyUSB0"}, {"/dev/pts/7", "/dev/pts/7"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(COM_DeviceName(c.text), c.device) << c.text;
-    COM_ResetState();
+        EXPECT_EQ(COM_DeviceName(com, c.text), c.device) << c.text;
 }
 
 TEST(ComOpen, UnopenablePortTellsTheUserWhyWithStopIconAndBeep)
@@ -46,18 +45,17 @@ TEST(ComOpen, UnopenablePortTellsTheUserWhyWithStopIconAndBeep)
         {held.slavePath(), held.slavePath(), "The port is busy: another program holds it."},
     };
     for (const auto& c : cases) {
-        COM_ResetState();
+        ComState com;
         RecordingPrompt prompt;
-        comState().prompt = &prompt;
-        EXPECT_EQ(COM_Open(c.port), -1) << c.port;
+        com.prompt = &prompt;
+        EXPECT_EQ(COM_Open(com, c.port), -1) << c.port;
         ASSERT_EQ(prompt.texts.size(), 1u) << c.port;
         EXPECT_EQ(prompt.texts[0], "Can not open " + c.device + " !\n" + c.reason);
-        EXPECT_EQ(comState().openFailure, c.reason);
+        EXPECT_EQ(com.openFailure, c.reason);
         EXPECT_EQ(prompt.icons[0], platform::PromptIcon::Critical);
         EXPECT_EQ(prompt.beeps, 1);
-        EXPECT_FALSE(comState().port.isOpen());
+        EXPECT_FALSE(com.port.isOpen());
     }
-    COM_ResetState();
 }
 
 TEST(ComOpen, PermissionDeniedSaysWhichGroupToJoin)
@@ -72,7 +70,7 @@ protected:
     void SetUp() override
     {
         LinkOverPty::SetUp();
-        comState().clock = &m_clock;
+        m_com.clock = &m_clock;
         platform::setTraceSink([this](std::string_view t) { m_trace += t; });
     }
     void TearDown() override
@@ -87,65 +85,65 @@ protected:
 
 TEST_F(ComWaits, WaitForByteTimesOutOnSilenceAndTracesStrangers)
 {
-    EXPECT_EQ(COM_WaitForByte('C', 20), 1);
+    EXPECT_EQ(COM_WaitForByte(m_com, 'C', 20), 1);
     EXPECT_EQ(m_trace, "");
 
     boxSends({'x', 'y'});
-    EXPECT_EQ(COM_WaitForByte('C', 40), 1);
+    EXPECT_EQ(COM_WaitForByte(m_com, 'C', 40), 1);
     EXPECT_EQ(m_trace, "xy");
 
     boxSends({'x', 'C'});
-    EXPECT_EQ(COM_WaitForByte('C', 40), 0);
+    EXPECT_EQ(COM_WaitForByte(m_com, 'C', 40), 0);
 }
 
 TEST_F(ComWaits, ReadByteTellsAReceived0xFFFromAnAbortOnlyByTheFlag)
 {
     boxSends({0xFF});
-    EXPECT_EQ(COM_ReadByte(), 0xFF);
-    EXPECT_TRUE(COM_Running());
+    EXPECT_EQ(COM_ReadByte(m_com), 0xFF);
+    EXPECT_TRUE(COM_Running(m_com));
 
-    comState().transferRunning = 0;
-    EXPECT_EQ(COM_ReadByte(), kComAborted);
-    EXPECT_EQ(COM_WaitForByte('C', 20), -1);
-    EXPECT_EQ(COM_WaitForFlag(), kComAborted);
-    EXPECT_EQ(COM_DrainInput(), -1);
+    m_com.transferRunning = 0;
+    EXPECT_EQ(COM_ReadByte(m_com), kComAborted);
+    EXPECT_EQ(COM_WaitForByte(m_com, 'C', 20), -1);
+    EXPECT_EQ(COM_WaitForFlag(m_com), kComAborted);
+    EXPECT_EQ(COM_DrainInput(m_com), -1);
 }
 
 TEST_F(ComWaits, WaitForFlagSkipsOtherBytesAndTimesOut)
 {
     boxSends({'x', 0x00, 'p'});
-    EXPECT_EQ(COM_WaitForFlag(), 'p');
+    EXPECT_EQ(COM_WaitForFlag(m_com), 'p');
     EXPECT_EQ(m_trace, "**");
-    EXPECT_EQ(COM_WaitForFlag(), kComTimeout);
+    EXPECT_EQ(COM_WaitForFlag(m_com), kComTimeout);
 }
 
 TEST_F(ComWaits, AbortFromAnotherThreadEndsABlockedRead)
 {
-    std::thread cancel([] {
+    std::thread cancel([this] {
         platform::sleepMs(30);
-        COM_RequestAbort();
+        COM_RequestAbort(m_com);
     });
-    EXPECT_EQ(COM_ReadByte(), kComAborted);
+    EXPECT_EQ(COM_ReadByte(m_com), kComAborted);
     cancel.join();
-    EXPECT_FALSE(comState().lineFailed);
+    EXPECT_FALSE(m_com.lineFailed);
 }
 
 TEST_F(ComWaits, DrainDiscardsWhatIsBuffered)
 {
     boxSends({'a', 'b', 'c'});
     platform::sleepMs(20);
-    EXPECT_EQ(COM_DrainInput(), 0);
-    EXPECT_EQ(COM_WaitForFlag(), kComTimeout);
+    EXPECT_EQ(COM_DrainInput(m_com), 0);
+    EXPECT_EQ(COM_WaitForFlag(m_com), kComTimeout);
 }
 
 TEST_F(ComWaits, VanishedDeviceEndsTheWaitAsALostLine)
 {
     ::close(m_pty.releaseMaster());
-    EXPECT_EQ(COM_ReadByte(), kComAborted);
-    EXPECT_TRUE(comState().lineFailed);
-    EXPECT_FALSE(COM_Running());
+    EXPECT_EQ(COM_ReadByte(m_com), kComAborted);
+    EXPECT_TRUE(m_com.lineFailed);
+    EXPECT_FALSE(COM_Running(m_com));
 
-    COM_FinishAborted();
+    COM_FinishAborted(m_com);
     ASSERT_EQ(m_prompt.texts.size(), 1u);
     EXPECT_EQ(m_prompt.texts[0], "Lost the connection on " + m_pty.slavePath() + " !");
     ASSERT_GE(m_noticeTexts.size(), 2u);
@@ -156,12 +154,12 @@ TEST_F(LinkOverPty, CancelEndsAWriteThatNobodyTakes)
 {
     const std::vector<uint8_t> flood(1 << 20, 'W');
     int result = 0;
-    std::thread writer([&] { result = COM_Write(flood.data(), flood.size()); });
+    std::thread writer([&] { result = COM_Write(m_com, flood.data(), flood.size()); });
     platform::sleepMs(100);
-    COM_RequestAbort();
+    COM_RequestAbort(m_com);
     writer.join();
     EXPECT_EQ(result, -1);
-    EXPECT_FALSE(comState().lineFailed);
+    EXPECT_FALSE(m_com.lineFailed);
 }
 
 // Each wait of a transfer, and its pauses, with the box silent and Cancel
@@ -177,21 +175,21 @@ TEST_F(LinkOverPty, CancelEndsEveryWaitOfATransfer)
         std::vector<uint8_t> boxSent;
         std::function<bool()> aborted;
     } cases[] = {
-        {"answer to the call", {}, [] { return COM_WaitForByte(STB_CONNECTED, 60000) == -1; }},
-        {"packet flag", {}, [] { return COM_WaitForFlag() == kComAborted; }},
-        {"length", {'s'}, [&] { return STB_ReceivePacket(packet) == STB_PACKET_ABORTED; }},
-        {"payload", {'s', 40, 1, 2}, [&] { return STB_ReceivePacket(packet) == STB_PACKET_ABORTED; }},
-        {"any byte", {}, [] { return COM_ReadByte() == kComAborted && !COM_Running(); }},
-        {"answer to a packet", {}, [&] { return STB_SendPacket('S', record).status == StbSendResult::Aborted; }},
-        {"pause", {}, [] { return COM_Sleep(60000) == -1; }},
+        {"answer to the call", {}, [this] { return COM_WaitForByte(m_com, STB_CONNECTED, 60000) == -1; }},
+        {"packet flag", {}, [this] { return COM_WaitForFlag(m_com) == kComAborted; }},
+        {"length", {'s'}, [&] { return STB_ReceivePacket(m_com, packet) == STB_PACKET_ABORTED; }},
+        {"payload", {'s', 40, 1, 2}, [&] { return STB_ReceivePacket(m_com, packet) == STB_PACKET_ABORTED; }},
+        {"any byte", {}, [this] { return COM_ReadByte(m_com) == kComAborted && !COM_Running(m_com); }},
+        {"answer to a packet", {}, [&] { return STB_SendPacket(m_com, 'S', record).status == StbSendResult::Aborted; }},
+        {"pause", {}, [this] { return COM_Sleep(m_com, 60000) == -1; }},
     };
     for (const auto& c : cases) {
-        ASSERT_EQ(COM_Open(m_pty.slavePath()), 0);
-        comState().transferRunning = 1;
+        ASSERT_EQ(COM_Open(m_com, m_pty.slavePath()), 0);
+        m_com.transferRunning = 1;
         boxSends(c.boxSent);
-        std::thread user([] {
+        std::thread user([this] {
             platform::sleepMs(30);
-            COM_RequestAbort();
+            COM_RequestAbort(m_com);
         });
         EXPECT_TRUE(c.aborted()) << c.wait;
         user.join();
@@ -201,7 +199,7 @@ TEST_F(LinkOverPty, CancelEndsEveryWaitOfATransfer)
 
 TEST_F(LinkOverPty, FinishNotifiesInOrderAndClosesThePort)
 {
-    COM_Finish(1, kAbortByUserText);
+    COM_Finish(m_com, 1, kAbortByUserText);
     const struct {
         int code, value;
     } expected[] = {{STB_NOTIFY_FINISHED, 1}, {STB_NOTIFY_TEXT, 0}, {STB_NOTIFY_STATE, 1}, {STB_NOTIFY_PROGRESS, 0}};
@@ -212,8 +210,8 @@ TEST_F(LinkOverPty, FinishNotifiesInOrderAndClosesThePort)
     }
     EXPECT_EQ(m_noticeTexts[1], "Abort by user!");
     EXPECT_EQ(m_notices[3].param, 0);
-    EXPECT_FALSE(comState().port.isOpen());
-    EXPECT_FALSE(COM_Running());
+    EXPECT_FALSE(m_com.port.isOpen());
+    EXPECT_FALSE(COM_Running(m_com));
     EXPECT_TRUE(m_prompt.texts.empty());
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-inline void buildDemoDatabase()
+inline void buildDemoDatabase(DbState& db)
 {
     DB_ResetState(db);
     const struct {
@@ -47,7 +47,7 @@ inline void buildDemoDatabase()
 
 // The tree as the line carries it, one line a record, in list order: what
 // the wire does not hold is left out, what it narrows is narrowed.
-inline std::vector<std::string> carriedTree()
+inline std::vector<std::string> carriedTree(DbState& db)
 {
     constexpr uint32_t kCarriedSwitches = SatRecord::kToneMask | SatRecord::kLnbPowerMask | SatRecord::kDiseqcMask;
     std::vector<std::string> lines;
@@ -73,7 +73,7 @@ inline std::vector<std::string> carriedTree()
 }
 
 // Builds the image of the current database and writes it to path.
-inline bool writeSatelliteFile(const std::string& path)
+inline bool writeSatelliteFile(DbState& db, const std::string& path)
 {
     std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
     flash::FileSystem fs;
@@ -84,7 +84,7 @@ inline bool writeSatelliteFile(const std::string& path)
     return result == 0 && out.good();
 }
 
-inline bool readSatelliteFile(const std::string& path)
+inline bool readSatelliteFile(DbState& db, const std::string& path)
 {
     std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
     std::ifstream in(path, std::ios::binary);

@@ -16,13 +16,15 @@
 
 class EndToEnd : public ::testing::Test {
 protected:
+    DbState db;
+
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.created());
-        DB_ResetState(db);
-        COM_ResetState();
-        comState().prompt = &m_prompt;
-        comState().notify = [this](const StbNotice& n) {
+        // stb-sim takes bytes as fast as they come; one test keeps the box's gap.
+        m_com.byteGapMs = 0;
+        m_com.prompt = &m_prompt;
+        m_com.notify = [this](const StbNotice& n) {
             if (n.code == STB_NOTIFY_TEXT && n.text)
                 m_texts.push_back(n.text);
             if (n.code == STB_NOTIFY_DONE)
@@ -42,18 +44,16 @@ protected:
         if (m_user.joinable())
             m_user.join();
         m_sim.stop();
-        COM_ResetState();
-        DB_ResetState(db);
     }
 
     // Runs the worker on its own thread, as the transfer dialog does.
-    int transfer(int (*worker)(), const std::vector<std::string>& simArgs)
+    int transfer(int (*worker)(ComState&, DbState&), const std::vector<std::string>& simArgs)
     {
         EXPECT_TRUE(m_sim.start(m_dir.root(), simArgs));
-        EXPECT_EQ(COM_Open(m_sim.link()), 0);
+        EXPECT_EQ(COM_Open(m_com, m_sim.link()), 0);
         int result = -99;
         m_transferEnded = false;
-        std::thread thread([&] { result = worker(); });
+        std::thread thread([&] { result = worker(m_com, db); });
         thread.join();
         m_transferEnded = true;
         if (m_user.joinable())
@@ -70,7 +70,7 @@ protected:
             for (int waited = 0; waited < afterMs && !m_transferEnded; ++waited)
                 platform::sleepMs(1);
             if (!m_transferEnded)
-                COM_RequestAbort();
+                COM_RequestAbort(m_com);
         });
     }
     // Ready for another transfer in the same test, with a fresh simulator.
@@ -88,7 +88,7 @@ protected:
         ASSERT_FALSE(m_texts.empty());
         EXPECT_EQ(m_texts.back(), "Abort by user!");
         EXPECT_FALSE(m_done);
-        EXPECT_FALSE(comState().port.isOpen());
+        EXPECT_FALSE(m_com.port.isOpen());
         EXPECT_TRUE(m_prompt.texts.empty());
     }
 
@@ -101,4 +101,6 @@ protected:
     std::thread m_user;
     std::atomic<bool> m_transferEnded{false};
     int m_askedAgain = 0;
+    // Last, so that it goes first: its hooks point at the members above.
+    ComState m_com;
 };

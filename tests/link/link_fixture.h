@@ -1,6 +1,7 @@
 #pragma once
 // A pseudo-terminal whose slave end the COM_ layer opens; the test plays the
 // box on the master end.
+#include "db/database.h"
 #include "link/com_port.h"
 #include "platform/pseudo_terminal.h"
 
@@ -68,20 +69,20 @@ public:
 
 class LinkOverPty : public ::testing::Test {
 protected:
+    DbState db;
+
     void SetUp() override
     {
-        COM_ResetState();
-        comState().prompt = &m_prompt;
+        m_com.prompt = &m_prompt;
         // The text lives only for the call, as with the window message it stands for.
-        comState().notify = [this](const StbNotice& n) {
+        m_com.notify = [this](const StbNotice& n) {
             m_notices.push_back(n);
             m_noticeTexts.emplace_back(n.text ? n.text : "");
         };
         ASSERT_TRUE(m_pty.create()) << m_pty.errorText();
-        ASSERT_EQ(COM_Open(m_pty.slavePath()), 0);
-        comState().transferRunning = 1;
+        ASSERT_EQ(COM_Open(m_com, m_pty.slavePath()), 0);
+        m_com.transferRunning = 1;
     }
-    void TearDown() override { COM_ResetState(); }
 
     void boxSends(const std::vector<uint8_t>& bytes)
     {
@@ -106,4 +107,6 @@ protected:
     RecordingPrompt m_prompt;
     std::vector<StbNotice> m_notices;
     std::vector<std::string> m_noticeTexts;
+    // Last, so that it goes first: its hooks point at the members above.
+    ComState m_com;
 };

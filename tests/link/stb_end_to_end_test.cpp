@@ -1,7 +1,9 @@
 // The real workers against stb-sim over pseudo-terminals.
 #include "case_name.h"
 #include "end_to_end_fixture.h"
+#include "link/stb_packet.h"
 
+#include <chrono>
 #include <cstdio>
 
 using namespace dbtest;
@@ -18,8 +20,8 @@ class RoundTrip : public EndToEnd, public ::testing::WithParamInterface<LineCase
 
 TEST_P(RoundTrip, DownloadThenUploadOfTheDemoDatabaseGivesItBack)
 {
-    ASSERT_TRUE(readSatelliteFile(DEMO_IMAGE));
-    const auto sent = carriedTree();
+    ASSERT_TRUE(readSatelliteFile(db, DEMO_IMAGE));
+    const auto sent = carriedTree(db);
     const int records = db.satCount + db.tpCount + db.servCount;
     ASSERT_GT(db.servCount, 0);
     const std::string box = m_dir.path("box.bin");
@@ -39,7 +41,7 @@ TEST_P(RoundTrip, DownloadThenUploadOfTheDemoDatabaseGivesItBack)
     transfer(STB_UploadThread, args);
     EXPECT_TRUE(m_done);
     EXPECT_EQ(m_texts.back(), "\r\nReceive data successful!");
-    EXPECT_EQ(carriedTree(), sent);
+    EXPECT_EQ(carriedTree(db), sent);
     expectConsistent(db);
     if (!GetParam().uploadFaults.empty()) {
         EXPECT_GT(m_askedAgain, 0);
@@ -54,21 +56,45 @@ INSTANTIATE_TEST_SUITE_P(Lines, RoundTrip,
                                                {"--bit-flip-rate", "0.004", "--drop-rate", "0.002", "--seed", "3"}}),
                          testsupport::CaseName());
 
+// On a line paced as the box's, the download keeps the box's gap before every
+// packet byte: from the call to the end it cannot take less than that gap
+// for each byte and its two pauses (10 ms after the call, 100 ms before 'E').
+TEST_F(EndToEnd, PacedDownloadKeepsTheBoxsByteGap)
+{
+    buildDemoDatabase(db);
+        const size_t packetBytes = (kCountWireSize + 3) + size_t(db.satCount) * (kSatWireSize + 3) +
+                               size_t(db.tpCount) * (kTpWireSize + 3) + size_t(db.servCount) * (kServWireSize + 3);
+    m_com.byteGapMs = kComByteGapMs;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point calling, done;
+    const StbNotifyFn fixtureNotify = m_com.notify;
+    m_com.notify = [&](const StbNotice& n) {
+        if (n.code == STB_NOTIFY_POWER_KEY)
+            calling = Clock::now();
+        if (n.code == STB_NOTIFY_DONE)
+            done = Clock::now();
+        fixtureNotify(n);
+    };
+    ASSERT_EQ(transfer(STB_DownloadThread, {"--receive", m_dir.path("box.bin"), "--once", "--baud", "115200"}), 0);
+    ASSERT_TRUE(m_done);
+    EXPECT_GE(done - calling, std::chrono::milliseconds(packetBytes * kComByteGapMs + 10 + 100));
+}
+
 // The small demo database is the editor's, and the box serves it.
 class WithDemoDatabase : public EndToEnd {
 protected:
     void SetUp() override
     {
         EndToEnd::SetUp();
-        buildDemoDatabase();
-        ASSERT_TRUE(writeSatelliteFile(m_dir.path("served.bin")));
-        m_before = carriedTree();
+        buildDemoDatabase(db);
+        ASSERT_TRUE(writeSatelliteFile(db, m_dir.path("served.bin")));
+        m_before = carriedTree(db);
         m_satList = db.satList;
     }
     void expectDatabaseAsBefore()
     {
         EXPECT_EQ(db.satList, m_satList);
-        EXPECT_EQ(carriedTree(), m_before);
+        EXPECT_EQ(carriedTree(db), m_before);
         expectConsistent(db);
     }
     std::vector<std::string> m_before;
@@ -116,7 +142,7 @@ TEST_F(Cancel, WhileTheBoxIsSilentAfterADownloadPacket)
 
 TEST_F(Cancel, BoxThatGoesAwayEndsTheTransferAsALostLine)
 {
-    comState().pump = [this] {
+    m_com.pump = [this] {
         if (m_progress >= 3)
             m_sim.stop();
     };
@@ -132,15 +158,15 @@ TEST_F(Cancel, PressedBeforeTheWorkerRunsEndsTheCall)
 {
     // Start has opened the port; the worker has not yet begun calling.
     ASSERT_TRUE(m_sim.start(m_dir.root(), {"--reply-delay", "60000"}));
-    ASSERT_EQ(COM_Open(m_sim.link()), 0);
-    COM_RequestAbort();
+    ASSERT_EQ(COM_Open(m_com, m_sim.link()), 0);
+    COM_RequestAbort(m_com);
     int polls = 0;
-    comState().pump = [&polls] {
+    m_com.pump = [this, &polls] {
         if (++polls == 3000) // a lost Cancel: end the test's transfer anyway
-            comState().transferRunning = 0;
+            m_com.transferRunning = 0;
     };
     int result = -99;
-    std::thread([&] { result = STB_UploadThread(); }).join();
+    std::thread([&] { result = STB_UploadThread(m_com, db); }).join();
     EXPECT_EQ(result, 1);
     EXPECT_LT(polls, 3000);
     expectAborted();
@@ -159,10 +185,9 @@ class SaveAfterDownload : public EndToEnd, public ::testing::WithParamInterface<
 
 TEST_P(SaveAfterDownload, OpensAsTheSameSatellitesTpsAndServices)
 {
-    ASSERT_TRUE(readSatelliteFile(DEMO_IMAGE));
-    const auto before = carriedTree();
-    const DbState& db = db;
-    const int counts[] = {db.satCount, db.tpCount, db.servCount};
+    ASSERT_TRUE(readSatelliteFile(db, DEMO_IMAGE));
+    const auto before = carriedTree(db);
+        const int counts[] = {db.satCount, db.tpCount, db.servCount};
     if (GetParam().abortAtProgress > 0)
         cancelWhen([this] { return m_progress >= GetParam().abortAtProgress; }, 300);
 
@@ -172,10 +197,10 @@ TEST_P(SaveAfterDownload, OpensAsTheSameSatellitesTpsAndServices)
     EXPECT_EQ(m_done, GetParam().simArgs.empty());
 
     const std::string saved = m_dir.path("saved.bin");
-    ASSERT_TRUE(writeSatelliteFile(saved));
+    ASSERT_TRUE(writeSatelliteFile(db, saved));
     DB_ResetState(db);
-    ASSERT_TRUE(readSatelliteFile(saved));
-    EXPECT_EQ(carriedTree(), before);
+    ASSERT_TRUE(readSatelliteFile(db, saved));
+    EXPECT_EQ(carriedTree(db), before);
     EXPECT_EQ(db.satCount, counts[0]);
     EXPECT_EQ(db.tpCount, counts[1]);
     EXPECT_EQ(db.servCount, counts[2]);
@@ -206,7 +231,7 @@ TEST_P(UploadFromAFaultyBox, FailsSayingWhyAndChangesNothing)
     ASSERT_EQ(m_prompt.texts, std::vector<std::string>{GetParam().text});
     EXPECT_EQ(m_prompt.icons[0], platform::PromptIcon::Critical);
     EXPECT_EQ(m_texts.back(), GetParam().text);
-    EXPECT_FALSE(comState().port.isOpen());
+    EXPECT_FALSE(m_com.port.isOpen());
     expectDatabaseAsBefore();
 }
 
@@ -250,14 +275,14 @@ TEST_F(EndToEnd, TpsOfEqualFrequencyAndPolarisationAllArrive)
     addServ(db, narrow, "Narrow");
     addServ(db, wide, "Wide one");
     addServ(db, wide, "Wide two");
-    const auto served = carriedTree();
-    ASSERT_TRUE(writeSatelliteFile(m_dir.path("twins.bin")));
+    const auto served = carriedTree(db);
+    ASSERT_TRUE(writeSatelliteFile(db, m_dir.path("twins.bin")));
     DB_ResetState(db);
 
     transfer(STB_UploadThread, {"--serve", m_dir.path("twins.bin"), "--once", "--baud", "0"});
     EXPECT_TRUE(m_done);
     EXPECT_TRUE(m_prompt.texts.empty());
-    EXPECT_EQ(carriedTree(), served);
+    EXPECT_EQ(carriedTree(db), served);
     EXPECT_EQ(db.tpCount, 2);
     EXPECT_EQ(db.servCount, 3);
     expectConsistent(db);

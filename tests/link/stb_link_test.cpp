@@ -14,6 +14,7 @@ namespace {
 
 class LinkReceived : public ::testing::Test {
 protected:
+    DbState db;
     void SetUp() override { DB_ResetState(db); }
     void TearDown() override { DB_ResetState(db); }
 
@@ -51,7 +52,7 @@ TEST_F(LinkReceived, ServicesFollowTpPositionsAndTpsTheirSatellites)
     ServRecord* s2 = poolServ(1, "s2");
     ServRecord* s3 = poolServ(2, "s3");
 
-    const StbUnlinked unlinked = STB_LinkReceived();
+    const StbUnlinked unlinked = STB_LinkReceived(db);
 
     EXPECT_EQ(unlinked.tps, 0);
     EXPECT_EQ(unlinked.servs, 0);
@@ -84,12 +85,11 @@ TEST_F(LinkReceived, TpsOfEqualFrequencyStayAndWhatDoesNotLinkIsCountedAndFreed)
     poolServ(9, "no TP");
     poolServ(-1, "position 65535");
 
-    const StbUnlinked unlinked = STB_LinkReceived();
+    const StbUnlinked unlinked = STB_LinkReceived(db);
 
     EXPECT_EQ(unlinked.tps, 1);
     EXPECT_EQ(unlinked.servs, 3);
-    const DbState& db = db;
-    EXPECT_EQ(db.satCount, 1);
+        EXPECT_EQ(db.satCount, 1);
     EXPECT_EQ(db.tpCount, 2);
     ASSERT_EQ(a->firstTp, first);
     EXPECT_EQ(first->next, twin);
@@ -103,6 +103,7 @@ TEST_F(LinkReceived, TpsOfEqualFrequencyStayAndWhatDoesNotLinkIsCountedAndFreed)
 // Packets as they arrive, for the checks the upload makes before installing.
 class ReceivedRecordsTest : public ::testing::Test {
 protected:
+    DbState db;
     void SetUp() override
     {
         DB_ResetState(db);
@@ -168,7 +169,7 @@ TEST_F(ReceivedRecordsTest, ServicesBeyondTheTableAreCountedNotKept)
 
 TEST(RenumberForSending, SatellitesTpsAndServicesGetSendingNumbers)
 {
-    DB_ResetState(db);
+    DbState db;
     SatRecord* five = addSat(db, "five", 5);
     SatRecord* nine = addSat(db, "nine", 9);
     TpRecord* a = addTp(db, five, 11000, TpRecord::kHorizontal);
@@ -177,7 +178,7 @@ TEST(RenumberForSending, SatellitesTpsAndServicesGetSendingNumbers)
     ServRecord* sa = addServ(db, a, "a");
     ServRecord* sc = addServ(db, c, "c");
 
-    STB_RenumberForSending();
+    STB_RenumberForSending(db);
 
     EXPECT_EQ(five->sat_id(), 0);
     EXPECT_EQ(nine->sat_id(), 1);
@@ -193,13 +194,14 @@ TEST(RenumberForSending, SatellitesTpsAndServicesGetSendingNumbers)
 
 TEST(RenumberForSending, TheRenumberedDatabaseSavesAndOpensAsTheSameTree)
 {
-    buildDemoDatabase(); // satellites numbered 5, 9 and 12
-    const auto before = carriedTree();
-    STB_RenumberForSending();
+    DbState db;
+    buildDemoDatabase(db); // satellites numbered 5, 9 and 12
+    const auto before = carriedTree(db);
+    STB_RenumberForSending(db);
     const std::string path = ::testing::TempDir() + "renumbered.bin";
-    ASSERT_TRUE(writeSatelliteFile(path));
-    ASSERT_TRUE(readSatelliteFile(path));
-    EXPECT_EQ(carriedTree(), before);
+    ASSERT_TRUE(writeSatelliteFile(db, path));
+    ASSERT_TRUE(readSatelliteFile(db, path));
+    EXPECT_EQ(carriedTree(db), before);
     EXPECT_EQ(db.servCount, 18);
     expectConsistent(db);
     DB_ResetState(db);

@@ -44,7 +44,7 @@ protected:
     {
         boxSends(bytes);
         std::fill(std::begin(m_buffer), std::end(m_buffer), 0);
-        return STB_ReceivePacket(m_buffer);
+        return STB_ReceivePacket(m_com, m_buffer);
     }
     uint8_t m_buffer[kMaxPacketSize];
 };
@@ -89,13 +89,13 @@ TEST_F(ReceivePacket, ReceiptKeepsHowItEndedApartFromTheByte)
     };
     for (const auto& c : cases) {
         boxSends(c.bytes);
-        const StbReceipt receipt = STB_Receive(m_buffer);
+        const StbReceipt receipt = STB_Receive(m_com, m_buffer);
         EXPECT_EQ(receipt.outcome, c.outcome) << c.bytes[0];
         EXPECT_EQ(receipt.byte, c.byte) << c.bytes[0];
     }
-    comState().pump = [] { comState().transferRunning = 0; };
+    m_com.pump = [this] { m_com.transferRunning = 0; };
     boxSends({'s'});
-    EXPECT_EQ(STB_Receive(m_buffer).outcome, Outcome::Aborted);
+    EXPECT_EQ(STB_Receive(m_com, m_buffer).outcome, Outcome::Aborted);
 }
 
 TEST_F(ReceivePacket, LengthByte0xFFIsALengthNotAnAbort)
@@ -109,14 +109,14 @@ TEST_F(ReceivePacket, LengthByte0xFFIsALengthNotAnAbort)
 TEST_F(ReceivePacket, PayloadThatStopsShortTimesOut)
 {
     StepClock clock(50);
-    comState().clock = &clock;
+    m_com.clock = &clock;
     EXPECT_EQ(receive({'h', 29, 1, 2, 3}), STB_PACKET_TIMEOUT);
     EXPECT_EQ(receive({}), STB_PACKET_TIMEOUT);
 }
 
 TEST_F(ReceivePacket, CancelWhileWaitingForTheLengthIsAnAbort)
 {
-    comState().pump = [] { comState().transferRunning = 0; };
+    m_com.pump = [this] { m_com.transferRunning = 0; };
     EXPECT_EQ(receive({'s'}), STB_PACKET_ABORTED);
 }
 
@@ -125,7 +125,7 @@ protected:
     void SetUp() override
     {
         LinkOverPty::SetUp();
-        comState().clock = &m_clock;
+        m_com.clock = &m_clock;
     }
     StepClock m_clock;
 };
@@ -137,7 +137,7 @@ TEST_F(SendPacket, RejectedPacketGoesAgainByteForByte)
     const auto expected = packetOf('H', tp);
 
     StbSendResult result{StbSendResult::Aborted};
-    std::thread editor([&] { result = STB_SendPacket('H', tp.data()); });
+    std::thread editor([&] { result = STB_SendPacket(m_com, 'H', tp.data()); });
     auto first = boxReceives(2000);
     while (first.size() < expected.size()) {
         const auto more = boxReceives(2000);
@@ -163,12 +163,12 @@ TEST_F(SendPacket, RejectedPacketGoesAgainByteForByte)
 TEST_F(SendPacket, OtherFlagsSendNothingAndCancelEndsTheWaitForTheAnswer)
 {
     const uint8_t payload[kSatWireSize] = {};
-    EXPECT_EQ(STB_SendPacket('s', payload).status, StbSendResult::Accepted);
-    EXPECT_EQ(STB_SendPacket('E', payload).status, StbSendResult::Accepted);
+    EXPECT_EQ(STB_SendPacket(m_com, 's', payload).status, StbSendResult::Accepted);
+    EXPECT_EQ(STB_SendPacket(m_com, 'E', payload).status, StbSendResult::Accepted);
     EXPECT_TRUE(boxReceives(50).empty());
 
-    comState().pump = [] { COM_RequestAbort(); };
-    EXPECT_EQ(STB_SendPacket('S', payload).status, StbSendResult::Aborted);
+    m_com.pump = [this] { COM_RequestAbort(m_com); };
+    EXPECT_EQ(STB_SendPacket(m_com, 'S', payload).status, StbSendResult::Aborted);
     EXPECT_EQ(boxReceives().size(), kSatWireSize + 3);
 }
 
@@ -178,7 +178,7 @@ TEST_F(SendPacket, AnAnswerThatIsNeitherAcceptNorResendIsRefusedWithoutSendingAg
     const uint8_t payload[kCountWireSize] = {0x00, 0x05};
     for (const uint8_t answer : {uint8_t{0x00}, uint8_t{'C'}, uint8_t{'n'}, uint8_t{0xCE}}) {
         StbSendResult result;
-        std::thread editor([&] { result = STB_SendPacket('T', payload); });
+        std::thread editor([&] { result = STB_SendPacket(m_com, 'T', payload); });
         auto sent = boxReceives(2000);
         while (sent.size() < 5) {
             const auto more = boxReceives(2000);

@@ -17,9 +17,8 @@ public:
 
     // Empty satellites, TPs without services and TPs that share frequency and
     // polarisation with the one before them all turn up.
-    void build(int satellites, int maxTpsPerSat)
+    void build(DbState& db, int satellites, int maxTpsPerSat)
     {
-        DB_ResetState(db);
         for (int s = 0; s < satellites; ++s) {
             SatRecord* sat = addSat(db, name(), int16_t(number(1, 30000)));
             sat->set_lnb_type(int16_t(number(0, 1)));
@@ -75,14 +74,14 @@ struct Shape {
 class Property : public EndToEnd, public ::testing::WithParamInterface<Shape> {
 protected:
     // A transfer that ends by itself, or is cancelled after a minute.
-    int boundedTransfer(int (*worker)(), const std::vector<std::string>& simArgs)
+    int boundedTransfer(int (*worker)(ComState&, DbState&), const std::vector<std::string>& simArgs)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         m_overran = false;
-        comState().pump = [this, deadline] {
+        m_com.pump = [this, deadline] {
             if (std::chrono::steady_clock::now() > deadline) {
                 m_overran = true;
-                COM_RequestAbort();
+                COM_RequestAbort(m_com);
             }
         };
         return transfer(worker, simArgs);
@@ -93,28 +92,28 @@ protected:
 TEST_P(Property, DownloadSaveOpenAndUploadGiveTheSameDatabase)
 {
     RandomDatabase random(GetParam().seed);
-    random.build(GetParam().satellites, GetParam().maxTpsPerSat);
-    const auto sent = carriedTree();
+    random.build(db, GetParam().satellites, GetParam().maxTpsPerSat);
+    const auto sent = carriedTree(db);
     const std::string served = m_dir.path("served.bin");
-    ASSERT_TRUE(writeSatelliteFile(served));
+    ASSERT_TRUE(writeSatelliteFile(db, served));
 
     // Download, then Save the editor's document and Open it again.
     const std::string box = m_dir.path("box.bin");
     EXPECT_EQ(boundedTransfer(STB_DownloadThread, {"--receive", box, "--once", "--baud", "0"}), 0);
     EXPECT_TRUE(m_done);
-    ASSERT_TRUE(writeSatelliteFile(m_dir.path("saved.bin")));
-    ASSERT_TRUE(readSatelliteFile(m_dir.path("saved.bin")));
-    EXPECT_EQ(carriedTree(), sent);
+    ASSERT_TRUE(writeSatelliteFile(db, m_dir.path("saved.bin")));
+    ASSERT_TRUE(readSatelliteFile(db, m_dir.path("saved.bin")));
+    EXPECT_EQ(carriedTree(db), sent);
     ASSERT_EQ(m_sim.wait(), 0);
-    ASSERT_TRUE(readSatelliteFile(box));
-    EXPECT_EQ(carriedTree(), sent) << "as the box stored it";
+    ASSERT_TRUE(readSatelliteFile(db, box));
+    EXPECT_EQ(carriedTree(db), sent) << "as the box stored it";
 
     // Upload of the same database from the box.
     nextTransfer();
-    buildDemoDatabase();
+    buildDemoDatabase(db);
     transfer(STB_UploadThread, {"--serve", served, "--once", "--baud", "0"});
     EXPECT_TRUE(m_done);
-    EXPECT_EQ(carriedTree(), sent);
+    EXPECT_EQ(carriedTree(db), sent);
     expectConsistent(db);
 }
 
@@ -127,26 +126,26 @@ class NoisyLine : public Property {};
 TEST_P(NoisyLine, UploadIsExactOrChangesNothing)
 {
     RandomDatabase random(GetParam().seed);
-    random.build(GetParam().satellites, GetParam().maxTpsPerSat);
-    const auto served = carriedTree();
-    ASSERT_TRUE(writeSatelliteFile(m_dir.path("served.bin")));
+    random.build(db, GetParam().satellites, GetParam().maxTpsPerSat);
+    const auto served = carriedTree(db);
+    ASSERT_TRUE(writeSatelliteFile(db, m_dir.path("served.bin")));
 
     int exact = 0;
     int failed = 0;
     for (int run = 0; run < 3; ++run) {
         nextTransfer();
-        buildDemoDatabase();
-        const auto before = carriedTree();
+        buildDemoDatabase(db);
+        const auto before = carriedTree(db);
         boundedTransfer(STB_UploadThread,
                         {"--serve", m_dir.path("served.bin"), "--bit-flip-rate", "0.003", "--drop-rate", "0.0003",
                          "--seed", std::to_string(random.seed()), "--baud", "0"});
         ASSERT_FALSE(m_overran);
         if (m_done) {
             ++exact;
-            EXPECT_EQ(carriedTree(), served) << "run " << run;
+            EXPECT_EQ(carriedTree(db), served) << "run " << run;
         } else {
             ++failed;
-            EXPECT_EQ(carriedTree(), before) << "run " << run;
+            EXPECT_EQ(carriedTree(db), before) << "run " << run;
             ASSERT_EQ(m_prompt.texts.size(), 1u);
         }
         expectConsistent(db);

@@ -7,6 +7,7 @@
 #include "link_fixture.h"
 #include "platform/trace.h"
 
+#include <optional>
 #include <thread>
 
 using namespace dbtest;
@@ -18,22 +19,22 @@ protected:
     void SetUp() override
     {
         LinkOverPty::SetUp();
-        comState().transferRunning = 0;
-        comState().clock = &m_clock;
+        m_com.transferRunning = 0;
+        m_com.clock = &m_clock;
         DB_ResetState(db);
     }
     void TearDown() override
     {
         if (m_worker.joinable()) {
-            COM_RequestAbort();
+            COM_RequestAbort(m_com);
             m_worker.join();
         }
         DB_ResetState(db);
         LinkOverPty::TearDown();
     }
-    void startWorker(int (*worker)())
+    void startWorker(int (*worker)(ComState&, DbState&))
     {
-        m_worker = std::thread([this, worker] { m_result = worker(); });
+        m_worker = std::thread([this, worker] { m_result = worker(m_com, db); });
     }
     int joinWorker()
     {
@@ -79,17 +80,30 @@ protected:
     int m_result = -99;
 };
 
+// 10 ms after the call, the byte gap before each of the count packet's 5
+// bytes, 100 ms before the end: by default the box's 1 ms, none when the
+// transfer sets none.
 TEST_F(ScriptedBox, EmptyDatabaseDownloadSendsCallCountAndEnd)
 {
-    startWorker(STB_DownloadThread);
-    answerCall('W');
-    EXPECT_EQ(take(5), (std::vector<uint8_t>{'T', 0x03, 0x00, 0x00, 0x57}));
-    boxSends({'N'});
-    EXPECT_EQ(take(1), std::vector<uint8_t>{'E'});
-    EXPECT_EQ(joinWorker(), 0);
-    EXPECT_TRUE(done());
-    // 10 ms after the call, 1 ms before each of 5 bytes, 100 ms before the end.
-    EXPECT_EQ(m_clock.slept(), 10u + 5u + 100u);
+    const struct {
+        std::optional<uint32_t> byteGapMs;
+        uint32_t slept;
+    } cases[] = {{std::nullopt, 10u + 5u + 100u}, {0u, 10u + 100u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.byteGapMs ? "gap " + std::to_string(*c.byteGapMs) : std::string("default gap"));
+        ASSERT_EQ(COM_Open(m_com, m_pty.slavePath()), 0);
+        m_clock = StepClock();
+        if (c.byteGapMs)
+            m_com.byteGapMs = *c.byteGapMs;
+        startWorker(STB_DownloadThread);
+        answerCall('W');
+        EXPECT_EQ(take(5), (std::vector<uint8_t>{'T', 0x03, 0x00, 0x00, 0x57}));
+        boxSends({'N'});
+        EXPECT_EQ(take(1), std::vector<uint8_t>{'E'});
+        EXPECT_EQ(joinWorker(), 0);
+        EXPECT_TRUE(done());
+        EXPECT_EQ(m_clock.slept(), c.slept);
+    }
 }
 
 // Cancel pressed while the download sleeps: in the pause after the call,
@@ -107,12 +121,12 @@ TEST_F(ScriptedBox, CancelDuringEveryPauseOfADownloadStopsIt)
         {"before the end", 6, {'T', 0x03, 0x00, 0x00, 0x57}},
     };
     for (const auto& c : cases) {
-        ASSERT_EQ(COM_Open(m_pty.slavePath()), 0);
+        ASSERT_EQ(COM_Open(m_com, m_pty.slavePath()), 0);
         m_notices.clear();
         m_noticeTexts.clear();
-        m_clock.duringSleep = [&c](int sleep) {
+        m_clock.duringSleep = [this, &c](int sleep) {
             if (sleep == c.sleep)
-                COM_RequestAbort();
+                COM_RequestAbort(m_com);
         };
         startWorker(STB_DownloadThread);
         answerCall('W');
@@ -266,8 +280,7 @@ TEST_F(ScriptedUpload, AsksAgainForABadPacketAndInstallsWhatArrived)
     EXPECT_TRUE(m_prompt.texts.empty());
     EXPECT_TRUE(sawRange(3));
     EXPECT_EQ(progressPositions().back(), 0);
-    const DbState& db = db;
-    ASSERT_NE(db.satList, nullptr);
+        ASSERT_NE(db.satList, nullptr);
     EXPECT_EQ(db.satList->name(), "New");
     ASSERT_NE(db.satList->firstTp, nullptr);
     ASSERT_NE(db.satList->firstTp->firstServ, nullptr);
@@ -314,7 +327,7 @@ TEST_F(ScriptedBox, StrayAnswerWhereAPacketShouldStartIsAskedAgain)
     answerCall('R');
     boxSends({'N'});
     EXPECT_EQ(take(1), std::vector<uint8_t>{'r'});
-    COM_RequestAbort();
+    COM_RequestAbort(m_com);
     EXPECT_EQ(joinWorker(), -1);
     EXPECT_FALSE(done());
 }

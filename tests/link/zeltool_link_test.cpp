@@ -16,11 +16,11 @@ using testsupport::ChildProcess;
 
 class ZeltoolLink : public ::testing::Test {
 protected:
+    DbState db;
     void SetUp() override { ASSERT_TRUE(m_dir.created()); }
     void TearDown() override
     {
         m_sim.stop();
-        DB_ResetState(db);
     }
     static std::string fileText(const std::string& path)
     {
@@ -56,9 +56,9 @@ protected:
 
 TEST_F(ZeltoolLink, DownloadThenUploadWritesTheSameDatabase)
 {
-    buildDemoDatabase();
-    const auto sent = carriedTree();
-    ASSERT_TRUE(writeSatelliteFile(m_dir.path("demo.bin")));
+    buildDemoDatabase(db);
+    const auto sent = carriedTree(db);
+    ASSERT_TRUE(writeSatelliteFile(db, m_dir.path("demo.bin")));
 
     ASSERT_TRUE(m_sim.start(m_dir.root(), {"--receive", m_dir.path("box.bin"), "--once"}));
     EXPECT_EQ(zeltool({"download", m_dir.path("demo.bin"), m_sim.link()}), 0) << output();
@@ -72,8 +72,8 @@ TEST_F(ZeltoolLink, DownloadThenUploadWritesTheSameDatabase)
     // The count packet announces the records; it is not one of them.
     EXPECT_NE(output().find("upload: 27/27 packets\n"), std::string::npos) << output();
     EXPECT_EQ(output().find("28/27"), std::string::npos) << output();
-    ASSERT_TRUE(readSatelliteFile(m_dir.path("back.bin")));
-    EXPECT_EQ(carriedTree(), sent);
+    ASSERT_TRUE(readSatelliteFile(db, m_dir.path("back.bin")));
+    EXPECT_EQ(carriedTree(db), sent);
 }
 
 TEST_F(ZeltoolLink, CtrlCCancelsAndWritesNothing)
@@ -109,8 +109,8 @@ TEST_F(ZeltoolLink, PortThatCannotBeOpenedSaysWhy)
 
 TEST_F(ZeltoolLink, UploadToAnOutputItCannotWriteFailsBeforeCallingTheBox)
 {
-    buildDemoDatabase();
-    ASSERT_TRUE(writeSatelliteFile(m_dir.path("demo.bin")));
+    buildDemoDatabase(db);
+    ASSERT_TRUE(writeSatelliteFile(db, m_dir.path("demo.bin")));
     ASSERT_TRUE(m_sim.start(m_dir.root(), {"--serve", m_dir.path("demo.bin"), "--once"}));
     const std::string out = m_dir.path("missing/dir/out.bin");
     EXPECT_EQ(zeltool({"upload", m_sim.link(), out}), 1);
@@ -129,8 +129,8 @@ TEST_F(ZeltoolLink, UploadToAnOutputItCannotWriteFailsBeforeCallingTheBox)
 
 TEST_F(ZeltoolLink, TimeoutGivesUpOnABoxThatDoesNotAnswer)
 {
-    buildDemoDatabase();
-    ASSERT_TRUE(writeSatelliteFile(m_dir.path("demo.bin")));
+    buildDemoDatabase(db);
+    ASSERT_TRUE(writeSatelliteFile(db, m_dir.path("demo.bin")));
     // A value below a second, or below a millisecond, limits as it says.
     for (const auto& [timeout, shown] : {std::pair{"1", "1"}, {"0.25", "0.25"}, {"0.0004", "0.001"}}) {
         SCOPED_TRACE(timeout);
@@ -161,8 +161,8 @@ TEST_F(ZeltoolLink, TimeoutThatIsNoTimeIsAUsageError)
 // tool gives up once it has been silent for the time-out, and says where.
 TEST_F(ZeltoolLink, TimeoutEndsATransferWhoseBoxFallsSilent)
 {
-    buildDemoDatabase();
-    ASSERT_TRUE(writeSatelliteFile(m_dir.path("demo.bin")));
+    buildDemoDatabase(db);
+    ASSERT_TRUE(writeSatelliteFile(db, m_dir.path("demo.bin")));
     const struct {
         const char* command;
         std::vector<std::string> args;
@@ -196,18 +196,19 @@ TEST_F(ZeltoolLink, TimeoutEndsATransferWhoseBoxFallsSilent)
 
 TEST_F(ZeltoolLink, OneSimulatorServesTransfersBackToBack)
 {
-    buildDemoDatabase();
-    ASSERT_TRUE(writeSatelliteFile(m_dir.path("demo.bin")));
+    buildDemoDatabase(db);
+    ASSERT_TRUE(writeSatelliteFile(db, m_dir.path("demo.bin")));
     ASSERT_TRUE(m_sim.start(m_dir.root(), {"--serve", m_dir.path("demo.bin"), "--receive", m_dir.path("box.bin")}));
     EXPECT_EQ(zeltool({"upload", "--timeout", "20", m_sim.link(), m_dir.path("back.bin")}), 0) << output();
-    EXPECT_EQ(zeltool({"download", "--timeout", "20", m_dir.path("back.bin"), m_sim.link()}), 0) << output();
+    EXPECT_EQ(zeltool({"download", "--timeout", "20", "--byte-gap-ms", "0", m_dir.path("back.bin"), m_sim.link()}), 0)
+        << output();
     EXPECT_EQ(zeltool({"upload", "--timeout", "20", m_sim.link(), m_dir.path("again.bin")}), 0) << output();
 }
 
 TEST_F(ZeltoolLink, UploadThatEndsEarlyFailsAndLeavesTheOutputAlone)
 {
-    buildDemoDatabase();
-    ASSERT_TRUE(writeSatelliteFile(m_dir.path("demo.bin")));
+    buildDemoDatabase(db);
+    ASSERT_TRUE(writeSatelliteFile(db, m_dir.path("demo.bin")));
     std::ofstream(m_dir.path("out.bin")) << "what was there";
     ASSERT_TRUE(m_sim.start(m_dir.root(), {"--serve", m_dir.path("demo.bin"), "--stray-after", "9"}));
     EXPECT_EQ(zeltool({"upload", m_sim.link(), m_dir.path("out.bin")}), 1);
@@ -227,7 +228,7 @@ TEST_F(ZeltoolLink, UploadKeepsTpsOfEqualFrequency)
     TpRecord* wide = dbtest::addTp(db, sat, 11778, TpRecord::kVertical, 27500);
     dbtest::addServ(db, wide, "Wide one");
     dbtest::addServ(db, wide, "Wide two");
-    ASSERT_TRUE(writeSatelliteFile(m_dir.path("twins.bin")));
+    ASSERT_TRUE(writeSatelliteFile(db, m_dir.path("twins.bin")));
     ASSERT_TRUE(m_sim.start(m_dir.root(), {"--serve", m_dir.path("twins.bin"), "--once"}));
     EXPECT_EQ(zeltool({"upload", m_sim.link(), m_dir.path("out.bin")}), 0) << output();
     EXPECT_NE(output().find("Total - [Satellite:1] - [TP:2] - [Service:3]"), std::string::npos) << output();
@@ -235,8 +236,8 @@ TEST_F(ZeltoolLink, UploadKeepsTpsOfEqualFrequency)
 
 TEST_F(ZeltoolLink, BoxDatabaseLargerThanASatelliteFileSaysWhatArrivedAndWhatFits)
 {
-    buildDemoDatabase();
-    ASSERT_TRUE(writeSatelliteFile(m_dir.path("demo.bin")));
+    buildDemoDatabase(db);
+    ASSERT_TRUE(writeSatelliteFile(db, m_dir.path("demo.bin")));
     // 18 services, 290 times over: within the editor's 7000, beyond the flash.
     ASSERT_TRUE(
         m_sim.start(m_dir.root(), {"--serve", m_dir.path("demo.bin"), "--service-copies", "290", "--baud", "0"}));
@@ -255,7 +256,7 @@ TEST_F(ZeltoolLink, DatabaseTheLineCannotCarryIsRefusedBeforeAnythingIsSent)
 {
     for (int i = 0; i < 258; ++i)
         dbtest::addSat(db, "Sat " + std::to_string(i), int16_t(i + 1));
-    ASSERT_TRUE(writeSatelliteFile(m_dir.path("many.bin")));
+    ASSERT_TRUE(writeSatelliteFile(db, m_dir.path("many.bin")));
     ASSERT_TRUE(m_sim.start(m_dir.root(), {"--receive", m_dir.path("box.bin"), "--once"}));
     EXPECT_EQ(zeltool({"download", m_dir.path("many.bin"), m_sim.link()}), 1);
     EXPECT_EQ(output(), "zeltool: The box takes at most 256 satellites; this database has 258. Nothing was sent.\n");

@@ -102,7 +102,6 @@ protected:
         ini.setValue("Options/UpComPort", kSimPort);
         ini.setValue("Options/DownComPort", kSimPort);
     }
-    void TearDown() override { COM_ResetState(); }
 
     QString iniPath() const { return m_dir.filePath("zeleditor.ini"); }
     QString linkPath() const { return m_dir.filePath("stb"); }
@@ -122,12 +121,14 @@ protected:
         return !dialog->isTransferActive() && button(dialog, "cancelButton")->text() == "Cancel" &&
                button(dialog, "startButton")->isEnabled();
     }
-    // Runs `script` once the frame's transfer dialog is up.
+    // Runs `script` once the frame's transfer dialog is up; the simulator is
+    // not paced, so the dialog sends without the box's byte gap.
     static void whenDialogOpens(std::function<void(CStbTransferDlg*)> script)
     {
         QTimer::singleShot(0, [script] {
             CStbTransferDlg* dialog = nullptr;
             ASSERT_TRUE(waitUntil([&] { return (dialog = openDialog()) != nullptr; }));
+            dialog->transferContext().byteGapMs = 0;
             script(dialog);
         });
     }
@@ -445,7 +446,7 @@ TEST_F(TransferTest, AbortRightAfterStartIsNotLost)
     ASSERT_TRUE(sim.start(linkPath(), {"--reply-delay", "600000"})); // never answers the call
     link_dialog::PortSettings settings(iniPath());
     settings.load();
-    CStbTransferDlg dialog(settings, CStbTransferDlg::kUpload);
+    CStbTransferDlg dialog(settings, CStbTransferDlg::kUpload, dbState());
     dialog.show();
     for (int press = 0; press < 5; ++press) {
         // The worker has not run yet: its first notice waits for this thread.
@@ -463,7 +464,7 @@ TEST_F(TransferTest, MissingDeviceLeavesTheDialogIdle)
     QSettings(iniPath(), QSettings::IniFormat).setValue("Ports/COM9", missing);
     link_dialog::PortSettings settings(iniPath());
     settings.load();
-    CStbTransferDlg dialog(settings, CStbTransferDlg::kUpload);
+    CStbTransferDlg dialog(settings, CStbTransferDlg::kUpload, dbState());
     dialog.findChild<QSpinBox*>("portEdit")->setValue(9);
     EXPECT_EQ(dialog.findChild<QComboBox*>("deviceCombo")->currentText(), missing); // from [Ports]
     dialog.show();
@@ -479,7 +480,7 @@ TEST_F(TransferTest, MissingDeviceLeavesTheDialogIdle)
 TEST_F(TransferTest, RecordCountUnderTheBarFollowsTheWorker)
 {
     link_dialog::PortSettings settings(iniPath());
-    CStbTransferDlg dialog(settings, CStbTransferDlg::kUpload);
+    CStbTransferDlg dialog(settings, CStbTransferDlg::kUpload, dbState());
     const auto* label = dialog.findChild<QLabel*>("recordsLabel");
     struct Step {
         int value;
@@ -508,7 +509,7 @@ TEST_F(TransferTest, SilentBoxIsShownWithWhatTheUserCanDo)
     ASSERT_TRUE(sim.start(linkPath(), {"--serve", demoImagePath(), "--silent-after", "5"}));
     link_dialog::PortSettings settings(iniPath());
     settings.load();
-    CStbTransferDlg dialog(settings, CStbTransferDlg::kUpload);
+    CStbTransferDlg dialog(settings, CStbTransferDlg::kUpload, dbState());
     dialog.show();
     auto* start = button(&dialog, "startButton");
     ASSERT_TRUE(start->isEnabled());
@@ -527,7 +528,7 @@ TEST_F(TransferTest, SilentBoxIsShownWithWhatTheUserCanDo)
 TEST_F(TransferTest, LongFailureTextWrapsInsteadOfWideningTheDialog)
 {
     link_dialog::PortSettings settings(iniPath());
-    CStbTransferDlg dialog(settings, CStbTransferDlg::kDownload);
+    CStbTransferDlg dialog(settings, CStbTransferDlg::kDownload, dbState());
     dialog.show();
     const int width = dialog.width();
     const std::string text = "The box on /dev/serial/by-id/usb-Prolific_Technology_USB-Serial_Controller-if00-port0 "
@@ -548,22 +549,23 @@ TEST_F(TransferTest, PortNumbersAreWrittenOnlyWhenChanged)
     const auto iniText = [&] { return readBytes(iniPath()); };
 
     {
-        CStbTransferDlg download(settings, CStbTransferDlg::kDownload);
+        CStbTransferDlg download(settings, CStbTransferDlg::kDownload, dbState());
         EXPECT_EQ(download.windowTitle(), "STB Download");
+        EXPECT_EQ(download.transferContext().byteGapMs, 1u) << "the box's gap";
         EXPECT_EQ(download.findChild<QSpinBox*>("portEdit")->value(), 4);
         const auto before = iniText();
         download.reject();
         EXPECT_EQ(iniText(), before);
     }
     {
-        CStbTransferDlg upload(settings, CStbTransferDlg::kUpload);
+        CStbTransferDlg upload(settings, CStbTransferDlg::kUpload, dbState());
         upload.findChild<QSpinBox*>("portEdit")->setValue(3);
         upload.reject();
     }
     const QSettings ini(iniPath(), QSettings::IniFormat);
     EXPECT_EQ(ini.value("Options/UpComPort").toInt(), 3);
     EXPECT_EQ(ini.value("Options/DownComPort").toInt(), 4);
-    CStbTransferDlg again(settings, CStbTransferDlg::kUpload);
+    CStbTransferDlg again(settings, CStbTransferDlg::kUpload, dbState());
     EXPECT_EQ(again.findChild<QSpinBox*>("portEdit")->value(), 3);
 }
 

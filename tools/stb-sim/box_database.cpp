@@ -48,9 +48,9 @@ std::optional<std::vector<WirePacket>> servedPackets(const std::string& imagePat
     std::vector<uint8_t> image;
     if (!imagePath.empty() && !loadImage(db, imagePath, image, error))
         return std::nullopt;
-    STB_RenumberForSending();
+    STB_RenumberForSending(db);
     std::vector<WirePacket> packets(1);
-    const bool all = STB_VisitSendingOrder([&packets, serviceCopies](uint8_t flag, const uint8_t* wire) {
+    const bool all = STB_VisitSendingOrder(db, [&packets, serviceCopies](uint8_t flag, const uint8_t* wire) {
         for (int copy = 0; copy < (flag == 'P' ? serviceCopies : 1); ++copy)
             packets.push_back(packetOf(static_cast<uint8_t>(std::tolower(flag)), wire));
         return true;
@@ -84,8 +84,8 @@ void ReceivedRecords::clear()
 
 bool ReceivedRecords::finish(const std::string& path, std::string& error)
 {
-    m_records.install();
-    m_unlinked = STB_LinkReceived();
+    m_records.install(m_db);
+    m_unlinked = STB_LinkReceived(m_db);
     if (path.empty())
         return true;
     std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);

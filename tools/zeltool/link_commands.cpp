@@ -10,6 +10,7 @@
 #include "link/stb_upload.h"
 #include "wait_limit_option.h"
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -19,21 +20,32 @@ namespace zeltool {
 
 namespace {
 
+// The transfer Ctrl-C cancels; the handler can reach it only through a global.
+std::atomic<ComState*> interruptedTransfer{nullptr};
+
 void onInterrupt(int)
 {
-    COM_RequestAbort();
+    if (ComState* com = interruptedTransfer.load())
+        COM_RequestAbort(*com);
 }
 
-// Ctrl-C is the Cancel button for as long as this lives.
+// Ctrl-C is the Cancel button of the transfer for as long as this lives.
 class CancelOnInterrupt {
 public:
-    CancelOnInterrupt()
+    explicit CancelOnInterrupt(ComState& com)
     {
+        interruptedTransfer = &com;
         struct sigaction action {};
         action.sa_handler = onInterrupt;
         sigaction(SIGINT, &action, &m_previous);
     }
-    ~CancelOnInterrupt() { sigaction(SIGINT, &m_previous, nullptr); }
+    ~CancelOnInterrupt()
+    {
+        sigaction(SIGINT, &m_previous, nullptr);
+        interruptedTransfer = nullptr;
+    }
+    CancelOnInterrupt(const CancelOnInterrupt&) = delete;
+    CancelOnInterrupt& operator=(const CancelOnInterrupt&) = delete;
 
 private:
     struct sigaction m_previous {};
@@ -51,6 +63,7 @@ struct LinkOptions {
     std::string port;
     // 0: wait for the box until Ctrl-C.
     uint32_t timeoutMs = 0;
+    uint32_t byteGapMs = kComByteGapMs;
 };
 
 void addLinkOptions(CLI::App* cmd, LinkOptions& options)
@@ -59,6 +72,15 @@ void addLinkOptions(CLI::App* cmd, LinkOptions& options)
                                     "give up when the box has not answered the call within SECONDS, or has said "
                                     "nothing for SECONDS during the transfer: exit status 1 and a line naming the "
                                     "step (default: wait until Ctrl-C)");
+}
+
+// Only the download sends packets.
+void addByteGapOption(CLI::App* cmd, LinkOptions& options)
+{
+    cmd->add_option("--byte-gap-ms", options.byteGapMs,
+                    "milliseconds between the bytes of a packet sent to the box (default: 1, what the box needs; "
+                    "0 suits a simulator that is not paced)")
+        ->type_name("MS");
 }
 
 // The transfer's failures end the command with their text as its one line;
@@ -77,42 +99,41 @@ private:
     std::ostream& m_err;
 };
 
-Outcome runTransfer(const LinkOptions& options, int (*worker)(), const char* what, std::ostream& err)
+using Worker = int (*)(ComState&, DbState&);
+
+Outcome runTransfer(const LinkOptions& options, Worker worker, DbState& db, const char* what, std::ostream& err)
 {
     const std::string& port = options.port;
     ToolPrompt prompt(err);
-    COM_ResetState();
-    comState().prompt = &prompt;
-    comState().callLimitMs = options.timeoutMs;
-    comState().silenceLimitMs = options.timeoutMs;
+    ComState com;
+    com.prompt = &prompt;
+    com.callLimitMs = options.timeoutMs;
+    com.silenceLimitMs = options.timeoutMs;
+    com.byteGapMs = options.byteGapMs;
     Outcome outcome;
     int total = 0;
-    comState().notify = [&](const StbNotice& n) {
+    com.notify = [&](const StbNotice& n) {
         if (n.code == STB_NOTIFY_TEXT && n.text)
             outcome.text = n.text;
         else if (n.code == STB_NOTIFY_DONE)
             outcome.completed = true;
         else if (n.code == STB_NOTIFY_POWER_KEY)
-            err << what << ": calling the box on " << comState().deviceName << " (Ctrl-C cancels)\n";
+            err << what << ": calling the box on " << com.deviceName << " (Ctrl-C cancels)\n";
         else if (n.code == STB_NOTIFY_PROGRESS && n.param == kStbProgressRange)
             total = n.value;
         else if (n.code == STB_NOTIFY_PROGRESS && n.value > 0)
             err << '\r' << what << ": " << n.value << '/' << total << " packets" << std::flush;
     };
-    if (COM_Open(port) != 0) {
-        const std::string reason = comState().openFailure;
-        COM_ResetState();
-        throw Failure("cannot open " + COM_DeviceName(port) + ": " + reason);
-    }
+    if (COM_Open(com, port) != 0)
+        throw Failure("cannot open " + COM_DeviceName(com, port) + ": " + com.openFailure);
     {
-        CancelOnInterrupt cancel;
+        CancelOnInterrupt cancel(com);
         int exitCode = 0;
-        std::thread thread([&exitCode, worker] { exitCode = worker(); });
+        std::thread thread([&exitCode, worker, &com, &db] { exitCode = worker(com, db); });
         thread.join();
         COM_Trace("transfer worker ended with %d\n", exitCode);
     }
     err << '\n';
-    COM_ResetState();
     return outcome;
 }
 
@@ -176,7 +197,7 @@ void addUploadCommand(CLI::App& app, Streams& streams)
     cmd->callback([&streams, options, out] {
         checkOutput(*out);
         DbState db;
-        const Outcome outcome = runTransfer(*options, STB_UploadThread, "upload", streams.err);
+        const Outcome outcome = runTransfer(*options, STB_UploadThread, db, "upload", streams.err);
         if (!outcome.completed)
             throw Failure(outcome.text);
         if (DB_RelinkStbData(db) != DB_OK)
@@ -195,12 +216,13 @@ void addDownloadCommand(CLI::App& app, Streams& streams)
     cmd->add_option("IMAGE", *image, "satellite file (.bin)")->required();
     cmd->add_option("PORT", options->port, "COMn, n, or a serial device path")->required();
     addLinkOptions(cmd, *options);
+    addByteGapOption(cmd, *options);
     cmd->callback([&streams, image, options] {
         DbState db;
         loadDatabase(db, readImageFile(*image), *image);
         if (const std::string refusal = STB_CheckSendable(db); !refusal.empty())
             throw Failure(refusal);
-        const Outcome outcome = runTransfer(*options, STB_DownloadThread, "download", streams.err);
+        const Outcome outcome = runTransfer(*options, STB_DownloadThread, db, "download", streams.err);
         if (!outcome.completed)
             throw Failure(outcome.text);
         streams.out << "Download successfully, Please reset your receiver !!\n";

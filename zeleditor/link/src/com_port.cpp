@@ -29,47 +29,20 @@ bool isFlag(uint8_t byte)
 
 } // namespace
 
-ComState& comState()
+bool COM_Running(const ComState& com)
 {
-    static ComState state;
-    return state;
-}
-
-void COM_ResetState()
-{
-    ComState& com = comState();
-    com.port.close();
-    com.deviceName.clear();
-    com.openFailure.clear();
-    com.transferRunning = 0;
-    com.abortRequested = false;
-    com.cancel.clear();
-    com.callLimitMs = 0;
-    com.silenceLimitMs = 0;
-    com.connected = false;
-    com.lineFailed = false;
-    com.notify = nullptr;
-    com.prompt = nullptr;
-    com.portMap.clear();
-    com.clock = &platform::SystemClock::instance();
-    com.pump = nullptr;
-}
-
-bool COM_Running()
-{
-    const ComState& com = comState();
     return com.transferRunning != 0 && !com.abortRequested;
 }
 
-void COM_RequestAbort()
+void COM_RequestAbort(ComState& com)
 {
-    comState().abortRequested = true;
-    comState().cancel.raise();
+    com.abortRequested = true;
+    com.cancel.raise();
 }
 
-std::string COM_DeviceName(const std::string& portText)
+std::string COM_DeviceName(const ComState& com, const std::string& portText)
 {
-    const std::string device = platform::devicePathForPort(portText, comState().portMap);
+    const std::string device = platform::devicePathForPort(portText, com.portMap);
     return device.empty() ? portText : device;
 }
 
@@ -101,10 +74,9 @@ std::string COM_OpenFailureReason(const std::string& device, int errorNumber)
     return std::strerror(errorNumber);
 }
 
-int COM_Open(const std::string& portText)
+int COM_Open(ComState& com, const std::string& portText)
 {
-    ComState& com = comState();
-    const std::string device = COM_DeviceName(portText);
+    const std::string device = COM_DeviceName(com, portText);
     com.lineFailed = false;
     com.connected = false;
     com.abortRequested = false;
@@ -129,88 +101,84 @@ int COM_Open(const std::string& portText)
 namespace {
 
 // The device failed: every wait then ends at once, like an abort.
-void markLineLost()
+void markLineLost(ComState& com)
 {
-    ComState& com = comState();
     com.lineFailed = true;
     com.transferRunning = 0;
 }
 
 // One step of every wait: the worker's pump, then a wait for a byte up to
 // the deadline, unless the transfer has ended meanwhile.
-platform::ReadResult nextByte(platform::Deadline deadline)
+platform::ReadResult nextByte(ComState& com, platform::Deadline deadline)
 {
-    COM_PumpMessages();
-    if (!COM_Running())
+    COM_PumpMessages(com);
+    if (!COM_Running(com))
         return {platform::ReadStatus::Cancelled, 0};
-    return COM_PollByte(deadline);
+    return COM_PollByte(com, deadline);
 }
 
 } // namespace
 
-void COM_RestartSilence()
+void COM_RestartSilence(ComState& com)
 {
-    ComState& com = comState();
     com.silenceStart = com.clock->tick();
 }
 
-uint32_t COM_SilenceMs()
+uint32_t COM_SilenceMs(const ComState& com)
 {
-    ComState& com = comState();
     return com.connected ? com.clock->tick() - com.silenceStart : 0;
 }
 
-bool COM_SilenceLimitReached()
+bool COM_SilenceLimitReached(const ComState& com)
 {
-    const uint32_t limit = comState().silenceLimitMs;
-    return limit != 0 && COM_SilenceMs() >= limit;
+    const uint32_t limit = com.silenceLimitMs;
+    return limit != 0 && COM_SilenceMs(com) >= limit;
 }
 
-platform::ReadResult COM_PollByte(platform::Deadline deadline)
+platform::ReadResult COM_PollByte(ComState& com, platform::Deadline deadline)
 {
-    ComState& com = comState();
     const bool connected = com.connected;
     if (connected && com.silenceLimitMs != 0)
-        deadline = std::min(deadline, COM_WaitEnd(com.silenceStart, com.silenceLimitMs));
+        deadline = std::min(deadline, COM_WaitEnd(com, com.silenceStart, com.silenceLimitMs));
     const platform::ReadResult r = com.port.readByte(deadline);
     if (r.status == platform::ReadStatus::Error)
-        markLineLost();
+        markLineLost(com);
     else if (r.gotByte() && connected)
-        COM_RestartSilence();
+        COM_RestartSilence(com);
     return r;
 }
 
-platform::Deadline COM_WaitEnd(uint32_t start, uint32_t timeoutMs)
+platform::Deadline COM_WaitEnd(const ComState& com, uint32_t start, uint32_t timeoutMs)
 {
     // Measured on the clock the protocol runs on, waited out in real time.
-    const uint32_t elapsed = comState().clock->tick() - start;
+    const uint32_t elapsed = com.clock->tick() - start;
     return platform::deadlineAfterMs(elapsed < timeoutMs ? timeoutMs - elapsed : 0);
 }
 
-int COM_Write(const uint8_t* data, size_t n)
+int COM_Write(ComState& com, const uint8_t* data, size_t n)
 {
     // Blocks only while the driver's queue is full, and a Cancel ends that.
-    const int written = comState().port.write(data, n);
+    const int written = com.port.write(data, n);
     if (written < 0) {
-        markLineLost();
+        markLineLost(com);
         return -1;
     }
     return static_cast<size_t>(written) == n ? 0 : -1;
 }
 
-int COM_WriteByte(uint8_t byte)
+int COM_WriteByte(ComState& com, uint8_t byte)
 {
-    return COM_Write(&byte, 1);
+    return COM_Write(com, &byte, 1);
 }
 
-int COM_WaitForByte(uint8_t expected, uint32_t timeoutMs)
+int COM_WaitForByte(ComState& com, uint8_t expected, uint32_t timeoutMs)
 {
-    platform::Clock& clock = *comState().clock;
+    platform::Clock& clock = *com.clock;
     const uint32_t start = clock.tick();
     // The clock counts too: a line that keeps sending other bytes times out
     // like a silent one.
     while (clock.tick() - start <= timeoutMs) {
-        const platform::ReadResult r = nextByte(COM_WaitEnd(start, timeoutMs));
+        const platform::ReadResult r = nextByte(com, COM_WaitEnd(com, start, timeoutMs));
         if (r.status == platform::ReadStatus::Timeout)
             return 1;
         if (!r.gotByte())
@@ -222,30 +190,29 @@ int COM_WaitForByte(uint8_t expected, uint32_t timeoutMs)
     return 1;
 }
 
-platform::ReadResult COM_AwaitByte()
+platform::ReadResult COM_AwaitByte(ComState& com)
 {
     for (;;) {
-        const platform::ReadResult r = nextByte(platform::Deadline::max());
+        const platform::ReadResult r = nextByte(com, platform::Deadline::max());
         if (r.gotByte())
             return r;
-        if (!COM_Running())
+        if (!COM_Running(com))
             return {platform::ReadStatus::Cancelled, 0};
-        if (COM_SilenceLimitReached())
+        if (COM_SilenceLimitReached(com))
             return {platform::ReadStatus::Timeout, 0};
     }
 }
 
-int COM_ReadByte()
+int COM_ReadByte(ComState& com)
 {
-    const platform::ReadResult r = COM_AwaitByte();
+    const platform::ReadResult r = COM_AwaitByte(com);
     return r.gotByte() ? r.byte : kComAborted;
 }
 
-int COM_DrainInput()
+int COM_DrainInput(ComState& com)
 {
-    ComState& com = comState();
-    COM_PumpMessages();
-    if (!COM_Running())
+    COM_PumpMessages(com);
+    if (!COM_Running(com))
         return -1;
     // Anything still on its way arrives within a byte's line time; a line
     // that keeps talking is cut off after as many bytes as the drain takes.
@@ -253,84 +220,81 @@ int COM_DrainInput()
     const auto status =
         com.port.discardInput(kComDrainQuietBytes * byteUs, platform::deadlineAfterUs(kComDrainBytes * byteUs));
     if (status == platform::WaitStatus::Error)
-        markLineLost();
-    return COM_Running() ? 0 : -1;
+        markLineLost(com);
+    return COM_Running(com) ? 0 : -1;
 }
 
-int COM_Sleep(uint32_t ms)
+int COM_Sleep(ComState& com, uint32_t ms)
 {
-    ComState& com = comState();
-    return com.clock->sleep(ms, com.cancel) && COM_Running() ? 0 : -1;
+    return com.clock->sleep(ms, com.cancel) && COM_Running(com) ? 0 : -1;
 }
 
-platform::ReadResult COM_AwaitFlag()
+platform::ReadResult COM_AwaitFlag(ComState& com)
 {
     constexpr platform::ReadResult kCancelled{platform::ReadStatus::Cancelled, 0};
-    const uint32_t start = comState().clock->tick();
-    if (!COM_Running())
+    const uint32_t start = com.clock->tick();
+    if (!COM_Running(com))
         return kCancelled;
     for (;;) {
-        const platform::ReadResult r = nextByte(COM_WaitEnd(start, kComFlagWaitMs));
+        const platform::ReadResult r = nextByte(com, COM_WaitEnd(com, start, kComFlagWaitMs));
         if (r.gotByte() && isFlag(r.byte))
             return r;
         if (r.status == platform::ReadStatus::Cancelled || r.status == platform::ReadStatus::Error)
             return kCancelled;
         // A line that keeps sending other bytes times out like a silent one.
-        if (r.status == platform::ReadStatus::Timeout || comState().clock->tick() - start > kComFlagWaitMs)
+        if (r.status == platform::ReadStatus::Timeout || com.clock->tick() - start > kComFlagWaitMs)
             return {platform::ReadStatus::Timeout, 0};
         COM_Trace("*");
     }
 }
 
-int COM_WaitForFlag()
+int COM_WaitForFlag(ComState& com)
 {
-    const platform::ReadResult r = COM_AwaitFlag();
+    const platform::ReadResult r = COM_AwaitFlag(com);
     if (r.gotByte())
         return r.byte;
     return r.status == platform::ReadStatus::Timeout ? kComTimeout : kComAborted;
 }
 
-void COM_PumpMessages()
+void COM_PumpMessages(const ComState& com)
 {
-    if (const auto& pump = comState().pump)
+    if (const auto& pump = com.pump)
         pump();
 }
 
-void COM_Notify(int code, int value, intptr_t param, const char* text)
+void COM_Notify(const ComState& com, int code, int value, intptr_t param, const char* text)
 {
-    if (const auto& notify = comState().notify)
+    if (const auto& notify = com.notify)
         notify(StbNotice{code, value, param, text});
 }
 
-void COM_Finish(int status, const char* text)
+void COM_Finish(ComState& com, int status, const char* text)
 {
-    ComState& com = comState();
-    COM_Notify(STB_NOTIFY_FINISHED, status);
-    COM_Notify(STB_NOTIFY_TEXT, 0, intptr_t{0}, text);
+    COM_Notify(com, STB_NOTIFY_FINISHED, status);
+    COM_Notify(com, STB_NOTIFY_TEXT, 0, intptr_t{0}, text);
     com.port.close();
     com.connected = false;
-    COM_Notify(STB_NOTIFY_STATE, 1);
-    COM_Notify(STB_NOTIFY_PROGRESS, 0, 0);
+    COM_Notify(com, STB_NOTIFY_STATE, 1);
+    COM_Notify(com, STB_NOTIFY_PROGRESS, 0, 0);
     com.transferRunning = 0;
 }
 
-void COM_FinishFailed(const std::string& text)
+void COM_FinishFailed(ComState& com, const std::string& text)
 {
-    if (const auto prompt = comState().prompt)
+    if (const auto prompt = com.prompt)
         prompt->ask(text, platform::PromptIcon::Critical);
-    COM_Finish(1, text.c_str());
+    COM_Finish(com, 1, text.c_str());
 }
 
-void COM_FinishAborted()
+void COM_FinishAborted(ComState& com)
 {
-    ComState& com = comState();
     if (!com.lineFailed) {
-        COM_Finish(1, kAbortByUserText);
+        COM_Finish(com, 1, kAbortByUserText);
         return;
     }
     const std::string text = "Lost the connection on " + com.deviceName + " !";
     COM_Trace("%s %s\n", text.c_str(), com.port.errorText().c_str());
-    COM_FinishFailed(text);
+    COM_FinishFailed(com, text);
 }
 
 void COM_Trace(const char* format, ...)

@@ -1,4 +1,3 @@
-#include "transfer_start.h"
 #include "link/received_database.h"
 
 #include "link/com_port.h"
@@ -78,10 +77,9 @@ bool StbReceivedDatabase::satNumberRepeats() const
     return false;
 }
 
-void StbReceivedDatabase::install()
+void StbReceivedDatabase::install(DbState& db)
 {
-    DB_FreeAll(dbState());
-    DbState& db = dbState();
+    DB_FreeAll(db);
     db.satCount = m_sats.count;
     db.tpCount = m_tps.count;
     db.servCount = m_servs.count;

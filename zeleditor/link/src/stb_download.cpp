@@ -23,10 +23,10 @@ struct ListCounts {
 };
 
 // What the lists hold, which is what goes on the line.
-ListCounts countLists()
+ListCounts countLists(const DbState& db)
 {
     ListCounts counts;
-    for (const SatRecord* sat = dbState().satList; sat; sat = sat->next, ++counts.sats)
+    for (const SatRecord* sat = db.satList; sat; sat = sat->next, ++counts.sats)
         for (const TpRecord* tp = sat->firstTp; tp; tp = tp->next, ++counts.tps)
             for (const ServRecord* serv = tp->firstServ; serv; serv = serv->next)
                 ++counts.servs;
@@ -44,40 +44,40 @@ std::string packetName(uint8_t flag, int index, const ListCounts& counts)
     }
 }
 
-void finishRefused(uint8_t reply, const std::string& packet)
+void finishRefused(ComState& com, uint8_t reply, const std::string& packet)
 {
     char byte[8];
     std::snprintf(byte, sizeof byte, "0x%02X", reply);
-    COM_FinishFailed("The box answered " + std::string(byte) + " to " + packet +
-                     ", neither accepting it nor asking for it again: the download stopped."
-                     " The box may hold part of the database; start the download again.");
+    COM_FinishFailed(com, "The box answered " + std::string(byte) + " to " + packet +
+                              ", neither accepting it nor asking for it again: the download stopped."
+                              " The box may hold part of the database; start the download again.");
 }
 
-void finishSilent(const std::string& packet)
+void finishSilent(ComState& com, const std::string& packet)
 {
-    const ComState& com = comState();
-    COM_FinishFailed("The box on " + com.deviceName + " did not answer " + packet + " within " +
-                     platform::secondsText(com.silenceLimitMs) +
-                     " s: the download stopped. The box may hold part of the database; start the download again.");
+    COM_FinishFailed(com,
+                     "The box on " + com.deviceName + " did not answer " + packet + " within " +
+                         platform::secondsText(com.silenceLimitMs) +
+                         " s: the download stopped. The box may hold part of the database; start the download again.");
 }
 
 // Ends the worker for a send that did not go through: -1.
-int finishUnsent(const StbSendResult& result, const std::string& packet)
+int finishUnsent(ComState& com, const StbSendResult& result, const std::string& packet)
 {
     if (result.status == StbSendResult::Refused)
-        finishRefused(result.reply, packet);
+        finishRefused(com, result.reply, packet);
     else if (result.status == StbSendResult::Silent)
-        finishSilent(packet);
+        finishSilent(com, packet);
     else
-        COM_FinishAborted();
+        COM_FinishAborted(com);
     return -1;
 }
 
 } // namespace
 
-std::string STB_CheckSendable(const DbState& /*db*/)
+std::string STB_CheckSendable(const DbState& db)
 {
-    const ListCounts counts = countLists();
+    const ListCounts counts = countLists(db);
     if (counts.sats > kMaxWireSatellites)
         return "The box takes at most " + std::to_string(kMaxWireSatellites) + " satellites; this database has " +
                std::to_string(counts.sats) + ". Nothing was sent.";
@@ -88,10 +88,9 @@ std::string STB_CheckSendable(const DbState& /*db*/)
     return {};
 }
 
-bool STB_VisitSendingOrder(const StbRecordVisitor& visit)
+bool STB_VisitSendingOrder(const DbState& db, const StbRecordVisitor& visit)
 {
     uint8_t wire[kSatWireSize];
-    const DbState& db = dbState();
     for (const SatRecord* sat = db.satList; sat; sat = sat->next) {
         STB_EncodeSat(*sat, wire);
         if (!visit('S', wire))
@@ -113,11 +112,11 @@ bool STB_VisitSendingOrder(const StbRecordVisitor& visit)
     return true;
 }
 
-void STB_RenumberForSending()
+void STB_RenumberForSending(DbState& db)
 {
     int16_t satNumber = 0;
     int16_t tpNumber = 0;
-    for (SatRecord* sat = dbState().satList; sat; sat = sat->next, ++satNumber) {
+    for (SatRecord* sat = db.satList; sat; sat = sat->next, ++satNumber) {
         sat->set_sat_id(satNumber);
         for (TpRecord* tp = sat->firstTp; tp; tp = tp->next, ++tpNumber) {
             tp->set_sat_id(satNumber);
@@ -131,51 +130,51 @@ void STB_RenumberForSending()
     }
 }
 
-int STB_DownloadThread()
+int STB_DownloadThread(ComState& com, DbState& db)
 {
     platform::preferPreciseSleeps();
-    if (const std::string refusal = STB_CheckSendable(dbState()); !refusal.empty()) {
-        COM_FinishFailed(refusal);
+    if (const std::string refusal = STB_CheckSendable(db); !refusal.empty()) {
+        COM_FinishFailed(com, refusal);
         return 1;
     }
-    const ListCounts counts = countLists();
-    STB_AnnounceStart(counts.total());
+    const ListCounts counts = countLists(db);
+    STB_AnnounceStart(com, counts.total());
     COM_Trace("\nstart trans\n");
-    comState().port.purge(true, false);
-    comState().port.purge(false, true);
-    if (!STB_Call(STB_CALL_DOWNLOAD))
+    com.port.purge(true, false);
+    com.port.purge(false, true);
+    if (!STB_Call(com, STB_CALL_DOWNLOAD))
         return 1;
 
-    if (COM_Sleep(10) != 0) {
-        COM_FinishAborted();
+    if (COM_Sleep(com, 10) != 0) {
+        COM_FinishAborted(com);
         return -1;
     }
     // Answers to calls that queued up on the box would read as answers to the count.
-    comState().port.purge(true, false);
+    com.port.purge(true, false);
     uint8_t count[kCountWireSize];
     STB_EncodeCount(static_cast<uint16_t>(counts.total()), count);
-    STB_RenumberForSending();
-    if (const StbSendResult sent = STB_SendPacket('T', count); sent.status != StbSendResult::Accepted)
-        return finishUnsent(sent, packetName('T', 0, counts));
+    STB_RenumberForSending(db);
+    if (const StbSendResult sent = STB_SendPacket(com, 'T', count); sent.status != StbSendResult::Accepted)
+        return finishUnsent(com, sent, packetName('T', 0, counts));
 
     uint16_t progress = 0;
     int indexOfKind = 0;
     uint8_t lastFlag = 'T';
     StbSendResult sent;
-    const bool all = STB_VisitSendingOrder([&](uint8_t flag, const uint8_t* wire) {
+    const bool all = STB_VisitSendingOrder(db, [&](uint8_t flag, const uint8_t* wire) {
         indexOfKind = flag == lastFlag ? indexOfKind + 1 : 1;
         lastFlag = flag;
-        sent = STB_SendPacket(flag, wire);
-        COM_Notify(STB_NOTIFY_PROGRESS, ++progress);
+        sent = STB_SendPacket(com, flag, wire);
+        COM_Notify(com, STB_NOTIFY_PROGRESS, ++progress);
         return sent.status == StbSendResult::Accepted;
     });
     if (!all)
-        return finishUnsent(sent, packetName(lastFlag, indexOfKind, counts));
-    if (COM_Sleep(100) != 0 || COM_WriteByte(STB_END) != 0) {
-        COM_FinishAborted();
+        return finishUnsent(com, sent, packetName(lastFlag, indexOfKind, counts));
+    if (COM_Sleep(com, 100) != 0 || COM_WriteByte(com, STB_END) != 0) {
+        COM_FinishAborted(com);
         return -1;
     }
-    COM_Finish(1, "Send Complete !");
-    COM_Notify(STB_NOTIFY_DONE, 0);
+    COM_Finish(com, 1, "Send Complete !");
+    COM_Notify(com, STB_NOTIFY_DONE, 0);
     return 0;
 }

@@ -7,14 +7,6 @@
 #include <chrono>
 #include <cstring>
 
-namespace {
-
-// Each packet byte goes at least this long after the one before, or after
-// the box's answer.
-constexpr auto kPacketByteGap = std::chrono::milliseconds(1);
-
-} // namespace
-
 size_t STB_PayloadSize(uint8_t flag)
 {
     switch (flag) {
@@ -54,10 +46,10 @@ namespace {
 
 // Stores what the line has brought already, without waiting; false when
 // the transfer ended meanwhile.
-bool takeBuffered(uint8_t* payload, size_t len, size_t& stored)
+bool takeBuffered(ComState& com, uint8_t* payload, size_t len, size_t& stored)
 {
     while (stored < len) {
-        const platform::ReadResult r = COM_PollByte(platform::Deadline{});
+        const platform::ReadResult r = COM_PollByte(com, platform::Deadline{});
         if (!r.gotByte())
             return r.status == platform::ReadStatus::Timeout;
         payload[stored++] = r.byte;
@@ -68,16 +60,15 @@ bool takeBuffered(uint8_t* payload, size_t len, size_t& stored)
 using Outcome = StbReceipt::Outcome;
 
 // Packet, Timeout or Aborted.
-Outcome receivePayload(uint8_t* packet, size_t len)
+Outcome receivePayload(ComState& com, uint8_t* packet, size_t len)
 {
-    ComState& com = comState();
     const uint32_t start = com.clock->tick();
-    const platform::Deadline end = COM_WaitEnd(start, kComFlagWaitMs);
+    const platform::Deadline end = COM_WaitEnd(com, start, kComFlagWaitMs);
     uint8_t* payload = packet + 2;
     size_t stored = 0;
     for (bool sleepNext = true;;) {
         const size_t before = stored;
-        if (!takeBuffered(payload, len, stored))
+        if (!takeBuffered(com, payload, len, stored))
             return Outcome::Aborted;
         if (stored == len)
             return Outcome::Packet;
@@ -93,7 +84,7 @@ Outcome receivePayload(uint8_t* packet, size_t len)
             continue;
         }
         // Nothing came meanwhile: a slower sender, or a silent one.
-        const platform::ReadResult r = COM_PollByte(end);
+        const platform::ReadResult r = COM_PollByte(com, end);
         if (r.status == platform::ReadStatus::Timeout)
             return Outcome::Timeout;
         if (!r.gotByte())
@@ -124,10 +115,10 @@ StbReceipt receiptForNoPacket(const platform::ReadResult& flag)
 
 } // namespace
 
-StbReceipt STB_Receive(uint8_t* buffer)
+StbReceipt STB_Receive(ComState& com, uint8_t* buffer)
 {
     COM_Trace("(((Receive_Packet ");
-    const platform::ReadResult flag = COM_AwaitFlag();
+    const platform::ReadResult flag = COM_AwaitFlag(com);
     COM_Trace(" | ");
     if (!flag.gotByte() || STB_PayloadSize(flag.byte) == 0)
         return receiptForNoPacket(flag);
@@ -135,12 +126,12 @@ StbReceipt STB_Receive(uint8_t* buffer)
     uint8_t packet[kMaxPacketSize] = {};
     packet[0] = flag.byte;
     // Any byte is a valid length, 0xFF too.
-    const platform::ReadResult len = COM_AwaitByte();
+    const platform::ReadResult len = COM_AwaitByte(com);
     if (!len.gotByte())
         return {len.status == platform::ReadStatus::Timeout ? Outcome::Timeout : Outcome::Aborted};
     packet[1] = len.byte;
     COM_Trace("len(%d) ", len.byte);
-    if (const Outcome o = receivePayload(packet, len.byte); o != Outcome::Packet)
+    if (const Outcome o = receivePayload(com, packet, len.byte); o != Outcome::Packet)
         return {o};
 
     const size_t size = size_t{len.byte} + 2;
@@ -152,9 +143,9 @@ StbReceipt STB_Receive(uint8_t* buffer)
     return {good ? Outcome::Packet : Outcome::BadSum, flag.byte};
 }
 
-int STB_ReceivePacket(uint8_t* buffer)
+int STB_ReceivePacket(ComState& com, uint8_t* buffer)
 {
-    const StbReceipt receipt = STB_Receive(buffer);
+    const StbReceipt receipt = STB_Receive(com, buffer);
     switch (receipt.outcome) {
     case Outcome::Packet: return STB_PACKET_OK;
     case Outcome::BadSum: return STB_PACKET_BAD_SUM;
@@ -166,29 +157,29 @@ int STB_ReceivePacket(uint8_t* buffer)
     return receipt.byte;
 }
 
-StbSendResult STB_SendPacket(uint8_t flag, const uint8_t* payload)
+StbSendResult STB_SendPacket(ComState& com, uint8_t flag, const uint8_t* payload)
 {
     if (flag != 'T' && flag != 'S' && flag != 'H' && flag != 'P')
         return {StbSendResult::Accepted};
     uint8_t packet[kMaxPacketSize];
     const size_t size = STB_BuildPacket(flag, payload, packet);
     // The box's last answer came just before: the first gap counts from it.
-    platform::Pacer pacer(*comState().clock, kPacketByteGap);
+    platform::Pacer pacer(*com.clock, std::chrono::milliseconds(com.byteGapMs));
     for (;;) {
         // A repeated or noisy answer to an earlier pass would pass for this
         // one's. Never later: once the last byte has gone the answer may be there.
-        comState().port.purge(true, false);
+        com.port.purge(true, false);
         for (size_t i = 0; i < size; ++i) {
             pacer.awaitGap();
             // The gap is too short to be worth waking for a Cancel: look at it after.
-            if (!COM_Running() || COM_WriteByte(packet[i]) != 0)
+            if (!COM_Running(com) || COM_WriteByte(com, packet[i]) != 0)
                 return {StbSendResult::Aborted};
             pacer.mark();
         }
         // Only an answer, a Cancel or the silence limit ends the wait.
-        COM_RestartSilence();
-        const platform::ReadResult answer = COM_AwaitByte();
-        if (!COM_Running())
+        COM_RestartSilence(com);
+        const platform::ReadResult answer = COM_AwaitByte(com);
+        if (!COM_Running(com))
             return {StbSendResult::Aborted};
         if (!answer.gotByte())
             return {StbSendResult::Silent};

@@ -20,19 +20,19 @@ namespace {
 
 constexpr size_t kPacketBufferSize = 300;
 
-void askAgain()
+void askAgain(ComState& com)
 {
     COM_Trace("---Check Sum Error!--");
-    comState().port.purge(true, false);
-    comState().port.purge(false, true);
+    com.port.purge(true, false);
+    com.port.purge(false, true);
     // After a Cancel the wait that follows ends the upload.
-    if (COM_Sleep(1) == 0)
-        COM_WriteByte(STB_REJECT);
+    if (COM_Sleep(com, 1) == 0)
+        COM_WriteByte(com, STB_REJECT);
 }
 
 // Unlinked records go back to the pools, whose freeing takes them out of the
 // service table and the counters.
-void freeUnlinked(RecordChain<TpRecord>& tps, RecordChain<ServRecord>& servs)
+void freeUnlinked(DbState& db, RecordChain<TpRecord>& tps, RecordChain<ServRecord>& servs)
 {
     for (TpRecord* tp = tps.head; tp; tp = tp->next) {
         for (ServRecord* serv = tp->firstServ; serv;) {
@@ -42,11 +42,10 @@ void freeUnlinked(RecordChain<TpRecord>& tps, RecordChain<ServRecord>& servs)
         }
         tp->firstServ = nullptr;
     }
-    DbState& db = dbState();
     db.servPool = servs.release();
     db.tpPool = tps.release();
-    DB_FreeServPool(dbState());
-    DB_FreeTpPool(dbState());
+    DB_FreeServPool(db);
+    DB_FreeTpPool(db);
 }
 
 // Why the records that arrived must not replace the database; empty when
@@ -74,9 +73,8 @@ std::string checkComplete(const StbReceivedDatabase& received, std::optional<uin
     return {};
 }
 
-std::string silentBoxText(uint16_t records, std::optional<uint16_t> announced)
+std::string silentBoxText(const ComState& com, uint16_t records, std::optional<uint16_t> announced)
 {
-    const ComState& com = comState();
     const std::string received =
         std::to_string(records) +
         (announced ? " of the " + std::to_string(*announced) + " records it announced" : " records");
@@ -86,81 +84,80 @@ std::string silentBoxText(uint16_t records, std::optional<uint16_t> announced)
 
 } // namespace
 
-int STB_UploadThread()
+int STB_UploadThread(ComState& com, DbState& db)
 {
     platform::preferPreciseSleeps();
     COM_Trace("\r\nCHANNEL_STRUCT == %d\r\n\r\n", static_cast<int>(kTpWireSize));
     COM_Trace("\r\nSAT_STRUCT == %d\r\n\r\n", static_cast<int>(kSatWireSize));
     StbReceivedDatabase received;
     if (!received.allocate()) {
-        if (comState().prompt)
-            comState().prompt->ask("Insufficient memory !", platform::PromptIcon::Warning);
-        COM_Finish(1, kAbortByUserText);
+        if (com.prompt)
+            com.prompt->ask("Insufficient memory !", platform::PromptIcon::Warning);
+        COM_Finish(com, 1, kAbortByUserText);
         return 2;
     }
-    STB_AnnounceStart(0);
-    if (!STB_Call(STB_CALL_UPLOAD))
+    STB_AnnounceStart(com, 0);
+    if (!STB_Call(com, STB_CALL_UPLOAD))
         return 1;
 
     uint8_t packet[kPacketBufferSize];
     uint16_t records = 0;
     std::optional<uint16_t> announced;
-    while (COM_Running()) {
+    while (COM_Running(com)) {
         std::memset(packet, 0, sizeof packet);
-        switch (STB_Receive(packet).outcome) {
+        switch (STB_Receive(com, packet).outcome) {
         case StbReceipt::Outcome::Packet:
             if (packet[0] == 't') {
                 const uint16_t count = STB_DecodeCount(packet + 2);
                 // A count packet sent again after a lost answer says the same.
                 if (!announced)
                     announced = count;
-                COM_Notify(STB_NOTIFY_PROGRESS, count, kStbProgressRange);
-                COM_Notify(STB_NOTIFY_PROGRESS, 0);
+                COM_Notify(com, STB_NOTIFY_PROGRESS, count, kStbProgressRange);
+                COM_Notify(com, STB_NOTIFY_PROGRESS, 0);
             }
             received.take(packet);
-            COM_DrainInput();
+            COM_DrainInput(com);
             // The count announces the records after it: the progress counts those alone.
             if (packet[0] != 't')
-                COM_Notify(STB_NOTIFY_PROGRESS, ++records);
-            COM_WriteByte(STB_ACCEPT);
+                COM_Notify(com, STB_NOTIFY_PROGRESS, ++records);
+            COM_WriteByte(com, STB_ACCEPT);
             break;
         case StbReceipt::Outcome::Timeout:
-            if (COM_SilenceLimitReached()) {
+            if (COM_SilenceLimitReached(com)) {
                 received.discard();
-                COM_FinishFailed(silentBoxText(records, announced));
+                COM_FinishFailed(com, silentBoxText(com, records, announced));
                 return -1;
             }
-            askAgain();
+            askAgain(com);
             break;
-        case StbReceipt::Outcome::BadSum: askAgain(); break;
-        case StbReceipt::Outcome::Answer: COM_WriteByte(STB_REJECT); break;
+        case StbReceipt::Outcome::BadSum: askAgain(com); break;
+        case StbReceipt::Outcome::Answer: COM_WriteByte(com, STB_REJECT); break;
         case StbReceipt::Outcome::End: {
             // An end byte can be noise: only the announced count of records ends the upload.
             if (const std::string failure = checkComplete(received, announced); !failure.empty()) {
                 received.discard();
-                COM_FinishFailed(failure);
+                COM_FinishFailed(com, failure);
                 return -1;
             }
-            received.install();
+            received.install(db);
             // Checked above: everything links.
-            if (const StbUnlinked left = STB_LinkReceived(); left.tps + left.servs > 0)
+            if (const StbUnlinked left = STB_LinkReceived(db); left.tps + left.servs > 0)
                 COM_Trace("%d TPs and %d services left out\n", left.tps, left.servs);
-            STB_TraceDatabase();
-            COM_Finish(0, "\r\nReceive data successful!");
-            COM_Notify(STB_NOTIFY_DONE, 0);
+            STB_TraceDatabase(db);
+            COM_Finish(com, 0, "\r\nReceive data successful!");
+            COM_Notify(com, STB_NOTIFY_DONE, 0);
             return -1;
         }
         case StbReceipt::Outcome::Aborted: break;
         }
     }
     received.discard();
-    COM_FinishAborted();
+    COM_FinishAborted(com);
     return -1;
 }
 
-StbUnlinked STB_LinkReceived()
+StbUnlinked STB_LinkReceived(DbState& db)
 {
-    DbState& db = dbState();
     std::vector<TpRecord*> tpsByPosition;
     for (TpRecord* tp = db.tpPool; tp; tp = tp->next)
         tpsByPosition.push_back(tp);
@@ -206,16 +203,16 @@ StbUnlinked STB_LinkReceived()
     for (TpRecord* tp = unlinkedTps.head; tp; tp = tp->next)
         for (ServRecord* serv = tp->firstServ; serv; serv = serv->next)
             ++unlinked.servs;
-    freeUnlinked(unlinkedTps, unlinkedServs);
+    freeUnlinked(db, unlinkedTps, unlinkedServs);
     return unlinked;
 }
 
-void STB_TraceDatabase()
+void STB_TraceDatabase(const DbState& db)
 {
     if (!platform::traceEnabled())
         return;
     constexpr size_t kLine = 500;
-    for (SatRecord* sat = dbState().satList; sat; sat = sat->next) {
+    for (const SatRecord* sat = db.satList; sat; sat = sat->next) {
         platform::tracefLimited(kLine, "-------{{%d}} --- %s\r\n", sat->sat_id(), sat->name().c_str());
         for (TpRecord* tp = sat->firstTp; tp; tp = tp->next) {
             platform::tracefLimited(kLine, "[[%d, %d, %d]]\r\n", tp->sat_id(), tp->frequency(), tp->symbol_rate());

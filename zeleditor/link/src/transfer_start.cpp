@@ -7,64 +7,61 @@
 #include <algorithm>
 #include <string>
 
-void STB_AnnounceStart(int total)
+void STB_AnnounceStart(ComState& com, int total)
 {
-    COM_Notify(STB_NOTIFY_STATE, 0);
-    COM_Notify(STB_NOTIFY_PROGRESS, total, kStbProgressRange);
-    COM_Notify(STB_NOTIFY_PROGRESS, 0);
-    COM_Notify(STB_NOTIFY_TEXT, 0, 0, "\r\nReceive data file.");
-    COM_Notify(STB_NOTIFY_TEXT, 0, 0, "Connecting to Ruruzozorur...");
-    comState().transferRunning = 1;
-    COM_Notify(STB_NOTIFY_POWER_KEY, 1);
+    COM_Notify(com, STB_NOTIFY_STATE, 0);
+    COM_Notify(com, STB_NOTIFY_PROGRESS, total, kStbProgressRange);
+    COM_Notify(com, STB_NOTIFY_PROGRESS, 0);
+    COM_Notify(com, STB_NOTIFY_TEXT, 0, 0, "\r\nReceive data file.");
+    COM_Notify(com, STB_NOTIFY_TEXT, 0, 0, "Connecting to Ruruzozorur...");
+    com.transferRunning = 1;
+    COM_Notify(com, STB_NOTIFY_POWER_KEY, 1);
 }
 
 namespace {
 
 constexpr uint32_t kCallEveryMs = 200;
 
-void finishUnanswered()
+void finishUnanswered(ComState& com)
 {
-    const ComState& com = comState();
-    COM_FinishFailed("No answer from the box on " + com.deviceName + " within " +
-                     platform::secondsText(com.callLimitMs) + " s !");
+    COM_FinishFailed(com, "No answer from the box on " + com.deviceName + " within " +
+                              platform::secondsText(com.callLimitMs) + " s !");
 }
 
 // Each call waits its 200 ms, or what is left of the limit when that is less.
-uint32_t callWaitMs(uint32_t start)
+uint32_t callWaitMs(const ComState& com, uint32_t start)
 {
-    ComState& com = comState();
     if (com.callLimitMs == 0)
         return kCallEveryMs;
     const uint32_t elapsed = com.clock->tick() - start;
     return elapsed < com.callLimitMs ? std::min(kCallEveryMs, com.callLimitMs - elapsed) : 0;
 }
 
-void connected()
+void connected(ComState& com)
 {
-    ComState& com = comState();
-    COM_RestartSilence();
+    COM_RestartSilence(com);
     com.connected = true;
 }
 
 } // namespace
 
-bool STB_Call(uint8_t callByte)
+bool STB_Call(ComState& com, uint8_t callByte)
 {
-    const ComState& com = comState();
     const uint32_t start = com.clock->tick();
     for (;;) {
-        const int answer =
-            COM_WriteByte(callByte) == 0 || COM_Running() ? COM_WaitForByte(STB_CONNECTED, callWaitMs(start)) : -1;
+        const int answer = COM_WriteByte(com, callByte) == 0 || COM_Running(com)
+                               ? COM_WaitForByte(com, STB_CONNECTED, callWaitMs(com, start))
+                               : -1;
         if (answer == 0) {
-            connected();
+            connected(com);
             return true;
         }
         if (answer < 0) {
-            COM_FinishAborted();
+            COM_FinishAborted(com);
             return false;
         }
         if (com.callLimitMs != 0 && com.clock->tick() - start >= com.callLimitMs) {
-            finishUnanswered();
+            finishUnanswered(com);
             return false;
         }
     }

@@ -13,6 +13,7 @@
 #include "ui/zel_sat_view.h"
 #include "ui/zel_serv_view.h"
 
+#include "db/database.h"
 #include "link_dialog/stb_transfer_dlg.h"
 
 #include <QApplication>
@@ -202,7 +203,7 @@ int main(int argc, char* argv[])
         !saveServiceFilter(frame, out))
         return 1;
 
-    CStbTransferDlg dialog(frame.portSettings(), CStbTransferDlg::kUpload, &frame);
+    CStbTransferDlg dialog(frame.portSettings(), CStbTransferDlg::kUpload, frame.database(), &frame);
     dialog.show();
     dialog.onStart();
     if (!waitFor([&] { return dialog.isRed(); })) {

@@ -54,8 +54,8 @@ QString displayText(const char* text)
 
 } // namespace
 
-CStbTransferDlg::CStbTransferDlg(link_dialog::PortSettings& settings, Mode mode, DbState& /*db*/, QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::StbTransferDlg>()), m_settings(settings), m_prompt(this),
+CStbTransferDlg::CStbTransferDlg(link_dialog::PortSettings& settings, Mode mode, DbState& db, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::StbTransferDlg>()), m_settings(settings), m_db(db), m_prompt(this),
       m_relay(std::make_shared<NotifyRelay>(this)), m_mode(mode)
 {
     m_ui->setupUi(this);
@@ -92,15 +92,11 @@ CStbTransferDlg::~CStbTransferDlg()
     if (m_worker.joinable()) {
         // The worker may be waiting for the UI thread (a prompt): keep
         // serving it until the thread has ended.
-        COM_RequestAbort();
+        COM_RequestAbort(m_com);
         while (!m_workerDone)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         m_worker.join();
     }
-    ComState& com = comState();
-    com.notify = nullptr;
-    if (com.prompt == &m_prompt)
-        com.prompt = nullptr;
 }
 
 int CStbTransferDlg::portNumber() const
@@ -141,12 +137,11 @@ void CStbTransferDlg::onStart()
     if (!device.isEmpty())
         m_settings.setDeviceForPort(port, device);
 
-    ComState& com = comState();
     auto relay = m_relay;
-    com.notify = [relay](const StbNotice& notice) { relay->send(notice); };
-    com.prompt = &m_prompt;
-    com.portMap = m_settings.portMap();
-    if (COM_Open(std::to_string(port)) == -1)
+    m_com.notify = [relay](const StbNotice& notice) { relay->send(notice); };
+    m_com.prompt = &m_prompt;
+    m_com.portMap = m_settings.portMap();
+    if (COM_Open(m_com, std::to_string(port)) == -1)
         return;
 
     m_succeeded = false;
@@ -154,7 +149,7 @@ void CStbTransferDlg::onStart()
     const Mode mode = m_mode;
     m_worker = std::thread([relay, mode, this] {
         // The outcome reaches the dialog as notices; the code is for the trace.
-        const int exitCode = mode == kDownload ? STB_DownloadThread() : STB_UploadThread();
+        const int exitCode = mode == kDownload ? STB_DownloadThread(m_com, m_db) : STB_UploadThread(m_com, m_db);
         COM_Trace("transfer worker ended with %d\n", exitCode);
         m_workerDone = true;
         // The queued call keeps the relay alive, so it dies on the UI thread.
@@ -207,7 +202,7 @@ void CStbTransferDlg::showRecordCount(int done)
 
 void CStbTransferDlg::showSilence()
 {
-    const uint32_t silentMs = m_busy ? COM_SilenceMs() : 0;
+    const uint32_t silentMs = m_busy ? COM_SilenceMs(m_com) : 0;
     m_ui->silenceLabel->setText(
         silentMs >= kTellSilenceAfterMs
             ? tr("The box has been silent for %1 s. Check that it is on and the cable is plugged in: the transfer "
@@ -228,7 +223,7 @@ void CStbTransferDlg::reject()
 {
     // From Start on, until the worker has ended, Cancel is an abort.
     if (m_worker.joinable()) {
-        COM_RequestAbort();
+        COM_RequestAbort(m_com);
         return;
     }
     QDialog::reject();

@@ -1,7 +1,8 @@
 #pragma once
-// The editor's serial layer: one port, the waits the transfer protocol is
-// built from, the abort flag the transfer dialog clears, and the end of a
-// transfer. Inside, a wait for a byte ends in a platform::ReadResult: the
+// The editor's serial layer: the context of one transfer (its port, the abort
+// flag the transfer dialog clears, its limits and hooks), the waits the
+// transfer protocol is built from, and the end of a transfer. Whoever starts
+// a transfer owns its ComState and passes it to every call. Inside, a wait for a byte ends in a platform::ReadResult: the
 // byte, or how the wait ended without one. The COM_ functions the transfer
 // protocol names keep its codes: waits return 0 / 1 (time-out) / -1
 // (aborted); single-byte waits 254 for a time-out and 255 for an abort.
@@ -25,6 +26,8 @@ constexpr uint32_t kComFlagWaitMs = 1000;
 // could take bytes, and ends once the line has been quiet for one byte.
 constexpr uint32_t kComDrainBytes = 1000;
 constexpr uint32_t kComDrainQuietBytes = 1;
+// What the box needs between the bytes of a packet it is sent.
+constexpr uint32_t kComByteGapMs = 1;
 
 struct ComState {
     platform::SerialPort port;
@@ -59,71 +62,70 @@ struct ComState {
     platform::Clock* clock = &platform::SystemClock::instance();
     // Called where a worker would dispatch its own pending messages.
     std::function<void()> pump;
+    // Each packet byte of a download goes at least this long after the one
+    // before, or after the box's answer. A line that takes bytes as fast as
+    // they come (a simulator that is not paced) needs none.
+    uint32_t byteGapMs = kComByteGapMs;
 };
 
-// The one process-wide instance.
-ComState& comState();
-// Closes the port and drops the hooks (tests, shutdown).
-void COM_ResetState();
-
-// "3", "COM3" or a device path; COMn maps through comState().portMap, else
-// to /dev/ttyS{n-1}. 0, or -1 after "Can not open %s !" and the reason went
-// to the prompt.
-[[nodiscard]] int COM_Open(const std::string& portText);
+// "3", "COM3" or a device path; COMn maps through com.portMap, else to
+// /dev/ttyS{n-1}. 0, or -1 after "Can not open %s !" and the reason went to
+// the prompt.
+[[nodiscard]] int COM_Open(ComState& com, const std::string& portText);
 // The device a port text names, as COM_Open opens it; the text itself when
 // it names none.
-std::string COM_DeviceName(const std::string& portText);
+std::string COM_DeviceName(const ComState& com, const std::string& portText);
 // Why a device did not open, for a person: what to do about it where we know.
 std::string COM_OpenFailureReason(const std::string& device, int errorNumber);
 
 // Cancel: ends the transfer's wait at once, whenever it is pressed after the
 // port was opened. Safe in a signal handler.
-void COM_RequestAbort();
+void COM_RequestAbort(ComState& com);
 
 // One read that blocks until a byte, the deadline (passed: only what is
 // buffered), the silence limit or a Cancel. A failed device marks the line
 // lost and clears transferRunning.
-platform::ReadResult COM_PollByte(platform::Deadline deadline);
+platform::ReadResult COM_PollByte(ComState& com, platform::Deadline deadline);
 // The box's silence counts from now: it has answered, or has just been sent
 // what it must answer.
-void COM_RestartSilence();
+void COM_RestartSilence(ComState& com);
 // How long the connected box has been silent; 0 before it answered the call.
-uint32_t COM_SilenceMs();
+uint32_t COM_SilenceMs(const ComState& com);
 // The connected box has been silent for silenceLimitMs.
-bool COM_SilenceLimitReached();
+bool COM_SilenceLimitReached(const ComState& com);
 // When a wait that began at the clock's tick `start` runs out after timeoutMs.
-platform::Deadline COM_WaitEnd(uint32_t start, uint32_t timeoutMs);
+platform::Deadline COM_WaitEnd(const ComState& com, uint32_t start, uint32_t timeoutMs);
 // 0, or -1 when the device failed or the transfer was aborted meanwhile.
-int COM_Write(const uint8_t* data, size_t n);
-int COM_WriteByte(uint8_t byte);
-int COM_WaitForByte(uint8_t expected, uint32_t timeoutMs);
+int COM_Write(ComState& com, const uint8_t* data, size_t n);
+int COM_WriteByte(ComState& com, uint8_t byte);
+int COM_WaitForByte(ComState& com, uint8_t expected, uint32_t timeoutMs);
 // A byte; Cancelled when the transfer ends first, Timeout only when the
 // silence limit is reached.
-platform::ReadResult COM_AwaitByte();
-// COM_AwaitByte as 0-255; 255 also for an abort: check COM_Running() where
+platform::ReadResult COM_AwaitByte(ComState& com);
+// COM_AwaitByte as 0-255; 255 also for an abort: check COM_Running where
 // that matters.
-int COM_ReadByte();
-int COM_DrainInput();
+int COM_ReadByte(ComState& com);
+int COM_DrainInput(ComState& com);
 // Sleeps on the protocol's clock unless Cancel comes first: 0, or -1 when the
 // transfer was aborted meanwhile.
-int COM_Sleep(uint32_t ms);
+int COM_Sleep(ComState& com, uint32_t ms);
 // Up to kComFlagWaitMs for a packet flag ('E', 'N', 'h', 'p', 'r', 's' or
 // 't'; other bytes are skipped): the flag, Timeout, or Cancelled when the
 // transfer ended or the line was lost.
-platform::ReadResult COM_AwaitFlag();
+platform::ReadResult COM_AwaitFlag(ComState& com);
 // COM_AwaitFlag as the flag, kComTimeout or kComAborted.
-int COM_WaitForFlag();
-void COM_PumpMessages();
-bool COM_Running();
+int COM_WaitForFlag(ComState& com);
+void COM_PumpMessages(const ComState& com);
+bool COM_Running(const ComState& com);
 
-void COM_Notify(int code, int value, intptr_t param = 0, const char* text = nullptr);
+void COM_Notify(const ComState& com, int code, int value, intptr_t param = 0, const char* text = nullptr);
 // status 0 after a successful upload, 1 otherwise.
-void COM_Finish(int status, const char* text);
+void COM_Finish(ComState& com, int status, const char* text);
 // Ends a transfer that failed: the text goes to the prompt and ends it.
-void COM_FinishFailed(const std::string& text);
+void COM_FinishFailed(ComState& com, const std::string& text);
 // Ends an aborted transfer: "Abort by user!", or the lost-line message when
 // the device failed.
-void COM_FinishAborted();
+void COM_FinishAborted(ComState& com);
 
 void COM_Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

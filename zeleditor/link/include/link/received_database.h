@@ -29,9 +29,9 @@ public:
     StbUnlinked unlinkable() const;
     // Two satellites with one number: the TPs of the second would go to the first.
     bool satNumberRepeats() const;
-    // The received records replace the database (whose records are freed),
-    // waiting in the pools for STB_LinkReceived.
-    void install();
+    // The received records replace those of db (which are freed), waiting in
+    // its pools for STB_LinkReceived.
+    void install(DbState& db);
     void discard();
 
 private:

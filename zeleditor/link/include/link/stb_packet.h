@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+struct ComState;
+
 enum StbByte : uint8_t {
     STB_CALL_UPLOAD = 'R',
     STB_CALL_DOWNLOAD = 'W',
@@ -50,10 +52,10 @@ struct StbReceipt {
     uint8_t byte = 0;
 };
 // Receives one packet into buffer (kMaxPacketSize bytes at least).
-[[nodiscard]] StbReceipt STB_Receive(uint8_t* buffer);
+[[nodiscard]] StbReceipt STB_Receive(ComState& com, uint8_t* buffer);
 // STB_Receive in the wire protocol's codes: STB_PACKET_OK, STB_PACKET_BAD_SUM,
 // STB_PACKET_TIMEOUT, STB_PACKET_ABORTED, or the byte 'E', 'N' or 'r'.
-[[nodiscard]] int STB_ReceivePacket(uint8_t* buffer);
+[[nodiscard]] int STB_ReceivePacket(ComState& com, uint8_t* buffer);
 
 struct StbSendResult {
     // Silent: the box said nothing for ComState::silenceLimitMs after the packet.
@@ -63,6 +65,6 @@ struct StbSendResult {
     uint8_t reply = 0;
 };
 // Sends one 'T', 'S', 'H' or 'P' packet, again after every 'r', until the
-// box accepts it with 'N'. Any other answer is Refused: the box may or may
+// box accepts it with 'N', each byte com.byteGapMs after the one before. Any other answer is Refused: the box may or may
 // not have stored the packet, so sending it again could store it twice.
-[[nodiscard]] StbSendResult STB_SendPacket(uint8_t flag, const uint8_t* payload);
+[[nodiscard]] StbSendResult STB_SendPacket(ComState& com, uint8_t flag, const uint8_t* payload);

@@ -1,8 +1,9 @@
 #pragma once
 // The modal dialog of "Upload from STB" and "Download to STB": picks the
 // port, opens it, runs the transfer worker on its own thread and shows the
-// worker's notices. Accepted means the transfer completed.
-#include "link/stb_notify.h"
+// worker's notices. Accepted means the transfer completed. The dialog owns
+// the transfer's ComState; the worker reads or replaces the database it is given.
+#include "link/com_port.h"
 #include "link_dialog/port_settings.h"
 #include "platform/qt/message_boxes.h"
 
@@ -13,8 +14,6 @@
 #include <memory>
 #include <thread>
 
-struct DbState;
-
 namespace Ui {
 class StbTransferDlg;
 }
@@ -22,6 +21,8 @@ class StbTransferDlg;
 namespace link_dialog {
 class NotifyRelay;
 }
+
+struct DbState;
 
 class CStbTransferDlg : public QDialog {
     Q_OBJECT
@@ -52,6 +53,9 @@ public:
     int downPort() const { return m_downPort; }
     bool isRed() const { return m_red; }
     bool isTransferActive() const { return m_worker.joinable(); }
+    // The transfer's settings and state: Start opens its port and runs the
+    // worker with it.
+    ComState& transferContext() { return m_com; }
 
     // Cancel, Escape and the close box: abort a running transfer, else close.
     void reject() override;
@@ -75,8 +79,11 @@ private:
 
     std::unique_ptr<Ui::StbTransferDlg> m_ui;
     link_dialog::PortSettings& m_settings;
+    DbState& m_db;
     platform::qt::QtPrompt m_prompt;
     std::shared_ptr<link_dialog::NotifyRelay> m_relay;
+    // Last, so that it goes first: its hooks point at the prompt and the relay.
+    ComState m_com;
     std::thread m_worker;
     std::atomic<bool> m_workerDone{false};
     Mode m_mode;
