@@ -8,7 +8,6 @@
 #include "ui/tp_dlg.h"
 
 #include "case_name.h"
-#include "edit/selection.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,8 +21,6 @@ using namespace gui_test;
 class EditDialogsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ensureApplication(); }
-    void SetUp() override { edit::clearSelection(); }
-    void TearDown() override { edit::clearSelection(); }
 
     template <typename T>
     static T* field(QDialog& dialog, const char* name)
@@ -37,13 +34,10 @@ protected:
     ScriptedBoxes m_boxes;
 };
 
-TEST_F(EditDialogsTest, NameDialogAddsWithAnEmptyFieldAndRenamesTheSelectedSatellite)
+TEST_F(EditDialogsTest, NameDialogAddsWithAnEmptyFieldAndRenamesFromTheGivenName)
 {
-    SatRecord sat;
-    sat.set_name("Astra 19.2E");
-    m_frame->selection().sat = &sat;
-
     CNameDlg add;
+    add.m_strName = QStringLiteral("Left over");
     add.show();
     EXPECT_EQ(add.windowTitle(), "Add Satellite");
     EXPECT_EQ(field<QLabel>(add, "label")->text(), "Satellite Name");
@@ -55,6 +49,7 @@ TEST_F(EditDialogsTest, NameDialogAddsWithAnEmptyFieldAndRenamesTheSelectedSatel
 
     CNameDlg rename;
     rename.m_nMode = CNameDlg::kRenameSatellite;
+    rename.m_strName = QStringLiteral("Astra 19.2E");
     rename.show();
     EXPECT_EQ(rename.windowTitle(), "Rename Satellite");
     EXPECT_EQ(edit(rename, "nameEdit")->text(), "Astra 19.2E");
@@ -158,12 +153,10 @@ TEST_F(EditDialogsTest, TpFieldsTakeFiveDigitsOnly)
     EXPECT_EQ(frequency->text(), "12345");
 }
 
-TEST_F(EditDialogsTest, ServiceDialogOpensOnTheSelectedService)
+TEST_F(EditDialogsTest, ServiceDialogOpensOnTheGivenServiceAndRow)
 {
-    ServRecord serv;
-    serv.set_prog_name("Rai 1");
-    m_frame->selection().serv = &serv;
     CServiceDlg dialog;
+    dialog.m_strName = QStringLiteral("Rai 1");
     dialog.m_nRow = 3;
     dialog.m_nRowCount = 10;
     dialog.show();

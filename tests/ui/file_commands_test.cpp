@@ -461,7 +461,7 @@ TEST(ZelEditorCommandLine, NameThatIsNotTextOpensAndSavesInPlace)
     CMainFrame& frame = *app.mainFrame();
     EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join(" | ").toStdString();
     ASSERT_EQ(frame.documentPath(), file);
-    EXPECT_GT(m_frame->database().satCount, 0);
+    EXPECT_GT(frame.database().satCount, 0);
 
     frame.setModified(true);
     frame.onFileSave();

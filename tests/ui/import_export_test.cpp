@@ -35,10 +35,10 @@ void writeText(const QString& path, const std::string& text)
     writeBytes(path, {text.begin(), text.end()});
 }
 
-std::vector<std::string> tvNames()
+std::vector<std::string> tvNames(DbState& db)
 {
     std::vector<std::string> names;
-    for (int row = 0; ServRecord* serv = edit::serviceAtRow(m_frame->database(), edit::ServiceKind::Tv, row); ++row)
+    for (int row = 0; ServRecord* serv = edit::serviceAtRow(db, edit::ServiceKind::Tv, row); ++row)
         names.push_back(serv->prog_name());
     return names;
 }
@@ -186,7 +186,7 @@ TEST_F(ImportExportTest, TheFileNotTheTypePickedSaysWhatItHolds)
     exportAs("list.txt");
     exportAs("db.json", kJsonType);
     writeText(path("marked.json"), "\xEF\xBB\xBF" + text(path("db.json"))); // a byte-order mark first
-    const std::vector<std::string> exported = tvNames();
+    const std::vector<std::string> exported = tvNames(m_frame->database());
     const struct {
         const char* file;
         QString type;
@@ -198,7 +198,7 @@ TEST_F(ImportExportTest, TheFileNotTheTypePickedSaysWhatItHolds)
         importFrom(c.file, c.type);
         for (const QString& shown : m_boxes.texts())
             EXPECT_FALSE(shown.startsWith("Can not")) << c.file << ": " << shown.toStdString();
-        EXPECT_EQ(tvNames(), exported) << c.file;
+        EXPECT_EQ(tvNames(m_frame->database()), exported) << c.file;
     }
 }
 
@@ -243,7 +243,7 @@ TEST_F(ImportExportTest, ImportSaveReopenKeepsTheSpreadsheetsList)
 
     importFrom("sheet.csv");
     ASSERT_TRUE(m_boxes.shown().empty()) << m_boxes.texts().join(" | ").toStdString();
-    EXPECT_EQ(tvNames(), expected);
+    EXPECT_EQ(tvNames(m_frame->database()), expected);
     EXPECT_EQ(m_frame->database().servCount, 6);
     m_frame->action(kCmdFileSave)->trigger();
     EXPECT_FALSE(m_frame->isModified());
@@ -251,7 +251,7 @@ TEST_F(ImportExportTest, ImportSaveReopenKeepsTheSpreadsheetsList)
     EXPECT_EQ(m_frame->database().servCount, 0);
 
     openDocument();
-    EXPECT_EQ(tvNames(), expected);
+    EXPECT_EQ(tvNames(m_frame->database()), expected);
     EXPECT_EQ(m_frame->database().servCount, 6);
     EXPECT_TRUE(QFile::exists(path("doc.bin.bak"))) << "the first save kept the file as it was";
 }

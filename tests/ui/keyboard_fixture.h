@@ -113,18 +113,18 @@ public:
         ASSERT_EQ(m_frame->currentViewId(), ui::kViewSatellite);
     }
 
-    static const SatRecord* satellite(const std::string& name)
+    static const SatRecord* satellite(DbState& db, const std::string& name)
     {
-        for (const SatRecord* sat = m_frame->database().satList; sat; sat = sat->next)
+        for (const SatRecord* sat = db.satList; sat; sat = sat->next)
             if (sat->name() == name)
                 return sat;
         return nullptr;
     }
-    static const ServRecord* service(const std::string& name)
+    static const ServRecord* service(DbState& db, const std::string& name)
     {
-        for (int i = 0; i < m_frame->database().servCount; ++i)
-            if (m_frame->database().servTable[size_t(i)]->prog_name() == name)
-                return m_frame->database().servTable[size_t(i)];
+        for (int i = 0; i < db.servCount; ++i)
+            if (db.servTable[size_t(i)]->prog_name() == name)
+                return db.servTable[size_t(i)];
         return nullptr;
     }
     static uint16_t east(const char* position) { return edit::positionCode(position, false); }

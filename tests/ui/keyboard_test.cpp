@@ -238,7 +238,7 @@ TEST_F(KeyboardOnlyTest, AWholeEditByKeysAlone)
     EXPECT_FALSE(m_frame->isModified());
 
     reopen();
-    const SatRecord* orbit = satellite("Orbit");
+    const SatRecord* orbit = satellite(m_frame->database(), "Orbit");
     ASSERT_NE(orbit, nullptr);
     EXPECT_EQ(orbit->position(), east("39"));
     ASSERT_NE(orbit->firstTp, nullptr);

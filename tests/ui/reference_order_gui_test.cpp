@@ -24,10 +24,10 @@ namespace {
 using namespace gui_test;
 using namespace ui;
 
-std::vector<std::string> names(edit::ServiceKind kind)
+std::vector<std::string> names(DbState& db, edit::ServiceKind kind)
 {
     std::vector<std::string> listed;
-    for (int row = 0; ServRecord* serv = edit::serviceAtRow(m_frame->database(), kind, row); ++row)
+    for (int row = 0; ServRecord* serv = edit::serviceAtRow(db, kind, row); ++row)
         listed.push_back(serv->prog_name());
     return listed;
 }
@@ -83,8 +83,8 @@ protected:
 
 TEST_F(ReferenceOrderGuiTest, ApplyUndoRedoSaveReopenKeepsTheReferenceOrder)
 {
-    const auto tv = names(edit::ServiceKind::Tv);
-    const auto radio = names(edit::ServiceKind::Radio);
+    const auto tv = names(m_frame->database(), edit::ServiceKind::Tv);
+    const auto radio = names(m_frame->database(), edit::ServiceKind::Radio);
     ASSERT_GT(tv.size(), 2u);
     interchange::Json reference = interchange::databaseToJson(m_frame->database());
     std::reverse(reference["services"].begin(), reference["services"].end());
@@ -102,8 +102,8 @@ TEST_F(ReferenceOrderGuiTest, ApplyUndoRedoSaveReopenKeepsTheReferenceOrder)
     ASSERT_TRUE(m_boxes.shown().empty()) << m_boxes.texts().join(" | ").toStdString();
     const std::vector<std::string> tvReversed(tv.rbegin(), tv.rend());
     const std::vector<std::string> radioReversed(radio.rbegin(), radio.rend());
-    EXPECT_EQ(names(edit::ServiceKind::Tv), tvReversed);
-    EXPECT_EQ(names(edit::ServiceKind::Radio), radioReversed);
+    EXPECT_EQ(names(m_frame->database(), edit::ServiceKind::Tv), tvReversed);
+    EXPECT_EQ(names(m_frame->database(), edit::ServiceKind::Radio), radioReversed);
     // The page shows the new order at once.
     const auto* list = findControl<QListWidget>(m_frame->currentView(), 1052);
     ASSERT_NE(list, nullptr);
@@ -118,22 +118,22 @@ TEST_F(ReferenceOrderGuiTest, ApplyUndoRedoSaveReopenKeepsTheReferenceOrder)
     EXPECT_EQ(m_frame->action(kCmdEditUndo)->text(), "&Undo Apply Order");
 
     run(kCmdEditUndo);
-    EXPECT_EQ(names(edit::ServiceKind::Tv), tv);
-    EXPECT_EQ(names(edit::ServiceKind::Radio), radio);
+    EXPECT_EQ(names(m_frame->database(), edit::ServiceKind::Tv), tv);
+    EXPECT_EQ(names(m_frame->database(), edit::ServiceKind::Radio), radio);
     run(kCmdEditRedo);
-    EXPECT_EQ(names(edit::ServiceKind::Tv), tvReversed);
+    EXPECT_EQ(names(m_frame->database(), edit::ServiceKind::Tv), tvReversed);
 
     run(kCmdFileSave);
     EXPECT_FALSE(m_frame->isModified());
     run(kCmdFileClose);
     openDocument();
-    EXPECT_EQ(names(edit::ServiceKind::Tv), tvReversed);
-    EXPECT_EQ(names(edit::ServiceKind::Radio), radioReversed);
+    EXPECT_EQ(names(m_frame->database(), edit::ServiceKind::Tv), tvReversed);
+    EXPECT_EQ(names(m_frame->database(), edit::ServiceKind::Radio), radioReversed);
 }
 
 TEST_F(ReferenceOrderGuiTest, UnmatchedServicesGoToTheEndOrStayInPlaceAsChosen)
 {
-    const auto tv = names(edit::ServiceKind::Tv);
+    const auto tv = names(m_frame->database(), edit::ServiceKind::Tv);
     ASSERT_GT(tv.size(), 3u);
     // A reference of two services only: the last TV service, then the first.
     interchange::Json reference = interchange::databaseToJson(m_frame->database());
@@ -164,11 +164,11 @@ TEST_F(ReferenceOrderGuiTest, UnmatchedServicesGoToTheEndOrStayInPlaceAsChosen)
             readReport(&report);
         });
         run(kCmdApplyOrderFrom);
-        EXPECT_EQ(names(edit::ServiceKind::Tv), c.expected);
+        EXPECT_EQ(names(m_frame->database(), edit::ServiceKind::Tv), c.expected);
         EXPECT_TRUE(report.contains(QStringLiteral("Unmatched in this list: %1\n").arg(m_frame->database().servCount - 2)))
             << report.toStdString();
         run(kCmdEditUndo);
-        EXPECT_EQ(names(edit::ServiceKind::Tv), tv);
+        EXPECT_EQ(names(m_frame->database(), edit::ServiceKind::Tv), tv);
     }
 }
 

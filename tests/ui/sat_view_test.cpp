@@ -120,23 +120,23 @@ public:
 };
 
 // A satellite with two TPs: the first carries three TV and two radio services.
-SatRecord* addHotBird()
+SatRecord* addHotBird(DbState& db)
 {
-    SatRecord* sat = addSat(m_frame->database(), "Hot Bird", 1);
+    SatRecord* sat = addSat(db, "Hot Bird", 1);
     sat->set_position(db::encodeOrbital(13, 0, false));
-    TpRecord* tp = addTp(m_frame->database(), sat, 11034, TpRecord::kVertical, 27500);
-    addServ(m_frame->database(), tp, "T1");
-    addServ(m_frame->database(), tp, "R1", 0);
-    addServ(m_frame->database(), tp, "T2");
-    addServ(m_frame->database(), tp, "R2", 0);
-    addServ(m_frame->database(), tp, "T3");
-    addTp(m_frame->database(), sat, 11200, TpRecord::kHorizontal, 27500);
+    TpRecord* tp = addTp(db, sat, 11034, TpRecord::kVertical, 27500);
+    addServ(db, tp, "T1");
+    addServ(db, tp, "R1", 0);
+    addServ(db, tp, "T2");
+    addServ(db, tp, "R2", 0);
+    addServ(db, tp, "T3");
+    addTp(db, sat, 11200, TpRecord::kHorizontal, 27500);
     return sat;
 }
 
 TEST_F(SatViewTest, ShowsTheFirstSatelliteWithItsFieldsAndTps)
 {
-    SatRecord* sat = addHotBird();
+    SatRecord* sat = addHotBird(m_frame->database());
     sat->set_lnb_low(9750);
     sat->set_lnb_high(10600);
     addSat(m_frame->database(), "Astra", 2)->set_position(db::encodeOrbital(30, 0, true));
@@ -165,7 +165,7 @@ TEST_F(SatViewTest, ShowsTheFirstSatelliteWithItsFieldsAndTps)
 
 TEST_F(SatViewTest, SelectedTpFillsTheServiceListsLastFirst)
 {
-    SatRecord* sat = addHotBird();
+    SatRecord* sat = addHotBird(m_frame->database());
     showView();
     selectTpRow(0);
     EXPECT_EQ(m_view->selectedTpRow(), 0);
@@ -396,7 +396,7 @@ TEST_F(SatViewTest, AddToAnEmptyDatabaseShowsItWithTheFocusInThePosition)
 
 TEST_F(SatViewTest, DeletingTheLastSatelliteLeavesAnEmptyPage)
 {
-    addHotBird();
+    addHotBird(m_frame->database());
     showView();
     selectTpRow(0);
 
@@ -514,7 +514,7 @@ const EditKindCase kEditKinds[] = {
 
 TEST_P(EditKinds, SetTheModifiedFlagWhenTheyChangeTheDatabase)
 {
-    addHotBird();
+    addHotBird(m_frame->database());
     showView();
     ASSERT_FALSE(m_frame->isModified());
     GetParam().edit(*this);
@@ -632,7 +632,7 @@ TEST_F(SatViewTest, TypedLnbIsTakenAsTypedUpToFiveDigits)
 
 TEST_F(SatViewTest, AddedTpIsAppendedSelectedAndCounted)
 {
-    SatRecord* sat = addHotBird();
+    SatRecord* sat = addHotBird(m_frame->database());
     showView();
     answerTp("12000", "30000", 1);
     m_view->onAddTp();
@@ -654,7 +654,7 @@ TEST_F(SatViewTest, AddedTpIsAppendedSelectedAndCounted)
 
 TEST_F(SatViewTest, EditedTpRewritesItsRowAndRefusesADuplicate)
 {
-    SatRecord* sat = addHotBird();
+    SatRecord* sat = addHotBird(m_frame->database());
     showView();
     selectTpRow(1);
     QString opened;
@@ -680,7 +680,7 @@ TEST_F(SatViewTest, EditedTpRewritesItsRowAndRefusesADuplicate)
 
 TEST_F(SatViewTest, DeleteKeyRemovesTheSelectedTpWithItsServices)
 {
-    addHotBird();
+    addHotBird(m_frame->database());
     showView();
     selectTpRow(0);
     m_boxes.answer(QMessageBox::No);
@@ -709,7 +709,7 @@ TEST_F(SatViewTest, DeleteKeyRemovesTheSelectedTpWithItsServices)
 
 TEST_F(SatViewTest, PopupGraysTheTpCommandsWithoutARow)
 {
-    addHotBird();
+    addHotBird(m_frame->database());
     showView();
     const auto enabled = [this](int id) {
         return m_view->popupMenu()->findChild<QAction*>(ui::commandObjectName(id))->isEnabled();
@@ -731,7 +731,7 @@ TEST_F(SatViewTest, PopupGraysTheTpCommandsWithoutARow)
 
 TEST_F(SatViewTest, RightClickOnTheTpListOrBackgroundOpensTheMenu)
 {
-    addHotBird();
+    addHotBird(m_frame->database());
     showView();
     activate();
     const auto opensMenu = [](QWidget* target) {

@@ -93,18 +93,18 @@ public:
 };
 
 // One TP of a satellite holding the services named, radio ones starting with R.
-TpRecord* addServices(const Names& names)
+TpRecord* addServices(DbState& db, const Names& names)
 {
-    SatRecord* sat = addSat(m_frame->database(), "Hot Bird", 1);
-    TpRecord* tp = addTp(m_frame->database(), sat, 11034, TpRecord::kHorizontal, 27500);
+    SatRecord* sat = addSat(db, "Hot Bird", 1);
+    TpRecord* tp = addTp(db, sat, 11034, TpRecord::kHorizontal, 27500);
     for (const std::string& name : names)
-        addServ(m_frame->database(), tp, name, name[0] == 'R' ? 0 : 101);
+        addServ(db, tp, name, name[0] == 'R' ? 0 : 101);
     return tp;
 }
 
 TEST_F(ServViewTest, EachPageListsItsKindInChannelOrder)
 {
-    addServices({"T1", "R1", "T2"});
+    addServices(m_frame->database(), {"T1", "R1", "T2"});
     showTv();
     EXPECT_EQ(m_view->objectName(), "view142");
     EXPECT_EQ(rows(), QStringList({"1. T1", "2. T2"}));
@@ -127,7 +127,7 @@ TEST_F(ServViewTest, EachPageListsItsKindInChannelOrder)
 
 TEST_F(ServViewTest, SelectedRowShowsItsServiceWithOwnersAndNumbers)
 {
-    TpRecord* tp = addServices({"T1", "R1", "T2"});
+    TpRecord* tp = addServices(m_frame->database(), {"T1", "R1", "T2"});
     ServRecord* t2 = m_frame->database().servTable[2];
     t2->set_sid(int16_t(40000));
     t2->set_pmt(65535);
@@ -158,7 +158,7 @@ TEST_F(ServViewTest, SelectedRowShowsItsServiceWithOwnersAndNumbers)
 
 TEST_F(ServViewTest, NumberFieldsKeepTheirLimits)
 {
-    addServices({"T1"});
+    addServices(m_frame->database(), {"T1"});
     ServRecord* serv = m_frame->database().servTable[0];
     serv->set_vid(512);
     showTv();
@@ -191,7 +191,7 @@ TEST_F(ServViewTest, NumberFieldsKeepTheirLimits)
 
 TEST_F(ServViewTest, VidZeroSendsTheServiceToTheRadioPage)
 {
-    addServices({"T1", "T2"});
+    addServices(m_frame->database(), {"T1", "T2"});
     showTv();
     selectRow(0);
     type(V::kIdcVid, "0");
@@ -206,7 +206,7 @@ TEST_F(ServViewTest, VidZeroSendsTheServiceToTheRadioPage)
 
 TEST_F(ServViewTest, CasBoxSetsItsBitOnly)
 {
-    addServices({"T1"});
+    addServices(m_frame->database(), {"T1"});
     ServRecord* serv = m_frame->database().servTable[0];
     serv->set_attr(ServRecord::favBit(2));
     showTv();
@@ -241,7 +241,7 @@ const MoveCase kMoveCases[] = {
 TEST_P(ServiceMoves, MoveShiftsTheBlockAndSelectsTheTarget)
 {
     const MoveCase& c = GetParam();
-    addServices({"T1", "R1", "T2", "R2", "T3"});
+    addServices(m_frame->database(), {"T1", "R1", "T2", "R2", "T3"});
     showPage(c.command);
     selectRow(c.row);
     answerService(QString(), c.index);
@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ServiceMoves, ::testing::ValuesIn(kMoveCases), t
 
 TEST_F(ServViewTest, EditRenamesInPlaceAndRefusesPositionZeroAndEmptyNames)
 {
-    addServices({"T1", "T2", "T3"});
+    addServices(m_frame->database(), {"T1", "T2", "T3"});
     showTv();
     selectRow(1);
     answerService("Two", "2");
@@ -285,7 +285,7 @@ TEST_F(ServViewTest, EditRenamesInPlaceAndRefusesPositionZeroAndEmptyNames)
 
 TEST_F(ServViewTest, FirstRowDoubleClickOpensTheDialog)
 {
-    addServices({"T1", "T2"});
+    addServices(m_frame->database(), {"T1", "T2"});
     showTv();
     selectRow(0);
     bool opened = false;
@@ -301,7 +301,7 @@ TEST_F(ServViewTest, FirstRowDoubleClickOpensTheDialog)
 
 TEST_F(ServViewTest, DeleteSelectsTheNextRowAndRenumbers)
 {
-    addServices({"T1", "R1", "T2", "T3", "T4", "T5"});
+    addServices(m_frame->database(), {"T1", "R1", "T2", "T3", "T4", "T5"});
     showTv();
     selectRow(4);
     m_boxes.answer(QMessageBox::No);
@@ -338,7 +338,7 @@ TEST_F(ServViewTest, DeleteSelectsTheNextRowAndRenumbers)
 
 TEST_F(ServViewTest, AlphabeticThenSatelliteOrder)
 {
-    addServices({"b", "R9", "B", "R1", "a"});
+    addServices(m_frame->database(), {"b", "R9", "B", "R1", "a"});
     showTv();
     command(ui::kCmdSortAlphabetic)->trigger();
     EXPECT_EQ(rows(), QStringList({"1. B", "2. a", "3. b"}));
@@ -359,7 +359,7 @@ TEST_F(ServViewTest, AlphabeticThenSatelliteOrder)
 
 TEST_F(ServViewTest, PopupGraysRowCommandsAndSortsFromItsSubmenu)
 {
-    addServices({"T1"});
+    addServices(m_frame->database(), {"T1"});
     showTv();
     QMenu* menu = m_view->popupMenu();
     EXPECT_EQ(menu->objectName(), "Serv_Popup");
@@ -385,7 +385,7 @@ TEST_F(ServViewTest, PopupGraysRowCommandsAndSortsFromItsSubmenu)
 
 TEST_F(ServViewTest, RightClickOnTheListOpensTheMenu)
 {
-    addServices({"T1"});
+    addServices(m_frame->database(), {"T1"});
     showTv();
     m_frame->show();
     QApplication::setActiveWindow(m_frame.get());
@@ -451,7 +451,7 @@ void selectRows(QListWidget* list, const std::vector<int>& rows)
 
 TEST_F(ServViewTest, FilterKeepsChannelNumbersAndEditsActOnTheShownRows)
 {
-    addServices({"Sport 1", "R news", "news 24", "Kino", "NEWS extra", "Film"});
+    addServices(m_frame->database(), {"Sport 1", "R news", "news 24", "Kino", "NEWS extra", "Film"});
     m_frame->database().servTable[3]->set_pmt(1234); // Kino
     showTv();
     selectRow(0);
@@ -498,7 +498,7 @@ TEST_F(ServViewTest, FilterKeepsChannelNumbersAndEditsActOnTheShownRows)
 
 TEST_F(ServViewTest, RadioFilterTakesNoVidForItsZero)
 {
-    addServices({"T1", "R1", "R2"});
+    addServices(m_frame->database(), {"T1", "R1", "R2"});
     for (int i = 0; i < 3; ++i) {
         ServRecord* serv = m_frame->database().servTable[i];
         serv->set_sid(int16_t(10 + i));
@@ -515,7 +515,7 @@ TEST_F(ServViewTest, RadioFilterTakesNoVidForItsZero)
 
 TEST_F(ServViewTest, CtrlFFocusesTheFilterAndEscapeInTheListClearsIt)
 {
-    addServices({"T1", "T2"});
+    addServices(m_frame->database(), {"T1", "T2"});
     showTv();
     m_frame->show();
     QApplication::setActiveWindow(m_frame.get());
@@ -532,7 +532,7 @@ TEST_F(ServViewTest, CtrlFFocusesTheFilterAndEscapeInTheListClearsIt)
 
 TEST_F(ServViewTest, DeleteOfSeveralRowsAsksOnceAndSparesHiddenRows)
 {
-    addServices({"T1", "R1", "xT2", "T3", "xT4", "T5"});
+    addServices(m_frame->database(), {"T1", "R1", "xT2", "T3", "xT4", "T5"});
     showTv();
     m_view->setFilter("x");
     // A range through a hidden row, as shift-click selects it.
@@ -571,7 +571,7 @@ TEST_F(ServViewTest, DropMovesTheSelectedBlockToTheEndsAndTheMiddle)
     };
     for (const Case& c : cases) {
         DB_ResetState(m_frame->database());
-        addServices({"T1", "R1", "T2", "T3", "R2", "T4", "T5"});
+        addServices(m_frame->database(), {"T1", "R1", "T2", "T3", "R2", "T4", "T5"});
         showTv();
         m_frame->setModified(false);
         selectRows(list(), c.selected);
@@ -594,7 +594,7 @@ TEST_F(ServViewTest, DropMovesTheSelectedBlockToTheEndsAndTheMiddle)
 
 TEST_F(ServViewTest, DropInAFilteredListMovesOnlyTheShownSelection)
 {
-    addServices({"a1", "b1", "a2", "b2", "a3"});
+    addServices(m_frame->database(), {"a1", "b1", "a2", "b2", "a3"});
     showTv();
     m_view->setFilter("a");
     list()->selectAll();
@@ -607,7 +607,7 @@ TEST_F(ServViewTest, DropInAFilteredListMovesOnlyTheShownSelection)
 
 TEST_F(ServViewTest, DropOnTheListMovesTheDraggedRowsOnce)
 {
-    addServices({"T1", "T2", "T3", "T4"});
+    addServices(m_frame->database(), {"T1", "T2", "T3", "T4"});
     showTv();
     m_frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
@@ -632,7 +632,7 @@ TEST_F(ServViewTest, DropOnTheListMovesTheDraggedRowsOnce)
 
 TEST_F(ServViewTest, ADragShowsTheLineWhereTheDropPutsTheRows)
 {
-    addServices({"T1", "T2", "T3", "T4"});
+    addServices(m_frame->database(), {"T1", "T2", "T3", "T4"});
     showTv();
     m_frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));

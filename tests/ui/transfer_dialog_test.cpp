@@ -71,7 +71,7 @@ private:
 // and reads it until it is destroyed.
 class FirstSatelliteView : public QWidget {
 public:
-    FirstSatelliteView() : m_sat(m_frame->database().satList) {}
+    explicit FirstSatelliteView(const DbState& db) : m_sat(db.satList) {}
     ~FirstSatelliteView() override { lastNameSeen = m_sat ? m_sat->name() : std::string(); }
     static inline std::string lastNameSeen;
 
@@ -81,6 +81,7 @@ private:
 
 class TransferTest : public ::testing::Test {
 protected:
+    DbState m_db; // what a dialog opened on its own works on
     static void SetUpTestSuite() { ensureApplication(); }
 
     void SetUp() override
@@ -144,10 +145,10 @@ TEST_F(TransferTest, UploadInstallsTheBoxDatabaseAndSaveAsksForAName)
     StbSim sim;
     ASSERT_TRUE(sim.start(linkPath(), {"--serve", demoImagePath()}));
     CMainFrame frame(iniPath());
-    frame.setViewFactory(ui::kViewSatellite, [](CMainFrame&) { return new FirstSatelliteView; });
+    frame.setViewFactory(ui::kViewSatellite, [](CMainFrame& owner) { return new FirstSatelliteView(owner.database()); });
     frame.openFile(demoImagePath());
     frame.onViewSatellite();
-    const std::string firstName = m_frame->database().satList->name();
+    const std::string firstName = frame.database().satList->name();
     FirstSatelliteView::lastNameSeen.clear();
 
     whenDialogOpens([](CStbTransferDlg* dialog) {
@@ -201,7 +202,7 @@ TEST_F(TransferTest, DownloadEndsWithTheSuccessMessageAndTheDocumentSavesAsItWas
 
     // What the line under the bar said while the records went (the end of a
     // transfer puts the bar back to 0).
-    const int total = m_frame->database().satCount + m_frame->database().tpCount + m_frame->database().servCount;
+    const int total = frame.database().satCount + frame.database().tpCount + frame.database().servCount;
     QStringList records;
     QTimer watch;
     whenDialogOpens([&records, &watch](CStbTransferDlg* dialog) {
@@ -281,12 +282,12 @@ void PrintTo(const DeleteBeforeDownload& c, std::ostream* out)
 class DeleteDownloadUndo : public TransferTest, public ::testing::WithParamInterface<DeleteBeforeDownload> {
 protected:
     // What the user sees of a database: its tree and the channel order.
-    static std::string shownDatabase()
+    static std::string shownDatabase(DbState& db)
     {
         std::string order;
-        for (const std::string& name : dbtest::tableNames(m_frame->database()))
+        for (const std::string& name : dbtest::tableNames(db))
             order += name + ',';
-        return dbtest::describeTree() + " / " + order;
+        return dbtest::describeTree(db) + " / " + order;
     }
     // As the window system does when the user comes back to the window.
     static void activate(CMainFrame& frame)
@@ -315,13 +316,13 @@ TEST_P(DeleteDownloadUndo, SaveWritesTheListsAsTheyWereBeforeTheDelete)
     activate(frame);
     m_files.chooseOpen(document);
     frame.action(ui::kCmdFileOpen)->trigger();
-    const std::string opened = shownDatabase();
+    const std::string opened = shownDatabase(frame.database());
 
     frame.action(c.view)->trigger();
     m_boxes.answer(QMessageBox::Yes);
     c.deleteFirst(frame.currentView());
     ASSERT_EQ(frame.action(ui::kCmdEditUndo)->text(), QStringLiteral("&Undo %1").arg(c.step));
-    ASSERT_NE(shownDatabase(), opened);
+    ASSERT_NE(shownDatabase(frame.database()), opened);
 
     QAction* download = frame.action(ui::kCmdDownload);
     ASSERT_TRUE(download->isEnabled());
@@ -332,7 +333,7 @@ TEST_P(DeleteDownloadUndo, SaveWritesTheListsAsTheyWereBeforeTheDelete)
     activate(frame);
 
     press(frame, ui::kCmdEditUndo, QKeySequence::Undo);
-    EXPECT_EQ(shownDatabase(), opened);
+    EXPECT_EQ(shownDatabase(frame.database()), opened);
     EXPECT_FALSE(frame.isModified());
     press(frame, ui::kCmdFileSave, QKeySequence::Save);
     EXPECT_FALSE(frame.isModified());
@@ -343,7 +344,7 @@ TEST_P(DeleteDownloadUndo, SaveWritesTheListsAsTheyWereBeforeTheDelete)
     m_files.chooseOpen(document);
     press(frame, ui::kCmdFileOpen, QKeySequence::Open);
     EXPECT_TRUE(m_boxes.shown().empty()) << m_boxes.texts().join('|').toStdString();
-    EXPECT_EQ(shownDatabase(), opened);
+    EXPECT_EQ(shownDatabase(frame.database()), opened);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DeleteDownloadUndo, ::testing::ValuesIn(kDeletesBeforeDownload), testsupport::CaseName());
@@ -352,8 +353,8 @@ TEST_F(TransferTest, DownloadOfMoreSatellitesThanTheLineNumbersIsRefusedBeforeTh
 {
     CMainFrame frame(iniPath());
     frame.openFile(demoImagePath());
-    while (m_frame->database().satCount < 257)
-        DB_CreateSat(m_frame->database(), "Extra");
+    while (frame.database().satCount < 257)
+        DB_CreateSat(frame.database(), "Extra");
     frame.onDownload(); // a transfer dialog would stay up until the watchdog
     EXPECT_EQ(m_boxes.texts(),
               QStringList{"The box takes at most 256 satellites; this database has 257. Nothing was sent."});
@@ -368,7 +369,7 @@ TEST_F(TransferTest, UploadOverUnsavedChangesAsksAsCloseDoes)
     ASSERT_TRUE(QFile::copy(demoImagePath(), document));
     CMainFrame frame(iniPath());
     frame.openFile(document);
-    frame.history().record(edit::renameSatellite(m_frame->database().satList, "Edited"));
+    frame.history().record(edit::renameSatellite(frame.database().satList, "Edited"));
     ASSERT_TRUE(frame.isModified());
     const QString question = document + "\n\nFile has been changed, save it ?";
 
@@ -377,7 +378,7 @@ TEST_F(TransferTest, UploadOverUnsavedChangesAsksAsCloseDoes)
     frame.onUpload();
     EXPECT_EQ(m_boxes.texts(), QStringList{question});
     EXPECT_TRUE(frame.isModified());
-    EXPECT_EQ(m_frame->database().satList->name(), "Edited");
+    EXPECT_EQ(frame.database().satList->name(), "Edited");
 
     // No, then an aborted transfer: the edits are still there, still unsaved.
     m_boxes.answer(QMessageBox::No);
@@ -385,7 +386,7 @@ TEST_F(TransferTest, UploadOverUnsavedChangesAsksAsCloseDoes)
     frame.onUpload();
     EXPECT_TRUE(frame.isModified());
     EXPECT_EQ(frame.documentName(), document);
-    EXPECT_EQ(m_frame->database().satList->name(), "Edited");
+    EXPECT_EQ(frame.database().satList->name(), "Edited");
     EXPECT_TRUE(frame.history().stack().canUndo());
 
     // Yes saves first; the finished upload leaves an unmodified document.
@@ -396,9 +397,9 @@ TEST_F(TransferTest, UploadOverUnsavedChangesAsksAsCloseDoes)
     EXPECT_EQ(frame.documentName(), "VodazEzedud");
     EXPECT_FALSE(frame.isModified());
     EXPECT_FALSE(frame.history().stack().canUndo());
-    EXPECT_NE(m_frame->database().satList->name(), "Edited");
+    EXPECT_NE(frame.database().satList->name(), "Edited");
     frame.openFile(document);
-    EXPECT_EQ(m_frame->database().satList->name(), "Edited");
+    EXPECT_EQ(frame.database().satList->name(), "Edited");
 }
 
 TEST_F(TransferTest, AbortWhileCallingReturnsToIdleAndASecondCancelCloses)
@@ -446,7 +447,7 @@ TEST_F(TransferTest, AbortRightAfterStartIsNotLost)
     ASSERT_TRUE(sim.start(linkPath(), {"--reply-delay", "600000"})); // never answers the call
     link_dialog::PortSettings settings(iniPath());
     settings.load();
-    CStbTransferDlg dialog(settings, CStbTransferDlg::kUpload, dbState());
+    CStbTransferDlg dialog(settings, CStbTransferDlg::kUpload, m_db);
     dialog.show();
     for (int press = 0; press < 5; ++press) {
         // The worker has not run yet: its first notice waits for this thread.
@@ -464,7 +465,7 @@ TEST_F(TransferTest, MissingDeviceLeavesTheDialogIdle)
     QSettings(iniPath(), QSettings::IniFormat).setValue("Ports/COM9", missing);
     link_dialog::PortSettings settings(iniPath());
     settings.load();
-    CStbTransferDlg dialog(settings, CStbTransferDlg::kUpload, dbState());
+    CStbTransferDlg dialog(settings, CStbTransferDlg::kUpload, m_db);
     dialog.findChild<QSpinBox*>("portEdit")->setValue(9);
     EXPECT_EQ(dialog.findChild<QComboBox*>("deviceCombo")->currentText(), missing); // from [Ports]
     dialog.show();
@@ -480,7 +481,7 @@ TEST_F(TransferTest, MissingDeviceLeavesTheDialogIdle)
 TEST_F(TransferTest, RecordCountUnderTheBarFollowsTheWorker)
 {
     link_dialog::PortSettings settings(iniPath());
-    CStbTransferDlg dialog(settings, CStbTransferDlg::kUpload, dbState());
+    CStbTransferDlg dialog(settings, CStbTransferDlg::kUpload, m_db);
     const auto* label = dialog.findChild<QLabel*>("recordsLabel");
     struct Step {
         int value;
@@ -509,7 +510,7 @@ TEST_F(TransferTest, SilentBoxIsShownWithWhatTheUserCanDo)
     ASSERT_TRUE(sim.start(linkPath(), {"--serve", demoImagePath(), "--silent-after", "5"}));
     link_dialog::PortSettings settings(iniPath());
     settings.load();
-    CStbTransferDlg dialog(settings, CStbTransferDlg::kUpload, dbState());
+    CStbTransferDlg dialog(settings, CStbTransferDlg::kUpload, m_db);
     dialog.show();
     auto* start = button(&dialog, "startButton");
     ASSERT_TRUE(start->isEnabled());
@@ -528,7 +529,7 @@ TEST_F(TransferTest, SilentBoxIsShownWithWhatTheUserCanDo)
 TEST_F(TransferTest, LongFailureTextWrapsInsteadOfWideningTheDialog)
 {
     link_dialog::PortSettings settings(iniPath());
-    CStbTransferDlg dialog(settings, CStbTransferDlg::kDownload, dbState());
+    CStbTransferDlg dialog(settings, CStbTransferDlg::kDownload, m_db);
     dialog.show();
     const int width = dialog.width();
     const std::string text = "The box on /dev/serial/by-id/usb-Prolific_Technology_USB-Serial_Controller-if00-port0 "
@@ -549,7 +550,7 @@ TEST_F(TransferTest, PortNumbersAreWrittenOnlyWhenChanged)
     const auto iniText = [&] { return readBytes(iniPath()); };
 
     {
-        CStbTransferDlg download(settings, CStbTransferDlg::kDownload, dbState());
+        CStbTransferDlg download(settings, CStbTransferDlg::kDownload, m_db);
         EXPECT_EQ(download.windowTitle(), "STB Download");
         EXPECT_EQ(download.transferContext().byteGapMs, 1u) << "the box's gap";
         EXPECT_EQ(download.findChild<QSpinBox*>("portEdit")->value(), 4);
@@ -558,14 +559,14 @@ TEST_F(TransferTest, PortNumbersAreWrittenOnlyWhenChanged)
         EXPECT_EQ(iniText(), before);
     }
     {
-        CStbTransferDlg upload(settings, CStbTransferDlg::kUpload, dbState());
+        CStbTransferDlg upload(settings, CStbTransferDlg::kUpload, m_db);
         upload.findChild<QSpinBox*>("portEdit")->setValue(3);
         upload.reject();
     }
     const QSettings ini(iniPath(), QSettings::IniFormat);
     EXPECT_EQ(ini.value("Options/UpComPort").toInt(), 3);
     EXPECT_EQ(ini.value("Options/DownComPort").toInt(), 4);
-    CStbTransferDlg again(settings, CStbTransferDlg::kUpload, dbState());
+    CStbTransferDlg again(settings, CStbTransferDlg::kUpload, m_db);
     EXPECT_EQ(again.findChild<QSpinBox*>("portEdit")->value(), 3);
 }
 

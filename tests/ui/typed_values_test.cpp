@@ -74,7 +74,7 @@ TEST_F(TypedValuesTest, APositionTypedAfterAddSatelliteIsStoredByTabEnterOrSave)
 
     reopen();
     for (const Ending& ending : endings) {
-        const SatRecord* sat = satellite(ending.name);
+        const SatRecord* sat = satellite(m_frame->database(), ending.name);
         ASSERT_NE(sat, nullptr) << ending.name;
         EXPECT_EQ(sat->position(), east(ending.position)) << ending.name;
     }
@@ -93,7 +93,7 @@ TEST_F(TypedValuesTest, APositionTypedBeforeAToolbarViewSwitchIsStored)
     EXPECT_FALSE(m_frame->isModified());
 
     reopen();
-    EXPECT_EQ(satellite("Astra 19.2E")->position(), east("45"));
+    EXPECT_EQ(satellite(m_frame->database(), "Astra 19.2E")->position(), east("45"));
 }
 
 TEST_F(TypedValuesTest, ARefusedPositionStopsEveryCommandAndEscPutsTheStoredOneBack)
@@ -137,7 +137,7 @@ TEST_F(TypedValuesTest, ARefusedPositionStopsEveryCommandAndEscPutsTheStoredOneB
 
     press(Qt::Key_S, Qt::ControlModifier);
     reopen();
-    EXPECT_EQ(satellite("Astra 19.2E")->position(), east("20"));
+    EXPECT_EQ(satellite(m_frame->database(), "Astra 19.2E")->position(), east("20"));
 }
 
 TEST_F(TypedValuesTest, AVidTypedThroughZeroKeepsEditingTheSameService)
@@ -161,18 +161,18 @@ TEST_F(TypedValuesTest, AVidTypedThroughZeroKeepsEditingTheSameService)
     press(Qt::Key_Delete);
     EXPECT_EQ(vid->text(), "00");
     EXPECT_EQ(list->count(), tvRows - 1) << "a radio service now";
-    EXPECT_EQ(control<QLineEdit>(Serv::kIdcSid)->text().toInt(), service(name)->sid());
+    EXPECT_EQ(control<QLineEdit>(Serv::kIdcSid)->text().toInt(), service(m_frame->database(), name)->sid());
     type(QStringLiteral("7"));
     EXPECT_EQ(vid->text(), "700");
-    EXPECT_EQ(service(name)->vid(), 700);
+    EXPECT_EQ(service(m_frame->database(), name)->vid(), 700);
     EXPECT_EQ(list->count(), tvRows);
     ASSERT_NE(list->currentItem(), nullptr);
     EXPECT_EQ(list->currentItem()->text(), row);
     press(Qt::Key_S, Qt::ControlModifier);
 
     reopen();
-    ASSERT_NE(service(name), nullptr);
-    EXPECT_EQ(service(name)->vid(), 700);
+    ASSERT_NE(service(m_frame->database(), name), nullptr);
+    EXPECT_EQ(service(m_frame->database(), name)->vid(), 700);
 
     // Through 0 again, then a click on the row that now stands first.
     press(Qt::Key_2, Qt::ControlModifier);

@@ -44,11 +44,11 @@ using Serv = CZelServView;
 class UndoRedoTest : public EditorViewTest {
 public:
     // The demo file, with `prepare`'s changes saved as the document's file.
-    void openSaved(const std::function<void()>& prepare = {})
+    void openSaved(const std::function<void(DbState&)>& prepare = {})
     {
         m_frame->openFile(demoImagePath());
         if (prepare)
-            prepare();
+            prepare(m_frame->database());
         m_files.chooseSave(path("saved.bin"));
         m_frame->onFileSaveAs();
         ASSERT_FALSE(m_frame->isModified());
@@ -145,7 +145,7 @@ struct RoundTrip {
     Page page;
     std::function<void(UndoRedoTest&)> edit;
     const char* step; // its name in the Edit menu
-    std::function<void()> prepare = {};
+    std::function<void(DbState&)> prepare = {};
 };
 
 const RoundTrip kRoundTrips[] = {
@@ -265,7 +265,7 @@ const RoundTrip kRoundTrips[] = {
     {"Alphabetic", Page::Tv, [](UndoRedoTest& t) { qobject_cast<Serv*>(t.m_frame->currentView())->onSortAlphabetic(); },
      "Alphabetic Sort"},
     {"Satellite", Page::Tv, [](UndoRedoTest& t) { qobject_cast<Serv*>(t.m_frame->currentView())->onSortSatellite(); },
-     "Satellite Sort", [] { edit::sortServicesByName(m_frame->database(), edit::ServiceKind::Tv); }},
+     "Satellite Sort", [](DbState& db) { edit::sortServicesByName(db, edit::ServiceKind::Tv); }},
 };
 
 void PrintTo(const RoundTrip& c, std::ostream* out)

@@ -152,7 +152,7 @@ bool saveServiceFilter(CMainFrame& frame, const QDir& out)
 // The compare window over a few edits made to a copy of the document.
 bool saveCompareWindow(CMainFrame& frame, const QDir& out)
 {
-    const db::DatabaseCopy file = db::copyDatabase();
+    const db::DatabaseCopy file = db::copyDatabase(frame.database());
     db::DatabaseCopy edited = file;
     if (edited.satellites.size() < 3 || edited.services.size() < 10)
         return false;
