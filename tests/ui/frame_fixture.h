@@ -38,14 +38,8 @@ class EditorViewTest : public FrameTest {
 public:
     void SetUp() override
     {
-        DB_ResetState(m_frame->database());
         FrameTest::SetUp();
         ui::installEditorViews(*m_frame);
-    }
-    void TearDown() override
-    {
-        FrameTest::TearDown();
-        DB_ResetState(m_frame->database());
     }
 };
 
