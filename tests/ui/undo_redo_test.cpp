@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -95,6 +96,24 @@ public:
         list->setCurrentRow(*rows.begin());
         for (int row : rows)
             list->item(row)->setSelected(true);
+    }
+    // What the shown page lists and the totals pane shows: every list row,
+    // TP row and combo entry, in widget order.
+    QStringList shown() const
+    {
+        QWidget* page = m_frame->currentView();
+        QStringList texts{m_frame->totalsPane()->text()};
+        for (const auto* box : page->findChildren<QComboBox*>())
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i) + (i == box->currentIndex() ? QStringLiteral(" *") : QString());
+        for (const auto* tree : page->findChildren<QTreeWidget*>())
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                for (int column = 0; column < tree->columnCount(); ++column)
+                    texts << tree->topLevelItem(i)->text(column);
+        for (const auto* list : page->findChildren<QListWidget*>())
+            for (int i = 0; i < list->count(); ++i)
+                texts << (list->isRowHidden(i) ? QStringLiteral("(hidden)") : list->item(i)->text());
+        return texts;
     }
     QStringList serviceRows() const
     {
@@ -283,14 +302,17 @@ TEST_P(RoundTrips, UndoGivesTheSavedFileBackAndRedoTheEdit)
     EXPECT_FALSE(undo()->isEnabled());
     EXPECT_EQ(undo()->text(), "&Undo");
 
+    const QString savedTotals = m_frame->totalsPane()->text();
     c.edit(*this);
     EXPECT_TRUE(m_frame->isModified());
     EXPECT_EQ(undo()->text(), QStringLiteral("&Undo %1").arg(c.step));
     EXPECT_EQ(m_frame->history().stack().count(), 1) << "one step";
+    const QStringList shownAfterEdit = shown();
     const std::vector<uint8_t> edited = image();
     ASSERT_NE(edited, m_saved);
 
     undo()->trigger();
+    EXPECT_EQ(m_frame->totalsPane()->text(), savedTotals) << "the totals follow at once";
     EXPECT_FALSE(m_frame->isModified());
     EXPECT_TRUE(image() == m_saved) << "undone";
     EXPECT_EQ(redo()->text(), QStringLiteral("&Redo %1").arg(c.step));
@@ -298,6 +320,7 @@ TEST_P(RoundTrips, UndoGivesTheSavedFileBackAndRedoTheEdit)
 
     redo()->trigger();
     EXPECT_TRUE(m_frame->isModified());
+    EXPECT_EQ(shown(), shownAfterEdit) << "the page and the totals as the edit left them";
     EXPECT_TRUE(image() == edited) << "redone";
 
     undo()->trigger();

@@ -36,7 +36,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
 
@@ -55,7 +54,6 @@ constexpr auto kSatelliteFilter = "Satellite file (*.bin);;All files (*.*)";
 // A file to import is read whole: one past this, several times what the
 // largest list the flash holds takes as JSON or CSV, is refused unread.
 constexpr size_t kLargestImport = size_t(16) << 20;
-constexpr int kTotalsRefreshMs = 250;
 
 // The commands of the pages' context menus, also in the menu bar.
 struct ViewCommand {
@@ -121,6 +119,7 @@ CMainFrame::CMainFrame(const QString& iniPath, QWidget* parent)
     connect(&m_history->stack(), &QUndoStack::indexChanged, this, [this] {
         m_unstoredChange = false;
         m_document.dropStaleSelection();
+        refreshTotals();
     });
     createActions();
     createMenus();
@@ -329,11 +328,6 @@ void CMainFrame::createStatusBar()
     toggle->setChecked(true);
     m_viewMenu->addAction(toggle);
 
-    // The counters live in the database, which sends no signal when the
-    // views change them; a short timer keeps the pane in step.
-    m_totalsTimer = new QTimer(this);
-    connect(m_totalsTimer, &QTimer::timeout, this, &CMainFrame::refreshTotals);
-    m_totalsTimer->start(kTotalsRefreshMs);
     refreshTotals();
 }
 
@@ -380,6 +374,7 @@ void CMainFrame::startAfresh(bool asSaved)
 {
     m_history->restart(asSaved);
     m_unstoredChange = false;
+    refreshTotals();
 }
 
 QAction* CMainFrame::action(int commandId) const
@@ -745,13 +740,10 @@ void CMainFrame::onFileCompare()
 
 int CMainFrame::runTransferDialog(int mode, DbState& db, int* upPort)
 {
-    // The worker owns the database while the dialog is up.
-    m_totalsTimer->stop();
     CStbTransferDlg dialog(m_portSettings, CStbTransferDlg::Mode(mode), db, this);
     const int result = dialog.exec();
     if (upPort)
         *upPort = dialog.upPort();
-    m_totalsTimer->start();
     return result;
 }
 

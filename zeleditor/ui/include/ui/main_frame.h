@@ -18,7 +18,6 @@
 class QAction;
 class QLabel;
 class QMenu;
-class QTimer;
 class QToolBar;
 class CZelEditorDoc;
 
@@ -154,7 +153,6 @@ private:
     QMenu* m_viewMenu = nullptr;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_totalsPane = nullptr;
-    QTimer* m_totalsTimer = nullptr;
     QWidget* m_view = nullptr;
     int m_viewId = 0;
     QString m_documentName;
