@@ -13,7 +13,7 @@ void STB_AnnounceStart(int total)
     COM_Notify(STB_NOTIFY_PROGRESS, total, kStbProgressRange);
     COM_Notify(STB_NOTIFY_PROGRESS, 0);
     COM_Notify(STB_NOTIFY_TEXT, 0, 0, "\r\nReceive data file.");
-    COM_Notify(STB_NOTIFY_TEXT, 0, 0, "Connecting to Ruruzozorur...");
+    COM_Notify(STB_NOTIFY_TEXT, 0, 0, "Connecting to the set-top box...");
     comState().transferRunning = 1;
     COM_Notify(STB_NOTIFY_POWER_KEY, 1);
 }

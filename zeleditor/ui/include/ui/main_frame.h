@@ -32,8 +32,10 @@ class CMainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Window title while nothing is loaded, and the document name after an upload.
-    static constexpr const char* kMainTitle = "VodazEzedud";
+    // Window title while nothing is loaded, and before every document's name.
+    static constexpr const char* kMainTitle = "zelEditor";
+    // The document name of a list received from the box, until it is saved.
+    static constexpr const char* kUploadName = "STB data";
 
     enum CloseResult : int { kCloseCancelled = -1, kCloseSaveFailed = 1, kClosed = 0 };
 
@@ -85,6 +87,8 @@ public:
     void refreshTotals();
 
     const QString& documentName() const { return m_documentName; }
+    // The list came from the box and has no file yet: Save asks for one.
+    bool isUnsavedUpload() const { return m_unsavedUpload; }
     // The file Save writes; empty while no file is loaded.
     const std::filesystem::path& documentPath() const { return m_documentPath; }
     // Unsaved changes: steps since the save, or a change the views hold
@@ -161,6 +165,7 @@ private:
     QString m_documentName;
     std::filesystem::path m_documentPath;
     bool m_unstoredChange = false;
+    bool m_unsavedUpload = false;
     bool m_keepBackups = true;
     std::set<std::filesystem::path> m_backedUp;
     int m_serviceViewMode = ui::kServiceModeTv;
