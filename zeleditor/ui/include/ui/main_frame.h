@@ -87,8 +87,6 @@ public:
     void refreshTotals();
 
     const QString& documentName() const { return m_documentName; }
-    // The list came from the box and has no file yet: Save asks for one.
-    bool isUnsavedUpload() const { return m_unsavedUpload; }
     // The file Save writes; empty while no file is loaded.
     const std::filesystem::path& documentPath() const { return m_documentPath; }
     // Unsaved changes: steps since the save, or a change the views hold
@@ -165,6 +163,7 @@ private:
     QString m_documentName;
     std::filesystem::path m_documentPath;
     bool m_unstoredChange = false;
+    // The list came from the box and has no file yet: Save asks for one.
     bool m_unsavedUpload = false;
     bool m_keepBackups = true;
     std::set<std::filesystem::path> m_backedUp;
