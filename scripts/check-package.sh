@@ -2,7 +2,7 @@
 # Builds the Debian packages from a built tree and checks what they install:
 # each package has its copyright file; every program answers --help from a
 # scratch root, run from elsewhere with a bare environment, and no installed
-# file names the build or source tree;
+# file names the build or source tree or carries a stand-in product name;
 # manual pages show without warnings; menu entries, metainfo and the MIME
 # type validate. Run as root, it also installs and removes the packages with
 # dpkg.
@@ -48,6 +48,7 @@ run_bare zeleditor --help | grep -q dialout || fail "zeleditor --help gives no h
 if grep -rlF -e "$build" -e "$source_dir" "$root/usr"; then
   fail "these installed files name the build or source tree"
 fi
+"$source_dir/scripts/check-product-names.sh" "$root/usr" || fail "a stand-in product name is installed"
 
 desktop-file-validate "$root"/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml >/dev/null

@@ -134,7 +134,7 @@ TEST_F(MeterSimGuiTest, UpdatesTheSimulatedMeterOverAPseudoTerminal)
         CUpdateDlg dialog(m_job);
         dialog.open();
         ASSERT_TRUE(waitUntil(
-            [&] { return label(dialog, ids::progress::StatusLine) == " Step 1. Power on the ROVOZE RAZODE  "; }));
+            [&] { return label(dialog, ids::progress::StatusLine) == " Step 1. Power on the signal finder  "; }));
         dialog.findChild<QPushButton*>(ids::progress::TransferButton)->click();
         ASSERT_TRUE(waitUntil([&] { return !dialog.isVisible(); }));
         EXPECT_EQ(dialog.result(), QDialog::Accepted);

@@ -1,5 +1,6 @@
 #include "gui_test_support.h"
 
+#include "platform/product_version.h"
 #include "platform/qt/file_dialogs.h"
 #include "tarnix/gui/about_dlg.h"
 #include "tarnix/gui/control_ids.h"
@@ -105,7 +106,7 @@ protected:
 
 TEST_F(TarnixDlgTest, StartsFromItsDefaults)
 {
-    EXPECT_EQ(m_dialog->windowTitle(), "Raruva Zuriva Roduvuvuvi v1.01");
+    EXPECT_EQ(m_dialog->windowTitle(), QStringLiteral("Tarnix ") + platform::productVersion());
     EXPECT_TRUE(m_dialog->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(m_dialog->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(m_dialog->windowIcon().isNull());
@@ -256,7 +257,8 @@ TEST_F(TarnixDlgTest, AboutShowsTheVersionBox)
         *m_dialog, [&] { control<QPushButton>(ids::main::AboutButton)->click(); },
         [](CAboutDlg& about) {
             EXPECT_EQ(about.windowTitle(), "About Program Image Update");
-            EXPECT_EQ(about.findChild<QLabel*>(ids::about::VersionLabel)->text(), "Rovoze Razode Version 1.01");
+            EXPECT_EQ(about.findChild<QLabel*>(ids::about::VersionLabel)->text(),
+                      QStringLiteral("Tarnix Version ") + platform::productVersion());
             EXPECT_FALSE(about.findChild<QLabel*>(ids::about::IconLabel)->pixmap().isNull());
             about.findChild<QPushButton*>(ids::about::OkButton)->click();
         });

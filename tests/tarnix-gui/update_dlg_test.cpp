@@ -17,7 +17,7 @@ namespace {
 
 namespace ids = tarnix::gui::ids::progress;
 
-constexpr char kStep1[] = " Step 1. Power on the ROVOZE RAZODE  ";
+constexpr char kStep1[] = " Step 1. Power on the signal finder  ";
 constexpr char kStep2[] = "Step 2.Press the TRANSFER SOFTWARE button on PC";
 constexpr char kStep3[] = "Step 3.Press the DOWN key on the signal finder";
 

@@ -445,7 +445,7 @@ TEST(ZelEditorCommandLine, RelativeNameBecomesTheFullPath)
     app.initInstance({"zeleditor", "./demo copy.bin"});
     fs::current_path(previous);
     EXPECT_EQ(app.mainFrame()->documentName(), temp.filePath("demo copy.bin"));
-    EXPECT_EQ(app.mainFrame()->windowTitle(), "VodazEzedud  -  " + temp.filePath("demo copy.bin"));
+    EXPECT_EQ(app.mainFrame()->windowTitle(), "zelEditor  -  " + temp.filePath("demo copy.bin"));
 }
 
 TEST(ZelEditorCommandLine, NameThatIsNotTextOpensAndSavesInPlace)

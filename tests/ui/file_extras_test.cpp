@@ -5,7 +5,6 @@
 
 #include "ui/command_ids.h"
 #include "ui/compare_window.h"
-#include "ui/help_window.h"
 #include "ui/main_frame.h"
 
 #include "db/database.h"
@@ -16,7 +15,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTextBrowser>
 #include <QTreeWidget>
 
 #include <functional>
@@ -290,25 +288,6 @@ TEST_F(FileExtrasTest, FileDialogsStartAtTheDocument)
     m_frame->onFileOpen();
     m_frame->onFileOpen();
     EXPECT_EQ(m_files.directories().mid(5), QStringList({m_dir.path(), m_dir.path()}));
-}
-
-TEST_F(FileExtrasTest, HelpShowsTheReadmeUsageSections)
-{
-    whenModalOpens([](QDialog* dialog) {
-        auto* help = qobject_cast<HelpWindow*>(dialog);
-        ASSERT_NE(help, nullptr);
-        const QString text = help->browser()->toPlainText();
-        EXPECT_TRUE(text.startsWith("Running the editor")) << text.left(80).toStdString();
-        EXPECT_TRUE(text.contains("Compare With")) << "the editor's own commands are explained";
-        EXPECT_FALSE(text.contains("Made by")) << "the screenshots section is not help";
-        dialog->reject();
-    });
-    m_frame->action(kCmdHelp)->trigger();
-
-    EXPECT_EQ(HelpWindow::usageText("# T\n\n## Running the editor\nrun it\n## Screenshots\nx\n"),
-              "## Running the editor\nrun it\n");
-    EXPECT_EQ(HelpWindow::usageText("# T\n\n## Running the editor\nrun it\n"), "## Running the editor\nrun it\n");
-    EXPECT_EQ(HelpWindow::usageText("# T\nnothing on running\n"), "");
 }
 
 } // namespace

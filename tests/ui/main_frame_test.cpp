@@ -65,7 +65,7 @@ protected:
 
     void expectNothingLoaded()
     {
-        EXPECT_EQ(m_frame->windowTitle(), "VodazEzedud");
+        EXPECT_EQ(m_frame->windowTitle(), "zelEditor");
         EXPECT_TRUE(m_frame->documentName().isEmpty());
         EXPECT_EQ(m_frame->currentViewId(), kViewBlank);
         EXPECT_EQ(m_frame->database().satCount, 0);
@@ -107,7 +107,7 @@ TEST_F(MainFrameTest, OpenTheDemoFileShowsItsTitleTotalsAndCommands)
 {
     openDemo();
     EXPECT_EQ(m_files.captions(), QStringList{"Load sateliite file"});
-    EXPECT_EQ(m_frame->windowTitle(), "VodazEzedud  -  " + demoImagePath());
+    EXPECT_EQ(m_frame->windowTitle(), "zelEditor  -  " + demoImagePath());
     EXPECT_GT(m_frame->database().satCount, 0);
     EXPECT_EQ(totals(), currentTotals());
     EXPECT_NE(totals(), kEmptyTotals);
@@ -203,7 +203,7 @@ TEST_F(MainFrameTest, SaveAndSaveAsWriteWhatZeltoolBuilds)
     EXPECT_EQ(m_files.suffixes(), QStringList{"bin"});
     EXPECT_EQ(readBytes(path("renamed.bin")), expected);
     EXPECT_EQ(m_frame->documentName(), path("renamed.bin"));
-    EXPECT_EQ(m_frame->windowTitle(), "VodazEzedud  -  " + path("renamed.bin"));
+    EXPECT_EQ(m_frame->windowTitle(), "zelEditor  -  " + path("renamed.bin"));
     EXPECT_FALSE(m_frame->isModified());
     EXPECT_TRUE(m_boxes.shown().empty());
 }

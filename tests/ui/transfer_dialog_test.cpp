@@ -159,8 +159,8 @@ TEST_F(TransferTest, UploadInstallsTheBoxDatabaseAndSaveAsksForAName)
     frame.onUpload();
 
     EXPECT_TRUE(m_boxes.shown().empty()) << m_boxes.texts().join('|').toStdString();
-    EXPECT_EQ(frame.documentName(), "VodazEzedud");
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("VodazEzedud  -  Stb data from [COM%1]").arg(kSimPort));
+    EXPECT_EQ(frame.documentName(), "STB data");
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("zelEditor  -  Stb data from [COM%1]").arg(kSimPort));
     EXPECT_FALSE(frame.isModified());
     // The view that pointed into the replaced database went before its records.
     EXPECT_EQ(FirstSatelliteView::lastNameSeen, firstName);
@@ -180,7 +180,7 @@ TEST_F(TransferTest, UploadInstallsTheBoxDatabaseAndSaveAsksForAName)
     // Save becomes Save As; afterwards the title names the file.
     m_files.chooseSave(path("from-box.bin"));
     frame.onFileSave();
-    EXPECT_EQ(frame.windowTitle(), "VodazEzedud  -  " + path("from-box.bin"));
+    EXPECT_EQ(frame.windowTitle(), "zelEditor  -  " + path("from-box.bin"));
     EXPECT_FALSE(frame.isModified());
 
     // What was saved opens again with the same totals.
@@ -394,7 +394,7 @@ TEST_F(TransferTest, UploadOverUnsavedChangesAsksAsCloseDoes)
     whenDialogOpens([](CStbTransferDlg* dialog) { dialog->onStart(); });
     frame.onUpload();
     EXPECT_EQ(m_boxes.texts(), QStringList({question, question, question}));
-    EXPECT_EQ(frame.documentName(), "VodazEzedud");
+    EXPECT_EQ(frame.documentName(), "STB data");
     EXPECT_FALSE(frame.isModified());
     EXPECT_FALSE(frame.history().stack().canUndo());
     EXPECT_NE(frame.database().satList->name(), "Edited");

@@ -2,6 +2,7 @@
 // device, for trying the updater without the hardware.
 #include "meter_sim.h"
 #include "sim_main.h"
+#include "version_flag.h"
 
 #include "platform/clock.h"
 #include "platform/guarded_main.h"
@@ -18,6 +19,7 @@ static int run(int argc, char** argv)
     MeterOptions meter;
     std::string form = "crc";
     std::string report = "done";
+    tooloptions::addVersionFlag(app, "meter-sim");
     addSimLineOptions(app, line);
     app.add_option("--form", form, "crc: 1024-byte blocks with CRC-16; checksum: 128-byte blocks with checksum")
         ->check(CLI::IsMember({"crc", "checksum"}));

@@ -2,6 +2,7 @@
 // "Upload from STB" and "Download to STB" without the box.
 #include "sim_main.h"
 #include "stb_box.h"
+#include "version_flag.h"
 
 #include "platform/clock.h"
 #include "platform/guarded_main.h"
@@ -18,6 +19,7 @@ static int run(int argc, char** argv)
     BoxOptions box;
     std::string servePath;
     int serviceCopies = 1;
+    tooloptions::addVersionFlag(app, "stb-sim");
     addSimLineOptions(app, line);
     addSimLineFaultOptions(app, line);
     app.add_option("--serve", servePath, "satellite file whose database an upload receives (default: empty)");

@@ -1,6 +1,7 @@
 // tarnix-cli: the updater's job without a window.
 #include "progress_line.h"
 #include "tarnix/update_job.h"
+#include "version_flag.h"
 #include "wait_limit_option.h"
 
 #include "platform/clock.h"
@@ -99,6 +100,7 @@ static int run(int argc, char** argv)
     CLI::App app{"Sends a firmware image to a signal finder over a serial port"};
     tarnix::UpdateJobContext job;
     bool now = false;
+    tooloptions::addVersionFlag(app, "tarnix-cli");
     app.add_option("--port", job.inputs.portName, "COM1..COM8, COMn or a device path")->capture_default_str();
     app.add_option("--address", job.inputs.addressText, "target address, 8 hex digits")->capture_default_str();
     app.add_flag("--now", now, "the signal finder is already waiting: skip the wake-up stream");
@@ -110,7 +112,7 @@ static int run(int argc, char** argv)
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        if (e.get_exit_code() == 0) // --help
+        if (e.get_exit_code() == 0) // --help or --version
             return app.exit(e);
         std::fprintf(stderr, "tarnix-cli: %s\n%s\n", e.what(), kUsage);
         return 2;

@@ -4,6 +4,7 @@
 
 #include "command.h"
 #include "interchange/import_error.h"
+#include "version_flag.h"
 
 namespace zeltool {
 
@@ -25,6 +26,7 @@ CommandRegistration::CommandRegistration(int order, AddCommand add)
 int run(int argc, const char* const* argv, Streams& streams)
 {
     CLI::App app{"Checks, dumps, builds and exports zelEditor satellite files.", "zeltool"};
+    tooloptions::addVersionFlag(app, "zeltool");
     app.require_subcommand(1);
     auto commands = registry();
     std::sort(commands.begin(), commands.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -33,7 +35,7 @@ int run(int argc, const char* const* argv, Streams& streams)
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        if (e.get_exit_code() == 0) // --help, of the program or of a subcommand
+        if (e.get_exit_code() == 0) // --help, of the program or of a subcommand, or --version
             return app.exit(e, streams.out, streams.err);
         streams.err << "zeltool: " << e.what() << "\nRun with --help for more information.\n";
         return 2;

@@ -3,6 +3,8 @@
 #include "tarnix/gui/app_icon.h"
 #include "ui_about_dlg.h"
 
+#include "platform/product_version.h"
+
 namespace tarnix::gui {
 
 CAboutDlg::CAboutDlg(QWidget* parent)
@@ -12,6 +14,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
 {
     m_ui->setupUi(this);
     m_ui->iconLabel->setPixmap(applicationIcon().pixmap(32, 32));
+    m_ui->versionLabel->setText(QStringLiteral("Tarnix Version %1").arg(QLatin1String(platform::productVersion())));
     connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 

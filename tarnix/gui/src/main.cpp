@@ -1,8 +1,10 @@
 #include "tarnix/gui/tarnix_app.h"
 
 #include "platform/info_option.h"
+#include "platform/product_version.h"
 
 #include <iostream>
+#include <string>
 
 namespace {
 
@@ -28,8 +30,8 @@ Serial ports:
 
 int main(int argc, char** argv)
 {
-    if (const auto status =
-            platform::answerInfoOption({argv, std::size_t(argc)}, kHelp, "tarnix " ZEL_VERSION, std::cout))
+    if (const auto status = platform::answerInfoOption({argv, std::size_t(argc)}, kHelp,
+                                                       std::string("tarnix ") + platform::productVersion(), std::cout))
         return *status;
     tarnix::gui::CTarnixApp app(argc, argv);
     return app.run();

@@ -29,7 +29,7 @@ StateTexts stateTexts(int32_t stateCode)
     case state::Transferring: return {"Transferring Image Data...", nullptr};
     case state::Updating: return {"Updating Image Data...", nullptr};
     case state::WakeUpStream:
-        return {" Step 1. Power on the ROVOZE RAZODE  ", "Step 2.Press the TRANSFER SOFTWARE button on PC"};
+        return {" Step 1. Power on the signal finder  ", "Step 2.Press the TRANSFER SOFTWARE button on PC"};
     case state::WaitingForTarget: return {kStep3, kStep3};
     case state::Finished: return {"Update End", nullptr};
     default: return {};

@@ -1,5 +1,6 @@
 #include "tarnix/gui/tarnix_dlg.h"
 
+#include "platform/product_version.h"
 #include "platform/qt/file_dialogs.h"
 #include "platform/qt/message_boxes.h"
 #include "tarnix/gui/about_dlg.h"
@@ -28,6 +29,7 @@ CTarnixDlg::CTarnixDlg(UpdateJobContext& job, QWidget* parent)
       m_ui(std::make_unique<Ui::CTarnixDlg>()), m_job(job)
 {
     m_ui->setupUi(this);
+    setWindowTitle(QStringLiteral("Tarnix %1").arg(QLatin1String(platform::productVersion())));
     setWindowIcon(applicationIcon());
 #ifdef Q_OS_WIN
     // The system menu carries the About item there.

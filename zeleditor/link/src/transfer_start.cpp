@@ -13,7 +13,7 @@ void STB_AnnounceStart(ComState& com, int total)
     COM_Notify(com, STB_NOTIFY_PROGRESS, total, kStbProgressRange);
     COM_Notify(com, STB_NOTIFY_PROGRESS, 0);
     COM_Notify(com, STB_NOTIFY_TEXT, 0, 0, "\r\nReceive data file.");
-    COM_Notify(com, STB_NOTIFY_TEXT, 0, 0, "Connecting to Ruruzozorur...");
+    COM_Notify(com, STB_NOTIFY_TEXT, 0, 0, "Connecting to the set-top box...");
     com.transferRunning = 1;
     COM_Notify(com, STB_NOTIFY_POWER_KEY, 1);
 }

@@ -2,33 +2,26 @@
 
 #include "ui_help_window.h"
 
-#include <QFile>
+#include <QUrl>
 
-namespace {
-
-constexpr auto kFirstHeading = "\n## Running the editor\n";
-constexpr auto kEndHeading = "\n## Screenshots\n";
-
-} // namespace
+// The manual lives in this static library: register it before first use.
+static void initManualResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(manual);
+        return true;
+    }();
+    (void)done;
+}
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::HelpWindow>())
 {
+    initManualResources();
     m_ui->setupUi(this);
-    QFile readme(QStringLiteral(":/help/README.md"));
-    const QString text = readme.open(QIODevice::ReadOnly) ? usageText(QString::fromUtf8(readme.readAll())) : QString();
-    m_ui->text->setMarkdown(text);
+    m_ui->text->setSource(QUrl(QLatin1String(kManualUrl)));
 }
 
 HelpWindow::~HelpWindow() = default;
-
-QString HelpWindow::usageText(const QString& readme)
-{
-    const qsizetype begin = readme.indexOf(QLatin1String(kFirstHeading));
-    if (begin < 0)
-        return {};
-    const qsizetype end = readme.indexOf(QLatin1String(kEndHeading), begin);
-    return readme.mid(begin + 1, end < 0 ? -1 : end - begin);
-}
 
 QTextBrowser* HelpWindow::browser() const
 {

@@ -1,11 +1,17 @@
+#include "ui/print_pdf_command.h"
 #include "ui/zel_editor_app.h"
 
 #include "platform/info_option.h"
+#include "platform/product_version.h"
 #include "platform/trace.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 #include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -19,6 +25,11 @@ whole channel database with the box over a serial port.
 Options:
   -h, --help     print this help and exit
       --version  print the version and exit
+      --print-pdf IMAGE OUT.pdf [--title TEXT] [--paper a4|letter] [--tp-sid]
+                 write the channel list of the satellite file IMAGE as a PDF
+                 (titled with the file's name unless --title gives one, A4
+                 unless --paper letter, with TP and SID columns on --tp-sid)
+                 and exit, without a window
 Qt's own options, such as -platform NAME, are accepted as well.
 
 Serial ports:
@@ -28,13 +39,30 @@ Serial ports:
   (sudo adduser $USER dialout, then log in again).
 )";
 
+bool asksForPdf(int argc, char* argv[])
+{
+    return argc > 1 && std::string_view(argv[1]) == ui::kPrintPdfOption;
+}
+
+int printPdf(int argc, char* argv[])
+{
+    // A script has no display to offer.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication qtApp(argc, argv);
+    platform::initTraceFromEnv("ZEL_TRACE");
+    return ui::runPrintPdf(std::vector<std::string>(argv + 2, argv + argc), std::cerr);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (const auto status =
-            platform::answerInfoOption({argv, std::size_t(argc)}, kHelp, "zeleditor " ZEL_VERSION, std::cout))
+    if (const auto status = platform::answerInfoOption(
+            {argv, std::size_t(argc)}, kHelp, std::string("zeleditor ") + platform::productVersion(), std::cout))
         return *status;
+    if (asksForPdf(argc, argv))
+        return printPdf(argc, argv);
     QApplication qtApp(argc, argv);
     platform::initTraceFromEnv("ZEL_TRACE");
     CZelEditorApp app;

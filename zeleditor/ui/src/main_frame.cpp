@@ -8,6 +8,7 @@
 #include "ui/form_view.h"
 #include "ui/help_window.h"
 #include "ui/interchange_files.h"
+#include "ui/print_commands.h"
 #include "ui/recent_files.h"
 #include "ui/reference_order_commands.h"
 #include "ui/toolbar_icons.h"
@@ -22,6 +23,7 @@
 #include "flash/fs.h"
 #include "link/stb_download.h"
 #include "link_dialog/stb_transfer_dlg.h"
+#include "platform/product_version.h"
 #include "platform/qt/file_dialogs.h"
 #include "platform/qt/message_boxes.h"
 #include "platform/regular_file.h"
@@ -49,7 +51,6 @@ using namespace ui;
 
 namespace {
 
-constexpr auto kAppTitle = "zelEditor 2.0";
 constexpr auto kSatelliteFilter = "Satellite file (*.bin);;All files (*.*)";
 // A file to import is read whole: one past this, several times what the
 // largest list the flash holds takes as JSON or CSV, is refused unread.
@@ -108,7 +109,8 @@ CMainFrame::CMainFrame(const QString& iniPath, QWidget* parent)
     : QMainWindow(parent), m_doc(std::make_unique<CZelEditorDoc>()), m_recentFiles(std::make_unique<RecentFiles>()),
       m_history(new EditHistory(this)), m_portSettings(iniPath)
 {
-    MessageBoxes::setCaption(kAppTitle);
+    MessageBoxes::setCaption(
+        QStringLiteral("%1 %2").arg(QLatin1String(kMainTitle), QLatin1String(platform::productVersion())));
     setWindowTitle(kMainTitle);
     setWindowIcon(ui::applicationIcon());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -194,6 +196,11 @@ void CMainFrame::createActions()
     addCommand(kCmdApplyOrderFrom, tr("Apply Or&der from..."),
                [this] { applyOrderFrom(*this, documentFolder()); });
     addCommand(kCmdFindDuplicates, tr("Find &Duplicates..."), [this] { findDuplicates(*this, documentFolder()); });
+    addCommand(kCmdFilePrint, tr("&Print..."), [this] {
+        printChannelList(*this);
+    })->setShortcut(QKeySequence(tr("Ctrl+P")));
+    addCommand(kCmdFilePrintPreview, tr("Print Pre&view..."), [this] { previewChannelList(*this); });
+    addCommand(kCmdFileExportPdf, tr("Export PD&F..."), [this] { exportChannelListPdf(*this, documentFolder()); });
     for (int i = 0; i < RecentFiles::kMaxEntries; ++i)
         m_recentActions.push_back(addCommand(kCmdRecentFile1 + i, QString(), [this, i] { onOpenRecent(i); }));
     addCommand(kCmdAppExit, tr("E&xit"), &CMainFrame::onAppExit)->setShortcut(QKeySequence(tr("Ctrl+Q")));
@@ -214,7 +221,7 @@ void CMainFrame::createActions()
         ->setShortcut(QKeySequence(tr("Ctrl+1")));
     addCommand(kCmdViewTv, tr("TV Serives"), &CMainFrame::onViewTv)->setShortcut(QKeySequence(tr("Ctrl+2")));
     addCommand(kCmdViewRadio, tr("Radio Serives"), &CMainFrame::onViewRadio)->setShortcut(QKeySequence(tr("Ctrl+3")));
-    addCommand(kCmdAbout, tr("&About korEditor..."), &CMainFrame::onAbout);
+    addCommand(kCmdAbout, tr("&About zelEditor..."), &CMainFrame::onAbout);
     createViewCommands();
 
     const std::pair<int, const char*> iconTexts[] = {
@@ -267,6 +274,9 @@ void CMainFrame::createMenus()
     QMenu* file = menuBar()->addMenu(tr("&File"));
     for (int id : {kCmdFileOpen, kCmdFileSave, kCmdFileSaveAs, kCmdFileClose, kCmdFileImport, kCmdFileExport,
                    kCmdFileCompare, kCmdApplyOrderFrom})
+        file->addAction(m_actions[id]);
+    file->addSeparator();
+    for (int id : {kCmdFilePrint, kCmdFilePrintPreview, kCmdFileExportPdf})
         file->addAction(m_actions[id]);
     m_recentSeparator = file->addSeparator();
     for (QAction* recent : m_recentActions)
@@ -343,9 +353,9 @@ void CMainFrame::refreshTotals()
 void CMainFrame::updateCommandUi()
 {
     const bool loaded = !m_documentName.isEmpty();
-    for (int id :
-         {kCmdViewSatellite, kCmdViewTv, kCmdViewRadio, kCmdDownload, kCmdFileSave, kCmdFileSaveAs, kCmdFileClose,
-          kCmdFileImport, kCmdFileExport, kCmdFileCompare, kCmdApplyOrderFrom, kCmdFindDuplicates})
+    for (int id : {kCmdViewSatellite, kCmdViewTv, kCmdViewRadio, kCmdDownload, kCmdFileSave, kCmdFileSaveAs,
+                   kCmdFileClose, kCmdFileImport, kCmdFileExport, kCmdFileCompare, kCmdApplyOrderFrom,
+                   kCmdFindDuplicates, kCmdFilePrint, kCmdFilePrintPreview, kCmdFileExportPdf})
         m_actions[id]->setEnabled(loaded);
     refreshTotals();
 }
@@ -387,6 +397,7 @@ void CMainFrame::setDocument(const QString& name, const QString& title)
 {
     m_documentName = name;
     m_documentPath.clear();
+    m_unsavedUpload = false;
     setWindowTitle(title);
     updateCommandUi();
 }
@@ -594,7 +605,7 @@ bool CMainFrame::saveImageTo(const std::filesystem::path& path)
 
 void CMainFrame::onFileSave()
 {
-    if (m_documentName == QLatin1String(kMainTitle)) {
+    if (m_unsavedUpload) {
         onFileSaveAs();
         return;
     }
@@ -760,7 +771,8 @@ void CMainFrame::onUpload()
     if (runTransferDialog(CStbTransferDlg::kUpload, *received, &upPort) != QDialog::Accepted)
         return;
     (void)DB_RelinkStbData(*received); // the worker has linked everything it kept; the pools are empty
-    setDocument(kMainTitle, QStringLiteral("%1  -  Stb data from [COM%2]").arg(QLatin1String(kMainTitle)).arg(upPort));
+    setDocument(kUploadName, titleWith(QStringLiteral("Stb data from [COM%1]").arg(upPort)));
+    m_unsavedUpload = true;
     installDatabase(std::move(received), true);
 }
 

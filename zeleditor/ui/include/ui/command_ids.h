@@ -30,6 +30,8 @@ enum CommandId : int {
     // The services matched to a reference list, or within the open one.
     kCmdApplyOrderFrom = 32914,
     kCmdFindDuplicates = 32915,
+    // The channel list as a PDF file; printing has the framework's ids below.
+    kCmdFileExportPdf = 32916,
     kCmdUpload = 32779,
     kCmdDownload = 32780,
     kCmdFileSave = 32781,
@@ -41,6 +43,8 @@ enum CommandId : int {
     kCmdFileImport = 32901,
     // The recent-file list of the File menu, most recent first.
     kCmdRecentFile1 = 57616,
+    kCmdFilePrint = 57607,
+    kCmdFilePrintPreview = 57609,
     kCmdEditUndo = 57643,
     kCmdEditRedo = 57644,
     kCmdAbout = 57664,

@@ -1,6 +1,6 @@
 #pragma once
-// F1: the README's sections on using the editor, compiled in, so the help
-// matches the program it comes with.
+// F1 and Help > Help Topics: the user's manual, compiled in with its
+// pictures, so the help matches the program it comes with.
 #include <QDialog>
 
 #include <memory>
@@ -15,12 +15,11 @@ class HelpWindow : public QDialog {
     Q_OBJECT
 
 public:
+    // Where the manual lives; its pictures lie beside it.
+    static constexpr const char* kManualUrl = "qrc:/manual/manual.html";
+
     explicit HelpWindow(QWidget* parent = nullptr);
     ~HelpWindow() override;
-
-    // From "## Running the editor" up to the next section that is not about
-    // using it ("## Screenshots"); empty when the README has no such section.
-    static QString usageText(const QString& readme);
 
     QTextBrowser* browser() const;
 

@@ -30,8 +30,10 @@ class CMainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Window title while nothing is loaded, and the document name after an upload.
-    static constexpr const char* kMainTitle = "VodazEzedud";
+    // Window title while nothing is loaded, and before every document's name.
+    static constexpr const char* kMainTitle = "zelEditor";
+    // The document name of a list received from the box, until it is saved.
+    static constexpr const char* kUploadName = "STB data";
 
     enum CloseResult : int { kCloseCancelled = -1, kCloseSaveFailed = 1, kClosed = 0 };
 
@@ -158,5 +160,7 @@ private:
     QString m_documentName;
     std::filesystem::path m_documentPath;
     bool m_unstoredChange = false;
+    // The list came from the box and has no file yet: Save asks for one.
+    bool m_unsavedUpload = false;
     int m_serviceViewMode = ui::kServiceModeTv;
 };

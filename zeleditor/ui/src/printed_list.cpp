@@ -1,0 +1,49 @@
+#include "ui/printed_list.h"
+
+#include "db/database.h"
+#include "db/listed_service.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace ui {
+namespace {
+
+PrintedService printed(const db::ListedService& listed)
+{
+    return {QString::fromLatin1(listed.name()), QString::fromLatin1(listed.satellite), listed.frequency,
+            listed.horizontal, listed.sid()};
+}
+
+QString favouriteHeading(const DbState& db, int group)
+{
+    const std::string name = db.favGroups[size_t(group)].name();
+    return QStringLiteral("Favourites: %1")
+        .arg(QString::fromLatin1(name.empty() ? DB_DefaultFavName(group) : name.c_str()));
+}
+
+} // namespace
+
+PrintedList printedListOfDatabase(const DbState& db, const QString& title)
+{
+    PrintedList list{title, QLocale().toString(QDate::currentDate(), QLocale::LongFormat), {}, 2};
+    PrintedGroup tv{QStringLiteral("TV services"), {}};
+    PrintedGroup radio{QStringLiteral("Radio services"), {}};
+    std::vector<PrintedGroup> favourites;
+    for (int g = 0; g < kFavGroupCount; ++g)
+        favourites.push_back({favouriteHeading(db, g), {}});
+    for (const db::ListedService& listed : db::listServices(db)) {
+        (listed.radio() ? radio : tv).services.push_back(printed(listed));
+        for (int g = 0; g < kFavGroupCount; ++g)
+            if (listed.service.attr() & ServRecord::favBit(g))
+                favourites[size_t(g)].services.push_back(printed(listed));
+    }
+    list.sections.push_back(std::move(tv));
+    list.sections.push_back(std::move(radio));
+    for (PrintedGroup& group : favourites)
+        if (!group.services.empty())
+            list.sections.push_back(std::move(group));
+    return list;
+}
+
+} // namespace ui
