@@ -110,8 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             check(DB_LoadImage(db, fs) == DB_OK);
             check(!db.loadLoss.any()); // a rebuilt image holds every record
             checkConsistent();
-            check(counts[0] == db.satCount && counts[1] == db.tpCount &&
-                  counts[2] == db.servCount);
+            check(counts[0] == db.satCount && counts[1] == db.tpCount && counts[2] == db.servCount);
         }
     } else {
         check(db.satList == nullptr && db.servCount == 0);

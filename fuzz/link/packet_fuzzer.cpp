@@ -23,7 +23,7 @@ void checkDatabase(DbState& db)
         .tp = [](const TpRecord& tp) { check(!tp.next || tp.next->prev == &tp); },
         .serv =
             [](const SatRecord&, const ServRecord& serv) {
-                                int seen = 0;
+                int seen = 0;
                 for (int i = 0; i < db.servCount; ++i)
                     seen += db.servTable[i] == &serv;
                 check(seen == 1);

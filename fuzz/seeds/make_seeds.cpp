@@ -224,8 +224,7 @@ int main(int argc, char** argv)
         std::mt19937 rng(seed++);
         std::fill(image.begin(), image.end(), 0xFF);
         fillDatabase(shape, rng);
-        const size_t used =
-            12 + 52 * size_t(db.satCount) + 20 * size_t(db.tpCount) + 38 * size_t(db.servCount);
+        const size_t used = 12 + 52 * size_t(db.satCount) + 20 * size_t(db.tpCount) + 38 * size_t(db.servCount);
         ageImage(fileSystem, shape, rng, 3 * FS_BLOCK_SIZE > used ? 3 * FS_BLOCK_SIZE - used : 0);
         // The aged image must still hold the same database.
         const int services = db.servCount;

@@ -180,8 +180,7 @@ TEST_F(DbImage, LoadDropsOrphanTpsAndServices)
     ASSERT_EQ(DB_LoadImage(db, m_fs), DB_OK);
     EXPECT_EQ(describeTree(db), "A: 11000[ok A] | B: 12000[ok B]");
     EXPECT_EQ(tableNames(db), (std::vector<std::string>{"ok A", "ok B"}));
-    EXPECT_EQ(db::describeLoadLoss(db.loadLoss),
-              "1 of 3 TP records and 3 of 5 service records could not be read");
+    EXPECT_EQ(db::describeLoadLoss(db.loadLoss), "1 of 3 TP records and 3 of 5 service records could not be read");
     expectConsistent(db);
 }
 

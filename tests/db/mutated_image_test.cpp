@@ -36,7 +36,8 @@ using DbMutatedImages = ImageTest;
 
 TEST_F(DbMutatedImages, LoadSoundlyOrFailCleanly)
 {
-    const std::vector<Bytes> bases = {baseImage(db, 3, 4, 40, 0), baseImage(db, 12, 30, 1500, 2), baseImage(db, 1, 1, 0, 1)};
+    const std::vector<Bytes> bases = {baseImage(db, 3, 4, 40, 0), baseImage(db, 12, 30, 1500, 2),
+                                      baseImage(db, 1, 1, 0, 1)};
     flashtest::ImageMutator mutator(20261213);
     int loaded = 0, refused = 0;
     for (int i = 0; i < 1500; ++i) {

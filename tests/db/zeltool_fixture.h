@@ -26,10 +26,7 @@ protected:
         m_dir = std::filesystem::temp_directory_path() / ("zeltool_test_" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_dir);
     }
-    void TearDown() override
-    {
-        std::filesystem::remove_all(m_dir);
-    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
 
     Outcome run(std::vector<std::string> args)
     {

@@ -75,8 +75,9 @@ Fixture buildFixture(DbState& db)
     f.astraTp1 = addTp(db, f.astra, 11000);
     f.astraTp2 = addTp(db, f.astra, 11500, TpRecord::kHorizontal);
     f.hotBirdTp = addTp(db, f.hotBird, 12000);
-    f.servs = {addServ(db, f.hotBirdTp, "Zdf"), addServ(db, f.astraTp1, "Ard"),         addServ(db, f.astraTp2, "Radio B", 0),
-               addServ(db, f.astraTp1, "Kika"), addServ(db, f.hotBirdTp, "Radio A", 0), addServ(db, f.astraTp2, "Arte"),
+    f.servs = {addServ(db, f.hotBirdTp, "Zdf"),        addServ(db, f.astraTp1, "Ard"),
+               addServ(db, f.astraTp2, "Radio B", 0),  addServ(db, f.astraTp1, "Kika"),
+               addServ(db, f.hotBirdTp, "Radio A", 0), addServ(db, f.astraTp2, "Arte"),
                addServ(db, f.astraTp1, "Bbc")};
     return f;
 }
@@ -109,8 +110,10 @@ const StepCase kSteps[] = {
     {"DeleteMiddleService", [](DbState& db, Fixture& f) { return edit::deleteService(db, f.servs[3]); }},
     {"DeleteLastService", [](DbState& db, Fixture& f) { return edit::deleteService(db, f.servs[6]); }},
     {"RenameService", [](DbState&, Fixture& f) { return edit::renameService(f.servs[0], "ZDF HD"); }},
-    {"ServiceFlag", [](DbState&, Fixture& f) { return edit::setServiceFlag(f.servs[3], edit::ServiceFlag::Lock, true); }},
-    {"VidZeroMakesRadio", [](DbState&, Fixture& f) { return edit::setServiceNumber(f.servs[0], edit::ServiceNumber::Vid, 0); }},
+    {"ServiceFlag",
+     [](DbState&, Fixture& f) { return edit::setServiceFlag(f.servs[3], edit::ServiceFlag::Lock, true); }},
+    {"VidZeroMakesRadio",
+     [](DbState&, Fixture& f) { return edit::setServiceNumber(f.servs[0], edit::ServiceNumber::Vid, 0); }},
     {"MoveDown", [](DbState& db, Fixture&) { return edit::moveService(db, ServiceKind::Tv, 0, 3); }},
     {"MoveUp", [](DbState& db, Fixture&) { return edit::moveService(db, ServiceKind::Radio, 1, 0); }},
     {"MoveSeveral",
@@ -123,10 +126,7 @@ const StepCase kSteps[] = {
 
 class EditSteps : public DbTest, public ::testing::WithParamInterface<StepCase> {
 protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-    }
+    void SetUp() override { DbTest::SetUp(); }
 };
 
 TEST_P(EditSteps, UndoBringsBackWhatTheEditFoundAndRedoWhatItLeft)
@@ -174,10 +174,10 @@ TEST_F(EditSteps, StepsUndoInReverseOverRecordsLaterStepsTookOut)
     const Snapshot found = snapshot(db);
     // Each later step takes out what the earlier ones touched.
     std::vector<std::shared_ptr<edit::EditStep>> steps;
-    for (EditResult r :
-         {edit::renameService(f.servs[3], "KiKA"), edit::deleteService(db, f.servs[1]),
-          edit::editTp(f.astra, f.astraTp1, {11010, 27500, TpRecord::kVertical}), edit::deleteTp(db, f.astra, f.astraTp1),
-          edit::sortServicesByName(db, ServiceKind::Tv), edit::deleteSatellite(db, f.astra)}) {
+    for (EditResult r : {edit::renameService(f.servs[3], "KiKA"), edit::deleteService(db, f.servs[1]),
+                         edit::editTp(f.astra, f.astraTp1, {11010, 27500, TpRecord::kVertical}),
+                         edit::deleteTp(db, f.astra, f.astraTp1), edit::sortServicesByName(db, ServiceKind::Tv),
+                         edit::deleteSatellite(db, f.astra)}) {
         ASSERT_NE(r.step, nullptr);
         steps.push_back(r.step);
     }

@@ -83,7 +83,8 @@ TEST_F(ServiceEdits, MoveRefusesRowsOutsideTheKind)
     const auto before = tableNames(db);
     // Position 0 from the service dialog is row -1.
     for (auto [from, to] : {std::pair{0, -1}, {-1, 0}, {0, 2}, {2, 0}, {5, 1}})
-        EXPECT_TRUE(edit::moveService(db, ServiceKind::Tv, from, to).refusedFor(Refusal::OutOfRange)) << from << "->" << to;
+        EXPECT_TRUE(edit::moveService(db, ServiceKind::Tv, from, to).refusedFor(Refusal::OutOfRange))
+            << from << "->" << to;
     EXPECT_TRUE(edit::moveService(db, ServiceKind::Radio, 0, 1).refusedFor(Refusal::OutOfRange));
     EXPECT_FALSE(edit::moveService(db, ServiceKind::Tv, 1, 1).done());
     EXPECT_EQ(tableNames(db), before);

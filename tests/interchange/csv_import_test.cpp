@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CsvImportTest, ASharedTpNeedsTheSatelliteWhenNoSidDecides)
 {
     const interchange::CsvProblems problems = importCsv(db, "Name,Frequency,Polarisation,SID,VID,AID\r\n"
-                                                        "X,11494,H,9,5,6\r\n");
+                                                            "X,11494,H,9,5,6\r\n");
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].line, 2u);
     EXPECT_EQ(problems[0].what,
@@ -230,10 +230,10 @@ TEST_F(CsvImportTest, EveryBadRowIsNamedInOneMessage)
 {
     const std::string before = interchange::databaseJsonText(db);
     const interchange::CsvProblems problems = importCsv(db, "V,ZDF,11494,22000,Horizontal,28006,110,111,0\n"
-                                                        "V,A,1,22000,Horizontal,1,5,6,0\n"
-                                                        "R,Radio One,10744,22000,Vertical,28400,0,1,0\n"
-                                                        "V,B,10744,22000,Vertical,x,5,6,0\n"
-                                                        "V,C\n");
+                                                            "V,A,1,22000,Horizontal,1,5,6,0\n"
+                                                            "R,Radio One,10744,22000,Vertical,28400,0,1,0\n"
+                                                            "V,B,10744,22000,Vertical,x,5,6,0\n"
+                                                            "V,C\n");
     ASSERT_EQ(problems.size(), 3u);
     EXPECT_EQ(interchange::describeCsvProblems(problems), "3 rows cannot be placed, so nothing was imported:\n"
                                                           "line 2: no TP 1 H 22000 kS/s on any satellite\n"

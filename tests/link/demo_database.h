@@ -35,7 +35,8 @@ inline void buildDemoDatabase(DbState& db)
         for (int t = 0; t < tpCount; ++t) {
             TpRecord* tp = dbtest::addTp(db, sat, 10700 + 150 * n + t, t % 2, 22000 + 500 * t);
             for (int v = 0; v < 4 - t; ++v, ++n) {
-                ServRecord* serv = dbtest::addServ(db, tp, "Service " + std::to_string(n), v == 3 ? 0 : int16_t(0x100 + n));
+                ServRecord* serv =
+                    dbtest::addServ(db, tp, "Service " + std::to_string(n), v == 3 ? 0 : int16_t(0x100 + n));
                 serv->set_aid(int16_t(0x200 + n));
                 serv->set_pcr(int16_t(0x300 + n));
                 serv->set_sid(int16_t(1000 + n));

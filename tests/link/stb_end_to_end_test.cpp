@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, RoundTrip,
 TEST_F(EndToEnd, PacedDownloadKeepsTheBoxsByteGap)
 {
     buildDemoDatabase(db);
-        const size_t packetBytes = (kCountWireSize + 3) + size_t(db.satCount) * (kSatWireSize + 3) +
+    const size_t packetBytes = (kCountWireSize + 3) + size_t(db.satCount) * (kSatWireSize + 3) +
                                size_t(db.tpCount) * (kTpWireSize + 3) + size_t(db.servCount) * (kServWireSize + 3);
     m_com.byteGapMs = kComByteGapMs;
     using Clock = std::chrono::steady_clock;
@@ -187,7 +187,7 @@ TEST_P(SaveAfterDownload, OpensAsTheSameSatellitesTpsAndServices)
 {
     ASSERT_TRUE(readSatelliteFile(db, DEMO_IMAGE));
     const auto before = carriedTree(db);
-        const int counts[] = {db.satCount, db.tpCount, db.servCount};
+    const int counts[] = {db.satCount, db.tpCount, db.servCount};
     if (GetParam().abortAtProgress > 0)
         cancelWhen([this] { return m_progress >= GetParam().abortAtProgress; }, 300);
 

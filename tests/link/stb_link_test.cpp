@@ -89,7 +89,7 @@ TEST_F(LinkReceived, TpsOfEqualFrequencyStayAndWhatDoesNotLinkIsCountedAndFreed)
 
     EXPECT_EQ(unlinked.tps, 1);
     EXPECT_EQ(unlinked.servs, 3);
-        EXPECT_EQ(db.satCount, 1);
+    EXPECT_EQ(db.satCount, 1);
     EXPECT_EQ(db.tpCount, 2);
     ASSERT_EQ(a->firstTp, first);
     EXPECT_EQ(first->next, twin);

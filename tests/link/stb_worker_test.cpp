@@ -280,7 +280,7 @@ TEST_F(ScriptedUpload, AsksAgainForABadPacketAndInstallsWhatArrived)
     EXPECT_TRUE(m_prompt.texts.empty());
     EXPECT_TRUE(sawRange(3));
     EXPECT_EQ(progressPositions().back(), 0);
-        ASSERT_NE(db.satList, nullptr);
+    ASSERT_NE(db.satList, nullptr);
     EXPECT_EQ(db.satList->name(), "New");
     ASSERT_NE(db.satList->firstTp, nullptr);
     ASSERT_NE(db.satList->firstTp->firstServ, nullptr);

@@ -18,10 +18,7 @@ class ZeltoolLink : public ::testing::Test {
 protected:
     DbState db;
     void SetUp() override { ASSERT_TRUE(m_dir.created()); }
-    void TearDown() override
-    {
-        m_sim.stop();
-    }
+    void TearDown() override { m_sim.stop(); }
     static std::string fileText(const std::string& path)
     {
         std::ifstream in(path);

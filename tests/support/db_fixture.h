@@ -20,7 +20,8 @@ inline SatRecord* addSat(DbState& db, const std::string& name, int16_t satId)
     return sat;
 }
 
-inline TpRecord* addTp(DbState& db, SatRecord* sat, int32_t frequency, int32_t polarisation = 0, int32_t symbolRate = 27500)
+inline TpRecord* addTp(DbState& db, SatRecord* sat, int32_t frequency, int32_t polarisation = 0,
+                       int32_t symbolRate = 27500)
 {
     TpRecord* tp = DB_NewTp();
     tp->set_sat_id(sat->sat_id());

@@ -122,7 +122,9 @@ TEST_F(ImportExportTest, CsvExportEditImportRestoresTheServices)
     const uint16_t pmt = first->pmt();
     ASSERT_TRUE(edit::renameService(first, "Renamed").change != edit::Change::None);
     ASSERT_TRUE(edit::setServiceNumber(first, edit::ServiceNumber::Aid, 77).change != edit::Change::None);
-    ASSERT_TRUE(edit::deleteService(m_frame->database(), edit::serviceAtRow(m_frame->database(), edit::ServiceKind::Tv, 3)).change != edit::Change::None);
+    ASSERT_TRUE(
+        edit::deleteService(m_frame->database(), edit::serviceAtRow(m_frame->database(), edit::ServiceKind::Tv, 3))
+            .change != edit::Change::None);
     ASSERT_TRUE(edit::sortServicesByName(m_frame->database(), edit::ServiceKind::Tv).change != edit::Change::None);
     m_frame->setModified(true);
 
@@ -134,7 +136,8 @@ TEST_F(ImportExportTest, CsvExportEditImportRestoresTheServices)
     EXPECT_TRUE(m_boxes.texts()[0].endsWith("File has been changed, save it ?"));
     exportAs("again.txt");
     EXPECT_EQ(text(path("again.txt")), csv);
-    EXPECT_EQ(edit::serviceAtRow(m_frame->database(), edit::ServiceKind::Tv, 0)->pmt(), pmt) << "the row took over its service";
+    EXPECT_EQ(edit::serviceAtRow(m_frame->database(), edit::ServiceKind::Tv, 0)->pmt(), pmt)
+        << "the row took over its service";
     EXPECT_TRUE(m_frame->isModified());
     EXPECT_EQ(m_frame->documentName(), path("doc.bin"));
     EXPECT_EQ(m_frame->currentViewId(), kViewSatellite);
@@ -147,7 +150,9 @@ TEST_F(ImportExportTest, JsonExportImportGivesTheSameDatabaseByteForByte)
     exportAs("db", kJsonType);
     EXPECT_EQ(m_files.suffixes().last(), "json");
     ASSERT_EQ(text(path("db.json")), interchange::databaseJsonText(m_frame->database()));
-    ASSERT_TRUE(edit::deleteService(m_frame->database(), edit::serviceAtRow(m_frame->database(), edit::ServiceKind::Radio, 0)).change != edit::Change::None);
+    ASSERT_TRUE(
+        edit::deleteService(m_frame->database(), edit::serviceAtRow(m_frame->database(), edit::ServiceKind::Radio, 0))
+            .change != edit::Change::None);
     ASSERT_TRUE(edit::moveService(m_frame->database(), edit::ServiceKind::Tv, 1, 4).change != edit::Change::None);
     m_frame->setModified(true);
     m_boxes.answer(QMessageBox::No);
@@ -192,8 +197,9 @@ TEST_F(ImportExportTest, TheFileNotTheTypePickedSaysWhatItHolds)
         QString type;
     } cases[] = {{"db.json", kTextType}, {"marked.json", kTextType}, {"list.txt", kJsonType}};
     for (const auto& c : cases) {
-        ASSERT_TRUE(edit::renameService(edit::serviceAtRow(m_frame->database(), edit::ServiceKind::Tv, 0), "Renamed").change !=
-                    edit::Change::None);
+        ASSERT_TRUE(
+            edit::renameService(edit::serviceAtRow(m_frame->database(), edit::ServiceKind::Tv, 0), "Renamed").change !=
+            edit::Change::None);
         m_boxes.forgetShown();
         importFrom(c.file, c.type);
         for (const QString& shown : m_boxes.texts())

@@ -109,8 +109,8 @@ TEST_F(ReferenceOrderGuiTest, ApplyUndoRedoSaveReopenKeepsTheReferenceOrder)
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->item(0)->text().contains(QString::fromLatin1(tvReversed.front())))
         << list->item(0)->text().toStdString();
-    EXPECT_TRUE(
-        report.startsWith(QStringLiteral("Matched by identity: %1\nMatched by name: 0\n").arg(m_frame->database().servCount)))
+    EXPECT_TRUE(report.startsWith(
+        QStringLiteral("Matched by identity: %1\nMatched by name: 0\n").arg(m_frame->database().servCount)))
         << report.toStdString();
     const auto saved = readBytes(path("report.txt"));
     EXPECT_EQ(QString::fromLatin1(reinterpret_cast<const char*>(saved.data()), qsizetype(saved.size())), report);
@@ -165,7 +165,8 @@ TEST_F(ReferenceOrderGuiTest, UnmatchedServicesGoToTheEndOrStayInPlaceAsChosen)
         });
         run(kCmdApplyOrderFrom);
         EXPECT_EQ(names(m_frame->database(), edit::ServiceKind::Tv), c.expected);
-        EXPECT_TRUE(report.contains(QStringLiteral("Unmatched in this list: %1\n").arg(m_frame->database().servCount - 2)))
+        EXPECT_TRUE(
+            report.contains(QStringLiteral("Unmatched in this list: %1\n").arg(m_frame->database().servCount - 2)))
             << report.toStdString();
         run(kCmdEditUndo);
         EXPECT_EQ(names(m_frame->database(), edit::ServiceKind::Tv), tv);

@@ -145,7 +145,8 @@ TEST_F(TransferTest, UploadInstallsTheBoxDatabaseAndSaveAsksForAName)
     StbSim sim;
     ASSERT_TRUE(sim.start(linkPath(), {"--serve", demoImagePath()}));
     CMainFrame frame(iniPath());
-    frame.setViewFactory(ui::kViewSatellite, [](CMainFrame& owner) { return new FirstSatelliteView(owner.database()); });
+    frame.setViewFactory(ui::kViewSatellite,
+                         [](CMainFrame& owner) { return new FirstSatelliteView(owner.database()); });
     frame.openFile(demoImagePath());
     frame.onViewSatellite();
     const std::string firstName = frame.database().satList->name();

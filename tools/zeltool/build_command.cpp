@@ -1,5 +1,5 @@
-#include "db/database.h"
 #include "command.h"
+#include "db/database.h"
 #include "image_file.h"
 #include "interchange/database_json.h"
 

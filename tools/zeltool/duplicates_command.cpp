@@ -1,5 +1,5 @@
-#include "db/database.h"
 #include "command.h"
+#include "db/database.h"
 #include "db/listed_service.h"
 #include "db/service_match.h"
 #include "image_file.h"

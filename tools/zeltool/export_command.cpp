@@ -1,5 +1,5 @@
-#include "db/database.h"
 #include "command.h"
+#include "db/database.h"
 #include "db/text_export.h"
 #include "image_file.h"
 

@@ -1,8 +1,8 @@
 #include <cctype>
 #include <map>
 
-#include "db/database.h"
 #include "command.h"
+#include "db/database.h"
 #include "edit/order_report.h"
 #include "edit/reference_order.h"
 #include "image_file.h"

@@ -160,8 +160,9 @@ TableImport addSatelliteFromTable(DbState& db, const ScanTable& table, std::stri
     setLnbFor(sat, bandOf(table));
     // The satellite's branch takes its TPs along: their own steps are not needed.
     TpAdder(db, sat, import).addMissing(table);
-    import.result = withAdditionStep(
-        {Change::SatelliteAdded, Refusal::None, sat, nullptr, nullptr, satelliteIndex(db, sat)}, satelliteBranch(db, sat));
+    import.result =
+        withAdditionStep({Change::SatelliteAdded, Refusal::None, sat, nullptr, nullptr, satelliteIndex(db, sat)},
+                         satelliteBranch(db, sat));
     return import;
 }
 

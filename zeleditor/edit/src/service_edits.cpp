@@ -114,7 +114,8 @@ EditResult deleteService(DbState& db, ServRecord* serv)
     const int row = rowOf(db, serv);
     if (!serv || row < 0)
         return EditResult::refused(Refusal::NoTarget);
-    return withRemovalStep({Change::ServiceDeleted, Refusal::None, nullptr, nullptr, serv, row}, serviceBranch(db, serv));
+    return withRemovalStep({Change::ServiceDeleted, Refusal::None, nullptr, nullptr, serv, row},
+                           serviceBranch(db, serv));
 }
 
 EditResult deleteServices(DbState& db, const std::vector<ServRecord*>& services)
@@ -213,7 +214,8 @@ EditResult moveService(DbState& db, ServiceKind kind, int from, int to)
         std::rotate(first + b, first + a, first + a + 1);
     else
         std::rotate(first + a, first + a + 1, first + b + 1);
-    return withTableOrderStep(db, {Change::ServiceMoved, Refusal::None, nullptr, nullptr, moved, to}, std::move(before));
+    return withTableOrderStep(db, {Change::ServiceMoved, Refusal::None, nullptr, nullptr, moved, to},
+                              std::move(before));
 }
 
 EditResult moveServices(DbState& db, ServiceKind kind, const std::vector<int>& rows, int to)

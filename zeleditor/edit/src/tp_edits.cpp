@@ -54,7 +54,8 @@ EditResult addTp(DbState& db, SatRecord* sat, const TpValues& values)
     tp->set_sat_id(sat->sat_id());
     writeValues(*tp, values);
     DB_AppendTp(db, sat, tp);
-    return withAdditionStep({Change::TpAdded, Refusal::None, sat, tp, nullptr, tpIndex(sat, tp)}, tpBranch(db, sat, tp));
+    return withAdditionStep({Change::TpAdded, Refusal::None, sat, tp, nullptr, tpIndex(sat, tp)},
+                            tpBranch(db, sat, tp));
 }
 
 EditResult editTp(SatRecord* sat, TpRecord* tp, const TpValues& values)

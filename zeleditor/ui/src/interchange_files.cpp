@@ -68,8 +68,7 @@ InterchangeFormat importFormat(const std::string& bytes)
     return first != text.end() && *first == '{' ? InterchangeFormat::Json : InterchangeFormat::Csv;
 }
 
-bool writeInterchangeFile(DbState& db, const std::filesystem::path& path, InterchangeFormat format,
-                          std::string& error)
+bool writeInterchangeFile(DbState& db, const std::filesystem::path& path, InterchangeFormat format, std::string& error)
 {
     if (format == InterchangeFormat::Csv)
         return DB_ExportText(db, path, &error) == 0;

@@ -193,8 +193,7 @@ void CMainFrame::createActions()
     addCommand(kCmdFileImport, tr("&Import..."), &CMainFrame::onFileImport);
     addCommand(kCmdFileExport, tr("&Export..."), &CMainFrame::onFileExport);
     addCommand(kCmdFileCompare, tr("Co&mpare With..."), &CMainFrame::onFileCompare);
-    addCommand(kCmdApplyOrderFrom, tr("Apply Or&der from..."),
-               [this] { applyOrderFrom(*this, documentFolder()); });
+    addCommand(kCmdApplyOrderFrom, tr("Apply Or&der from..."), [this] { applyOrderFrom(*this, documentFolder()); });
     addCommand(kCmdFindDuplicates, tr("Find &Duplicates..."), [this] { findDuplicates(*this, documentFolder()); });
     addCommand(kCmdFilePrint, tr("&Print..."), [this] {
         printChannelList(*this);

@@ -468,7 +468,8 @@ void CZelSatView::onAddSatelliteFromScanTable()
             updateFromTable(there, table);
         return;
     }
-    const edit::TableImport import = edit::addSatelliteFromTable(m_frame.database(), table, ui::toRecordText(dialog.satelliteName()));
+    const edit::TableImport import =
+        edit::addSatelliteFromTable(m_frame.database(), table, ui::toRecordText(dialog.satelliteName()));
     if (import.result.refusedFor(Refusal::NoRoom)) {
         MessageBoxes::show(this, tr("The flash has no room for another satellite."));
         return;
@@ -493,8 +494,8 @@ void CZelSatView::updateFromTable(SatRecord* sat, const interchange::ScanTable& 
     const std::vector<TpRecord*> notInTable = edit::tpsNotInTable(sat, table);
     const bool deleting = !notInTable.empty() &&
                           ui::askToDelete(this, ui::fromRecordText(sat->name()), ui::notInTableQuestion(notInTable));
-    const edit::TableImport import =
-        edit::updateTpsFromTable(m_frame.database(), sat, table, deleting ? edit::NotInTable::Delete : edit::NotInTable::Keep);
+    const edit::TableImport import = edit::updateTpsFromTable(
+        m_frame.database(), sat, table, deleting ? edit::NotInTable::Delete : edit::NotInTable::Keep);
     if (import.result.done()) {
         m_frame.history().record(import.result, tr("Update TPs from Scan Table"));
         followReplay(import.result);
@@ -673,7 +674,8 @@ void CZelSatView::onAddTp()
     dialog.m_bAdd = 1;
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const edit::EditResult result = edit::addTp(m_frame.database(), sat, {dialog.m_nFrequency, dialog.m_nSymbolRate, dialog.m_nPolarity});
+    const edit::EditResult result =
+        edit::addTp(m_frame.database(), sat, {dialog.m_nFrequency, dialog.m_nSymbolRate, dialog.m_nPolarity});
     if (result.refusedFor(Refusal::DuplicateTp)) {
         MessageBoxes::show(this, QStringLiteral("TP duplicate, please re-input!"));
         return;

@@ -267,7 +267,8 @@ void CZelServView::applyFilter(int first, int last)
         query.number = number;
     const std::vector<int> places = edit::kindSlots(m_frame.database(), m_kind);
     const auto hides = [&](int row) {
-        return !query.text.isEmpty() && !matches(*m_frame.database().servTable[size_t(places[size_t(row)])], query, m_kind);
+        return !query.text.isEmpty() &&
+               !matches(*m_frame.database().servTable[size_t(places[size_t(row)])], query, m_kind);
     };
     first = std::max(first, 0);
     last = std::min(last, int(places.size()) - 1);
@@ -479,7 +480,8 @@ void CZelServView::noteEdit(const edit::EditResult& result, const QString& text)
 int CZelServView::rowOf(const ServRecord* serv) const
 {
     int row = 0;
-    for (const ServRecord* listed : std::span(m_frame.database().servTable.data(), static_cast<size_t>(m_frame.database().servCount))) {
+    for (const ServRecord* listed :
+         std::span(m_frame.database().servTable.data(), static_cast<size_t>(m_frame.database().servCount))) {
         if (!edit::isOfKind(listed, m_kind))
             continue;
         if (listed == serv)

@@ -23,8 +23,7 @@ InterchangeFormat exportFormat(const QString& chosenType, const QString& path);
 InterchangeFormat importFormat(const std::string& bytes);
 
 // Writes the database; false with the reason.
-bool writeInterchangeFile(DbState& db, const std::filesystem::path& path, InterchangeFormat format,
-                          std::string& error);
+bool writeInterchangeFile(DbState& db, const std::filesystem::path& path, InterchangeFormat format, std::string& error);
 
 // Builds the file's database in the empty `into`: the JSON's, or
 // `document`'s with the CSV's services. Empty when it is in place;
