@@ -20,10 +20,10 @@
 
 namespace {
 
-void checkConsistent()
+void checkConsistent(const DbState& db)
 {
     checkDatabaseLists(
-        {.serv = [](const SatRecord& sat, const ServRecord& serv) { check(serv.sat_id() == sat.sat_id()); }});
+        db, {.serv = [](const SatRecord& sat, const ServRecord& serv) { check(serv.sat_id() == sat.sat_id()); }});
     check(db.servCount <= kServiceTableSize);
 }
 
@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     std::vector<uint8_t>& image = erasedImage();
-    DB_ResetState(db);
+    DbState db;
     flash::FileSystem fs;
     FS_SetImage(fs, image.data());
     if (data[0] & 2) {
@@ -104,12 +104,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     if (DB_LoadImage(db, fs) == DB_OK) {
-        checkConsistent();
+        checkConsistent(db);
         const int counts[] = {db.satCount, db.tpCount, db.servCount};
         if (DB_BuildImage(db, fs) == DB_OK) {
             check(DB_LoadImage(db, fs) == DB_OK);
             check(!db.loadLoss.any()); // a rebuilt image holds every record
-            checkConsistent();
+            checkConsistent(db);
             check(counts[0] == db.satCount && counts[1] == db.tpCount && counts[2] == db.servCount);
         }
     } else {
@@ -117,6 +117,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     FS_MOUNT_INFO mount;
     check(FS_GetMountInfo(fs, &mount) == FS_ERR_PARAM); // loads and builds leave nothing mounted
-    DB_ResetState(db);
     return 0;
 }

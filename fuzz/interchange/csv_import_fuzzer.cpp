@@ -12,9 +12,8 @@
 namespace {
 
 // Two satellites sharing TP 11494 H, each TP with a service.
-void buildDatabase()
+void buildDatabase(DbState& db)
 {
-    DB_ResetState(db);
     const char* const names[] = {"Astra", "Hot Bird"};
     for (int16_t id = 1; id <= 2; ++id) {
         SatRecord* sat = DB_NewSat();
@@ -43,7 +42,8 @@ void buildDatabase()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    buildDatabase();
+    DbState db;
+    buildDatabase(db);
     const std::string before = interchange::databaseJsonText(db);
     const auto problems = interchange::importCsv(db, std::string_view(reinterpret_cast<const char*>(data), size));
     if (!problems.empty()) {
@@ -53,9 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(!interchange::describeCsvProblems(problems).empty());
     } else {
         checkDatabaseLists(
-            {.serv = [](const SatRecord& sat, const ServRecord& serv) { check(serv.sat_id() == sat.sat_id()); }});
+            db, {.serv = [](const SatRecord& sat, const ServRecord& serv) { check(serv.sat_id() == sat.sat_id()); }});
         check(db.servCount >= 1 && db.servCount <= kServiceTableSize);
     }
-    DB_ResetState(db);
     return 0;
 }

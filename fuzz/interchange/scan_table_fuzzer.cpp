@@ -30,17 +30,16 @@ void checkTable(const interchange::ScanTable& table, std::string_view text)
 
 void addAndUpdate(const interchange::ScanTable& table)
 {
-    DB_ResetState(db);
+    DbState db;
     const edit::TableImport added = edit::addSatelliteFromTable(db, table, edit::satelliteNameFor(table.name));
     check(added.result.done() && added.added.size() + added.skipped.size() == table.transponders.size());
     const edit::TableImport again = edit::updateTpsFromTable(db, added.result.sat, table, edit::NotInTable::Delete);
     // An empty database has room for any table the fuzzer writes: each entry
     // went in or repeats one that did.
     check(!again.result.done() && again.present.size() == table.transponders.size());
-    checkDatabaseLists({});
+    checkDatabaseLists(db, {});
     added.result.step->undo();
     check(db.satCount == 0 && db.tpCount == 0);
-    DB_ResetState(db);
 }
 
 } // namespace

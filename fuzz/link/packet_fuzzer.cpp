@@ -16,19 +16,19 @@
 
 namespace {
 
-void checkDatabase(DbState& db)
+void checkDatabase(const DbState& db)
 {
-    checkDatabaseLists({
-        .sat = [](const SatRecord& sat) { check(!sat.next || sat.next->prev == &sat); },
-        .tp = [](const TpRecord& tp) { check(!tp.next || tp.next->prev == &tp); },
-        .serv =
-            [](const SatRecord&, const ServRecord& serv) {
-                int seen = 0;
-                for (int i = 0; i < db.servCount; ++i)
-                    seen += db.servTable[i] == &serv;
-                check(seen == 1);
-            },
-    });
+    checkDatabaseLists(db, {
+                               .sat = [](const SatRecord& sat) { check(!sat.next || sat.next->prev == &sat); },
+                               .tp = [](const TpRecord& tp) { check(!tp.next || tp.next->prev == &tp); },
+                               .serv =
+                                   [&db](const SatRecord&, const ServRecord& serv) {
+                                       int seen = 0;
+                                       for (int i = 0; i < db.servCount; ++i)
+                                           seen += db.servTable[i] == &serv;
+                                       check(seen == 1);
+                                   },
+                           });
 }
 
 } // namespace
@@ -51,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     com.port.attach(fds[0]);
     com.transferRunning = 1;
 
+    DbState db;
     StbReceivedDatabase received;
     received.allocate();
     uint8_t packet[300];
@@ -67,6 +68,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (unlinked.tps < 0 || unlinked.servs < 0)
         __builtin_trap();
     checkDatabase(db);
-    DB_ResetState(db);
     return 0;
 }

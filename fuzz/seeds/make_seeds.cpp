@@ -50,7 +50,7 @@ struct Shape {
     int scratchSaves; // rewrites of a scratch file that push garbage collection
 };
 
-void fillDatabase(const Shape& shape, std::mt19937& rng)
+void fillDatabase(DbState& db, const Shape& shape, std::mt19937& rng)
 {
     DB_ResetState(db);
     std::vector<TpRecord*> tps;
@@ -123,7 +123,7 @@ void saveScratch(FsState& fileSystem, std::mt19937& rng, size_t size)
 
 // Builds the database, then ages the image: scratch saves and rewrites in
 // place, each closing with a new control record.
-void ageImage(FsState& fileSystem, const Shape& shape, std::mt19937& rng, size_t freeBytes)
+void ageImage(DbState& db, FsState& fileSystem, const Shape& shape, std::mt19937& rng, size_t freeBytes)
 {
     require(DB_BuildImage(db, fileSystem) == DB_OK, std::string(shape.name) + ": database does not fit");
     require(FS_Init(fileSystem, &FS_EDITOR_INIT_PARAM) == FS_SUCCESS, "mount refused");
@@ -209,6 +209,7 @@ int main(int argc, char** argv)
     const fs::path out = argv[1];
     fs::create_directories(out / "flash");
     fs::create_directories(out / "db");
+    DbState db;
 
     static const Shape kShapes[] = {
         {"small", 3, 4, 40, 6, 10},
@@ -223,9 +224,9 @@ int main(int argc, char** argv)
     for (const Shape& shape : kShapes) {
         std::mt19937 rng(seed++);
         std::fill(image.begin(), image.end(), 0xFF);
-        fillDatabase(shape, rng);
+        fillDatabase(db, shape, rng);
         const size_t used = 12 + 52 * size_t(db.satCount) + 20 * size_t(db.tpCount) + 38 * size_t(db.servCount);
-        ageImage(fileSystem, shape, rng, 3 * FS_BLOCK_SIZE > used ? 3 * FS_BLOCK_SIZE - used : 0);
+        ageImage(db, fileSystem, shape, rng, 3 * FS_BLOCK_SIZE > used ? 3 * FS_BLOCK_SIZE - used : 0);
         // The aged image must still hold the same database.
         const int services = db.servCount;
         require(DB_LoadImage(db, fileSystem) == DB_OK && db.servCount == services,
@@ -249,6 +250,5 @@ int main(int argc, char** argv)
         overflow.insert(overflow.end(), 0xFFFE, uint8_t(file));
     }
     writeSeed(out / "db" / "overflowing-files.bin", kFilesMode, overflow);
-    DB_ResetState(db);
     return 0;
 }

@@ -3,9 +3,8 @@
 #include "db/database.h"
 #include "fuzz_check.h"
 
-void checkDatabaseLists(const RecordChecks& checks)
+void checkDatabaseLists(const DbState& db, const RecordChecks& checks)
 {
-    const DbState& db = db;
     int sats = 0, tps = 0, servs = 0;
     for (const SatRecord* sat = db.satList; sat; sat = sat->next, ++sats) {
         checks.sat(*sat);

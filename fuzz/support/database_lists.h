@@ -3,6 +3,8 @@
 
 #include <functional>
 
+struct DbState;
+
 // What to check of each record on the database lists; nothing by default.
 struct RecordChecks {
     std::function<void(const SatRecord&)> sat = [](const SatRecord&) {};
@@ -12,4 +14,4 @@ struct RecordChecks {
 
 // Walks the lists with the checks, then checks that the counters agree with
 // what the lists reach and that no record waits in a pool.
-void checkDatabaseLists(const RecordChecks& checks);
+void checkDatabaseLists(const DbState& db, const RecordChecks& checks);
