@@ -12,7 +12,7 @@ build=${1:-build}
 # The folders held clean, sources and headers: the Qt-free code. The Qt
 # code would double the run (about 40 more sources at some 10 s each).
 folders=(platform/include platform/src zeleditor/flash zeleditor/db zeleditor/interchange
-         zeleditor/link/include zeleditor/link/src zeleditor/edit
+         zeleditor/link/include zeleditor/link/src zeleditor/edit zeleditor/document
          tarnix/core tools)
 
 root=$PWD
