@@ -224,7 +224,7 @@ TEST_P(UpdateFromTable, AddsWhatTheSatelliteLacksAndDeletesOnlyWhenTold)
     EXPECT_EQ(tpRows(), c.rows);
     dbtest::expectConsistent(m_frame->database());
 
-    EXPECT_EQ(m_frame->history().stack().count(), 1) << "one step";
+    EXPECT_EQ(m_frame->history().count(), 1) << "one step";
     undo()->trigger();
     EXPECT_EQ(tpRows(), before);
     redo()->trigger();
@@ -270,7 +270,7 @@ TEST_F(ScanTableTest, TheSameTableTwiceOffersTheSatelliteThereAndAddsNothing)
                            "0 TPs added, 5 already present, 0 skipped"}));
     EXPECT_EQ(satelliteNames(), QStringList{"TKSat-1"});
     EXPECT_EQ(tpRows(), rows);
-    EXPECT_EQ(m_frame->history().stack().count(), 1);
+    EXPECT_EQ(m_frame->history().count(), 1);
 }
 
 TEST_F(ScanTableTest, WithoutInstalledTablesTheDialogSaysHowToGetThemAndOpensAnyFile)

@@ -338,7 +338,7 @@ TEST_P(DeleteDownloadUndo, SaveWritesTheListsAsTheyWereBeforeTheDelete)
     EXPECT_FALSE(frame.isModified());
     press(frame, ui::kCmdFileSave, QKeySequence::Save);
     EXPECT_FALSE(frame.isModified());
-    EXPECT_EQ(frame.history().stack().count(), 1) << "the save's numbering is no step";
+    EXPECT_EQ(frame.history().count(), 1) << "the save's numbering is no step";
     EXPECT_EQ(frame.action(ui::kCmdEditRedo)->text(), QStringLiteral("&Redo %1").arg(c.step));
 
     m_boxes.forgetShown();
@@ -388,7 +388,7 @@ TEST_F(TransferTest, UploadOverUnsavedChangesAsksAsCloseDoes)
     EXPECT_TRUE(frame.isModified());
     EXPECT_EQ(frame.documentName(), document);
     EXPECT_EQ(frame.database().satList->name(), "Edited");
-    EXPECT_TRUE(frame.history().stack().canUndo());
+    EXPECT_TRUE(frame.history().canUndo());
 
     // Yes saves first; the finished upload leaves an unmodified document.
     m_boxes.answer(QMessageBox::Yes);
@@ -397,7 +397,7 @@ TEST_F(TransferTest, UploadOverUnsavedChangesAsksAsCloseDoes)
     EXPECT_EQ(m_boxes.texts(), QStringList({question, question, question}));
     EXPECT_EQ(frame.documentName(), "STB data");
     EXPECT_FALSE(frame.isModified());
-    EXPECT_FALSE(frame.history().stack().canUndo());
+    EXPECT_FALSE(frame.history().canUndo());
     EXPECT_NE(frame.database().satList->name(), "Edited");
     frame.openFile(document);
     EXPECT_EQ(frame.database().satList->name(), "Edited");

@@ -152,7 +152,7 @@ public:
 
     QAction* undo() const { return m_frame->action(ui::kCmdEditUndo); }
     QAction* redo() const { return m_frame->action(ui::kCmdEditRedo); }
-    bool canUndo() const { return m_frame->history().stack().canUndo(); }
+    bool canUndo() const { return m_frame->history().canUndo(); }
 
     std::vector<uint8_t> m_saved;
 };
@@ -306,7 +306,7 @@ TEST_P(RoundTrips, UndoGivesTheSavedFileBackAndRedoTheEdit)
     c.edit(*this);
     EXPECT_TRUE(m_frame->isModified());
     EXPECT_EQ(undo()->text(), QStringLiteral("&Undo %1").arg(c.step));
-    EXPECT_EQ(m_frame->history().stack().count(), 1) << "one step";
+    EXPECT_EQ(m_frame->history().count(), 1) << "one step";
     const QStringList shownAfterEdit = shown();
     const std::vector<uint8_t> edited = image();
     ASSERT_NE(edited, m_saved);

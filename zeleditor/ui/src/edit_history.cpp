@@ -99,13 +99,16 @@ void EditHistory::record(const edit::EditResult& result, const QString& text)
         return;
     if (m_group) {
         m_group->add(result.step);
-        if (m_group->size() == 1)
+        if (m_group->size() == 1) {
             m_group->setText(text.isEmpty() ? stepName(result.change) : text);
+            m_groupFirst = result;
+        }
         return;
     }
     auto command = std::make_unique<EditCommand>(*this, text.isEmpty() ? stepName(result.change) : text);
     command->add(result.step);
     m_stack->push(command.release());
+    emit changed(result);
 }
 
 EditHistory::Group::Group(EditHistory& history, const QString& text) : m_history(history)
@@ -122,6 +125,7 @@ EditHistory::Group::~Group()
     if (group->size() > 1)
         group->setText(m_history.m_groupText);
     m_history.m_stack->push(group.release());
+    emit m_history.changed(std::exchange(m_history.m_groupFirst, {}));
 }
 
 QAction* EditHistory::createUndoAction(QObject* parent) const
@@ -136,6 +140,26 @@ QAction* EditHistory::createRedoAction(QObject* parent) const
     QAction* action = m_stack->createRedoAction(parent, tr("&Redo"));
     disconnect(action, &QAction::triggered, m_stack, &QUndoStack::redo);
     return action;
+}
+
+void EditHistory::undo()
+{
+    m_stack->undo();
+}
+
+void EditHistory::redo()
+{
+    m_stack->redo();
+}
+
+bool EditHistory::canUndo() const
+{
+    return m_stack->canUndo();
+}
+
+int EditHistory::count() const
+{
+    return m_stack->count();
 }
 
 void EditHistory::restart(bool asSaved)
@@ -170,7 +194,9 @@ void EditHistory::announceReplay()
     if (!m_replayPending)
         return;
     m_replayPending = false;
-    emit replayed(std::exchange(m_replayed, {}));
+    const edit::EditResult touched = std::exchange(m_replayed, {});
+    emit replayed(touched);
+    emit changed(touched);
 }
 
 } // namespace ui

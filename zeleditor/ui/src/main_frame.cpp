@@ -39,7 +39,6 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QUndoStack>
 
 #include <optional>
 #include <span>
@@ -118,7 +117,7 @@ CMainFrame::CMainFrame(const QString& iniPath, QWidget* parent)
 
     // A step recorded, undone or redone speaks for the document from then on,
     // and may have taken selected records out of the lists.
-    connect(&m_history->stack(), &QUndoStack::indexChanged, this, [this] {
+    connect(m_history, &EditHistory::changed, this, [this] {
         m_unstoredChange = false;
         m_document.dropStaleSelection();
         refreshTotals();
@@ -205,10 +204,10 @@ void CMainFrame::createActions()
     addCommand(kCmdAppExit, tr("E&xit"), &CMainFrame::onAppExit)->setShortcut(QKeySequence(tr("Ctrl+Q")));
     QAction* undo = m_history->createUndoAction(this);
     undo->setShortcut(QKeySequence(tr("Ctrl+Z")));
-    connectCommand(undo, [this] { m_history->stack().undo(); });
+    connectCommand(undo, [this] { m_history->undo(); });
     QAction* redo = m_history->createRedoAction(this);
     redo->setShortcuts({QKeySequence(tr("Ctrl+Shift+Z")), QKeySequence(tr("Ctrl+Y"))});
-    connectCommand(redo, [this] { m_history->stack().redo(); });
+    connectCommand(redo, [this] { m_history->redo(); });
     for (auto [id, command] : {std::pair{kCmdEditUndo, undo}, std::pair{kCmdEditRedo, redo}}) {
         command->setObjectName(commandObjectName(id));
         m_actions[id] = command;

@@ -1,8 +1,8 @@
 #pragma once
 // Edit > Undo and Redo: every edit the views make becomes a step of a
 // QUndoStack, named for the menu ("Undo Delete Service"). The stack's clean
-// state is the document's file. A step undone or redone tells the views,
-// which follow it as they followed the edit.
+// state is the document's file. An edit recorded, undone or redone sends one
+// change event, which the views and the totals follow alike.
 #include "edit/edit_result.h"
 
 #include <QObject>
@@ -48,6 +48,11 @@ public:
     QAction* createUndoAction(QObject* parent) const;
     QAction* createRedoAction(QObject* parent) const;
     QUndoStack& stack() const { return *m_stack; }
+    void undo();
+    void redo();
+    bool canUndo() const;
+    // Steps on the history, undone ones included.
+    int count() const;
 
     // The database was replaced (Open, Close, an upload, an import): no step
     // reaches it. `asSaved` when it is the document's file as it stands;
@@ -58,8 +63,10 @@ public:
     bool atSavedState() const;
 
 signals:
-    // Undo or Redo changed the database; `touched` is what the step's (first)
-    // edit reported.
+    // An edit, Undo or Redo changed the database; `touched` is what the
+    // step's (first) edit reported.
+    void changed(const edit::EditResult& touched);
+    // Undo or Redo alone (on its way out: views follow `changed`).
     void replayed(const edit::EditResult& touched);
 
 private:
@@ -70,6 +77,7 @@ private:
     QUndoStack* m_stack;
     std::unique_ptr<EditCommand> m_group;
     QString m_groupText;
+    edit::EditResult m_groupFirst;
     edit::EditResult m_replayed;
     bool m_replayPending = false;
 };
