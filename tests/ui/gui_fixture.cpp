@@ -2,10 +2,13 @@
 
 #include "ui/zel_editor_app.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QSettings>
 #include <QTimer>
 
@@ -175,6 +178,44 @@ void whenModalOpens(std::function<void(QDialog*)> script)
             dialog->reject();
         }
     });
+}
+
+} // namespace gui_test
+
+namespace gui_test {
+namespace {
+
+bool insideComboBox(const QWidget* widget)
+{
+    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
+        if (qobject_cast<const QComboBox*>(up))
+            return true;
+    return false;
+}
+
+QString rowText(const QAbstractItemView& view, int row)
+{
+    const QAbstractItemModel& model = *view.model();
+    QStringList cells;
+    for (int column = 0; column < model.columnCount(); ++column)
+        cells << model.index(row, column).data().toString();
+    const bool selected = view.selectionModel() && view.selectionModel()->isRowSelected(row, QModelIndex());
+    return cells.join(QLatin1Char('|')) + (selected ? QStringLiteral(" *") : QString());
+}
+
+} // namespace
+
+QStringList itemViewContents(const QWidget* page)
+{
+    QStringList texts;
+    for (const QAbstractItemView* view : page->findChildren<QAbstractItemView*>()) {
+        if (insideComboBox(view) || !view->model())
+            continue;
+        texts << view->objectName();
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+            texts << rowText(*view, row);
+    }
+    return texts;
 }
 
 } // namespace gui_test

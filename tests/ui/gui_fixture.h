@@ -103,6 +103,11 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs = 30000);
 // comes). The script closes the dialog.
 void whenModalOpens(std::function<void(QDialog*)> script);
 
+// What a page's item views hold, in widget order: every row of each view's
+// model, its cells joined by '|' and a " *" on a selected row. The combo
+// boxes' own pop-up views are left out (their entries are the combos').
+QStringList itemViewContents(const QWidget* page);
+
 // A form's control by its numeric id: its objectName ends in "_<id>".
 template <typename T>
 T* findControl(const QWidget* form, int id)

@@ -106,13 +106,7 @@ public:
         for (const auto* box : page->findChildren<QComboBox*>())
             for (int i = 0; i < box->count(); ++i)
                 texts << box->itemText(i) + (i == box->currentIndex() ? QStringLiteral(" *") : QString());
-        for (const auto* tree : page->findChildren<QTreeWidget*>())
-            for (int i = 0; i < tree->topLevelItemCount(); ++i)
-                for (int column = 0; column < tree->columnCount(); ++column)
-                    texts << tree->topLevelItem(i)->text(column);
-        for (const auto* list : page->findChildren<QListWidget*>())
-            for (int i = 0; i < list->count(); ++i)
-                texts << (list->isRowHidden(i) ? QStringLiteral("(hidden)") : list->item(i)->text());
+        texts << gui_test::itemViewContents(page);
         return texts;
     }
     QStringList serviceRows() const
