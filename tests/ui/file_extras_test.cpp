@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -103,11 +104,17 @@ TEST_F(FileExtrasTest, CompareWithAFileThatIsNoDatabaseSaysSo)
     open(demoImagePath());
     writeBytes(path("erased.bin"), std::vector<uint8_t>(0x50000, 0xFF));
     writeBytes(path("short.bin"), std::vector<uint8_t>(100, 0));
-    for (const QString& name : QStringList{"erased.bin", "short.bin"}) {
+    const std::pair<QString, QString> cases[] = {
+        {"erased.bin", path("erased.bin") + "\n\nBad file system !"},
+        // Read as Open reads it, and told the same way.
+        {"short.bin",
+         "Can not open " + path("short.bin") + ": 100 bytes, too short for a satellite file (327680 bytes)"},
+    };
+    for (const auto& [name, text] : cases) {
         m_boxes.forgetShown();
         m_files.chooseOpen(path(name));
         m_frame->onFileCompare();
-        EXPECT_EQ(m_boxes.texts(), QStringList{path(name) + "\n\nBad file system !"}) << name.toStdString();
+        EXPECT_EQ(m_boxes.texts(), QStringList{text}) << name.toStdString();
     }
     m_boxes.forgetShown();
     m_files.chooseOpen(path("missing.bin"));

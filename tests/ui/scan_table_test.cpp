@@ -102,7 +102,7 @@ public:
     QAction* redo() const { return m_frame->action(ui::kCmdEditRedo); }
     std::vector<uint8_t> image() const
     {
-        EXPECT_EQ(DB_BuildImage(m_frame->database(), m_frame->fileSystem()), DB_OK);
+        EXPECT_EQ(m_frame->document().buildImage(), DB_OK);
         return m_frame->image();
     }
 

@@ -9,6 +9,7 @@
 #include "command.h"
 #include "db/database.h"
 #include "db/image.h"
+#include "db/image_file.h"
 #include "db/safe_write.h"
 #include "flash/file_system.h"
 #include "interchange/database_json.h"
@@ -47,8 +48,7 @@ void loadInput(DbState& db, const std::string& path, std::vector<uint8_t> bytes)
         return;
     }
     if (bytes.size() < FS_IMAGE_SIZE)
-        throw Failure(path + ": " + std::to_string(bytes.size()) + " bytes, too short for a satellite file (" +
-                      std::to_string(FS_IMAGE_SIZE) + " bytes)");
+        throw Failure(path + ": " + db::tooShortForImage(bytes.size()));
     bytes.resize(FS_IMAGE_SIZE);
     loadDatabase(db, bytes, path);
 }
@@ -58,21 +58,15 @@ void loadInput(DbState& db, const std::string& path, std::vector<uint8_t> bytes)
 std::vector<uint8_t> readImageFile(const std::filesystem::path& path)
 {
     std::string error;
-    auto image = platform::readRegularFile(path, FS_IMAGE_SIZE, error);
+    auto image = db::readImageFile(path, error);
     if (!image)
         throw Failure("cannot open " + path.string() + ": " + error);
-    if (image->size() < FS_IMAGE_SIZE)
-        throw Failure(path.string() + ": " + std::to_string(image->size()) +
-                      " bytes, too short for a satellite file (" + std::to_string(FS_IMAGE_SIZE) + " bytes)");
     return std::move(*image);
 }
 
 void loadDatabase(DbState& db, const std::vector<uint8_t>& image, const std::filesystem::path& path)
 {
-    std::vector<uint8_t> copy = image;
-    flash::FileSystem fs;
-    FS_SetImage(fs, copy.data());
-    if (DB_LoadImage(db, fs) != DB_OK)
+    if (db::loadImageCopy(db, image) != DB_OK)
         throw Failure(path.string() + ": bad file system, no channel database");
 }
 

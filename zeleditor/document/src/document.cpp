@@ -1,10 +1,13 @@
 #include "document/document.h"
 
+#include <algorithm>
 #include <new>
 #include <system_error>
 #include <utility>
 
 #include "db/backup.h"
+#include "db/image.h"
+#include "db/image_file.h"
 #include "db/safe_write.h"
 #include "flash/fs.h"
 
@@ -20,16 +23,88 @@ Document::Document() : m_database(std::make_unique<DbState>())
     }
 }
 
-std::unique_ptr<DbState> Document::replaceDatabase(std::unique_ptr<DbState> next)
+void Document::markSaved()
+{
+    m_unstoredChange = false;
+    m_history.markSaved();
+}
+
+Document::Opened Document::open(const std::filesystem::path& path)
+{
+    Opened opened;
+    if (m_image.empty()) {
+        opened.error = "Insufficient memory !";
+        return opened;
+    }
+    const auto bytes = db::readImageFile(path, opened.error);
+    if (!bytes)
+        return opened;
+    std::copy(bytes->begin(), bytes->end(), m_image.begin());
+    auto next = std::make_unique<DbState>();
+    opened.loaded = DB_LoadImage(*next, m_fileSystem) == DB_OK;
+    opened.previous = replaceDatabase(std::move(next));
+    if (opened.loaded) {
+        setPath(path);
+    } else {
+        DB_FreeAll(*m_database);
+        m_source = Source::None;
+        m_path.clear();
+    }
+    return opened;
+}
+
+std::unique_ptr<DbState> Document::replaceDatabase(std::unique_ptr<DbState> next, bool asSaved)
 {
     m_selection = {};
+    m_history.restart(asSaved);
+    m_unstoredChange = false;
     std::swap(m_database, next);
     return next;
+}
+
+void Document::setReceivedFromBox()
+{
+    m_source = Source::Box;
+    m_path.clear();
+}
+
+void Document::close()
+{
+    DB_FreeAll(*m_database);
+    m_selection = {};
+    m_history.restart(true);
+    m_unstoredChange = false;
+    m_source = Source::None;
+    m_path.clear();
+}
+
+void Document::setPath(const std::filesystem::path& path)
+{
+    m_source = Source::File;
+    m_path = path;
 }
 
 void Document::dropStaleSelection()
 {
     edit::dropStale(m_selection, *m_database);
+}
+
+int Document::buildImage()
+{
+    return m_image.empty() ? DB_ERR_IMAGE : DB_BuildImage(*m_database, m_fileSystem);
+}
+
+bool Document::save(const std::filesystem::path& path, std::string& error, std::string& skipped)
+{
+    if (m_image.empty()) {
+        error = "Insufficient memory !";
+        return false;
+    }
+    if (const int built = buildImage(); built != DB_OK) {
+        error = db::buildErrorText(built);
+        return false;
+    }
+    return writeImage(path, error, skipped);
 }
 
 bool Document::writeImage(const std::filesystem::path& path, std::string& error, std::string& skipped)

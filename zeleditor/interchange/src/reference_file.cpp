@@ -7,6 +7,7 @@
 #include "csv_rows.h"
 #include "db/compare.h"
 #include "db/database.h"
+#include "db/image_file.h"
 #include "flash/control_record.h"
 #include "flash/file_system.h"
 #include "interchange/database_json.h"
@@ -35,8 +36,7 @@ Format formatOf(const std::string& bytes)
 db::ServiceList fromImage(const std::string& bytes, const std::string& name)
 {
     if (bytes.size() < FS_IMAGE_SIZE)
-        throw ImportError(name + ": " + std::to_string(bytes.size()) + " bytes, too short for a satellite file (" +
-                          std::to_string(FS_IMAGE_SIZE) + " bytes)");
+        throw ImportError(name + ": " + db::tooShortForImage(bytes.size()));
     std::vector<uint8_t> image(bytes.begin(), bytes.begin() + FS_IMAGE_SIZE);
     flash::FileSystem fs;
     FS_SetImage(fs, image.data());

@@ -19,6 +19,7 @@
 #include "db/compare.h"
 #include "db/database.h"
 #include "db/image.h"
+#include "db/image_file.h"
 #include "db/safe_write.h"
 #include "flash/fs.h"
 #include "link/stb_download.h"
@@ -106,7 +107,7 @@ void showError(QWidget* parent, const QString& text)
 
 CMainFrame::CMainFrame(const QString& iniPath, QWidget* parent)
     : QMainWindow(parent), m_doc(std::make_unique<CZelEditorDoc>()), m_recentFiles(std::make_unique<RecentFiles>()),
-      m_history(new EditHistory(this)), m_portSettings(iniPath)
+      m_history(new EditHistory(m_document.history(), this)), m_portSettings(iniPath)
 {
     MessageBoxes::setCaption(
         QStringLiteral("%1 %2").arg(QLatin1String(kMainTitle), QLatin1String(platform::productVersion())));
@@ -118,7 +119,7 @@ CMainFrame::CMainFrame(const QString& iniPath, QWidget* parent)
     // A step recorded, undone or redone speaks for the document from then on,
     // and may have taken selected records out of the lists.
     connect(m_history, &EditHistory::changed, this, [this] {
-        m_unstoredChange = false;
+        m_document.setUnstoredChange(false);
         m_document.dropStaleSelection();
         refreshTotals();
     });
@@ -148,7 +149,7 @@ CMainFrame::~CMainFrame()
     // The view goes before the records it points into.
     delete takeCentralWidget();
     m_view = nullptr;
-    // Its stack signals as it empties: it goes while the frame is whole.
+    // It listens to the document's history: it goes while the frame is whole.
     delete m_history;
     m_history = nullptr;
 }
@@ -202,10 +203,10 @@ void CMainFrame::createActions()
     for (int i = 0; i < RecentFiles::kMaxEntries; ++i)
         m_recentActions.push_back(addCommand(kCmdRecentFile1 + i, QString(), [this, i] { onOpenRecent(i); }));
     addCommand(kCmdAppExit, tr("E&xit"), &CMainFrame::onAppExit)->setShortcut(QKeySequence(tr("Ctrl+Q")));
-    QAction* undo = m_history->createUndoAction(this);
+    QAction* undo = m_history->undoAction();
     undo->setShortcut(QKeySequence(tr("Ctrl+Z")));
     connectCommand(undo, [this] { m_history->undo(); });
-    QAction* redo = m_history->createRedoAction(this);
+    QAction* redo = m_history->redoAction();
     redo->setShortcuts({QKeySequence(tr("Ctrl+Shift+Z")), QKeySequence(tr("Ctrl+Y"))});
     connectCommand(redo, [this] { m_history->redo(); });
     for (auto [id, command] : {std::pair{kCmdEditUndo, undo}, std::pair{kCmdEditRedo, redo}}) {
@@ -368,21 +369,15 @@ void CMainFrame::updateViewCommands()
 
 bool CMainFrame::isModified() const
 {
-    return m_unstoredChange || !m_history->atSavedState();
+    return m_document.isModified();
 }
 
 void CMainFrame::setModified(bool modified)
 {
-    m_unstoredChange = modified;
-    if (!modified)
-        m_history->markSaved();
-}
-
-void CMainFrame::startAfresh(bool asSaved)
-{
-    m_history->restart(asSaved);
-    m_unstoredChange = false;
-    refreshTotals();
+    if (modified)
+        m_document.setUnstoredChange(true);
+    else
+        m_document.markSaved();
 }
 
 QAction* CMainFrame::action(int commandId) const
@@ -394,8 +389,6 @@ QAction* CMainFrame::action(int commandId) const
 void CMainFrame::setDocument(const QString& name, const QString& title)
 {
     m_documentName = name;
-    m_documentPath.clear();
-    m_unsavedUpload = false;
     setWindowTitle(title);
     updateCommandUi();
 }
@@ -404,7 +397,7 @@ void CMainFrame::setDocumentFile(const std::filesystem::path& path)
 {
     const QString name = nameOf(path);
     setDocument(name, titleWith(name));
-    m_documentPath = path;
+    m_document.setPath(path);
     m_recentFiles->add(name);
     refreshRecentMenu();
 }
@@ -422,8 +415,8 @@ void CMainFrame::refreshRecentMenu()
 
 QString CMainFrame::documentFolder() const
 {
-    if (!m_documentPath.empty())
-        return nameOf(m_documentPath.parent_path());
+    if (!m_document.path().empty())
+        return nameOf(m_document.path().parent_path());
     // With nothing open, where the last file was.
     const QStringList& recent = m_recentFiles->files();
     return recent.isEmpty() ? QString() : QFileInfo(recent.front()).absolutePath();
@@ -432,9 +425,9 @@ QString CMainFrame::documentFolder() const
 QString CMainFrame::documentFileName(const QString& suffix) const
 {
     // An upload's document has no file to name.
-    if (m_documentPath.empty())
+    if (m_document.path().empty())
         return {};
-    const QFileInfo file(nameOf(m_documentPath));
+    const QFileInfo file(nameOf(m_document.path()));
     return suffix.isEmpty() ? file.fileName() : file.completeBaseName() + '.' + suffix;
 }
 
@@ -538,30 +531,18 @@ void CMainFrame::openFile(const QString& path)
 
 void CMainFrame::openFile(const std::filesystem::path& given)
 {
-    std::vector<uint8_t>& image = m_document.image();
-    if (image.empty())
-        return;
     // The document is named by the full path whatever folder the program
     // runs in later.
     const std::filesystem::path path = std::filesystem::absolute(given).lexically_normal();
-    std::string error;
-    const auto bytes = platform::readRegularFile(path, image.size(), error);
-    // A file too short to be an image leaves everything as it was.
-    if (bytes && bytes->size() < image.size())
-        error = std::to_string(bytes->size()) + " bytes, too short for a satellite file (" +
-                std::to_string(image.size()) + " bytes)";
-    if (!bytes || !error.empty()) {
-        showError(this, QStringLiteral("Can not open %1: %2").arg(nameOf(path), QString::fromLocal8Bit(error)));
+    // The current view points into the old lists: they go after it does.
+    const doc::Document::Opened opened = m_document.open(path);
+    if (!opened.error.empty()) {
+        // A file that cannot be read leaves everything as it was.
+        showError(this, QStringLiteral("Can not open %1: %2").arg(nameOf(path), QString::fromLocal8Bit(opened.error)));
         return;
     }
-    std::copy(bytes->begin(), bytes->end(), image.begin());
-
-    auto next = std::make_unique<DbState>();
-    const int loaded = DB_LoadImage(*next, fileSystem());
-    // The current view points into the old lists: they go after it does.
-    const std::unique_ptr<DbState> previous = m_document.replaceDatabase(std::move(next));
-    startAfresh();
-    if (loaded != DB_OK) {
+    refreshTotals();
+    if (!opened.loaded) {
         switchView(kViewBlank);
         setDocument(QString(), kMainTitle);
         showError(this, nameOf(path) + QStringLiteral("\n\nBad file system !"));
@@ -579,18 +560,10 @@ void CMainFrame::openFile(const std::filesystem::path& given)
 
 bool CMainFrame::saveImageTo(const std::filesystem::path& path)
 {
-    // An image that failed to build would not load again: never write it.
-    QString reason;
     std::string error;
     std::string skipped;
-    if (image().empty())
-        reason = QStringLiteral("Insufficient memory !");
-    else if (const int built = DB_BuildImage(database(), fileSystem()); built != DB_OK)
-        reason = QString::fromLatin1(db::buildErrorText(built));
-    else if (!m_document.writeImage(path, error, skipped))
-        reason = QString::fromLocal8Bit(error);
-    if (!reason.isEmpty()) {
-        showError(this, QStringLiteral("Can not save file !\n\n") + reason);
+    if (!m_document.save(path, error, skipped)) {
+        showError(this, QStringLiteral("Can not save file !\n\n") + QString::fromLocal8Bit(error));
         return false;
     }
     if (!skipped.empty())
@@ -603,13 +576,13 @@ bool CMainFrame::saveImageTo(const std::filesystem::path& path)
 
 void CMainFrame::onFileSave()
 {
-    if (m_unsavedUpload) {
+    if (m_document.source() == doc::Document::Source::Box) {
         onFileSaveAs();
         return;
     }
-    if (m_documentPath.empty())
+    if (m_document.path().empty())
         return;
-    if (saveImageTo(m_documentPath))
+    if (saveImageTo(m_document.path()))
         setModified(false);
 }
 
@@ -645,9 +618,8 @@ int CMainFrame::onFileClose()
     if (const int settled = settleChanges(); settled != kClosed)
         return settled;
     switchView(kViewBlank);
-    DB_FreeAll(database());
-    selection() = {};
-    startAfresh();
+    m_document.close();
+    refreshTotals();
     setDocument(QString(), kMainTitle);
     return kClosed;
 }
@@ -726,18 +698,15 @@ void CMainFrame::onFileCompare()
     if (path.isEmpty())
         return;
     std::string error;
-    auto other = platform::readRegularFile(pathOf(path), FS_IMAGE_SIZE, error);
+    auto other = db::readImageFile(pathOf(path), error);
     if (!other) {
         showError(this, QStringLiteral("Can not open %1: %2").arg(path, QString::fromLocal8Bit(error)));
         return;
     }
-    std::optional<db::DatabaseCopy> file;
-    if (other->size() == FS_IMAGE_SIZE) {
-        // The document's image stays as it is; the other one is read aside.
-        flash::FileSystem otherFileSystem;
-        FS_SetImage(otherFileSystem, other->data());
-        file = db::copyAttachedImage(otherFileSystem);
-    }
+    // The document's image stays as it is; the other one is read aside.
+    flash::FileSystem otherFileSystem;
+    FS_SetImage(otherFileSystem, other->data());
+    const std::optional<db::DatabaseCopy> file = db::copyAttachedImage(otherFileSystem);
     if (!file) {
         showError(this, path + QStringLiteral("\n\nBad file system !"));
         return;
@@ -770,7 +739,7 @@ void CMainFrame::onUpload()
         return;
     (void)DB_RelinkStbData(*received); // the worker has linked everything it kept; the pools are empty
     setDocument(kUploadName, titleWith(QStringLiteral("Stb data from [COM%1]").arg(upPort)));
-    m_unsavedUpload = true;
+    m_document.setReceivedFromBox();
     installDatabase(std::move(received), true);
 }
 
@@ -778,8 +747,8 @@ void CMainFrame::installDatabase(std::unique_ptr<DbState> next, bool asSaved)
 {
     next->favGroups = database().favGroups;
     // The current view points into the old lists: they go after it does.
-    const std::unique_ptr<DbState> previous = m_document.replaceDatabase(std::move(next));
-    startAfresh(asSaved);
+    const std::unique_ptr<DbState> previous = m_document.replaceDatabase(std::move(next), asSaved);
+    refreshTotals();
     showSatelliteView();
 }
 
@@ -793,7 +762,7 @@ void CMainFrame::onDownload()
     }
     // The image follows the lists; what does not fit it does not fit the
     // box's flash either. Without an image buffer there is nothing to follow.
-    const int built = image().empty() ? DB_OK : DB_BuildImage(database(), fileSystem());
+    const int built = image().empty() ? DB_OK : m_document.buildImage();
     if (built != DB_OK) {
         MessageBoxes::show(this,
                            built == DB_ERR_SHORT

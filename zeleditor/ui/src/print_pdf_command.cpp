@@ -4,8 +4,7 @@
 
 #include "db/database.h"
 #include "db/image.h"
-#include "flash/file_system.h"
-#include "platform/regular_file.h"
+#include "db/image_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -66,16 +65,10 @@ std::optional<PrintPdfRequest> parse(const std::vector<std::string>& arguments, 
 // Loads the satellite file into the channel database; false with the reason.
 bool loadImage(DbState& db, const std::string& path, std::string& error)
 {
-    auto bytes = platform::readRegularFile(path, FS_IMAGE_SIZE, error);
-    if (!bytes)
+    const auto image = db::readImageFile(path, error);
+    if (!image)
         return false;
-    if (bytes->size() < FS_IMAGE_SIZE) {
-        error = std::to_string(bytes->size()) + " bytes, too short for a satellite file";
-        return false;
-    }
-    flash::FileSystem fs;
-    FS_SetImage(fs, bytes->data());
-    const int loaded = DB_LoadImage(db, fs);
+    const int loaded = db::loadImageCopy(db, *image);
     if (loaded != DB_OK)
         error = "Bad file system !";
     return loaded == DB_OK;

@@ -1,27 +1,26 @@
 #pragma once
-// Edit > Undo and Redo: every edit the views make becomes a step of a
-// QUndoStack, named for the menu ("Undo Delete Service"). The stack's clean
-// state is the document's file. An edit recorded, undone or redone sends one
-// change event, which the views and the totals follow alike.
+// Edit > Undo and Redo over the document's history: every edit the views
+// make becomes a step, named for the menu ("Undo Delete Service"). An edit
+// recorded, undone or redone sends one change event, which the views and
+// the totals follow alike.
 #include "edit/edit_result.h"
 
 #include <QObject>
 #include <QString>
 
-#include <memory>
-
 class QAction;
-class QUndoStack;
+
+namespace doc {
+class History;
+}
 
 namespace ui {
-
-class EditCommand;
 
 class EditHistory : public QObject {
     Q_OBJECT
 
 public:
-    explicit EditHistory(QObject* parent = nullptr);
+    EditHistory(doc::History& history, QObject* parent = nullptr);
     ~EditHistory() override;
 
     // A done edit becomes the next step, named `text` or else after its kind.
@@ -43,24 +42,14 @@ public:
 
     // Actions named after the step they take back or make again, enabled
     // while there is one. Triggering them does nothing by itself: their
-    // owner connects them to stack().undo() and redo() behind what must
-    // come first.
-    QAction* createUndoAction(QObject* parent) const;
-    QAction* createRedoAction(QObject* parent) const;
-    QUndoStack& stack() const { return *m_stack; }
+    // owner connects them to undo() and redo() behind what must come first.
+    QAction* undoAction() const { return m_undo; }
+    QAction* redoAction() const { return m_redo; }
     void undo();
     void redo();
     bool canUndo() const;
     // Steps on the history, undone ones included.
     int count() const;
-
-    // The database was replaced (Open, Close, an upload, an import): no step
-    // reaches it. `asSaved` when it is the document's file as it stands;
-    // otherwise the document counts as changed until the next save.
-    void restart(bool asSaved = true);
-    // The database as it stands is the document's file.
-    void markSaved();
-    bool atSavedState() const;
 
 signals:
     // An edit, Undo or Redo changed the database; `touched` is what the
@@ -70,16 +59,12 @@ signals:
     void replayed(const edit::EditResult& touched);
 
 private:
-    friend class EditCommand;
-    void replayedStep(const edit::EditResult& touched);
-    void announceReplay();
+    void refreshActions();
 
-    QUndoStack* m_stack;
-    std::unique_ptr<EditCommand> m_group;
-    QString m_groupText;
-    edit::EditResult m_groupFirst;
-    edit::EditResult m_replayed;
-    bool m_replayPending = false;
+    doc::History& m_history;
+    QAction* m_undo;
+    QAction* m_redo;
+    bool m_replaying = false;
 };
 
 } // namespace ui

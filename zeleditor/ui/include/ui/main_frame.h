@@ -86,7 +86,7 @@ public:
 
     const QString& documentName() const { return m_documentName; }
     // The file Save writes; empty while no file is loaded.
-    const std::filesystem::path& documentPath() const { return m_documentPath; }
+    const std::filesystem::path& documentPath() const { return m_document.path(); }
     // Unsaved changes: steps since the save, or a change the views hold
     // before they store it (a position being typed).
     bool isModified() const;
@@ -101,7 +101,7 @@ public:
     // The open document's database and the views' selection in it.
     DbState& database() { return m_document.database(); }
     edit::Selection& selection() { return m_document.selection(); }
-    FsState& fileSystem() { return m_document.fileSystem(); }
+    doc::Document& document() { return m_document; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -135,13 +135,10 @@ private:
     int runTransferDialog(int mode, DbState& db, int* upPort);
     // `next` replaces the database the views show; the old one goes after
     // they have: an upload's and an import's end. The favourite names stay.
-    // It starts a fresh history; `asSaved` as for startAfresh.
+    // It starts a fresh history; `asSaved` when it is the document's file as
+    // it stands (an import passes false: changed until saved).
     void installDatabase(std::unique_ptr<DbState> next, bool asSaved);
     void shrinkToBlankForm();
-    // The database was replaced (Open, Close, installDatabase): no step undoes
-    // into it. `asSaved` when it is the document's file as it stands; an
-    // import passes false, so that it counts as changed until saved.
-    void startAfresh(bool asSaved = true);
 
     doc::Document m_document;
     std::unique_ptr<CZelEditorDoc> m_doc;
@@ -158,9 +155,5 @@ private:
     QWidget* m_view = nullptr;
     int m_viewId = 0;
     QString m_documentName;
-    std::filesystem::path m_documentPath;
-    bool m_unstoredChange = false;
-    // The list came from the box and has no file yet: Save asks for one.
-    bool m_unsavedUpload = false;
     int m_serviceViewMode = ui::kServiceModeTv;
 };

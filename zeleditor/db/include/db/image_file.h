@@ -1,0 +1,27 @@
+#pragma once
+// Reading a satellite file, the one way every program and tool does it:
+// once, through the reader that refuses pipes and devices, and only when it
+// holds a whole image.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct DbState;
+
+namespace db {
+
+// The image a satellite file begins with (FS_IMAGE_SIZE bytes); nullopt
+// with the reason in `error`: the reader's, or tooShortForImage's.
+std::optional<std::vector<uint8_t>> readImageFile(const std::filesystem::path& path, std::string& error);
+
+// "N bytes, too short for a satellite file (327680 bytes)".
+std::string tooShortForImage(size_t size);
+
+// Decodes an image into `db` through a file system of its own; a
+// DB_LoadImage result. The image is left as it was.
+[[nodiscard]] int loadImageCopy(DbState& db, const std::vector<uint8_t>& image);
+
+} // namespace db
