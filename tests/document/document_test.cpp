@@ -26,7 +26,8 @@ std::vector<uint8_t> readAll(const std::filesystem::path& path)
 
 void writeAll(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
 {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 class DocumentTest : public ::testing::Test {

@@ -8,12 +8,14 @@
 
 #include "case_name.h"
 #include "edit/edit_step.h"
+#include "edit/replace_lists.h"
 #include "edit/satellite_edits.h"
 #include "edit/selection.h"
 #include "edit/service_edits.h"
 #include "edit/tp_edits.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -115,6 +117,12 @@ const StepCase kSteps[] = {
     {"VidZeroMakesRadio",
      [](DbState&, Fixture& f) { return edit::setServiceNumber(f.servs[0], edit::ServiceNumber::Vid, 0); }},
     {"MoveDown", [](DbState& db, Fixture&) { return edit::moveService(db, ServiceKind::Tv, 0, 3); }},
+    {"ReplaceLists",
+     [](DbState& db, Fixture&) {
+         auto next = std::make_unique<DbState>();
+         addServ(*next, addTp(*next, addSat(*next, "Thor", 3), 10700), "NRK1");
+         return edit::replaceLists(db, std::move(next));
+     }},
     {"MoveUp", [](DbState& db, Fixture&) { return edit::moveService(db, ServiceKind::Radio, 1, 0); }},
     {"MoveSeveral",
      [](DbState& db, Fixture&) {

@@ -1,9 +1,11 @@
 // File > Import and File > Export with the CSV and the JSON: round trips,
 // a bad row that changes nothing, and a whole sequence from open to reopen.
+#include "db_fixture.h"
 #include "frame_fixture.h"
 #include "gui_fixture.h"
 
 #include "ui/command_ids.h"
+#include "ui/edit_history.h"
 
 #include "db/database.h"
 #include "edit/edit_result.h"
@@ -12,6 +14,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 
 #include <string>
 
@@ -214,14 +217,52 @@ TEST_F(ImportExportTest, CancelAtEachStepLeavesTheDocument)
     const std::string before = interchange::databaseJsonText(m_frame->database());
     m_files.chooseOpen({});
     m_frame->action(kCmdFileImport)->trigger();
-    m_frame->setModified(true);
-    m_boxes.answer(QMessageBox::Cancel);
-    importFrom("list.txt");
     importFrom("missing.txt");
-    ASSERT_EQ(m_boxes.texts().size(), 2);
-    EXPECT_TRUE(m_boxes.texts()[1].startsWith("Can not open " + path("missing.txt") + ": "));
+    ASSERT_EQ(m_boxes.texts().size(), 1);
+    EXPECT_TRUE(m_boxes.texts()[0].startsWith("Can not open " + path("missing.txt") + ": "));
     EXPECT_EQ(interchange::databaseJsonText(m_frame->database()), before);
-    EXPECT_EQ(m_files.captions().mid(2, 1), QStringList{"Import other type files"});
+    EXPECT_FALSE(m_frame->isModified());
+    EXPECT_EQ(m_files.captions().mid(1, 1), QStringList{"Import other type files"});
+}
+
+// Nothing is asked before an import: it is one edit, and Undo gives back
+// the lists as they were, the edits before it included.
+TEST_F(ImportExportTest, AnImportIsOneStepThatUndoTakesBack)
+{
+    DbState other;
+    SatRecord* thor = dbtest::addSat(other, "Thor", 3);
+    dbtest::addServ(other, dbtest::addTp(other, thor, 11000), "NRK1");
+    writeText(path("other.json"), interchange::databaseJsonText(other));
+    const std::string saved = interchange::databaseJsonText(m_frame->database());
+    m_frame->history().record(
+        edit::renameService(edit::serviceAtRow(m_frame->database(), edit::ServiceKind::Tv, 0), "Renamed"));
+    const std::string edited = interchange::databaseJsonText(m_frame->database());
+    QAction* undo = m_frame->action(kCmdEditUndo);
+    QAction* redo = m_frame->action(kCmdEditRedo);
+
+    importFrom("other.json", kJsonType);
+    EXPECT_TRUE(m_boxes.texts().isEmpty()) << m_boxes.texts().join('|').toStdString();
+    EXPECT_EQ(tvNames(m_frame->database()), std::vector<std::string>{"NRK1"});
+    EXPECT_EQ(undo->text(), "&Undo Import");
+    EXPECT_TRUE(m_frame->isModified());
+
+    ASSERT_TRUE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_EQ(interchange::databaseJsonText(m_frame->database()), edited);
+    undo->trigger();
+    EXPECT_EQ(interchange::databaseJsonText(m_frame->database()), saved);
+    EXPECT_FALSE(m_frame->isModified());
+    EXPECT_EQ(m_frame->totalsPane()->text(), "Total - [Satellite:5] - [TP:30] - [Service:95]");
+
+    ASSERT_TRUE(redo->isEnabled());
+    redo->trigger();
+    redo->trigger();
+    EXPECT_EQ(tvNames(m_frame->database()), std::vector<std::string>{"NRK1"});
+    EXPECT_EQ(m_frame->totalsPane()->text(), "Total - [Satellite:1] - [TP:1] - [Service:1]");
+    m_files.chooseSave(path("imported.bin"));
+    m_frame->action(kCmdFileSaveAs)->trigger();
+    m_frame->openFile(path("imported.bin"));
+    EXPECT_EQ(tvNames(m_frame->database()), std::vector<std::string>{"NRK1"});
     EXPECT_EQ(m_files.directories().last(), m_dir.path());
 }
 

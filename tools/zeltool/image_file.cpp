@@ -13,22 +13,12 @@
 #include "db/safe_write.h"
 #include "flash/file_system.h"
 #include "interchange/database_json.h"
+#include "interchange/import_file.h"
 #include "platform/regular_file.h"
 
 namespace zeltool {
 
 namespace {
-
-// A JSON database begins with '{', after a byte order mark and blanks;
-// anything else is taken for a satellite file.
-bool isJsonText(std::string_view text)
-{
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-        text.remove_prefix(kByteOrderMark.size());
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    return first != std::string_view::npos && text[first] == '{';
-}
 
 // Read once, through the one reader that refuses pipes and devices.
 std::vector<uint8_t> readInput(const std::string& path)
@@ -43,7 +33,7 @@ std::vector<uint8_t> readInput(const std::string& path)
 void loadInput(DbState& db, const std::string& path, std::vector<uint8_t> bytes)
 {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (isJsonText(text)) {
+    if (interchange::formatOf(text) == interchange::FileFormat::JsonDatabase) {
         interchange::databaseFromJson(db, interchange::parseJson(text, path));
         return;
     }

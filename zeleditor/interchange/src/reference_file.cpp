@@ -1,7 +1,6 @@
 #include "interchange/reference_file.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "csv_rows.h"
@@ -12,6 +11,7 @@
 #include "flash/file_system.h"
 #include "interchange/database_json.h"
 #include "interchange/import_error.h"
+#include "interchange/import_file.h"
 #include "platform/regular_file.h"
 
 namespace interchange {
@@ -23,14 +23,12 @@ constexpr size_t kLargestReference = size_t(64) << 20;
 enum class Format { Image, Json, Csv };
 
 // An image starts with a control record or an erased control block.
-Format formatOf(const std::string& bytes)
+Format referenceFormat(const std::string& bytes)
 {
     if (!bytes.empty() && (static_cast<uint8_t>(bytes[0]) == 0xFF ||
                            bytes.compare(0, flash::kCtrlMagicSize, flash::kCtrlMagic, flash::kCtrlMagicSize) == 0))
         return Format::Image;
-    const auto first =
-        std::find_if(bytes.begin(), bytes.end(), [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
-    return first != bytes.end() && *first == '{' ? Format::Json : Format::Csv;
+    return formatOf(bytes) == FileFormat::JsonDatabase ? Format::Json : Format::Csv;
 }
 
 db::ServiceList fromImage(const std::string& bytes, const std::string& name)
@@ -91,7 +89,7 @@ db::ServiceList fromCsv(const std::string& bytes, const std::string& name)
 
 db::ServiceList readReference(const std::string& bytes, const std::string& name)
 {
-    switch (formatOf(bytes)) {
+    switch (referenceFormat(bytes)) {
     case Format::Image: return fromImage(bytes, name);
     case Format::Json: return fromJson(bytes, name);
     case Format::Csv: break;

@@ -29,6 +29,7 @@ QString stepName(edit::Change change)
     case Change::ServicesSorted: return EditHistory::tr("Sort Services");
     case Change::ServicesDeleted: return EditHistory::tr("Delete Services");
     case Change::ServicesOrdered: return EditHistory::tr("Apply Order");
+    case Change::ListsReplaced: return EditHistory::tr("Import");
     }
     return QString();
 }

@@ -21,7 +21,9 @@
 #include "db/image.h"
 #include "db/image_file.h"
 #include "db/safe_write.h"
+#include "edit/replace_lists.h"
 #include "flash/fs.h"
+#include "interchange/import_file.h"
 #include "link/stb_download.h"
 #include "link_dialog/stb_transfer_dlg.h"
 #include "platform/product_version.h"
@@ -672,17 +674,17 @@ void CMainFrame::onFileImport()
         showError(this, QStringLiteral("Can not open %1: %2").arg(path, QString::fromLocal8Bit(error)));
         return;
     }
-    // The file replaces what the document holds, as an upload does.
-    if (settleChanges() != kClosed)
-        return;
     const std::string text(bytes->begin(), bytes->end());
     auto imported = std::make_unique<DbState>();
-    const QString problem = importInterchangeFile(*imported, text, path, importFormat(text), database());
-    if (!problem.isEmpty()) {
-        showError(this, QStringLiteral("Can not import file !\n\n%1\n\n%2").arg(path, problem));
+    const std::string problem = interchange::importFile(*imported, text, path.toStdString(), database());
+    if (!problem.empty()) {
+        showError(this, QStringLiteral("Can not import file !\n\n%1\n\n%2").arg(path, QString::fromStdString(problem)));
         return;
     }
-    installDatabase(std::move(imported), false);
+    // One step like any other edit: Undo gives the lists back, unsaved
+    // changes included.
+    m_history->record(edit::replaceLists(database(), std::move(imported)), tr("Import"));
+    showSatelliteView();
     const DbState& db = database();
     statusBar()->showMessage(tr("Imported %1: the document now holds %2 satellites, %3 TPs and %4 services.")
                                  .arg(QFileInfo(path).fileName())

@@ -62,6 +62,9 @@ struct DbState {
 
 // Frees every record and returns the state to its start.
 void DB_ResetState(DbState& db);
+// Exchanges everything two states hold: the lists, the pools, the group
+// names and what their loads left out. Records keep their addresses.
+void DB_SwapState(DbState& a, DbState& b) noexcept;
 
 // Records are allocated zeroed with these and released with plain delete.
 [[nodiscard]] SatRecord* DB_NewSat();

@@ -30,6 +30,7 @@ enum class Change {
     ServicesSorted,
     ServicesDeleted, // several at once, such as duplicates
     ServicesOrdered, // after a reference list, services it adds included
+    ListsReplaced, // all of it, by an import
 };
 
 enum class Refusal {

@@ -1,0 +1,67 @@
+#include "interchange/import_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <vector>
+
+#include "db/database.h"
+#include "db/image.h"
+#include "flash/file_system.h"
+#include "interchange/csv_import.h"
+#include "interchange/database_json.h"
+#include "interchange/import_error.h"
+
+namespace interchange {
+namespace {
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// Why a save would refuse the database: one the box's flash cannot hold is
+// no database to import.
+std::string buildRefusal(DbState& imported)
+{
+    std::vector<uint8_t> scratch(FS_IMAGE_SIZE, 0xFF);
+    flash::FileSystem fs;
+    FS_SetImage(fs, scratch.data());
+    const int built = DB_BuildImage(imported, fs);
+    return built == DB_OK ? std::string() : db::buildErrorText(built);
+}
+
+std::string readInto(DbState& into, const std::string& bytes, const std::string& name, const DbState& document)
+{
+    if (formatOf(bytes) == FileFormat::JsonDatabase) {
+        try {
+            databaseFromJson(into, parseJson(bytes, name));
+        } catch (const ImportError& e) {
+            return e.what();
+        }
+        return {};
+    }
+    copyDatabaseFrom(into, document);
+    const CsvProblems problems = importCsv(into, bytes);
+    return problems.empty() ? std::string() : describeCsvProblems(problems);
+}
+
+} // namespace
+
+FileFormat formatOf(std::string_view bytes)
+{
+    if (bytes.starts_with(kUtf8ByteOrderMark))
+        bytes.remove_prefix(kUtf8ByteOrderMark.size());
+    const auto first = std::find_if_not(bytes.begin(), bytes.end(),
+                                        [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+    return first != bytes.end() && *first == '{' ? FileFormat::JsonDatabase : FileFormat::CsvRows;
+}
+
+std::string importFile(DbState& into, const std::string& bytes, const std::string& name, const DbState& document)
+{
+    std::string problem = readInto(into, bytes, name, document);
+    if (problem.empty())
+        problem = buildRefusal(into);
+    if (!problem.empty())
+        DB_FreeAll(into);
+    return problem;
+}
+
+} // namespace interchange
