@@ -11,9 +11,8 @@ struct LnbTextCase {
 };
 
 const LnbTextCase kLnbTextCases[] = {
-    {"", true, 0},     {"0", true, 0},          {"10750", true, 10750}, {"99999", true, 99999},
-    {"107500", false}, {"97a0", false},         {"-5", false},          {" 1", false},
-    {"1.5", false},    {"00042", true, 42},
+    {"", true, 0},   {"0", true, 0}, {"10750", true, 10750}, {"99999", true, 99999}, {"107500", false},
+    {"97a0", false}, {"-5", false},  {" 1", false},          {"1.5", false},         {"00042", true, 42},
 };
 
 class LnbText : public ::testing::TestWithParam<LnbTextCase> {};

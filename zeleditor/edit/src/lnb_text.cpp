@@ -11,7 +11,8 @@ constexpr size_t kLnbDigits = 5;
 
 bool lnbTextAcceptable(std::string_view text)
 {
-    return text.size() <= kLnbDigits && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return text.size() <= kLnbDigits &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 int lnbTextValue(std::string_view text)
