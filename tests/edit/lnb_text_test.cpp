@@ -24,6 +24,8 @@ TEST_P(LnbText, TakesUpToFiveDigits)
     if (c.acceptable) {
         EXPECT_EQ(edit::lnbTextValue(c.text), c.value) << c.text;
     }
+    EXPECT_EQ(edit::lnbTextReadsAs(c.text, c.value), c.acceptable) << c.text;
+    EXPECT_FALSE(edit::lnbTextReadsAs(c.text, c.value + 1)) << c.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(, LnbText, ::testing::ValuesIn(kLnbTextCases));

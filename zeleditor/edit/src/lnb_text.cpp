@@ -23,4 +23,9 @@ int lnbTextValue(std::string_view text)
     return value;
 }
 
+bool lnbTextReadsAs(std::string_view text, int mhz)
+{
+    return lnbTextAcceptable(text) && lnbTextValue(text) == mhz;
+}
+
 } // namespace edit

@@ -260,9 +260,8 @@ void CZelSatView::pushSatellite(const SatRecord* sat)
 void CZelSatView::pushPosition(const SatRecord* sat)
 {
     QLineEdit* field = m_ui->degreeEdit_1005;
-    const std::string typed = ui::toRecordText(field->text());
-    const bool readsAsStored = sat && !typed.empty() && edit::positionTextAcceptable(typed) &&
-                               edit::positionCode(typed, westChecked()) == sat->position();
+    const bool readsAsStored =
+        sat && edit::positionTextReadsAs(ui::toRecordText(field->text()), westChecked(), sat->position());
     ui::ExchangeGuard guard(m_exchanging);
     if (!readsAsStored) {
         m_positionText = sat ? QString::fromStdString(edit::positionText(sat->position())) : QString();
@@ -276,9 +275,8 @@ void CZelSatView::pushPosition(const SatRecord* sat)
 void CZelSatView::pushLnb(Lnb which, const SatRecord* sat)
 {
     QComboBox* box = lnbCombo(which);
-    const std::string typed = ui::toRecordText(box->currentText());
     const int stored = !sat ? 0 : which == Lnb::Low ? sat->lnb_low() : sat->lnb_high();
-    if (sat && edit::lnbTextAcceptable(typed) && edit::lnbTextValue(typed) == stored) {
+    if (sat && edit::lnbTextReadsAs(ui::toRecordText(box->currentText()), stored)) {
         lnbText(which) = box->currentText();
         return;
     }

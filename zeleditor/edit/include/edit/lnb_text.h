@@ -8,5 +8,7 @@ namespace edit {
 bool lnbTextAcceptable(std::string_view text);
 // For an acceptable text; the empty text reads as 0.
 int lnbTextValue(std::string_view text);
+// True when the text is acceptable and stores as `mhz`: "09750" reads as 9750.
+bool lnbTextReadsAs(std::string_view text, int mhz);
 
 } // namespace edit
