@@ -31,6 +31,8 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
+
 namespace {
 
 using namespace gui_test;
@@ -680,6 +682,34 @@ TEST_F(SatViewTest, UndoAndRedoPutTheStoredValuesInTheFields)
     EXPECT_EQ(degree()->text(), "19.2");
     EXPECT_TRUE(control<QRadioButton>(V::kIdcWest)->isChecked());
     EXPECT_FALSE(m_view->positionMarked());
+}
+
+TEST_F(SatViewTest, SatelliteSettingsAndTheirUndoKeepSeveralSelectedTpRows)
+{
+    addHotBird(m_frame->database());
+    showView();
+    activate();
+    QTreeView* tps = list(V::kIdcTpList);
+    tps->setFocus();
+    selectTpRow(0);
+    QTest::keyClick(tps, Qt::Key_Down, Qt::ShiftModifier);
+    const auto selectedRows = [tps] {
+        QList<int> rows;
+        for (const QModelIndex& index : tps->selectionModel()->selectedRows())
+            rows << index.row();
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    ASSERT_EQ(selectedRows(), QList<int>({0, 1}));
+
+    choose(V::kIdcTone, 2);
+    EXPECT_EQ(selectedRows(), QList<int>({0, 1}));
+    QAction* undo = m_frame->action(ui::kCmdEditUndo);
+    ASSERT_TRUE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_EQ(selectedRows(), QList<int>({0, 1}));
+    EXPECT_EQ(m_view->selectedTpRow(), 0);
+    EXPECT_EQ(caption(V::kIdcServGroup), "Serives List - [TV:3] - [Radio:2]");
 }
 
 TEST_F(SatViewTest, AddedTpIsAppendedSelectedAndCounted)

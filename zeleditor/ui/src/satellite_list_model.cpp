@@ -6,30 +6,28 @@
 
 namespace ui {
 
-SatelliteListModel::SatelliteListModel(const DbState& db, QObject* parent) : QAbstractListModel(parent), m_db(db)
+SatelliteListModel::SatelliteListModel(const DbState& db, QObject* parent) : RecordRowsModel(parent), m_db(db)
 {
     refresh();
 }
 
 void SatelliteListModel::refresh()
 {
-    beginResetModel();
-    m_sats.clear();
+    std::vector<const SatRecord*> sats;
     for (const SatRecord* sat = m_db.satList; sat; sat = sat->next)
-        m_sats.push_back(sat);
-    endResetModel();
+        sats.push_back(sat);
+    setRows(std::move(sats));
 }
 
-int SatelliteListModel::rowCount(const QModelIndex& parent) const
+int SatelliteListModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_sats.size());
+    return parent.isValid() ? 0 : 1;
 }
 
 QVariant SatelliteListModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
-        return {};
-    return fromRecordText(m_sats[size_t(index.row())]->name());
+    const SatRecord* sat = displayed(index, role);
+    return sat ? fromRecordText(sat->name()) : QVariant();
 }
 
 } // namespace ui

@@ -1,7 +1,5 @@
 #include "ui/tp_list_model.h"
 
-#include "db/records.h"
-
 #include <array>
 
 namespace ui {
@@ -18,16 +16,10 @@ QString polarisationText(const TpRecord& tp)
 
 void TpListModel::show(const SatRecord* sat)
 {
-    beginResetModel();
-    m_tps.clear();
+    std::vector<const TpRecord*> tps;
     for (const TpRecord* tp = sat ? sat->firstTp : nullptr; tp; tp = tp->next)
-        m_tps.push_back(tp);
-    endResetModel();
-}
-
-int TpListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(m_tps.size());
+        tps.push_back(tp);
+    setRows(std::move(tps));
 }
 
 int TpListModel::columnCount(const QModelIndex& parent) const
@@ -37,13 +29,13 @@ int TpListModel::columnCount(const QModelIndex& parent) const
 
 QVariant TpListModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+    const TpRecord* tp = displayed(index, role);
+    if (!tp)
         return {};
-    const TpRecord& tp = *m_tps[size_t(index.row())];
     switch (index.column()) {
-    case kFrequency: return QString::number(tp.frequency());
-    case kSymbolRate: return QString::number(tp.symbol_rate());
-    default: return polarisationText(tp);
+    case kFrequency: return QString::number(tp->frequency());
+    case kSymbolRate: return QString::number(tp->symbol_rate());
+    default: return polarisationText(*tp);
     }
 }
 
@@ -52,7 +44,7 @@ QVariant TpListModel::headerData(int section, Qt::Orientation orientation, int r
     static const std::array<QString, kColumns> captions{QStringLiteral("Frequency"), QStringLiteral("SymbolRate"),
                                                         QStringLiteral("Polar")};
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumns)
-        return QAbstractTableModel::headerData(section, orientation, role);
+        return RecordRowsModel::headerData(section, orientation, role);
     return captions[size_t(section)];
 }
 

@@ -7,33 +7,30 @@
 namespace ui {
 
 TpServicesModel::TpServicesModel(edit::ServiceKind kind, const QString& caption, QObject* parent)
-    : QAbstractListModel(parent), m_kind(kind), m_caption(caption)
+    : RecordRowsModel(parent), m_kind(kind), m_caption(caption)
 {}
 
 void TpServicesModel::show(const TpRecord* tp)
 {
-    beginResetModel();
-    m_services = edit::tpServices(tp, m_kind);
-    endResetModel();
+    setRows(edit::tpServices(tp, m_kind));
 }
 
-int TpServicesModel::rowCount(const QModelIndex& parent) const
+int TpServicesModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_services.size());
+    return parent.isValid() ? 0 : 1;
 }
 
 QVariant TpServicesModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
-        return {};
-    return fromRecordText(m_services[size_t(index.row())]->prog_name());
+    const ServRecord* serv = displayed(index, role);
+    return serv ? fromRecordText(serv->prog_name()) : QVariant();
 }
 
 QVariant TpServicesModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section == 0)
         return m_caption;
-    return QAbstractListModel::headerData(section, orientation, role);
+    return RecordRowsModel::headerData(section, orientation, role);
 }
 
 } // namespace ui

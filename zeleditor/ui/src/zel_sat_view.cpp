@@ -291,12 +291,18 @@ void CZelSatView::onTpSelectionChanged()
         takeTpSelection();
 }
 
+int CZelSatView::firstSelectedTpRow() const
+{
+    int first = -1;
+    for (const QModelIndex& row : m_ui->tpList_1001->selectionModel()->selectedRows())
+        if (first < 0 || row.row() < first)
+            first = row.row();
+    return first;
+}
+
 void CZelSatView::takeTpSelection()
 {
-    m_tpRow = -1;
-    for (const QModelIndex& row : m_ui->tpList_1001->selectionModel()->selectedRows())
-        if (m_tpRow < 0 || row.row() < m_tpRow)
-            m_tpRow = row.row();
+    m_tpRow = firstSelectedTpRow();
     edit::Selection& sel = m_frame.selection();
     sel.tp = edit::tpAt(sel.sat, m_tpRow);
     m_tvServices->show(sel.tp);
@@ -307,9 +313,10 @@ void CZelSatView::takeTpSelection()
 
 void CZelSatView::selectTpRow(int row)
 {
-    QTreeView* list = m_ui->tpList_1001;
-    const QModelIndex index = m_tps->index(row, 0);
-    {
+    // A selection that starts on the row stays, several rows and all.
+    if (row != firstSelectedTpRow()) {
+        QTreeView* list = m_ui->tpList_1001;
+        const QModelIndex index = m_tps->index(row, 0);
         ui::ExchangeGuard guard(m_exchanging);
         if (index.isValid()) {
             list->setCurrentIndex(index);

@@ -1,15 +1,14 @@
 #pragma once
 // The satellites in list order, by name: the satellite page's chooser.
-#include <QAbstractListModel>
+#include "ui/record_rows_model.h"
 
-#include <vector>
+#include "db/records.h"
 
 struct DbState;
-struct SatRecord;
 
 namespace ui {
 
-class SatelliteListModel : public QAbstractListModel {
+class SatelliteListModel : public RecordRowsModel<SatRecord> {
     Q_OBJECT
 
 public:
@@ -18,12 +17,11 @@ public:
     // The list anew, after any change to it.
     void refresh();
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
     const DbState& m_db;
-    std::vector<const SatRecord*> m_sats;
 };
 
 } // namespace ui

@@ -101,6 +101,7 @@ private:
     void onTpSelectionChanged();
     // The first selected TP row becomes the current TP, its services listed.
     void takeTpSelection();
+    int firstSelectedTpRow() const;
     void selectTpRow(int row);
 
     void onPositionTextChanged(const QString& text);
