@@ -11,7 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
 #include <chrono>
@@ -41,14 +41,14 @@ int main(int argc, char* argv[])
 
     auto* view = qobject_cast<CZelSatView*>(frame.currentView());
     auto* sats = view->findChild<QComboBox*>(QStringLiteral("satCombo_1004"));
-    auto* tps = view->findChild<QTreeWidget*>(QStringLiteral("tpList_1001"));
+    auto* tps = view->findChild<QTreeView*>(QStringLiteral("tpList_1001"));
     std::vector<double> satSwitches;
     std::vector<double> rowSwitches;
     for (int round = 0; round < 5; ++round) {
         for (int s = 0; s < sats->count(); ++s) {
             satSwitches.push_back(timedMs([&] { sats->setCurrentIndex((s + 1) % sats->count()); }));
-            for (int row = 0; row < tps->topLevelItemCount(); ++row)
-                rowSwitches.push_back(timedMs([&] { tps->setCurrentItem(tps->topLevelItem(row)); }));
+            for (int row = 0; row < tps->model()->rowCount(); ++row)
+                rowSwitches.push_back(timedMs([&] { tps->setCurrentIndex(tps->model()->index(row, 0)); }));
         }
     }
     report("switch satellite", satSwitches);

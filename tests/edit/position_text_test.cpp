@@ -50,4 +50,27 @@ TEST(PositionText, CodesAndTextsRoundTrip)
     EXPECT_EQ(edit::positionText(0), "0");
 }
 
+struct ReadsAsCase {
+    const char* text;
+    bool west;
+    uint16_t code;
+    bool readsAs;
+};
+
+class PositionTextReadsAs : public ::testing::TestWithParam<ReadsAsCase> {};
+
+const ReadsAsCase kReadsAsCases[] = {
+    {"12.", false, 0x00C0, true},   {"12.0", false, 0x00C0, true},   {"12", false, 0x00C0, true},
+    {"12.05", false, 0x00C5, true}, {"12", true, 0x00C0, false},     {"", false, 0, false},
+    {"181", false, 0x0B50, false},  {"1.2.3", false, 0x0012, false},
+};
+
+TEST_P(PositionTextReadsAs, OnlyWhatStoresAsTheCodeOnThatSide)
+{
+    const ReadsAsCase& c = GetParam();
+    EXPECT_EQ(edit::positionTextReadsAs(c.text, c.west, c.code), c.readsAs) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(, PositionTextReadsAs, ::testing::ValuesIn(kReadsAsCases));
+
 } // namespace

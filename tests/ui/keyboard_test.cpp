@@ -17,7 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -85,7 +85,7 @@ TEST_F(KeyboardOnlyTest, TheSatelliteAndServiceMenusCarryThePagesCommands)
         EXPECT_TRUE(enabled(id)) << id;
     for (int id : {ui::kCmdEditTp, ui::kCmdDeleteTp, ui::kCmdEditService, ui::kCmdSortAlphabetic})
         EXPECT_FALSE(enabled(id)) << id;
-    tabTo(control<QTreeWidget>(Sat::kIdcTpList));
+    tabTo(control<QTreeView>(Sat::kIdcTpList));
     press(Qt::Key_Down);
     EXPECT_TRUE(enabled(ui::kCmdEditTp));
     EXPECT_TRUE(enabled(ui::kCmdDeleteTp));
@@ -114,7 +114,7 @@ TEST_F(KeyboardOnlyTest, ShiftF10AndTheMenuKeyOpenThePagesContextMenu)
     for (const Key& key : {Key{"Shift+F10", Qt::Key_F10, Qt::ShiftModifier}, Key{"Menu", Qt::Key_Menu, {}}}) {
         SCOPED_TRACE(key.name);
         press(Qt::Key_1, Qt::ControlModifier);
-        tabTo(control<QTreeWidget>(Sat::kIdcTpList));
+        tabTo(control<QTreeView>(Sat::kIdcTpList));
         EXPECT_EQ(menuOpenedBy(key.key, key.modifiers), "Sat_Popup");
         press(Qt::Key_2, Qt::ControlModifier);
         EXPECT_EQ(menuOpenedBy(key.key, key.modifiers), "Serv_Popup");
@@ -123,7 +123,7 @@ TEST_F(KeyboardOnlyTest, ShiftF10AndTheMenuKeyOpenThePagesContextMenu)
 
 TEST_F(KeyboardOnlyTest, DeleteAndEnterActOnTheListRowsNotOnTypedText)
 {
-    const int tps = control<QTreeWidget>(Sat::kIdcTpList)->topLevelItemCount();
+    const int tps = control<QTreeView>(Sat::kIdcTpList)->model()->rowCount();
     press(Qt::Key_Tab);
     ASSERT_EQ(focusWidget(), control<QLineEdit>(Sat::kIdcDegree));
     press(Qt::Key_End);
@@ -131,16 +131,16 @@ TEST_F(KeyboardOnlyTest, DeleteAndEnterActOnTheListRowsNotOnTypedText)
     press(Qt::Key_Delete); // text, not a TP
     EXPECT_EQ(m_boxes.texts(), QStringList());
 
-    auto* list = control<QTreeWidget>(Sat::kIdcTpList);
+    auto* list = control<QTreeView>(Sat::kIdcTpList);
     tabTo(list);
     selectFirstRow();
     answerByKeys({QStringLiteral("11001")});
     press(Qt::Key_Return);
-    EXPECT_EQ(list->topLevelItem(0)->text(0), "11001");
+    EXPECT_EQ(list->model()->index(0, 0).data().toString(), "11001");
     m_boxes.answer(QMessageBox::Yes);
     press(Qt::Key_Delete);
     EXPECT_EQ(m_boxes.texts().size(), 1);
-    EXPECT_EQ(list->topLevelItemCount(), tps - 1);
+    EXPECT_EQ(list->model()->rowCount(), tps - 1);
 }
 
 TEST_F(KeyboardOnlyTest, TabOrderFollowsTheFormFromSatName)
@@ -208,12 +208,12 @@ TEST_F(KeyboardOnlyTest, AWholeEditByKeysAlone)
         answerByKeys({QString::fromLatin1(frequency), QStringLiteral("27500")});
         press(Qt::Key_T); // Add Transponder...
     }
-    auto* tps = control<QTreeWidget>(Sat::kIdcTpList);
+    auto* tps = control<QTreeView>(Sat::kIdcTpList);
     tabTo(tps);
     selectFirstRow();
     answerByKeys({QStringLiteral("11333")});
     press(Qt::Key_F2);
-    EXPECT_EQ(tps->topLevelItem(0)->text(0), "11333");
+    EXPECT_EQ(tps->model()->index(0, 0).data().toString(), "11333");
 
     press(Qt::Key_2, Qt::ControlModifier);
     auto* services = control<QListWidget>(Serv::kIdcServList);

@@ -29,7 +29,9 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,17 +69,17 @@ public:
     }
     QComboBox* combo(int id) const { return control<QComboBox>(id); }
     QLineEdit* degree() const { return control<QLineEdit>(V::kIdcDegree); }
-    QTreeWidget* list(int id) const { return control<QTreeWidget>(id); }
+    QTreeView* list(int id) const { return control<QTreeView>(id); }
     QString caption(int id) const { return control<QGroupBox>(id)->title(); }
 
     QStringList rows(int id) const
     {
         QStringList texts;
-        QTreeWidget* tree = list(id);
-        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QAbstractItemModel* model = list(id)->model();
+        for (int i = 0; i < model->rowCount(); ++i) {
             QStringList columns;
-            for (int c = 0; c < tree->columnCount(); ++c)
-                columns << tree->topLevelItem(i)->text(c);
+            for (int c = 0; c < model->columnCount(); ++c)
+                columns << model->index(i, c).data().toString();
             texts << columns.join(',');
         }
         return texts;
@@ -90,7 +92,7 @@ public:
         box->setCurrentIndex(index);
         emit box->activated(index);
     }
-    void selectTpRow(int row) { list(V::kIdcTpList)->setCurrentItem(list(V::kIdcTpList)->topLevelItem(row)); }
+    void selectTpRow(int row) { list(V::kIdcTpList)->setCurrentIndex(list(V::kIdcTpList)->model()->index(row, 0)); }
     // Leaving the position field commits it.
     void leaveDegree()
     {
@@ -219,6 +221,7 @@ TEST_P(PositionTexts, AreCheckedAsTypedAndStoredWhenLeft)
     EXPECT_EQ(degree()->text(), c.shown);
     leaveDegree();
     EXPECT_EQ(sat->position(), c.stored);
+    EXPECT_EQ(degree()->text(), c.shown) << "as typed once stored";
     EXPECT_TRUE(m_boxes.shown().empty()) << m_boxes.texts().join('|').toStdString();
 }
 
@@ -630,6 +633,85 @@ TEST_F(SatViewTest, TypedLnbIsTakenAsTypedUpToFiveDigits)
     EXPECT_EQ(sat->lnb_low(), 10750);
 }
 
+TEST_F(SatViewTest, TypingInsideTheLnbKeepsTheCaretWhereItTypes)
+{
+    SatRecord* sat = addSat(m_frame->database(), "Sat", 1);
+    sat->set_lnb_low(9750);
+    showView();
+    activate();
+    QLineEdit* field = combo(V::kIdcLnbLow)->lineEdit();
+    field->setFocus();
+    field->setCursorPosition(0);
+    QTest::keyClicks(field, "0");
+    EXPECT_EQ(field->text(), "09750");
+    EXPECT_EQ(field->cursorPosition(), 1);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, "1");
+    EXPECT_EQ(field->text(), "01750");
+    EXPECT_EQ(field->cursorPosition(), 2);
+    EXPECT_EQ(sat->lnb_low(), 1750);
+    EXPECT_TRUE(field->hasFocus());
+}
+
+TEST_F(SatViewTest, UndoAndRedoPutTheStoredValuesInTheFields)
+{
+    SatRecord* sat = addSat(m_frame->database(), "Sat", 1);
+    sat->set_lnb_low(9750);
+    addSat(m_frame->database(), "Other", 2)->set_position(0x0132);
+    showView();
+    QLineEdit* lnb = combo(V::kIdcLnbLow)->lineEdit();
+    lnb->setText("10750");
+    degree()->setText("19.2");
+    EXPECT_TRUE(m_view->positionMarked());
+    control<QRadioButton>(V::kIdcWest)->click();
+    ASSERT_EQ(sat->position(), 0x1132);
+    EXPECT_FALSE(m_view->positionMarked());
+
+    QAction* undo = m_frame->action(ui::kCmdEditUndo);
+    QAction* redo = m_frame->action(ui::kCmdEditRedo);
+    ASSERT_TRUE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_EQ(degree()->text(), "0");
+    EXPECT_TRUE(control<QRadioButton>(V::kIdcEast)->isChecked());
+    undo->trigger();
+    EXPECT_EQ(lnb->text(), "9750");
+    ASSERT_TRUE(redo->isEnabled());
+    redo->trigger();
+    redo->trigger();
+    EXPECT_EQ(lnb->text(), "10750");
+    EXPECT_EQ(degree()->text(), "19.2");
+    EXPECT_TRUE(control<QRadioButton>(V::kIdcWest)->isChecked());
+    EXPECT_FALSE(m_view->positionMarked());
+}
+
+TEST_F(SatViewTest, SatelliteSettingsAndTheirUndoKeepSeveralSelectedTpRows)
+{
+    addHotBird(m_frame->database());
+    showView();
+    activate();
+    QTreeView* tps = list(V::kIdcTpList);
+    tps->setFocus();
+    selectTpRow(0);
+    QTest::keyClick(tps, Qt::Key_Down, Qt::ShiftModifier);
+    const auto selectedRows = [tps] {
+        QList<int> rows;
+        for (const QModelIndex& index : tps->selectionModel()->selectedRows())
+            rows << index.row();
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    ASSERT_EQ(selectedRows(), QList<int>({0, 1}));
+
+    choose(V::kIdcTone, 2);
+    EXPECT_EQ(selectedRows(), QList<int>({0, 1}));
+    QAction* undo = m_frame->action(ui::kCmdEditUndo);
+    ASSERT_TRUE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_EQ(selectedRows(), QList<int>({0, 1}));
+    EXPECT_EQ(m_view->selectedTpRow(), 0);
+    EXPECT_EQ(caption(V::kIdcServGroup), "Serives List - [TV:3] - [Radio:2]");
+}
+
 TEST_F(SatViewTest, AddedTpIsAppendedSelectedAndCounted)
 {
     SatRecord* sat = addHotBird(m_frame->database());
@@ -672,8 +754,8 @@ TEST_F(SatViewTest, EditedTpRewritesItsRowAndRefusesADuplicate)
 
     // Double click edits too.
     answerTp("11300", "22000", 0);
-    QTreeWidget* tps = list(V::kIdcTpList);
-    emit tps->itemDoubleClicked(tps->topLevelItem(1), 0);
+    QTreeView* tps = list(V::kIdcTpList);
+    emit tps->doubleClicked(tps->model()->index(1, 0));
     EXPECT_EQ(rows(V::kIdcTpList)[1], "11300,22000,Vertical");
     EXPECT_EQ(sat->firstTp->next->polarisation(), TpRecord::kVertical);
 }

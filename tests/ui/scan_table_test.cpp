@@ -25,7 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUndoStack>
 
 namespace {
@@ -84,11 +84,10 @@ public:
     QStringList tpRows() const
     {
         QStringList texts;
-        auto* list = control<QTreeWidget>(Sat::kIdcTpList);
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            texts << QStringLiteral("%1 %2 %3")
-                         .arg(list->topLevelItem(i)->text(0), list->topLevelItem(i)->text(2).left(1),
-                              list->topLevelItem(i)->text(1));
+        const QAbstractItemModel* model = control<QTreeView>(Sat::kIdcTpList)->model();
+        const auto cell = [model](int row, int column) { return model->index(row, column).data().toString(); };
+        for (int i = 0; i < model->rowCount(); ++i)
+            texts << QStringLiteral("%1 %2 %3").arg(cell(i, 0), cell(i, 2).left(1), cell(i, 1));
         return texts;
     }
     QStringList satelliteNames() const

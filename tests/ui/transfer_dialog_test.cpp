@@ -31,7 +31,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUndoStack>
 
 #include <csignal>
@@ -268,7 +268,7 @@ const DeleteBeforeDownload kDeletesBeforeDownload[] = {
      },
      "Delete Satellite"},
     {"Tp", ui::kCmdViewSatellite,
-     [](QWidget* view) { pressDeleteOnFirstRow(findControl<QTreeWidget>(view, CZelSatView::kIdcTpList)); },
+     [](QWidget* view) { pressDeleteOnFirstRow(findControl<QTreeView>(view, CZelSatView::kIdcTpList)); },
      "Delete Transponder"},
     {"Service", ui::kCmdViewTv,
      [](QWidget* view) { pressDeleteOnFirstRow(findControl<QListWidget>(view, CZelServView::kIdcServList)); },

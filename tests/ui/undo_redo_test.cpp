@@ -30,7 +30,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUndoStack>
 
 #include <functional>
@@ -87,8 +87,8 @@ public:
     }
     void selectTpRow(int row)
     {
-        auto* list = control<QTreeWidget>(Sat::kIdcTpList);
-        list->setCurrentItem(list->topLevelItem(row));
+        auto* list = control<QTreeView>(Sat::kIdcTpList);
+        list->setCurrentIndex(list->model()->index(row, 0));
     }
     void selectServiceRows(std::initializer_list<int> rows)
     {
@@ -440,7 +440,7 @@ TEST_F(UndoRedoTest, TheSatelliteViewFollowsAStepOnTheSatelliteItTouched)
     Sat* view = satView();
     choose(Sat::kIdcSatCombo, 2);
     const QString name = control<QComboBox>(Sat::kIdcSatCombo)->currentText();
-    const int tps = control<QTreeWidget>(Sat::kIdcTpList)->topLevelItemCount();
+    const int tps = control<QTreeView>(Sat::kIdcTpList)->model()->rowCount();
     selectTpRow(1);
     m_boxes.answer(QMessageBox::Yes);
     view->onDeleteTp();
@@ -448,7 +448,7 @@ TEST_F(UndoRedoTest, TheSatelliteViewFollowsAStepOnTheSatelliteItTouched)
 
     undo()->trigger();
     EXPECT_EQ(control<QComboBox>(Sat::kIdcSatCombo)->currentText(), name);
-    EXPECT_EQ(control<QTreeWidget>(Sat::kIdcTpList)->topLevelItemCount(), tps);
+    EXPECT_EQ(control<QTreeView>(Sat::kIdcTpList)->model()->rowCount(), tps);
     EXPECT_EQ(view->selectedTpRow(), 1);
     EXPECT_EQ(m_frame->selection().tp, edit::tpAt(m_frame->selection().sat, 1));
 

@@ -70,4 +70,9 @@ std::string positionText(uint16_t code)
     return text;
 }
 
+bool positionTextReadsAs(std::string_view text, bool west, uint16_t code)
+{
+    return !text.empty() && positionTextAcceptable(text) && positionCode(text, west) == code;
+}
+
 } // namespace edit

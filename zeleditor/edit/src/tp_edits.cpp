@@ -8,15 +8,6 @@
 namespace edit {
 namespace {
 
-int tpIndex(const SatRecord* sat, const TpRecord* tp)
-{
-    int index = 0;
-    for (const TpRecord* t = sat->firstTp; t; t = t->next, ++index)
-        if (t == tp)
-            return index;
-    return -1;
-}
-
 void writeValues(TpRecord& tp, const TpValues& values)
 {
     tp.set_frequency(values.frequency);
@@ -33,6 +24,15 @@ bool duplicateOf(SatRecord* sat, const TpValues& values, const TpRecord* skip)
 }
 
 } // namespace
+
+int tpIndex(const SatRecord* sat, const TpRecord* tp)
+{
+    int index = 0;
+    for (const TpRecord* t = sat ? sat->firstTp : nullptr; t; t = t->next, ++index)
+        if (t == tp)
+            return index;
+    return -1;
+}
 
 TpRecord* tpAt(const SatRecord* sat, int index)
 {
@@ -60,7 +60,7 @@ EditResult addTp(DbState& db, SatRecord* sat, const TpValues& values)
 
 EditResult editTp(SatRecord* sat, TpRecord* tp, const TpValues& values)
 {
-    const int index = sat ? tpIndex(sat, tp) : -1;
+    const int index = tpIndex(sat, tp);
     if (index < 0)
         return EditResult::refused(Refusal::NoTarget);
     if (duplicateOf(sat, values, tp))
@@ -74,7 +74,7 @@ EditResult editTp(SatRecord* sat, TpRecord* tp, const TpValues& values)
 
 EditResult deleteTp(DbState& db, SatRecord* sat, TpRecord* tp)
 {
-    const int index = sat ? tpIndex(sat, tp) : -1;
+    const int index = tpIndex(sat, tp);
     if (index < 0)
         return EditResult::refused(Refusal::NoTarget);
     return withRemovalStep({Change::TpDeleted, Refusal::None, sat, tp, nullptr, index}, tpBranch(db, sat, tp));

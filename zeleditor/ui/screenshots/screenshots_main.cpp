@@ -26,7 +26,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <cstdio>
 
@@ -87,13 +87,13 @@ bool saveOpenMenu(CMainFrame& frame, int menuIndex, int commandId, const QString
 bool saveSatelliteView(CMainFrame& frame, const QDir& out)
 {
     auto* view = qobject_cast<CZelSatView*>(frame.currentView());
-    auto* tps = view ? view->findChild<QTreeWidget*>(QStringLiteral("tpList_1001")) : nullptr;
-    if (!tps || !tps->topLevelItemCount()) {
+    auto* tps = view ? view->findChild<QTreeView*>(QStringLiteral("tpList_1001")) : nullptr;
+    if (!tps || !tps->model()->rowCount()) {
         std::fprintf(stderr, "no satellite view with TPs\n");
         return false;
     }
     frame.resize(frame.sizeHint().expandedTo(view->sizeHint() + (frame.size() - view->size())));
-    tps->setCurrentItem(tps->topLevelItem(0));
+    tps->setCurrentIndex(tps->model()->index(0, 0));
     if (!save(frame, out.filePath("satellite-view.png")))
         return false;
 

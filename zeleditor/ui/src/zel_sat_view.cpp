@@ -8,12 +8,17 @@
 #include "ui/flat_menu_style.h"
 #include "ui/main_frame.h"
 #include "ui/name_dlg.h"
+#include "ui/satellite_list_model.h"
 #include "ui/scan_table_dlg.h"
 #include "ui/table_import_texts.h"
 #include "ui/tp_dlg.h"
+#include "ui/tp_list_model.h"
+#include "ui/tp_services_model.h"
 #include "ui_zel_sat_view.h"
 
 #include "db/database.h"
+#include "edit/lnb_text.h"
+#include "edit/page_place.h"
 #include "edit/position_text.h"
 #include "edit/scan_table_edits.h"
 #include "edit/selection.h"
@@ -27,8 +32,6 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include <algorithm>
-
 using edit::Lnb;
 using edit::Refusal;
 using edit::SwitchField;
@@ -40,45 +43,10 @@ namespace {
 // pixels at the font the form was drawn for).
 constexpr int kTpColumnUnits = 53;
 constexpr int kServiceColumnUnits = 133;
-constexpr int kLnbDigits = 5;
-
-QString polarText(const TpRecord& tp)
-{
-    return tp.polarisation() ? QStringLiteral("Horizontal") : QStringLiteral("Vertical");
-}
-
-void setTpRowTexts(QTreeWidgetItem& row, const TpRecord& tp)
-{
-    row.setText(0, QString::number(tp.frequency()));
-    row.setText(1, QString::number(tp.symbol_rate()));
-    row.setText(2, polarText(tp));
-}
-
-QTreeWidgetItem* newTpRow(const TpRecord& tp)
-{
-    auto* row = new QTreeWidgetItem;
-    setTpRowTexts(*row, tp);
-    return row;
-}
-
-bool allDigits(const QString& text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
-}
 
 void putCaretAtEnd(QLineEdit* edit)
 {
     edit->setCursorPosition(int(edit->text().size()));
-}
-
-// The row of the TP in the satellite's list; -1 when it is not there.
-int tpRowOf(const SatRecord* sat, const TpRecord* tp)
-{
-    int row = 0;
-    for (const TpRecord* t = sat ? sat->firstTp : nullptr; t; t = t->next, ++row)
-        if (t == tp)
-            return row;
-    return -1;
 }
 
 QString duplicatePositionMessage(uint16_t code)
@@ -97,11 +65,15 @@ CZelSatView::CZelSatView(CMainFrame& frame, QWidget* parent)
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("view%1").arg(ui::kViewSatellite));
+    m_sats = new ui::SatelliteListModel(frame.database(), this);
+    m_tps = new ui::TpListModel(this);
+    m_tvServices = new ui::TpServicesModel(edit::ServiceKind::Tv, QStringLiteral("TV Serives"), this);
+    m_radioServices = new ui::TpServicesModel(edit::ServiceKind::Radio, QStringLiteral("Radio Serives"), this);
     setUpLists();
     createPopupMenu();
     connectControls();
     initialUpdate();
-    connect(&frame.history(), &ui::EditHistory::replayed, this, &CZelSatView::followReplay);
+    connect(&frame.history(), &ui::EditHistory::changed, this, &CZelSatView::followStep);
 }
 
 CZelSatView::~CZelSatView()
@@ -120,8 +92,12 @@ QSize CZelSatView::sizeHint() const
 
 void CZelSatView::setUpLists()
 {
+    m_ui->satCombo_1004->setModel(m_sats);
+    m_ui->tpList_1001->setModel(m_tps);
+    m_ui->tvList_1002->setModel(m_tvServices);
+    m_ui->radioList_1003->setModel(m_radioServices);
     const int tpColumn = ui::dialogUnitsToPixelsX(kTpColumnUnits, font());
-    for (int column = 0; column < m_ui->tpList_1001->columnCount(); ++column)
+    for (int column = 0; column < m_tps->columnCount(); ++column)
         m_ui->tpList_1001->setColumnWidth(column, tpColumn);
     const int serviceColumn = ui::dialogUnitsToPixelsX(kServiceColumnUnits, font());
     m_ui->tvList_1002->setColumnWidth(0, serviceColumn);
@@ -164,8 +140,9 @@ void CZelSatView::connectControls()
         if (!m_exchanging)
             showSatellite();
     });
-    connect(m_ui->tpList_1001, &QTreeWidget::itemSelectionChanged, this, &CZelSatView::onTpSelectionChanged);
-    connect(m_ui->tpList_1001, &QTreeWidget::itemDoubleClicked, this, &CZelSatView::onEditTp);
+    connect(m_ui->tpList_1001->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CZelSatView::onTpSelectionChanged);
+    connect(m_ui->tpList_1001, &QAbstractItemView::doubleClicked, this, &CZelSatView::onEditTp);
     m_ui->tpList_1001->installEventFilter(this);
 
     connect(m_ui->degreeEdit_1005, &QLineEdit::textChanged, this, &CZelSatView::onPositionTextChanged);
@@ -196,9 +173,7 @@ void CZelSatView::initialUpdate()
 {
     {
         ui::ExchangeGuard guard(m_exchanging);
-        for (const SatRecord* sat = m_frame.database().satList; sat; sat = sat->next)
-            m_ui->satCombo_1004->addItem(ui::fromRecordText(sat->name()));
-        m_ui->satCombo_1004->setCurrentIndex(m_ui->satCombo_1004->count() ? 0 : -1);
+        m_ui->satCombo_1004->setCurrentIndex(m_sats->rowCount() ? 0 : -1);
     }
     writeSatCaption();
     showSatellite();
@@ -247,47 +222,33 @@ void CZelSatView::run(int commandId)
 
 void CZelSatView::showSatellite()
 {
+    setPositionMark(false);
+    showChosenSatellite(-1);
+}
+
+void CZelSatView::showChosenSatellite(int tpRow)
+{
     edit::Selection& sel = m_frame.selection();
-    {
-        ui::ExchangeGuard guard(m_exchanging);
-        m_ui->tpList_1001->clear();
-    }
-    m_tpRow = -1;
-    sel.tp = nullptr;
     // The entries stand in list order: the entry chosen is the satellite,
     // whatever its name.
     sel.sat = edit::satelliteAt(m_frame.database(), m_ui->satCombo_1004->currentIndex());
-    setPositionMark(false);
     // Not the user's edit: the document stays as it was.
     if (sel.sat)
         edit::settleLnbType(sel.sat);
     pushSatellite(sel.sat);
-    if (sel.sat) {
-        QList<QTreeWidgetItem*> rows;
-        for (const TpRecord* tp = sel.sat->firstTp; tp; tp = tp->next)
-            rows.append(newTpRow(*tp));
-        ui::ExchangeGuard guard(m_exchanging);
-        m_ui->tpList_1001->addTopLevelItems(rows);
-    }
+    m_tps->show(sel.sat);
     writeTpCaption();
-    fillServiceLists();
+    selectTpRow(tpRow);
 }
 
 void CZelSatView::pushSatellite(const SatRecord* sat)
 {
     // Without a satellite the fields are empty and the lists unselected.
-    const auto text = [sat](auto value) { return sat ? QString::number(value(*sat)) : QString(); };
     const auto index = [sat](SwitchField field) { return sat ? edit::switchFieldIndex(sat, field) : -1; };
-    m_positionText = sat ? QString::fromStdString(edit::positionText(sat->position())) : QString();
-    m_lnbLowText = text([](const SatRecord& s) { return s.lnb_low(); });
-    m_lnbHighText = text([](const SatRecord& s) { return s.lnb_high(); });
-
+    pushPosition(sat);
+    pushLnb(Lnb::Low, sat);
+    pushLnb(Lnb::High, sat);
     ui::ExchangeGuard guard(m_exchanging);
-    m_ui->degreeEdit_1005->setText(m_positionText);
-    const bool west = sat && db::orbitalIsWest(sat->position());
-    (west ? m_ui->westRadio_1007 : m_ui->eastRadio_1006)->setChecked(true);
-    m_ui->lnbLowCombo_1020->setEditText(m_lnbLowText);
-    m_ui->lnbHighCombo_1022->setEditText(m_lnbHighText);
     m_ui->lnbTypeCombo_1021->setCurrentIndex(sat ? sat->lnb_type() : -1);
     // An index past a list's entries leaves it without a selection.
     m_ui->toneCombo_1023->setCurrentIndex(index(SwitchField::Tone));
@@ -296,95 +257,109 @@ void CZelSatView::pushSatellite(const SatRecord* sat)
     m_ui->diseqcCombo_1026->setCurrentIndex(index(SwitchField::Diseqc));
 }
 
-void CZelSatView::onTpSelectionChanged()
+void CZelSatView::pushPosition(const SatRecord* sat)
 {
-    if (m_exchanging)
-        return;
-    const QModelIndexList rows = m_ui->tpList_1001->selectionModel()->selectedRows();
-    m_tpRow = -1;
-    for (const QModelIndex& row : rows)
-        if (m_tpRow < 0 || row.row() < m_tpRow)
-            m_tpRow = row.row();
-    fillServiceLists();
+    QLineEdit* field = m_ui->degreeEdit_1005;
+    const bool readsAsStored =
+        sat && edit::positionTextReadsAs(ui::toRecordText(field->text()), westChecked(), sat->position());
+    ui::ExchangeGuard guard(m_exchanging);
+    if (!readsAsStored) {
+        m_positionText = sat ? QString::fromStdString(edit::positionText(sat->position())) : QString();
+        field->setText(m_positionText);
+        setPositionMark(false);
+    }
+    const bool west = sat && db::orbitalIsWest(sat->position());
+    (west ? m_ui->westRadio_1007 : m_ui->eastRadio_1006)->setChecked(true);
 }
 
-void CZelSatView::fillServiceLists()
+void CZelSatView::pushLnb(Lnb which, const SatRecord* sat)
 {
+    QComboBox* box = lnbCombo(which);
+    const int stored = !sat ? 0 : which == Lnb::Low ? sat->lnb_low() : sat->lnb_high();
+    if (sat && edit::lnbTextReadsAs(ui::toRecordText(box->currentText()), stored)) {
+        lnbText(which) = box->currentText();
+        return;
+    }
+    lnbText(which) = sat ? QString::number(stored) : QString();
+    ui::ExchangeGuard guard(m_exchanging);
+    box->setEditText(lnbText(which));
+}
+
+void CZelSatView::onTpSelectionChanged()
+{
+    if (!m_exchanging)
+        takeTpSelection();
+}
+
+int CZelSatView::firstSelectedTpRow() const
+{
+    int first = -1;
+    for (const QModelIndex& row : m_ui->tpList_1001->selectionModel()->selectedRows())
+        if (first < 0 || row.row() < first)
+            first = row.row();
+    return first;
+}
+
+void CZelSatView::takeTpSelection()
+{
+    m_tpRow = firstSelectedTpRow();
     edit::Selection& sel = m_frame.selection();
     sel.tp = edit::tpAt(sel.sat, m_tpRow);
-    // Last first: each service goes on top of its list.
-    QList<QTreeWidgetItem*> tv;
-    QList<QTreeWidgetItem*> radio;
-    for (const ServRecord* serv = sel.tp ? sel.tp->firstServ : nullptr; serv; serv = serv->next) {
-        auto* item = new QTreeWidgetItem(QStringList(ui::fromRecordText(serv->prog_name())));
-        (serv->isRadio() ? radio : tv).prepend(item);
-    }
-    m_ui->tvList_1002->clear();
-    m_ui->radioList_1003->clear();
-    m_ui->tvList_1002->addTopLevelItems(tv);
-    m_ui->radioList_1003->addTopLevelItems(radio);
-    writeServCaption(int(tv.size()), int(radio.size()));
+    m_tvServices->show(sel.tp);
+    m_radioServices->show(sel.tp);
+    writeServCaption();
     emit commandsChanged();
 }
 
 void CZelSatView::selectTpRow(int row)
 {
-    QTreeWidgetItem* item = m_ui->tpList_1001->topLevelItem(row);
-    if (!item) {
-        m_ui->tpList_1001->clearSelection();
-        onTpSelectionChanged();
-        return;
+    // A selection that starts on the row stays, several rows and all.
+    if (row != firstSelectedTpRow()) {
+        QTreeView* list = m_ui->tpList_1001;
+        const QModelIndex index = m_tps->index(row, 0);
+        ui::ExchangeGuard guard(m_exchanging);
+        if (index.isValid()) {
+            list->setCurrentIndex(index);
+            list->scrollTo(index);
+        } else {
+            list->clearSelection();
+        }
     }
-    m_ui->tpList_1001->setCurrentItem(item);
-    m_ui->tpList_1001->scrollToItem(item);
+    takeTpSelection();
 }
 
 void CZelSatView::writeSatCaption()
 {
-    m_ui->satGroup_1016->setTitle(QStringLiteral("Satellite Info - [%1]").arg(m_ui->satCombo_1004->count()));
+    m_ui->satGroup_1016->setTitle(QStringLiteral("Satellite Info - [%1]").arg(m_sats->rowCount()));
 }
 
 void CZelSatView::writeTpCaption()
 {
-    m_ui->tpGroup_1017->setTitle(QStringLiteral("TP List - [%1]").arg(m_ui->tpList_1001->topLevelItemCount()));
+    m_ui->tpGroup_1017->setTitle(QStringLiteral("TP List - [%1]").arg(m_tps->rowCount()));
 }
 
-void CZelSatView::writeServCaption(int tvCount, int radioCount)
+void CZelSatView::writeServCaption()
 {
-    m_ui->servGroup_1018->setTitle(QStringLiteral("Serives List - [TV:%1] - [Radio:%2]").arg(tvCount).arg(radioCount));
+    m_ui->servGroup_1018->setTitle(QStringLiteral("Serives List - [TV:%1] - [Radio:%2]")
+                                       .arg(m_tvServices->rowCount())
+                                       .arg(m_radioServices->rowCount()));
 }
 
-void CZelSatView::noteEdit(const edit::EditResult& result)
+void CZelSatView::record(const edit::EditResult& result, const QString& text)
 {
-    m_frame.history().record(result);
+    m_frame.history().record(result, text);
 }
 
-void CZelSatView::followReplay(const edit::EditResult& touched)
+void CZelSatView::followStep(const edit::EditResult& touched)
 {
-    // Steps drop the selection of what they take out: what is left is there.
-    const SatRecord* shown = m_frame.selection().sat;
-    const int shownRow = m_tpRow;
-    int index = edit::satelliteIndex(m_frame.database(), touched.sat);
-    if (index < 0)
-        index = touched.sat ? touched.index : edit::satelliteIndex(m_frame.database(), shown);
+    const edit::PagePlace place = edit::placeAfterStep(m_frame.database(), touched, m_frame.selection().sat, m_tpRow);
     {
         ui::ExchangeGuard guard(m_exchanging);
-        QComboBox* box = m_ui->satCombo_1004;
-        box->clear();
-        for (const SatRecord* sat = m_frame.database().satList; sat; sat = sat->next)
-            box->addItem(ui::fromRecordText(sat->name()));
-        box->setCurrentIndex(std::min(std::max(index, 0), box->count() - 1));
+        m_sats->refresh();
+        m_ui->satCombo_1004->setCurrentIndex(place.satellite);
     }
     writeSatCaption();
-    showSatellite();
-    const SatRecord* sat = m_frame.selection().sat;
-    int row = tpRowOf(sat, touched.tp);
-    if (row < 0 && sat == touched.sat && touched.change == edit::Change::TpDeleted)
-        row = touched.index;
-    else if (row < 0 && sat == shown)
-        row = shownRow;
-    if (row >= 0)
-        selectTpRow(std::min(row, m_ui->tpList_1001->topLevelItemCount() - 1));
+    showChosenSatellite(place.tpRow);
 }
 
 // ---- satellites
@@ -400,14 +375,7 @@ void CZelSatView::onAddSatellite()
         MessageBoxes::show(this, QStringLiteral("Satellite name can not be empty !"));
         return;
     }
-    noteEdit(result);
-    {
-        ui::ExchangeGuard guard(m_exchanging);
-        m_ui->satCombo_1004->addItem(ui::fromRecordText(result.sat->name()));
-        m_ui->satCombo_1004->setCurrentIndex(m_ui->satCombo_1004->count() - 1);
-    }
-    writeSatCaption();
-    showSatellite();
+    record(result);
     m_ui->degreeEdit_1005->selectAll();
     m_ui->degreeEdit_1005->setFocus();
 }
@@ -427,28 +395,14 @@ void CZelSatView::onRenameSatellite()
         MessageBoxes::show(this, QStringLiteral("Satellite name can not be empty !"));
         return;
     }
-    noteEdit(result);
-    ui::ExchangeGuard guard(m_exchanging);
-    m_ui->satCombo_1004->setItemText(m_ui->satCombo_1004->currentIndex(), ui::fromRecordText(sat->name()));
+    record(result);
 }
 
 void CZelSatView::onDeleteSatellite()
 {
     SatRecord* sat = m_frame.selection().sat;
-    if (sat && ui::askToDelete(this, ui::fromRecordText(sat->name()), QStringLiteral("Delete this Satellite ?"))) {
-        noteEdit(edit::deleteSatellite(m_frame.database(), sat));
-        {
-            ui::ExchangeGuard guard(m_exchanging);
-            QComboBox* box = m_ui->satCombo_1004;
-            int index = box->currentIndex();
-            box->removeItem(index);
-            if (index >= box->count() && index > 0)
-                --index;
-            box->setCurrentIndex(index < box->count() ? index : -1);
-        }
-        showSatellite();
-    }
-    writeSatCaption();
+    if (sat && ui::askToDelete(this, ui::fromRecordText(sat->name()), QStringLiteral("Delete this Satellite ?")))
+        record(edit::deleteSatellite(m_frame.database(), sat));
 }
 
 // ---- scan tables
@@ -474,8 +428,7 @@ void CZelSatView::onAddSatelliteFromScanTable()
         MessageBoxes::show(this, tr("The flash has no room for another satellite."));
         return;
     }
-    m_frame.history().record(import.result, tr("Add Satellite from Scan Table"));
-    followReplay(import.result);
+    record(import.result, tr("Add Satellite from Scan Table"));
     showTableImport(import, table);
 }
 
@@ -496,10 +449,8 @@ void CZelSatView::updateFromTable(SatRecord* sat, const interchange::ScanTable& 
                           ui::askToDelete(this, ui::fromRecordText(sat->name()), ui::notInTableQuestion(notInTable));
     const edit::TableImport import = edit::updateTpsFromTable(
         m_frame.database(), sat, table, deleting ? edit::NotInTable::Delete : edit::NotInTable::Keep);
-    if (import.result.done()) {
-        m_frame.history().record(import.result, tr("Update TPs from Scan Table"));
-        followReplay(import.result);
-    }
+    if (import.result.done())
+        record(import.result, tr("Update TPs from Scan Table"));
     showTableImport(import, table);
 }
 
@@ -571,7 +522,7 @@ bool CZelSatView::commitPosition()
         return false;
     }
     COM_Trace("satdegree %08X\r\n", unsigned(code));
-    noteEdit(result);
+    record(result);
     setPositionMark(false);
     return true;
 }
@@ -620,7 +571,8 @@ void CZelSatView::onLnbTextChanged(Lnb which, const QString& text)
 {
     if (m_exchanging)
         return;
-    if (text.size() > kLnbDigits || !allDigits(text)) {
+    const std::string typed = ui::toRecordText(text);
+    if (!edit::lnbTextAcceptable(typed)) {
         restoreLnbText(which);
         return;
     }
@@ -630,13 +582,13 @@ void CZelSatView::onLnbTextChanged(Lnb which, const QString& text)
         return;
     }
     // Empty reads as 0; what the stored field cannot hold is refused like bad text.
-    const edit::EditResult result = edit::setLnbFrequency(sat, which, text.toInt());
+    const edit::EditResult result = edit::setLnbFrequency(sat, which, edit::lnbTextValue(typed));
     if (result.refusedFor(Refusal::OutOfRange)) {
         restoreLnbText(which);
         return;
     }
     lnbText(which) = text;
-    noteEdit(result);
+    record(result);
 }
 
 void CZelSatView::onLnbChosen(Lnb which, int index)
@@ -648,19 +600,19 @@ void CZelSatView::onLnbChosen(Lnb which, int index)
     }
     lnbText(which) = text;
     if (SatRecord* sat = m_frame.selection().sat)
-        noteEdit(edit::setLnbFrequency(sat, which, text.toInt()));
+        record(edit::setLnbFrequency(sat, which, text.toInt()));
 }
 
 void CZelSatView::onLnbTypeChosen(int index)
 {
     if (SatRecord* sat = m_frame.selection().sat)
-        noteEdit(edit::setLnbType(sat, index));
+        record(edit::setLnbType(sat, index));
 }
 
 void CZelSatView::onSwitchChosen(SwitchField field, int index)
 {
     if (SatRecord* sat = m_frame.selection().sat)
-        noteEdit(edit::setSwitchField(sat, field, index));
+        record(edit::setSwitchField(sat, field, index));
 }
 
 // ---- transponders
@@ -680,13 +632,7 @@ void CZelSatView::onAddTp()
         MessageBoxes::show(this, QStringLiteral("TP duplicate, please re-input!"));
         return;
     }
-    noteEdit(result);
-    {
-        ui::ExchangeGuard guard(m_exchanging);
-        m_ui->tpList_1001->addTopLevelItem(newTpRow(*result.tp));
-    }
-    selectTpRow(result.index);
-    writeTpCaption();
+    record(result);
 }
 
 void CZelSatView::onEditTp()
@@ -708,9 +654,7 @@ void CZelSatView::onEditTp()
         MessageBoxes::show(this, QStringLiteral("TP duplicate, please re-input!"));
         return;
     }
-    noteEdit(result);
-    if (QTreeWidgetItem* row = m_ui->tpList_1001->topLevelItem(m_tpRow))
-        setTpRowTexts(*row, *tp);
+    record(result);
 }
 
 void CZelSatView::onDeleteTp()
@@ -719,20 +663,11 @@ void CZelSatView::onDeleteTp()
     TpRecord* tp = sel.tp;
     if (!tp)
         return;
-    const QString what = QStringLiteral("%1, %2, %3").arg(tp->frequency()).arg(tp->symbol_rate()).arg(polarText(*tp));
+    const QString what =
+        QStringLiteral("%1, %2, %3").arg(tp->frequency()).arg(tp->symbol_rate()).arg(ui::polarisationText(*tp));
     if (!ui::askToDelete(this, what, QStringLiteral("Delete this TP ?")) || !sel.sat || m_tpRow < 0)
         return;
-    int row = m_tpRow;
-    noteEdit(edit::deleteTp(m_frame.database(), sel.sat, tp));
-    {
-        ui::ExchangeGuard guard(m_exchanging);
-        delete m_ui->tpList_1001->takeTopLevelItem(row);
-    }
-    if (row >= m_ui->tpList_1001->topLevelItemCount())
-        --row;
-    m_tpRow = -1;
-    selectTpRow(row);
-    writeTpCaption();
+    record(edit::deleteTp(m_frame.database(), sel.sat, tp));
 }
 
 // ---- menu and keys

@@ -14,5 +14,8 @@ bool positionTextAcceptable(std::string_view text);
 uint16_t positionCode(std::string_view text, bool west);
 // "19.2", or "30" when the tenths are 0.
 std::string positionText(uint16_t code);
+// True when the text is acceptable, not empty, and stores as `code` on that
+// side: "12.", "12.0" and "12" all read as 12 degrees.
+bool positionTextReadsAs(std::string_view text, bool west, uint16_t code);
 
 } // namespace edit

@@ -14,6 +14,8 @@ struct TpValues {
 
 // The TP at `index` of the satellite's list; null past the end.
 TpRecord* tpAt(const SatRecord* sat, int index);
+// The TP's row in the satellite's list; -1 when it is not there.
+int tpIndex(const SatRecord* sat, const TpRecord* tp);
 
 // Appended at the end of the satellite's list; a TP the satellite has
 // already (see DB_CompareTp) is refused.

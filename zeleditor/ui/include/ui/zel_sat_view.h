@@ -13,7 +13,6 @@ class CMainFrame;
 class QAction;
 class QComboBox;
 class QMenu;
-class QTreeWidgetItem;
 
 namespace Ui {
 class ZelSatView;
@@ -24,6 +23,11 @@ struct TableImport;
 namespace interchange {
 struct ScanTable;
 }
+namespace ui {
+class SatelliteListModel;
+class TpListModel;
+class TpServicesModel;
+} // namespace ui
 
 class CZelSatView : public ui::FormView {
     Q_OBJECT
@@ -89,10 +93,15 @@ private:
     void connectControls();
     void initialUpdate();
 
+    // The satellite chosen in the box, with its fields and TPs, no TP selected.
     void showSatellite();
+    // The same on TP row `tpRow` (-1 for none).
+    void showChosenSatellite(int tpRow);
     void pushSatellite(const SatRecord* sat);
     void onTpSelectionChanged();
-    void fillServiceLists();
+    // The first selected TP row becomes the current TP, its services listed.
+    void takeTpSelection();
+    int firstSelectedTpRow() const;
     void selectTpRow(int row);
 
     void onPositionTextChanged(const QString& text);
@@ -119,16 +128,23 @@ private:
 
     void writeSatCaption();
     void writeTpCaption();
-    void writeServCaption(int tvCount, int radioCount);
-    // The document follows every edit that changed the database.
-    void noteEdit(const edit::EditResult& result);
-    // After Undo, Redo or an import from a scan table: the lists anew, on the satellite and TP the step
-    // touched where they are still there.
-    void followReplay(const edit::EditResult& touched);
+    void writeServCaption();
+    void record(const edit::EditResult& result, const QString& text = QString());
+    // Every recorded edit, undo and redo: the lists and fields anew, on the
+    // satellite and TP the step touched.
+    void followStep(const edit::EditResult& touched);
+    // A field whose text already reads as the stored value keeps it, with
+    // the caret, as the user typed it.
+    void pushPosition(const SatRecord* sat);
+    void pushLnb(edit::Lnb which, const SatRecord* sat);
 
     CMainFrame& m_frame;
     std::unique_ptr<Ui::ZelSatView> m_ui;
     QMenu* m_popup = nullptr;
+    ui::SatelliteListModel* m_sats = nullptr;
+    ui::TpListModel* m_tps = nullptr;
+    ui::TpServicesModel* m_tvServices = nullptr;
+    ui::TpServicesModel* m_radioServices = nullptr;
     // Set while the view pushes fields into its own controls.
     bool m_exchanging = false;
     // Set while a position commit runs: the focus its message box takes
