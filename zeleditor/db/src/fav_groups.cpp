@@ -1,5 +1,7 @@
 #include "db/database.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kDefaultNames[kFavGroupCount] = {
@@ -21,3 +23,40 @@ void DB_SetDefaultFavNames(DbState& db, bool all)
             fav.set_name(kDefaultNames[g]);
     }
 }
+
+namespace db {
+namespace {
+
+std::string shownName(const FavGroup& fav, int group)
+{
+    const std::string name = fav.name();
+    return name.empty() ? kDefaultNames[group] : name;
+}
+
+} // namespace
+
+std::optional<std::array<uint8_t, kFavGroupCount * FavGroup::kStoredSize>> favListToWrite(const DbState& db)
+{
+    std::array<uint8_t, kFavGroupCount * FavGroup::kStoredSize> bytes{};
+    bool renamed = false;
+    for (int g = 0; g < kFavGroupCount; ++g) {
+        FavGroup entry = db.favGroups[g];
+        if (db.favListAsLoaded)
+            std::copy_n(db.favListAsLoaded->begin() + g * int(FavGroup::kStoredSize), FavGroup::kStoredSize,
+                        entry.stored.begin());
+        entry.stored[FavGroup::kStoredSize - 1] = 0;
+        const std::string wanted = shownName(db.favGroups[g], g);
+        // Without a file, the names it would have shown are the defaults.
+        const std::string before = db.favListAsLoaded ? shownName(entry, g) : kDefaultNames[g];
+        if (wanted != before) {
+            entry.set_name(wanted);
+            renamed = true;
+        }
+        std::copy(entry.stored.begin(), entry.stored.end(), bytes.begin() + g * int(FavGroup::kStoredSize));
+    }
+    if (!db.favListAsLoaded && !renamed)
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace db

@@ -13,7 +13,8 @@ size_t fileBytes(int records, size_t recordSize)
 
 size_t DB_DatabaseFileBytes(const DbState& db, int moreSats, int moreTps, int moreServs)
 {
+    const size_t favList = db::favListToWrite(db) ? size_t{kFavGroupCount} * FavGroup::kStoredSize : 0;
     return fileBytes(db.satCount + moreSats, SatRecord::kStoredSize) +
            fileBytes(db.tpCount + moreTps, TpRecord::kStoredSize) +
-           fileBytes(db.servCount + moreServs, ServRecord::kStoredSize);
+           fileBytes(db.servCount + moreServs, ServRecord::kStoredSize) + favList;
 }

@@ -136,13 +136,16 @@ int writeFile(FsState& fs, const char* name, const Bytes& bytes)
     return written && closed ? DB_OK : DB_ERR_SHORT;
 }
 
-int writeDatabase(FsState& fs, const EncodedDatabase& e)
+int writeDatabase(FsState& fs, const EncodedDatabase& e, const DbState& db)
 {
     int result = writeFile(fs, FS_SATLIST_FILE, e.satlist);
     if (result == DB_OK)
         result = writeFile(fs, FS_USER_TP_FILE, e.userTp);
     if (result == DB_OK)
         result = writeFile(fs, FS_CHANNEL_FILE, e.channel);
+    // Otherwise the template's empty file stands, as in every image before.
+    if (const auto favList = db::favListToWrite(db); favList && result == DB_OK)
+        result = writeFile(fs, FS_ORG_FAV_LIST_FILE, Bytes(favList->begin(), favList->end()));
     return result;
 }
 
@@ -157,7 +160,7 @@ int DB_BuildImage(DbState& db, FsState& fs)
     if (FS_Init(fs, &FS_EDITOR_INIT_PARAM) != FS_SUCCESS)
         return DB_ERR_IMAGE;
     const EncodedDatabase encoded = encodeDatabase(db);
-    int result = writeDatabase(fs, encoded);
+    int result = writeDatabase(fs, encoded, db);
     // Without the unmount's control record the image does not describe the files.
     if (FS_Terminate(fs) != FS_TERMINATED && result == DB_OK)
         result = DB_ERR_SHORT;

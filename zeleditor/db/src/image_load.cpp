@@ -167,6 +167,7 @@ int DB_ReadServList(DbState& db, FsState& fs)
 
 int DB_ReadFavNames(DbState& db, FsState& fs)
 {
+    db.favListAsLoaded.reset();
     OpenFile file(fs, FS_ORG_FAV_LIST_FILE);
     if (!file.get()) {
         DB_SetDefaultFavNames(db, true);
@@ -182,6 +183,8 @@ int DB_ReadFavNames(DbState& db, FsState& fs)
         DB_SetDefaultFavNames(db, true);
         return DB_ERR_SHORT;
     }
+    db.favListAsLoaded.emplace();
+    std::copy(std::begin(bytes), std::end(bytes), db.favListAsLoaded->begin());
     for (int g = 0; g < kFavGroupCount; ++g) {
         auto& stored = db.favGroups[g].stored;
         std::memcpy(stored.data(), bytes + static_cast<size_t>(g) * FavGroup::kStoredSize, FavGroup::kStoredSize);

@@ -11,6 +11,7 @@ void DB_ResetState(DbState& db)
 {
     DB_FreeAll(db);
     db.favGroups = {};
+    db.favListAsLoaded.reset();
     db.loadLoss = {};
 }
 
@@ -25,6 +26,7 @@ void DB_SwapState(DbState& a, DbState& b) noexcept
     swap(a.tpPool, b.tpPool);
     swap(a.servPool, b.servPool);
     swap(a.favGroups, b.favGroups);
+    swap(a.favListAsLoaded, b.favListAsLoaded);
     swap(a.loadLoss, b.loadLoss);
 }
 

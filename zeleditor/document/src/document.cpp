@@ -70,7 +70,7 @@ void Document::setReceivedFromBox()
 
 void Document::close()
 {
-    DB_FreeAll(*m_database);
+    DB_ResetState(*m_database);
     m_selection = {};
     m_history.restart(true);
     m_unstoredChange = false;

@@ -341,6 +341,27 @@ ServRecord* servFromJson(const Json& object, const std::string& where)
     return serv.release();
 }
 
+// The six groups' kinds and names, when the file gives them; a file from
+// before they were kept leaves the groups as they are.
+void readFavourites(DbState& db, const Json& json)
+{
+    const Json& favourites = arrayAt(json, "favourites");
+    if (favourites.empty())
+        return;
+    if (favourites.size() != size_t{kFavGroupCount})
+        throw ImportError("\"favourites\" must hold " + std::to_string(kFavGroupCount) + " groups, not " +
+                          std::to_string(favourites.size()));
+    for (int g = 0; g < kFavGroupCount; ++g) {
+        RecordReader in(favourites[size_t(g)], "favourite group " + std::to_string(g + 1));
+        in.allowOnly({"kind", "name"});
+        FavGroup fav = db.favGroups[g];
+        in.number<uint8_t>("kind", [&](uint8_t v) { fav.set_kind(v); });
+        in.name(
+            FavGroup::kNameSize - 1, [&] { return fav.name(); }, [&](const std::string& n) { fav.set_name(n); });
+        db.favGroups[g] = fav;
+    }
+}
+
 // Satellites and their TPs; returns every TP in file order, for tp_id lookups.
 std::vector<std::pair<TpRecord*, const SatRecord*>> readSatellites(DbState& db, const Json& json)
 {
@@ -442,6 +463,7 @@ void databaseFromJson(DbState& db, const Json& json)
             if (item.key() != "satellites" && item.key() != "services" && item.key() != "favourites")
                 throw ImportError("unknown field \"" + item.key() + "\"");
         readServices(db, json, readSatellites(db, json));
+        readFavourites(db, json);
     } catch (...) {
         DB_FreeAll(db);
         throw;

@@ -3,6 +3,7 @@
 // lists, the service table (channel order), the counters, the pools used
 // while a load or an upload links records, and the favourite groups.
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -57,6 +58,9 @@ struct DbState {
     TpRecord* tpPool = nullptr;
     ServRecord* servPool = nullptr;
     CountIndexed<FavGroup, kFavGroupCount> favGroups{};
+    // OrgFavList.txt as the load read it, when it held all six groups: a
+    // build writes it back with the names renamed since.
+    std::optional<std::array<uint8_t, kFavGroupCount * FavGroup::kStoredSize>> favListAsLoaded;
     DbLoadLoss loadLoss;
 };
 
@@ -121,3 +125,14 @@ void DB_DeleteServ(DbState& db, ServRecord* serv);
 // Favourite groups with empty names get their defaults; all six when `all`.
 void DB_SetDefaultFavNames(DbState& db, bool all);
 const char* DB_DefaultFavName(int group);
+
+namespace db {
+
+// What a build writes to OrgFavList.txt: nothing (the empty file of every
+// image before) while the file was empty, missing or short and no group
+// was renamed; otherwise the 96 bytes as loaded (or as the groups hold
+// them) with the renamed groups' names written in, byte 15 of each entry 0.
+// An empty name counts as its default.
+std::optional<std::array<uint8_t, kFavGroupCount * FavGroup::kStoredSize>> favListToWrite(const DbState& db);
+
+} // namespace db

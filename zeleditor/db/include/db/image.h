@@ -16,7 +16,8 @@ constexpr size_t kFormatTemplateSize = 248;
 
 // What the data blocks hold for the database files: all of them but the spare.
 constexpr size_t kDatabaseFileRoom = 3 * size_t{FS_BLOCK_SIZE};
-// The bytes the three record files take, counts included, with that many
+// The bytes the database files take (the three record files, counts
+// included, and OrgFavList.txt when a build writes it), with that many
 // more satellites, TPs and services than the lists hold. A rebuild fits the
 // image while this is at most kDatabaseFileRoom.
 [[nodiscard]] size_t DB_DatabaseFileBytes(const DbState& db, int moreSats = 0, int moreTps = 0, int moreServs = 0);
