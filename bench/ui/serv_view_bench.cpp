@@ -14,8 +14,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 
 #include <algorithm>
@@ -86,13 +87,15 @@ int main(int argc, char* argv[])
 
     // 100 rows spread over the list dropped at its start, its end and its
     // middle in turn.
-    auto* list = view->findChild<QListWidget*>();
+    auto* list = view->findChild<QListView*>();
+    const QAbstractItemModel& rows = *list->model();
+    const auto firstRow = [&rows] { return rows.index(0, 0).data().toString(); };
     std::vector<double> drops;
     for (int i = 0; i < kRuns; ++i) {
         list->clearSelection();
-        for (int row = 7; row < list->count() && row < 7 + 100 * 37; row += 37)
-            list->item(row)->setSelected(true);
-        const int gaps[] = {0, list->count(), list->count() / 2};
+        for (int row = 7; row < rows.rowCount() && row < 7 + 100 * 37; row += 37)
+            list->selectionModel()->select(rows.index(row, 0), QItemSelectionModel::Select);
+        const int gaps[] = {0, rows.rowCount(), rows.rowCount() / 2};
         drops.push_back(timedMs([&] { view->moveSelectionTo(gaps[i % 3]); }));
     }
     quick = std::max(quick, report("drop of 100 services", drops));
@@ -102,13 +105,13 @@ int main(int argc, char* argv[])
     std::vector<double> redos;
     for (int i = 0; i < kRuns; ++i) {
         command(ui::kCmdSortSatellite)->trigger();
-        const QString satelliteFirst = list->item(0)->text();
+        const QString satelliteFirst = firstRow();
         command(ui::kCmdSortAlphabetic)->trigger();
-        const QString sortedFirst = list->item(0)->text();
+        const QString sortedFirst = firstRow();
         undos.push_back(timedMs([&] { frame.action(ui::kCmdEditUndo)->trigger(); }));
-        const bool undone = list->item(0)->text() == satelliteFirst;
+        const bool undone = firstRow() == satelliteFirst;
         redos.push_back(timedMs([&] { frame.action(ui::kCmdEditRedo)->trigger(); }));
-        if (!undone || list->item(0)->text() != sortedFirst) {
+        if (!undone || firstRow() != sortedFirst) {
             std::fprintf(stderr, "undo or redo of Alphabetic missed the order\n");
             return 1;
         }

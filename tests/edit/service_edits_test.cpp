@@ -5,6 +5,7 @@
 
 #include "db_fixture.h"
 
+#include "edit/edit_step.h"
 #include "edit/selection.h"
 #include "edit/service_edits.h"
 
@@ -114,8 +115,15 @@ TEST_F(ServiceEdits, BlockMoveGathersTheRowsAtTheEndsAndInTheMiddle)
         EXPECT_EQ(result.change, Change::ServiceMoved) << c.to;
         EXPECT_EQ(result.index, c.to);
         EXPECT_EQ(result.serv, edit::serviceAtRow(db, ServiceKind::Tv, c.to));
+        EXPECT_EQ(result.blockRows, int(c.rows.size()));
         EXPECT_EQ(tableNames(db), c.table) << "rows from " << c.rows.front() << " to " << c.to;
         expectConsistent(db);
+        // Made again, the move reports the same block, so the list can select it again.
+        result.step->undo();
+        const edit::EditResult redone = result.step->redo();
+        EXPECT_EQ(redone.index, c.to);
+        EXPECT_EQ(redone.blockRows, int(c.rows.size()));
+        EXPECT_EQ(tableNames(db), c.table);
     }
 }
 

@@ -4,6 +4,7 @@
 // selection after a sort, the filter's count, and one whole edit made with
 // keys alone and read back from the saved file.
 #include "keyboard_fixture.h"
+#include "service_list_probe.h"
 
 #include "ui/zel_sat_view.h"
 #include "ui/zel_serv_view.h"
@@ -13,7 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -158,15 +159,15 @@ TEST_F(KeyboardOnlyTest, TabOrderFollowsTheFormFromSatName)
 TEST_F(KeyboardOnlyTest, AfterASortTheSelectedServiceStaysSelectedAndInView)
 {
     press(Qt::Key_2, Qt::ControlModifier);
-    auto* list = control<QListWidget>(Serv::kIdcServList);
+    auto* list = control<QListView>(Serv::kIdcServList);
     press(Qt::Key_End);
-    const QString name = list->currentItem()->text().section(QStringLiteral(". "), 1);
+    const QString name = gui_test::currentServiceRow(list).section(QStringLiteral(". "), 1);
     for (int id : {ui::kCmdSortAlphabetic, ui::kCmdSortSatellite}) {
         command(id);
-        ASSERT_NE(list->currentItem(), nullptr) << id;
-        EXPECT_EQ(list->currentItem()->text().section(QStringLiteral(". "), 1), name) << id;
-        EXPECT_TRUE(list->currentItem()->isSelected()) << id;
-        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->currentItem()))) << id;
+        ASSERT_TRUE(list->currentIndex().isValid()) << id;
+        EXPECT_EQ(gui_test::currentServiceRow(list).section(QStringLiteral(". "), 1), name) << id;
+        EXPECT_TRUE(list->selectionModel()->isSelected(list->currentIndex())) << id;
+        EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(list->currentIndex()))) << id;
         EXPECT_EQ(QString::fromStdString(m_frame->selection().serv->prog_name()), name) << id;
     }
 }
@@ -174,19 +175,18 @@ TEST_F(KeyboardOnlyTest, AfterASortTheSelectedServiceStaysSelectedAndInView)
 TEST_F(KeyboardOnlyTest, TheFilterFieldCountsTheServicesItLetsThrough)
 {
     press(Qt::Key_2, Qt::ControlModifier);
-    auto* list = control<QListWidget>(Serv::kIdcServList);
+    auto* list = control<QListView>(Serv::kIdcServList);
     auto* count = m_frame->currentView()->findChild<QLabel*>(QStringLiteral("filterCount"));
     ASSERT_NE(count, nullptr);
     EXPECT_FALSE(count->isVisible());
     press(Qt::Key_F, Qt::ControlModifier);
     type(QStringLiteral("sport"));
-    int shown = 0;
-    for (int row = 0; row < list->count(); ++row)
-        shown += list->isRowHidden(row) ? 0 : 1;
+    const auto shown = gui_test::shownServiceRows(list).size();
+    const auto all = gui_test::serviceRows(list).size();
     ASSERT_GT(shown, 0);
-    ASSERT_LT(shown, list->count());
+    ASSERT_LT(shown, all);
     EXPECT_TRUE(count->isVisible());
-    EXPECT_EQ(count->text(), QStringLiteral("%1 of %2").arg(shown).arg(list->count()));
+    EXPECT_EQ(count->text(), QStringLiteral("%1 of %2").arg(shown).arg(all));
     press(Qt::Key_Escape);
     EXPECT_FALSE(count->isVisible());
 }
@@ -216,24 +216,24 @@ TEST_F(KeyboardOnlyTest, AWholeEditByKeysAlone)
     EXPECT_EQ(tps->model()->index(0, 0).data().toString(), "11333");
 
     press(Qt::Key_2, Qt::ControlModifier);
-    auto* services = control<QListWidget>(Serv::kIdcServList);
+    auto* services = control<QListView>(Serv::kIdcServList);
+    const auto row = [services](int at) { return gui_test::serviceRows(services).value(at); };
     selectFirstRow();
-    const QString second = services->item(1)->text();
+    const QString second = row(1);
     answerByKeys({QStringLiteral("Zz Renamed")});
     press(Qt::Key_Return);
-    EXPECT_EQ(services->item(0)->text(), "1. Zz Renamed");
+    EXPECT_EQ(row(0), "1. Zz Renamed");
     press(Qt::Key_Down, Qt::ControlModifier);
-    EXPECT_EQ(services->item(1)->text(), "2. Zz Renamed");
-    EXPECT_EQ(services->item(0)->text(), "1. " + second.section(QStringLiteral(". "), 1));
+    EXPECT_EQ(row(1), "2. Zz Renamed");
+    EXPECT_EQ(row(0), "1. " + second.section(QStringLiteral(". "), 1));
     press(Qt::Key_R, Qt::AltModifier); // Service
     press(Qt::Key_O); // Sort
     press(Qt::Key_A); // Alphabetic
-    ASSERT_NE(services->currentItem(), nullptr);
-    EXPECT_TRUE(services->currentItem()->text().endsWith(". Zz Renamed"))
-        << services->currentItem()->text().toStdString();
-    EXPECT_NE(services->item(1)->text(), "2. Zz Renamed");
+    EXPECT_TRUE(gui_test::currentServiceRow(services).endsWith(". Zz Renamed"))
+        << gui_test::currentServiceRow(services).toStdString();
+    EXPECT_NE(row(1), "2. Zz Renamed");
     press(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(services->item(1)->text(), "2. Zz Renamed");
+    EXPECT_EQ(row(1), "2. Zz Renamed");
     press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(m_frame->isModified());
 
@@ -246,7 +246,7 @@ TEST_F(KeyboardOnlyTest, AWholeEditByKeysAlone)
     EXPECT_EQ(orbit->firstTp->frequency(), 11333);
     EXPECT_EQ(orbit->firstTp->next->frequency(), 11222);
     press(Qt::Key_2, Qt::ControlModifier);
-    EXPECT_EQ(control<QListWidget>(Serv::kIdcServList)->item(1)->text(), "2. Zz Renamed");
+    EXPECT_EQ(gui_test::serviceRows(control<QListView>(Serv::kIdcServList)).value(1), "2. Zz Renamed");
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -105,10 +105,10 @@ TEST_F(ReferenceOrderGuiTest, ApplyUndoRedoSaveReopenKeepsTheReferenceOrder)
     EXPECT_EQ(names(m_frame->database(), edit::ServiceKind::Tv), tvReversed);
     EXPECT_EQ(names(m_frame->database(), edit::ServiceKind::Radio), radioReversed);
     // The page shows the new order at once.
-    const auto* list = findControl<QListWidget>(m_frame->currentView(), 1052);
+    const auto* list = findControl<QListView>(m_frame->currentView(), 1052);
     ASSERT_NE(list, nullptr);
-    EXPECT_TRUE(list->item(0)->text().contains(QString::fromLatin1(tvReversed.front())))
-        << list->item(0)->text().toStdString();
+    const QString first = list->model()->index(0, 0).data().toString();
+    EXPECT_TRUE(first.contains(QString::fromLatin1(tvReversed.front()))) << first.toStdString();
     EXPECT_TRUE(report.startsWith(
         QStringLiteral("Matched by identity: %1\nMatched by name: 0\n").arg(m_frame->database().servCount)))
         << report.toStdString();

@@ -4,6 +4,7 @@
 // test.
 #include "frame_fixture.h"
 #include "gui_fixture.h"
+#include "service_list_probe.h"
 
 #include "db_fixture.h"
 
@@ -11,11 +12,13 @@
 #include "ui/editor_views.h"
 #include "ui/flat_menu_style.h"
 #include "ui/main_frame.h"
+#include "ui/service_list_model.h"
 #include "ui/zel_serv_view.h"
 
 #include "case_name.h"
 #include "edit/selection.h"
 
+#include <QAbstractProxyModel>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -23,7 +26,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -62,18 +65,28 @@ public:
         EXPECT_NE(found, nullptr) << "control " << id;
         return found;
     }
-    QListWidget* list() const { return control<QListWidget>(V::kIdcServList); }
+    QListView* list() const { return control<QListView>(V::kIdcServList); }
     QLineEdit* number(int id) const { return control<QLineEdit>(id); }
     QString caption() const { return control<QGroupBox>(V::kIdcListGroup)->title(); }
     QString line(int id) const { return control<QLabel>(id)->text(); }
-    QStringList rows() const
+    // Every row of the kind, hidden ones included.
+    QStringList rows() const { return serviceRows(list()); }
+    void selectRow(int row) { selectServiceRows(list(), {row}); }
+    // On the shown frame (a hidden list lays out no rows to click), before
+    // any dialog's answer is set up: showing runs the event loop.
+    void showOnScreen() const
     {
-        QStringList texts;
-        for (int i = 0; i < list()->count(); ++i)
-            texts << list()->item(i)->text();
-        return texts;
+        m_frame->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
     }
-    void selectRow(int row) { list()->setCurrentRow(row); }
+    void doubleClick(int row) const
+    {
+        const QRect cell = list()->visualRect(shownServiceIndex(list(), row));
+        // A double click as the platform sends it: a click, then the second press.
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseRelease(list()->viewport(), Qt::LeftButton, {}, cell.center());
+    }
     QAction* command(int id) const { return m_view->popupMenu()->findChild<QAction*>(ui::commandObjectName(id)); }
     // The user types a whole new text into a number field.
     void type(int id, const QString& text) { number(id)->setText(text); }
@@ -265,9 +278,10 @@ TEST_F(ServViewTest, EditRenamesInPlaceAndRefusesPositionZeroAndEmptyNames)
 {
     addServices(m_frame->database(), {"T1", "T2", "T3"});
     showTv();
+    showOnScreen();
     selectRow(1);
     answerService("Two", "2");
-    emit list()->itemDoubleClicked(list()->item(1));
+    doubleClick(1);
     EXPECT_EQ(rows(), QStringList({"1. T1", "2. Two", "3. T3"}));
     EXPECT_TRUE(m_frame->isModified());
 
@@ -287,6 +301,7 @@ TEST_F(ServViewTest, FirstRowDoubleClickOpensTheDialog)
 {
     addServices(m_frame->database(), {"T1", "T2"});
     showTv();
+    showOnScreen();
     selectRow(0);
     bool opened = false;
     whenModalOpens([&opened](QDialog* dialog) {
@@ -294,7 +309,7 @@ TEST_F(ServViewTest, FirstRowDoubleClickOpensTheDialog)
                  dialog->findChild<QLineEdit*>("indexEdit")->text() == "1";
         dialog->reject();
     });
-    emit list()->itemDoubleClicked(list()->item(0));
+    doubleClick(0);
     EXPECT_TRUE(opened);
     EXPECT_FALSE(m_frame->isModified());
 }
@@ -306,7 +321,7 @@ TEST_F(ServViewTest, DeleteSelectsTheNextRowAndRenumbers)
     selectRow(4);
     m_boxes.answer(QMessageBox::No);
     m_view->onDeleteService();
-    EXPECT_EQ(list()->count(), 5);
+    EXPECT_EQ(int(rows().size()), 5);
     EXPECT_FALSE(m_frame->isModified());
     EXPECT_EQ(m_boxes.texts(), QStringList{"[T5]\n\nDelete this service ?"});
 
@@ -408,7 +423,7 @@ TEST_F(ServViewTest, ExportWritesWhatTheViewEdited)
     m_frame->onFileOpen();
     ASSERT_EQ(m_frame->documentName(), demoImagePath());
     showTv();
-    ASSERT_GE(list()->count(), 2);
+    ASSERT_GE(int(rows().size()), 2);
     selectRow(0);
     answerService("Edited", "1");
     m_view->onEditService();
@@ -432,23 +447,6 @@ TEST_F(ServViewTest, ExportWritesWhatTheViewEdited)
 
 // ---- find and filter, several rows, drag and drop
 
-// The rows the filter shows.
-QStringList shownRows(QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        if (!list->isRowHidden(i))
-            texts << list->item(i)->text();
-    return texts;
-}
-
-void selectRows(QListWidget* list, const std::vector<int>& rows)
-{
-    list->clearSelection();
-    for (int row : rows)
-        list->item(row)->setSelected(true);
-}
-
 TEST_F(ServViewTest, FilterKeepsChannelNumbersAndEditsActOnTheShownRows)
 {
     addServices(m_frame->database(), {"Sport 1", "R news", "news 24", "Kino", "NEWS extra", "Film"});
@@ -456,7 +454,7 @@ TEST_F(ServViewTest, FilterKeepsChannelNumbersAndEditsActOnTheShownRows)
     showTv();
     selectRow(0);
     m_view->setFilter("news");
-    EXPECT_EQ(shownRows(list()), QStringList({"2. news 24", "4. NEWS extra"}));
+    EXPECT_EQ(shownServiceRows(list()), QStringList({"2. news 24", "4. NEWS extra"}));
     EXPECT_EQ(m_view->selectedRow(), -1) << "a hidden row leaves the selection";
     EXPECT_EQ(m_frame->selection().serv, nullptr);
 
@@ -472,27 +470,27 @@ TEST_F(ServViewTest, FilterKeepsChannelNumbersAndEditsActOnTheShownRows)
     answerService("News X", "1");
     m_view->onEditService();
     EXPECT_EQ(tableNames(m_frame->database()), (Names{"News X", "Sport 1", "R news", "news 24", "Kino", "Film"}));
-    EXPECT_EQ(shownRows(list()), QStringList({"1. News X", "3. news 24"}));
+    EXPECT_EQ(shownServiceRows(list()), QStringList({"1. News X", "3. news 24"}));
     EXPECT_EQ(m_view->selectedRow(), 0);
 
     // Deleting a shown row selects the next shown one.
     m_boxes.answer(QMessageBox::Yes);
     QTest::keyClick(list(), Qt::Key_Delete);
     EXPECT_EQ(m_boxes.texts(), QStringList{"[News X]\n\nDelete this service ?"});
-    EXPECT_EQ(shownRows(list()), QStringList({"2. news 24"}));
+    EXPECT_EQ(shownServiceRows(list()), QStringList({"2. news 24"}));
     EXPECT_EQ(m_frame->selection().serv->prog_name(), "news 24");
     EXPECT_EQ(caption(), "TV:[4]");
 
     // SID or a PID; a name piece that is a number matches too.
     m_view->setFilter("1234");
-    EXPECT_EQ(shownRows(list()), QStringList({"3. Kino"}));
+    EXPECT_EQ(shownServiceRows(list()), QStringList({"3. Kino"}));
     m_view->setFilter(" 1 ");
-    EXPECT_EQ(shownRows(list()), QStringList({"1. Sport 1"}));
+    EXPECT_EQ(shownServiceRows(list()), QStringList({"1. Sport 1"}));
 
     auto* filter = m_view->findChild<QLineEdit*>("filterEdit");
     QTest::keyClick(filter, Qt::Key_Escape);
     EXPECT_TRUE(filter->text().isEmpty());
-    EXPECT_EQ(shownRows(list()), rows());
+    EXPECT_EQ(shownServiceRows(list()), rows());
     dbtest::expectConsistent(m_frame->database());
 }
 
@@ -508,9 +506,9 @@ TEST_F(ServViewTest, RadioFilterTakesNoVidForItsZero)
     }
     showRadio();
     m_view->setFilter("0");
-    EXPECT_EQ(shownRows(list()), QStringList({"2. R2"}));
+    EXPECT_EQ(shownServiceRows(list()), QStringList({"2. R2"}));
     m_view->setFilter("11");
-    EXPECT_EQ(shownRows(list()), QStringList({"1. R1"}));
+    EXPECT_EQ(shownServiceRows(list()), QStringList({"1. R1"}));
 }
 
 TEST_F(ServViewTest, CtrlFFocusesTheFilterAndEscapeInTheListClearsIt)
@@ -525,9 +523,9 @@ TEST_F(ServViewTest, CtrlFFocusesTheFilterAndEscapeInTheListClearsIt)
     QTest::keyClick(list(), Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(QApplication::focusWidget(), filter);
     QTest::keyClicks(filter, "2");
-    EXPECT_EQ(shownRows(list()), QStringList({"2. T2"}));
+    EXPECT_EQ(shownServiceRows(list()), QStringList({"2. T2"}));
     QTest::keyClick(list(), Qt::Key_Escape);
-    EXPECT_EQ(shownRows(list()), QStringList({"1. T1", "2. T2"}));
+    EXPECT_EQ(shownServiceRows(list()), QStringList({"1. T1", "2. T2"}));
 }
 
 TEST_F(ServViewTest, DeleteOfSeveralRowsAsksOnceAndSparesHiddenRows)
@@ -535,20 +533,20 @@ TEST_F(ServViewTest, DeleteOfSeveralRowsAsksOnceAndSparesHiddenRows)
     addServices(m_frame->database(), {"T1", "R1", "xT2", "T3", "xT4", "T5"});
     showTv();
     m_view->setFilter("x");
-    // A range through a hidden row, as shift-click selects it.
-    list()->selectionModel()->select(QItemSelection(list()->model()->index(1, 0), list()->model()->index(3, 0)),
-                                     QItemSelectionModel::ClearAndSelect);
+    // Every row shown, as Ctrl+A selects them: the hidden row between stays out.
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(m_view->selectedRows(), (std::vector<int>{1, 3}));
     m_boxes.answer(QMessageBox::No);
     m_view->onDeleteService();
-    EXPECT_EQ(list()->count(), 5);
+    EXPECT_EQ(int(rows().size()), 5);
     m_boxes.answer(QMessageBox::Yes);
     command(ui::kCmdDeleteService)->trigger();
     EXPECT_EQ(m_boxes.texts(),
               QStringList({"[2 services]\n\nDelete these services ?", "[2 services]\n\nDelete these services ?"}));
     EXPECT_EQ(tableNames(m_frame->database()), (Names{"T1", "R1", "T3", "T5"}));
     EXPECT_EQ(rows(), QStringList({"1. T1", "2. T3", "3. T5"}));
-    EXPECT_TRUE(shownRows(list()).isEmpty());
+    EXPECT_TRUE(shownServiceRows(list()).isEmpty());
     EXPECT_EQ(m_view->selectedRow(), -1);
     EXPECT_EQ(caption(), "TV:[3]");
     EXPECT_TRUE(m_frame->isModified());
@@ -574,7 +572,7 @@ TEST_F(ServViewTest, DropMovesTheSelectedBlockToTheEndsAndTheMiddle)
         addServices(m_frame->database(), {"T1", "R1", "T2", "T3", "R2", "T4", "T5"});
         showTv();
         m_frame->setModified(false);
-        selectRows(list(), c.selected);
+        selectServiceRows(list(), c.selected);
         m_view->moveSelectionTo(c.gap);
         EXPECT_EQ(rows(), c.rows) << "gap " << c.gap;
         EXPECT_EQ(m_view->selectedRows(), c.after);
@@ -601,7 +599,7 @@ TEST_F(ServViewTest, DropInAFilteredListMovesOnlyTheShownSelection)
     // The gap before the hidden b2: a1 and a3 gather round a2 there.
     m_view->moveSelectionTo(3);
     EXPECT_EQ(tableNames(m_frame->database()), (Names{"b1", "a1", "a2", "a3", "b2"}));
-    EXPECT_EQ(shownRows(list()), QStringList({"2. a1", "3. a2", "4. a3"}));
+    EXPECT_EQ(shownServiceRows(list()), QStringList({"2. a1", "3. a2", "4. a3"}));
     EXPECT_EQ(m_view->selectedRows(), (std::vector<int>{1, 2, 3}));
 }
 
@@ -667,4 +665,93 @@ TEST_F(ServViewTest, ADragShowsTheLineWhereTheDropPutsTheRows)
     filter->eventFilter(list()->viewport(), &drop);
     EXPECT_EQ(rows(), QStringList({"1. T2", "2. T3", "3. T1", "4. T4"}));
     EXPECT_FALSE(marker->isVisible());
+}
+
+// ---- the list's model and the one path every change takes
+
+TEST_F(ServViewTest, TheListModelHoldsEachRowsServiceInChannelOrder)
+{
+    addServices(m_frame->database(), {"T1", "R1", "T2"});
+    showTv();
+    const QAbstractItemModel& services = *qobject_cast<QAbstractProxyModel*>(list()->model())->sourceModel();
+    ASSERT_EQ(services.rowCount(), 2);
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(services.index(row, 0).data(ui::ServiceListModel::kServiceRole).value<ServRecord*>(),
+                  edit::serviceAtRow(m_frame->database(), edit::ServiceKind::Tv, row));
+}
+
+TEST_F(ServViewTest, TypedFilterFindsLatin1NamesInAnyCase)
+{
+    addServices(m_frame->database(), {"WDR K\xd6LN", "Why?", "Kino"});
+    showTv();
+    m_frame->show();
+    QApplication::setActiveWindow(m_frame.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
+    QTest::keyClick(list(), Qt::Key_F, Qt::ControlModifier);
+    auto* filter = m_view->findChild<QLineEdit*>("filterEdit");
+    ASSERT_EQ(QApplication::focusWidget(), filter);
+    // Keys beyond ASCII as a keyboard layout sends them: a key code and its text.
+    const auto typeLetter = [filter](Qt::Key key, const QString& text) {
+        QTest::sendKeyEvent(QTest::Click, filter, key, text, Qt::NoModifier);
+    };
+    QTest::keyClicks(filter, QStringLiteral("k"));
+    typeLetter(Qt::Key_Odiaeresis, QStringLiteral("\u00f6"));
+    QTest::keyClicks(filter, QStringLiteral("ln"));
+    EXPECT_EQ(shownServiceRows(list()), QStringList({QStringLiteral("1. WDR K\u00d6LN")}));
+    EXPECT_EQ(m_view->findChild<QLabel*>("filterCount")->text(), "1 of 3");
+    // A letter outside Latin-1 is in no name, not even as the '?' it would be stored as.
+    filter->clear();
+    typeLetter(Qt::Key_unknown, QStringLiteral("\u20ac"));
+    EXPECT_TRUE(shownServiceRows(list()).isEmpty());
+    EXPECT_EQ(m_view->findChild<QLabel*>("filterCount")->text(), "0 of 3");
+}
+
+TEST_F(ServViewTest, TypingANumberTheFilterAsksForKeepsTheFieldOnItsService)
+{
+    addServices(m_frame->database(), {"Kino", "Film"});
+    ServRecord* kino = m_frame->database().servTable[0];
+    kino->set_sid(1234);
+    showTv();
+    m_frame->show();
+    QApplication::setActiveWindow(m_frame.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
+    m_view->setFilter("1234");
+    selectRow(0);
+    QLineEdit* sid = number(V::kIdcSid);
+    sid->setFocus();
+    sid->setCursorPosition(2);
+    QTest::keyClicks(sid, "9");
+    // 12934 is no longer what the filter asks for: the row goes, the typing stays.
+    EXPECT_EQ(kino->sid(), 12934);
+    EXPECT_TRUE(shownServiceRows(list()).isEmpty());
+    EXPECT_EQ(m_view->selectedRow(), -1);
+    EXPECT_EQ(m_frame->selection().serv, kino);
+    EXPECT_EQ(QApplication::focusWidget(), sid);
+    EXPECT_EQ(sid->text(), "12934");
+    EXPECT_EQ(sid->cursorPosition(), 3);
+    EXPECT_EQ(line(V::kIdcSatLine), "Satellite:  Hot Bird");
+    QTest::keyClick(sid, Qt::Key_Backspace);
+    EXPECT_EQ(kino->sid(), 1234);
+    EXPECT_EQ(shownServiceRows(list()), QStringList({"1. Kino"}));
+    EXPECT_EQ(m_view->selectedRow(), 0) << "shown again, and selected";
+    EXPECT_EQ(sid->cursorPosition(), 2);
+}
+
+TEST_F(ServViewTest, MoveUpAndDownCarryTheSelectedBlockAndStopAtTheEnds)
+{
+    addServices(m_frame->database(), {"T1", "T2", "T3", "T4"});
+    showTv();
+    selectServiceRows(list(), {1, 3});
+    QAction* up = m_frame->action(ui::kCmdMoveServiceUp);
+    QAction* down = m_frame->action(ui::kCmdMoveServiceDown);
+    EXPECT_FALSE(down->isEnabled()) << "the block reaches the end";
+    ASSERT_TRUE(up->isEnabled());
+    up->trigger();
+    EXPECT_EQ(rows(), QStringList({"1. T2", "2. T4", "3. T1", "4. T3"}));
+    EXPECT_EQ(m_view->selectedRows(), (std::vector<int>{0, 1}));
+    EXPECT_FALSE(up->isEnabled());
+    ASSERT_TRUE(down->isEnabled());
+    down->trigger();
+    EXPECT_EQ(rows(), QStringList({"1. T1", "2. T2", "3. T4", "4. T3"}));
+    EXPECT_EQ(m_view->selectedRows(), (std::vector<int>{1, 2}));
 }

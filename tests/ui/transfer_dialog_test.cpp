@@ -21,7 +21,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -271,7 +271,7 @@ const DeleteBeforeDownload kDeletesBeforeDownload[] = {
      [](QWidget* view) { pressDeleteOnFirstRow(findControl<QTreeView>(view, CZelSatView::kIdcTpList)); },
      "Delete Transponder"},
     {"Service", ui::kCmdViewTv,
-     [](QWidget* view) { pressDeleteOnFirstRow(findControl<QListWidget>(view, CZelServView::kIdcServList)); },
+     [](QWidget* view) { pressDeleteOnFirstRow(findControl<QListView>(view, CZelServView::kIdcServList)); },
      "Delete Service"},
 };
 

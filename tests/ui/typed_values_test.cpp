@@ -4,6 +4,7 @@
 // again. Also the document state after an import and the window's size
 // when the blank form comes back.
 #include "keyboard_fixture.h"
+#include "service_list_probe.h"
 
 #include "ui/dialog_units.h"
 #include "ui/main_frame.h"
@@ -15,7 +16,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -143,13 +144,14 @@ TEST_F(TypedValuesTest, ARefusedPositionStopsEveryCommandAndEscPutsTheStoredOneB
 TEST_F(TypedValuesTest, AVidTypedThroughZeroKeepsEditingTheSameService)
 {
     press(Qt::Key_2, Qt::ControlModifier);
-    auto* list = control<QListWidget>(Serv::kIdcServList);
+    auto* list = control<QListView>(Serv::kIdcServList);
+    const auto rowCount = [&list] { return gui_test::serviceRows(list).size(); };
     ASSERT_EQ(focusWidget(), list);
     selectFirstRow();
-    ASSERT_NE(list->currentItem(), nullptr);
-    const QString row = list->currentItem()->text();
+    ASSERT_TRUE(list->currentIndex().isValid());
+    const QString row = gui_test::currentServiceRow(list);
     const std::string name = row.section(QStringLiteral(". "), 1).toStdString();
-    const int tvRows = list->count();
+    const auto tvRows = rowCount();
     auto* vid = control<QLineEdit>(Serv::kIdcVid);
     for (int i = 0; i < 3; ++i) // back past the filter and CAS
         press(Qt::Key_Backtab);
@@ -160,14 +162,13 @@ TEST_F(TypedValuesTest, AVidTypedThroughZeroKeepsEditingTheSameService)
     press(Qt::Key_Home);
     press(Qt::Key_Delete);
     EXPECT_EQ(vid->text(), "00");
-    EXPECT_EQ(list->count(), tvRows - 1) << "a radio service now";
+    EXPECT_EQ(rowCount(), tvRows - 1) << "a radio service now";
     EXPECT_EQ(control<QLineEdit>(Serv::kIdcSid)->text().toInt(), service(m_frame->database(), name)->sid());
     type(QStringLiteral("7"));
     EXPECT_EQ(vid->text(), "700");
     EXPECT_EQ(service(m_frame->database(), name)->vid(), 700);
-    EXPECT_EQ(list->count(), tvRows);
-    ASSERT_NE(list->currentItem(), nullptr);
-    EXPECT_EQ(list->currentItem()->text(), row);
+    EXPECT_EQ(rowCount(), tvRows);
+    EXPECT_EQ(gui_test::currentServiceRow(list), row);
     press(Qt::Key_S, Qt::ControlModifier);
 
     reopen();
@@ -176,15 +177,15 @@ TEST_F(TypedValuesTest, AVidTypedThroughZeroKeepsEditingTheSameService)
 
     // Through 0 again, then a click on the row that now stands first.
     press(Qt::Key_2, Qt::ControlModifier);
-    list = control<QListWidget>(Serv::kIdcServList);
+    list = control<QListView>(Serv::kIdcServList);
     selectFirstRow();
     for (int i = 0; i < 3; ++i)
         press(Qt::Key_Backtab);
     press(Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("0"));
-    ASSERT_EQ(list->count(), tvRows - 1);
-    const QString first = list->item(0)->text();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    ASSERT_EQ(rowCount(), tvRows - 1);
+    const QString first = gui_test::serviceRows(list).value(0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
     ASSERT_NE(m_frame->selection().serv, nullptr);
     EXPECT_EQ(QString::fromStdString(m_frame->selection().serv->prog_name()), first.section(QStringLiteral(". "), 1));
     EXPECT_EQ(control<QLineEdit>(Serv::kIdcVid)->text().toInt(), m_frame->selection().serv->vid());

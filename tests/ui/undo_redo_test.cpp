@@ -5,6 +5,7 @@
 // Open and Close starting a new history.
 #include "frame_fixture.h"
 #include "gui_fixture.h"
+#include "service_list_probe.h"
 
 #include "db_fixture.h"
 
@@ -27,7 +28,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTreeView>
@@ -90,15 +91,10 @@ public:
         auto* list = control<QTreeView>(Sat::kIdcTpList);
         list->setCurrentIndex(list->model()->index(row, 0));
     }
-    void selectServiceRows(std::initializer_list<int> rows)
-    {
-        auto* list = control<QListWidget>(Serv::kIdcServList);
-        list->setCurrentRow(*rows.begin());
-        for (int row : rows)
-            list->item(row)->setSelected(true);
-    }
+    QListView* serviceList() const { return control<QListView>(Serv::kIdcServList); }
+    void selectServiceRows(const std::vector<int>& rows) { gui_test::selectServiceRows(serviceList(), rows); }
     // What the shown page lists and the totals pane shows: every list row,
-    // TP row and combo entry, in widget order.
+    // TP row and combo entry, in widget order, and the service page's fields.
     QStringList shown() const
     {
         QWidget* page = m_frame->currentView();
@@ -107,14 +103,22 @@ public:
             for (int i = 0; i < box->count(); ++i)
                 texts << box->itemText(i) + (i == box->currentIndex() ? QStringLiteral(" *") : QString());
         texts << gui_test::itemViewContents(page);
+        if (qobject_cast<Serv*>(page)) {
+            for (const auto* field : page->findChildren<QLineEdit*>())
+                texts << field->objectName() + '=' + field->text();
+            for (const auto* box : page->findChildren<QCheckBox*>())
+                texts << box->objectName() + (box->isChecked() ? QStringLiteral(" on") : QStringLiteral(" off"));
+            for (const auto* line : page->findChildren<QLabel*>())
+                texts << line->objectName() + '=' + line->text();
+        }
         return texts;
     }
     QStringList serviceRows() const
     {
         QStringList texts;
-        auto* list = control<QListWidget>(Serv::kIdcServList);
-        for (int i = 0; i < list->count(); ++i)
-            texts << (list->isRowHidden(i) ? QStringLiteral("(hidden)") : list->item(i)->text());
+        const QStringList all = gui_test::serviceRows(serviceList());
+        for (int i = 0; i < all.size(); ++i)
+            texts << (gui_test::shownServiceIndex(serviceList(), i).isValid() ? all[i] : QStringLiteral("(hidden)"));
         return texts;
     }
     static void answerDialog(const std::function<void(QDialog*)>& fill)
@@ -334,7 +338,7 @@ TEST_F(UndoRedoTest, CtrlZUndoesAndCtrlShiftZOrCtrlYRedo)
     m_frame->show();
     QApplication::setActiveWindow(m_frame.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
-    auto* list = control<QListWidget>(Serv::kIdcServList);
+    auto* list = serviceList();
     list->setFocus();
 
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);

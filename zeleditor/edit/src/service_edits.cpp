@@ -89,6 +89,11 @@ bool isOfKind(const ServRecord* serv, ServiceKind kind)
     return serv->isRadio() == (kind == ServiceKind::Radio);
 }
 
+bool editsServiceFields(Change change)
+{
+    return change == Change::ServiceRenamed || change == Change::ServiceFlag || change == Change::ServiceNumber;
+}
+
 std::vector<int> kindSlots(const DbState& db, ServiceKind kind)
 {
     std::vector<int> slots;
@@ -253,7 +258,7 @@ EditResult moveServices(DbState& db, ServiceKind kind, const std::vector<int>& r
     rest.insert(at, block.begin(), block.end());
     std::vector<ServRecord*> before = tableOrder(db);
     std::copy(rest.begin(), rest.end(), all.begin());
-    return withTableOrderStep(db, {Change::ServiceMoved, Refusal::None, nullptr, nullptr, block.front(), to},
+    return withTableOrderStep(db, {Change::ServiceMoved, Refusal::None, nullptr, nullptr, block.front(), to, moving},
                               std::move(before));
 }
 

@@ -20,7 +20,7 @@
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -114,18 +114,19 @@ bool saveServiceView(CMainFrame& frame, const QDir& out)
 {
     frame.action(ui::kCmdViewTv)->trigger();
     auto* view = qobject_cast<CZelServView*>(frame.currentView());
-    auto* list = view ? view->findChild<QListWidget*>(QStringLiteral("servList_1052")) : nullptr;
-    if (!list || list->count() < 3) {
+    auto* list = view ? view->findChild<QListView*>(QStringLiteral("servList_1052")) : nullptr;
+    if (!list || list->model()->rowCount() < 3) {
         std::fprintf(stderr, "no service view with services\n");
         return false;
     }
-    list->setCurrentRow(2);
+    const QModelIndex third = list->model()->index(2, 0);
+    list->setCurrentIndex(third);
     if (!save(frame, out.filePath("service-view.png")))
         return false;
 
     QMenu* menu = view->popupMenu();
     QAction* sortEntry = menu->actions().back();
-    menu->popup(list->viewport()->mapToGlobal(list->visualItemRect(list->item(2)).center()));
+    menu->popup(list->viewport()->mapToGlobal(list->visualRect(third).center()));
     menu->setActiveAction(sortEntry);
     sortEntry->menu()->popup(menu->pos() + menu->actionGeometry(sortEntry).topRight());
     if (!waitFor([&] { return sortEntry->menu()->isVisible(); })) {
@@ -143,9 +144,11 @@ bool saveServiceView(CMainFrame& frame, const QDir& out)
 bool saveServiceFilter(CMainFrame& frame, const QDir& out)
 {
     auto* view = qobject_cast<CZelServView*>(frame.currentView());
-    auto* list = view->findChild<QListWidget*>(QStringLiteral("servList_1052"));
-    view->setFilter(list->item(2)->text().section(QStringLiteral(". "), 1).left(3));
-    list->setCurrentRow(2);
+    auto* list = view->findChild<QListView*>(QStringLiteral("servList_1052"));
+    // Selected first: the filter keeps the row, which matches its own name.
+    const QModelIndex third = list->model()->index(2, 0);
+    list->setCurrentIndex(third);
+    view->setFilter(third.data().toString().section(QStringLiteral(". "), 1).left(3));
     return save(frame, out.filePath("service-filter.png"));
 }
 

@@ -8,10 +8,13 @@
 #include "ui/flat_menu_style.h"
 #include "ui/main_frame.h"
 #include "ui/service_dlg.h"
+#include "ui/service_filter_proxy.h"
+#include "ui/service_list_model.h"
 #include "ui_zel_serv_view.h"
 
 #include "db/database.h"
 #include "db/owners.h"
+#include "edit/row_block.h"
 #include "edit/selection.h"
 #include "platform/qt/message_boxes.h"
 
@@ -19,14 +22,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QRegularExpressionValidator>
 #include <QShortcut>
 
 #include <algorithm>
-#include <optional>
-#include <span>
 
 using edit::Refusal;
 using edit::ServiceFlag;
@@ -40,36 +41,12 @@ namespace {
 // "7000. " and a name of 13 wide letters.
 constexpr QSize kCellUnits{96, 10};
 
-// The list finds a row it shows again by searching every hidden row; past
-// this many it is quicker to show all and hide the rest anew.
-constexpr int kShownOneByOne = 64;
-
 constexpr ServiceNumber kNumbers[] = {ServiceNumber::Sid, ServiceNumber::Pmt, ServiceNumber::Pcr, ServiceNumber::Aid,
                                       ServiceNumber::Vid};
 
-QString rowText(int row, const ServRecord& serv)
+bool removesServices(edit::Change change)
 {
-    return QStringLiteral("%1. %2").arg(row + 1).arg(ui::fromRecordText(serv.prog_name()));
-}
-
-// What the filter field asks for: a piece of a name, and the number it
-// spells, if it spells one.
-struct Query {
-    QString text;
-    std::optional<int> number;
-};
-
-bool matches(const ServRecord& serv, const Query& query, ServiceKind kind)
-{
-    if (ui::fromRecordText(serv.prog_name()).contains(query.text, Qt::CaseInsensitive))
-        return true;
-    if (!query.number)
-        return false;
-    // A radio service's VID is the 0 that makes it radio, not a PID.
-    return std::any_of(std::begin(kNumbers), std::end(kNumbers), [&](ServiceNumber which) {
-        return (which != ServiceNumber::Vid || kind == ServiceKind::Tv) &&
-               edit::serviceNumber(&serv, which) == *query.number;
-    });
+    return change == edit::Change::ServiceDeleted || change == edit::Change::ServicesDeleted;
 }
 
 } // namespace
@@ -83,27 +60,47 @@ CZelServView::CZelServView(CMainFrame& frame, QWidget* parent)
     for (ServiceNumber which : kNumbers)
         numberEdit(which)->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
-    m_ui->servList_1052->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_ui->servList_1052->setGridSize(ui::dialogUnitsToPixels(kCellUnits, font()));
+    m_frame.selection().serv = nullptr;
+    const bool tv = m_kind == ServiceKind::Tv;
+    m_ui->vidLabel_1065->setText(tv ? QStringLiteral("VID") : QString());
+    m_ui->vidEdit_1059->setVisible(tv);
+    setUpList();
+    createPopupMenu();
+    connectControls();
+    showService(nullptr);
+    writeListCaption();
+    writeFilterCount();
+    list()->setFocus();
+    connect(&frame.history(), &ui::EditHistory::changed, this, &CZelServView::followChange);
+}
+
+void CZelServView::setUpList()
+{
+    m_model = new ui::ServiceListModel(m_frame.database(), m_kind, this);
+    m_shown = new ui::ServiceFilterProxy(*m_model, this);
+    QListView* list = this->list();
+    list->setModel(m_shown);
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    list->setGridSize(ui::dialogUnitsToPixels(kCellUnits, font()));
     // The list's own indicator knows nothing of where takeDrop puts the rows.
-    m_ui->servList_1052->setDropIndicatorShown(false);
-    m_dropMarker = new QWidget(m_ui->servList_1052->viewport());
+    list->setDropIndicatorShown(false);
+    m_dropMarker = new QWidget(list->viewport());
     m_dropMarker->setObjectName(QStringLiteral("dropMarker"));
     m_dropMarker->setAutoFillBackground(true);
     m_dropMarker->setBackgroundRole(QPalette::Highlight);
     m_dropMarker->hide();
-    createPopupMenu();
-    connectControls();
-    fillList();
-    m_ui->servList_1052->setFocus();
-    connect(&frame.history(), &ui::EditHistory::replayed, this, &CZelServView::followReplay);
+}
+
+QListView* CZelServView::list() const
+{
+    return m_ui->servList_1052;
 }
 
 CZelServView::~CZelServView()
 {
     // Children outlive this part of the object: nothing of theirs may call back.
-    m_ui->servList_1052->removeEventFilter(this);
-    m_ui->servList_1052->viewport()->removeEventFilter(this);
+    list()->removeEventFilter(this);
+    list()->viewport()->removeEventFilter(this);
     m_ui->filterEdit->removeEventFilter(this);
     for (ServiceNumber which : kNumbers)
         numberEdit(which)->removeEventFilter(this);
@@ -138,16 +135,15 @@ void CZelServView::createPopupMenu()
 
 void CZelServView::connectControls()
 {
-    QListWidget* list = m_ui->servList_1052;
-    connect(list, &QListWidget::itemSelectionChanged, this, &CZelServView::onSelectionChanged);
-    connect(list, &QListWidget::itemDoubleClicked, this, &CZelServView::onEditService);
+    QListView* list = this->list();
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CZelServView::onSelectionChanged);
+    connect(list, &QAbstractItemView::doubleClicked, this, &CZelServView::onEditService);
     connect(list, &QWidget::customContextMenuRequested, this,
             [this, list](const QPoint& at) { popupMenu()->exec(list->viewport()->mapToGlobal(at)); });
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
 
-    connect(m_ui->filterEdit, &QLineEdit::textChanged, this,
-            [this] { applyFilter(0, m_ui->servList_1052->count() - 1); });
+    connect(m_ui->filterEdit, &QLineEdit::textChanged, this, &CZelServView::setFilter);
     m_ui->filterEdit->installEventFilter(this);
     auto* find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, this, [this] {
@@ -163,7 +159,7 @@ void CZelServView::connectControls()
         numberEdit(which)->installEventFilter(this);
     }
 
-    addMenuKeys(m_ui->servList_1052);
+    addMenuKeys(list);
 }
 
 bool CZelServView::commitTypedValue()
@@ -185,12 +181,12 @@ bool CZelServView::commitTypedValue()
 
 bool CZelServView::canRun(int commandId) const
 {
-    const auto rows = [this] { return selectedRows(); };
     switch (commandId) {
     case ui::kCmdEditService:
     case ui::kCmdDeleteService: return m_row >= 0;
-    case ui::kCmdMoveServiceUp: return !rows().empty() && rows().front() > 0;
-    case ui::kCmdMoveServiceDown: return !rows().empty() && rows().back() < m_ui->servList_1052->count() - 1;
+    case ui::kCmdMoveServiceUp: return edit::stepGap(selectedRows(), m_model->rowCount(), edit::Step::Up).has_value();
+    case ui::kCmdMoveServiceDown:
+        return edit::stepGap(selectedRows(), m_model->rowCount(), edit::Step::Down).has_value();
     case ui::kCmdSortAlphabetic:
     case ui::kCmdSortSatellite: return true;
     default: return false;
@@ -199,11 +195,15 @@ bool CZelServView::canRun(int commandId) const
 
 void CZelServView::run(int commandId)
 {
+    const auto step = [this](edit::Step towards) {
+        if (const std::optional<int> gap = edit::stepGap(selectedRows(), m_model->rowCount(), towards))
+            moveSelectionTo(*gap);
+    };
     switch (commandId) {
     case ui::kCmdEditService: onEditService(); break;
     case ui::kCmdDeleteService: onDeleteService(); break;
-    case ui::kCmdMoveServiceUp: moveSelectionTo(selectedRows().front() - 1); break;
-    case ui::kCmdMoveServiceDown: moveSelectionTo(selectedRows().back() + 2); break;
+    case ui::kCmdMoveServiceUp: step(edit::Step::Up); break;
+    case ui::kCmdMoveServiceDown: step(edit::Step::Down); break;
     case ui::kCmdSortAlphabetic: onSortAlphabetic(); break;
     case ui::kCmdSortSatellite: onSortSatellite(); break;
     default: break;
@@ -212,154 +212,66 @@ void CZelServView::run(int commandId)
 
 // ---- the list
 
-void CZelServView::fillRows()
-{
-    QStringList rows;
-    for (const ServRecord* serv : std::span(m_frame.database().servTable.data(), size_t(m_frame.database().servCount)))
-        if (edit::isOfKind(serv, m_kind))
-            rows << rowText(int(rows.size()), *serv);
-    ui::ExchangeGuard guard(m_exchanging);
-    m_ui->servList_1052->clear();
-    m_ui->servList_1052->addItems(rows);
-}
-
-void CZelServView::refillKeeping(ServRecord* serv)
-{
-    fillRows();
-    writeListCaption();
-    QListWidget* list = m_ui->servList_1052;
-    applyFilter(0, list->count() - 1);
-    const int row = rowOf(serv);
-    m_row = row >= 0 && !list->isRowHidden(row) ? row : -1;
-    if (m_row >= 0) {
-        ui::ExchangeGuard guard(m_exchanging);
-        list->setCurrentRow(m_row, QItemSelectionModel::ClearAndSelect);
-        list->scrollToItem(list->item(m_row));
-    }
-    emit commandsChanged();
-}
-
-void CZelServView::fillList()
-{
-    fillRows();
-    m_row = -1;
-    m_frame.selection().serv = nullptr;
-    writeListCaption();
-    const bool tv = m_kind == ServiceKind::Tv;
-    m_ui->vidLabel_1065->setText(tv ? QStringLiteral("VID") : QString());
-    m_ui->vidEdit_1059->setVisible(tv);
-    clearInformation();
-    applyFilter(0, m_ui->servList_1052->count() - 1);
-    emit commandsChanged();
-}
-
 void CZelServView::setFilter(const QString& text)
 {
-    m_ui->filterEdit->setText(text);
-}
-
-void CZelServView::applyFilter(int first, int last)
-{
-    QListWidget* list = m_ui->servList_1052;
-    Query query{m_ui->filterEdit->text().trimmed(), {}};
-    bool isNumber = false;
-    if (const int number = query.text.toInt(&isNumber); isNumber)
-        query.number = number;
-    const std::vector<int> places = edit::kindSlots(m_frame.database(), m_kind);
-    const auto hides = [&](int row) {
-        return !query.text.isEmpty() &&
-               !matches(*m_frame.database().servTable[size_t(places[size_t(row)])], query, m_kind);
-    };
-    first = std::max(first, 0);
-    last = std::min(last, int(places.size()) - 1);
-    int showing = 0;
-    for (int row = first; row <= last && showing <= kShownOneByOne; ++row)
-        showing += list->isRowHidden(row) && !hides(row) ? 1 : 0;
-    if (showing > kShownOneByOne) {
-        showAllRows();
-        first = 0;
-        last = int(places.size()) - 1;
+    if (m_ui->filterEdit->text() != text) {
+        // Comes back here through the field's change.
+        m_ui->filterEdit->setText(text);
+        return;
     }
-    for (int row = first; row <= last; ++row)
-        list->setRowHidden(row, hides(row));
-    // Commands act on the selection: none may reach a service the user cannot see.
-    QItemSelection hidden;
-    for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
-        if (list->isRowHidden(index.row()))
-            hidden.select(index, index);
-    if (!hidden.isEmpty())
-        list->selectionModel()->select(hidden, QItemSelectionModel::Deselect);
+    m_shown->setFilterText(text);
+    // Commands act on the selection, which the proxy keeps to the rows it shows.
+    onSelectionChanged();
     writeFilterCount();
 }
 
 void CZelServView::writeFilterCount()
 {
-    QListWidget* list = m_ui->servList_1052;
     QLabel* count = m_ui->filterCount;
-    count->setVisible(!m_ui->filterEdit->text().trimmed().isEmpty());
-    if (count->isHidden())
-        return;
-    int shown = 0;
-    for (int row = 0; row < list->count(); ++row)
-        shown += list->isRowHidden(row) ? 0 : 1;
-    count->setText(tr("%1 of %2").arg(shown).arg(list->count()));
-}
-
-void CZelServView::showAllRows()
-{
-    QListWidget* list = m_ui->servList_1052;
-    const std::vector<int> selected = selectedRows();
-    const QModelIndex current = list->currentIndex();
-    // Also drops the selection and the current row, silently.
-    list->reset();
-    list->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
-    QItemSelection keep;
-    for (int row : selected)
-        keep.select(list->model()->index(row, 0), list->model()->index(row, 0));
-    list->selectionModel()->select(keep, QItemSelectionModel::Select);
-}
-
-std::vector<int> CZelServView::selectedRows() const
-{
-    const QListWidget* list = m_ui->servList_1052;
-    std::vector<int> rows;
-    for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
-        if (!list->isRowHidden(index.row()))
-            rows.push_back(index.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    count->setVisible(m_shown->filtering());
+    count->setText(tr("%1 of %2").arg(m_shown->rowCount()).arg(m_model->rowCount()));
 }
 
 void CZelServView::writeListCaption()
 {
     const QString form = m_kind == ServiceKind::Tv ? QStringLiteral("TV:[%1]") : QStringLiteral("Radio:[%1]");
-    m_ui->listGroup_1053->setTitle(form.arg(m_ui->servList_1052->count()));
+    m_ui->listGroup_1053->setTitle(form.arg(m_model->rowCount()));
 }
 
-void CZelServView::renumberRows(int first, int last)
+QModelIndex CZelServView::shownIndex(int row) const
 {
-    const std::vector<int> places = edit::kindSlots(m_frame.database(), m_kind);
-    last = std::min(last, int(places.size()) - 1);
-    ui::ExchangeGuard guard(m_exchanging);
-    for (int row = first; row <= last; ++row)
-        if (QListWidgetItem* item = m_ui->servList_1052->item(row))
-            item->setText(rowText(row, *m_frame.database().servTable[size_t(places[size_t(row)])]));
+    return m_shown->mapFromSource(m_model->index(row, ui::ServiceListModel::kTitle));
 }
 
-void CZelServView::selectRow(int row)
+std::vector<int> CZelServView::selectedRows() const
 {
-    QListWidget* list = m_ui->servList_1052;
-    QListWidgetItem* item = list->item(row);
-    if (!item) {
-        list->clearSelection();
-        onSelectionChanged();
-        return;
+    std::vector<int> rows;
+    for (const QModelIndex& index : list()->selectionModel()->selectedIndexes())
+        if (index.column() == list()->modelColumn())
+            rows.push_back(m_shown->mapToSource(index).row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void CZelServView::markRows(int first, int count)
+{
+    QItemSelection rows;
+    QModelIndex top;
+    for (int row = first; first >= 0 && row < first + count; ++row) {
+        const QModelIndex shown = shownIndex(row);
+        if (!shown.isValid())
+            continue;
+        rows.select(shown, shown);
+        if (!top.isValid())
+            top = shown;
     }
-    list->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
-    list->scrollToItem(item);
-    // A selection that stood already announces nothing.
-    if (m_row != row)
-        onSelectionChanged();
+    ui::ExchangeGuard guard(m_exchanging);
+    QItemSelectionModel* selection = list()->selectionModel();
+    selection->select(rows, QItemSelectionModel::ClearAndSelect);
+    if (top.isValid()) {
+        selection->setCurrentIndex(top, QItemSelectionModel::NoUpdate);
+        list()->scrollTo(top);
+    }
 }
 
 // ---- showing
@@ -369,34 +281,36 @@ void CZelServView::onSelectionChanged()
     if (m_exchanging)
         return;
     const std::vector<int> rows = selectedRows();
-    m_row = rows.empty() ? -1 : rows.front();
-    showService();
-    emit commandsChanged();
+    takeSelection(m_model->service(rows.empty() ? -1 : rows.front()));
 }
 
-void CZelServView::clearInformation()
+void CZelServView::takeSelection(ServRecord* shown)
 {
-    m_ui->satLine_1060->setText(QStringLiteral("Satellite:"));
-    m_ui->tpLine_1061->setText(QStringLiteral("TP:"));
-    // The check boxes keep their states.
-    pushNumbers(nullptr);
+    const std::vector<int> rows = selectedRows();
+    m_row = rows.empty() ? -1 : rows.front();
+    showService(shown);
+    emit commandsChanged();
 }
 
 void CZelServView::pushNumbers(const ServRecord* serv)
 {
     ui::ExchangeGuard guard(m_exchanging);
-    for (ServiceNumber which : kNumbers)
-        numberEdit(which)->setText(QString::number(serv ? edit::serviceNumber(serv, which) : 0));
+    for (ServiceNumber which : kNumbers) {
+        const int value = serv ? edit::serviceNumber(serv, which) : 0;
+        QLineEdit* field = numberEdit(which);
+        bool isNumber = false;
+        // A field that reads the number already keeps its text and cursor:
+        // it may be the one being typed into.
+        if (field->text().toInt(&isNumber) != value || !isNumber)
+            field->setText(QString::number(value));
+    }
 }
 
-void CZelServView::showService()
+void CZelServView::showService(ServRecord* serv)
 {
     edit::Selection& sel = m_frame.selection();
-    clearInformation();
-    sel.serv = edit::serviceAtRow(m_frame.database(), m_kind, m_row);
-    if (!sel.serv)
-        return;
-    const auto [sat, tp] = db::ownersOf(m_frame.database(), sel.serv);
+    sel.serv = serv;
+    const auto [sat, tp] = serv ? db::ownersOf(m_frame.database(), serv) : std::pair<SatRecord*, TpRecord*>{};
     if (sat) {
         sel.sat = sat;
         sel.tp = tp;
@@ -406,11 +320,17 @@ void CZelServView::showService()
                 .arg(tp->frequency())
                 .arg(tp->symbol_rate())
                 .arg(tp->polarisation() ? QStringLiteral("Horizontal") : QStringLiteral("Vertical")));
+    } else {
+        m_ui->satLine_1060->setText(QStringLiteral("Satellite:"));
+        m_ui->tpLine_1061->setText(QStringLiteral("TP:"));
     }
-    m_ui->casCheck_1062->setChecked(edit::serviceFlag(sel.serv, ServiceFlag::Cas));
-    m_ui->lockCheck_1063->setChecked(edit::serviceFlag(sel.serv, ServiceFlag::Lock));
-    m_ui->skipCheck_1064->setChecked(edit::serviceFlag(sel.serv, ServiceFlag::Skip));
-    pushNumbers(sel.serv);
+    // With no service the check boxes keep their states.
+    if (serv) {
+        m_ui->casCheck_1062->setChecked(edit::serviceFlag(serv, ServiceFlag::Cas));
+        m_ui->lockCheck_1063->setChecked(edit::serviceFlag(serv, ServiceFlag::Lock));
+        m_ui->skipCheck_1064->setChecked(edit::serviceFlag(serv, ServiceFlag::Skip));
+    }
+    pushNumbers(serv);
 }
 
 // ---- fields
@@ -430,7 +350,7 @@ QLineEdit* CZelServView::numberEdit(ServiceNumber which) const
 void CZelServView::onFlagClicked(ServiceFlag flag, bool on)
 {
     if (ServRecord* serv = m_frame.selection().serv)
-        noteEdit(edit::setServiceFlag(serv, flag, on));
+        record(edit::setServiceFlag(serv, flag, on));
 }
 
 void CZelServView::onNumberEdited(ServiceNumber which)
@@ -448,17 +368,11 @@ void CZelServView::onNumberEdited(ServiceNumber which)
     }
     if (!serv)
         return;
-    const bool listed = edit::isOfKind(serv, m_kind);
     const edit::EditResult result = edit::setServiceNumber(serv, which, value);
-    if (result.refusedFor(Refusal::OutOfRange)) {
+    if (result.refusedFor(Refusal::OutOfRange))
         revertNumber(which);
-        return;
-    }
-    noteEdit(result);
-    // A VID through 0 moves the service between the kinds: the rows follow
-    // the services they name, and the typing stays with this one.
-    if (edit::isOfKind(serv, m_kind) != listed)
-        refillKeeping(serv);
+    else
+        record(result);
 }
 
 void CZelServView::revertNumber(ServiceNumber which)
@@ -472,37 +386,48 @@ void CZelServView::revertNumber(ServiceNumber which)
     field->setCursorPosition(int(field->text().size()));
 }
 
-void CZelServView::noteEdit(const edit::EditResult& result, const QString& text)
+void CZelServView::record(const edit::EditResult& result, const QString& text)
 {
     m_frame.history().record(result, text);
 }
 
-int CZelServView::rowOf(const ServRecord* serv) const
+void CZelServView::followChange(const edit::EditResult& touched)
 {
-    int row = 0;
-    for (const ServRecord* listed :
-         std::span(m_frame.database().servTable.data(), static_cast<size_t>(m_frame.database().servCount))) {
-        if (!edit::isOfKind(listed, m_kind))
-            continue;
-        if (listed == serv)
-            return row;
-        ++row;
+    // The frame has dropped from the selection what left the lists.
+    const ServRecord* kept = m_frame.selection().serv;
+    {
+        ui::ExchangeGuard guard(m_exchanging);
+        m_model->follow(touched);
     }
-    return -1;
+    writeListCaption();
+    writeFilterCount();
+    // The fields stay on a service whose own field changed, even where the
+    // list no longer shows it (a VID through 0, a filter it no longer
+    // matches): typing goes on there.
+    if (touched.serv && edit::editsServiceFields(touched.change)) {
+        markRows(m_model->rowOf(touched.serv), 1);
+        takeSelection(touched.serv);
+        return;
+    }
+    const auto [first, count] = rowsAfter(touched, kept);
+    markRows(first, count);
+    takeSelection(m_model->service(first));
 }
 
-void CZelServView::followReplay(const edit::EditResult& touched)
+std::pair<int, int> CZelServView::rowsAfter(const edit::EditResult& touched, const ServRecord* kept) const
 {
-    // Steps drop the selection of what they take out: what is left is listed.
-    const ServRecord* selected = m_frame.selection().serv;
-    fillList();
-    int row = rowOf(touched.serv);
+    // Made or made again, a move stands where it put its block; taken back,
+    // its first service stands where it came from.
+    if (touched.change == edit::Change::ServiceMoved && m_model->service(touched.index) == touched.serv)
+        return {touched.index, touched.blockRows};
+    int row = m_model->rowOf(touched.serv);
     if (row < 0)
-        row = rowOf(selected);
-    if (row < 0 && touched.change == edit::Change::ServiceDeleted)
-        row = std::min(touched.index, m_ui->servList_1052->count() - 1);
-    if (row >= 0)
-        selectRow(visibleRowNear(row));
+        row = m_model->rowOf(kept);
+    if (row < 0 && removesServices(touched.change))
+        row = touched.index;
+    if (row < 0)
+        return {-1, 0};
+    return {edit::nearestShownRow(row, m_model->rowCount(), [this](int at) { return m_shown->shows(at); }), 1};
 }
 
 // ---- commands
@@ -513,7 +438,7 @@ void CZelServView::onEditService()
         return;
     CServiceDlg dialog(this);
     dialog.m_nRow = m_row;
-    dialog.m_nRowCount = m_ui->servList_1052->count();
+    dialog.m_nRowCount = m_model->rowCount();
     if (const ServRecord* selected = m_frame.selection().serv)
         dialog.m_strName = ui::fromRecordText(selected->prog_name());
     if (dialog.exec() != QDialog::Accepted)
@@ -526,27 +451,11 @@ void CZelServView::onEditService()
     if (!serv)
         return;
     ui::EditHistory::Group group(m_frame.history(), tr("Edit Service"));
-    noteEdit(edit::renameService(serv, ui::toRecordText(dialog.m_strName)));
-    const int target = dialog.m_nIndex - 1;
-    if (target == m_row)
-        renumberRows(m_row, m_row);
-    else
-        moveRow(m_row, target);
-}
-
-void CZelServView::moveRow(int from, int to)
-{
-    const edit::EditResult result = edit::moveService(m_frame.database(), m_kind, from, to);
-    if (!result.done()) {
-        // A position outside the list (0 included) moves nothing; the new
-        // name shows in place.
-        renumberRows(from, from);
-        return;
-    }
-    noteEdit(result);
-    renumberRows(std::min(from, to), std::max(from, to));
-    applyFilter(std::min(from, to), std::max(from, to));
-    selectRow(to);
+    // The move first: the page follows a step by its first edit, and the
+    // move's result says where the service went. A position outside the
+    // list (0 included) moves nothing.
+    record(edit::moveService(m_frame.database(), m_kind, m_row, dialog.m_nIndex - 1));
+    record(edit::renameService(serv, ui::toRecordText(dialog.m_strName)));
 }
 
 void CZelServView::moveSelectionTo(int gap)
@@ -554,51 +463,17 @@ void CZelServView::moveSelectionTo(int gap)
     const std::vector<int> rows = selectedRows();
     if (rows.empty())
         return;
-    const auto count = int(rows.size());
-    const int to = gap - int(std::count_if(rows.begin(), rows.end(), [gap](int row) { return row < gap; }));
-    const edit::EditResult result = edit::moveServices(m_frame.database(), m_kind, rows, to);
-    if (!result.done())
-        return;
-    noteEdit(result, count > 1 ? tr("Move Services") : QString());
-    const int first = std::min(rows.front(), to);
-    const int last = std::max(rows.back(), to + count - 1);
-    renumberRows(first, last);
-    applyFilter(first, last);
-    selectBlock(to, count);
-}
-
-void CZelServView::selectBlock(int first, int count)
-{
-    QListWidget* list = m_ui->servList_1052;
-    const QModelIndex top = list->model()->index(first, 0);
-    list->selectionModel()->setCurrentIndex(top, QItemSelectionModel::NoUpdate);
-    list->selectionModel()->select(QItemSelection(top, list->model()->index(first + count - 1, 0)),
-                                   QItemSelectionModel::ClearAndSelect);
-    list->scrollTo(top);
-    // The rows may be the ones selected before, now naming other services.
-    onSelectionChanged();
-}
-
-int CZelServView::visibleRowNear(int row) const
-{
-    const QListWidget* list = m_ui->servList_1052;
-    for (int next = row; next >= 0 && next < list->count(); ++next)
-        if (!list->isRowHidden(next))
-            return next;
-    for (int before = row - 1; before >= 0; --before)
-        if (!list->isRowHidden(before))
-            return before;
-    return -1;
+    const edit::EditResult result = edit::moveServices(m_frame.database(), m_kind, rows, edit::blockTarget(rows, gap));
+    record(result, rows.size() > 1 ? tr("Move Services") : QString());
 }
 
 int CZelServView::dropGap(const QPoint& at) const
 {
-    const QListWidget* list = m_ui->servList_1052;
-    const QModelIndex index = list->indexAt(at);
+    const QModelIndex index = list()->indexAt(at);
     if (!index.isValid())
-        return list->count();
-    const QRect cell = list->visualRect(index);
-    return index.row() + (at.y() >= cell.center().y() ? 1 : 0);
+        return m_model->rowCount();
+    const QRect cell = list()->visualRect(index);
+    return m_shown->mapToSource(index).row() + (at.y() >= cell.center().y() ? 1 : 0);
 }
 
 void CZelServView::takeDrop(QDropEvent* event)
@@ -612,7 +487,7 @@ void CZelServView::takeDrop(QDropEvent* event)
     event->accept();
     m_dropMarker->hide();
     QDragLeaveEvent leave;
-    QCoreApplication::sendEvent(m_ui->servList_1052->viewport(), &leave);
+    QCoreApplication::sendEvent(list()->viewport(), &leave);
 }
 
 void CZelServView::onDeleteService()
@@ -625,41 +500,22 @@ void CZelServView::onDeleteService()
     const QString what = one ? ui::fromRecordText(serv->prog_name()) : tr("%1 services").arg(rows.size());
     if (!ui::askToDelete(this, what, one ? tr("Delete this service ?") : tr("Delete these services ?")))
         return;
-    const std::vector<int> places = edit::kindSlots(m_frame.database(), m_kind);
     std::vector<ServRecord*> doomed;
     for (int row : rows)
-        doomed.push_back(m_frame.database().servTable[size_t(places[size_t(row)])]);
-    {
-        ui::EditHistory::Group group(m_frame.history(), tr("Delete Services"));
-        for (ServRecord* gone : doomed)
-            noteEdit(edit::deleteService(m_frame.database(), gone));
-    }
-    QListWidget* list = m_ui->servList_1052;
-    {
-        ui::ExchangeGuard guard(m_exchanging);
-        for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-            delete list->takeItem(*row);
-    }
-    // The rows below shift up as their services do, hidden or not: they
-    // only renumber.
-    const int from = std::min(rows.front(), list->count() - 1);
-    writeListCaption();
-    writeFilterCount();
-    renumberRows(std::max(from, 0), list->count() - 1);
-    m_row = -1;
-    selectRow(visibleRowNear(from));
+        doomed.push_back(m_model->service(row));
+    ui::EditHistory::Group group(m_frame.history(), tr("Delete Services"));
+    for (ServRecord* gone : doomed)
+        record(edit::deleteService(m_frame.database(), gone));
 }
 
 void CZelServView::onSortAlphabetic()
 {
-    noteEdit(edit::sortServicesByName(m_frame.database(), m_kind), tr("Alphabetic Sort"));
-    refillKeeping(m_frame.selection().serv);
+    record(edit::sortServicesByName(m_frame.database(), m_kind), tr("Alphabetic Sort"));
 }
 
 void CZelServView::onSortSatellite()
 {
-    noteEdit(edit::sortServicesBySatellite(m_frame.database()), tr("Satellite Sort"));
-    refillKeeping(m_frame.selection().serv);
+    record(edit::sortServicesBySatellite(m_frame.database()), tr("Satellite Sort"));
 }
 
 // ---- menu and keys
@@ -671,19 +527,16 @@ QMenu* CZelServView::popupMenu()
 
 void CZelServView::showDropMarker(int gap)
 {
-    const QListWidget* list = m_ui->servList_1052;
-    int row = gap;
-    bool below = false;
-    if (row >= list->count() || list->isRowHidden(row)) {
-        // After the last row shown before the gap.
-        below = true;
-        for (row = gap - 1; row >= 0 && list->isRowHidden(row); --row) {}
-    }
-    if (row < 0) {
+    // Above the row at the gap when it shows, else below the last shown row before it.
+    QModelIndex row = shownIndex(gap);
+    const bool below = !row.isValid();
+    for (int before = gap - 1; !row.isValid() && before >= 0; --before)
+        row = shownIndex(before);
+    if (!row.isValid()) {
         m_dropMarker->hide();
         return;
     }
-    const QRect cell = list->visualItemRect(list->item(row));
+    const QRect cell = list()->visualRect(row);
     m_dropMarker->setGeometry(cell.left(), below ? cell.bottom() : cell.top() - 1, cell.width(), 2);
     m_dropMarker->show();
     m_dropMarker->raise();
@@ -691,7 +544,7 @@ void CZelServView::showDropMarker(int gap)
 
 bool CZelServView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_ui->servList_1052->viewport()) {
+    if (watched == list()->viewport()) {
         if (event->type() == QEvent::Drop) {
             takeDrop(static_cast<QDropEvent*>(event));
             return true;
@@ -702,8 +555,7 @@ bool CZelServView::eventFilter(QObject* watched, QEvent* event)
             m_dropMarker->hide();
     }
     const bool escape = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
-    if (escape && (watched == m_ui->filterEdit || watched == m_ui->servList_1052) &&
-        !m_ui->filterEdit->text().isEmpty()) {
+    if (escape && (watched == m_ui->filterEdit || watched == list()) && !m_ui->filterEdit->text().isEmpty()) {
         m_ui->filterEdit->clear();
         return true;
     }
@@ -721,7 +573,7 @@ bool CZelServView::eventFilter(QObject* watched, QEvent* event)
         command = ui::kCmdDeleteService;
     else if (key == Qt::Key_Return || key == Qt::Key_Enter)
         command = ui::kCmdEditService;
-    if (watched == m_ui->servList_1052 && command && m_row >= 0) {
+    if (watched == list() && command && m_row >= 0) {
         m_frame.action(command)->trigger();
         return true;
     }

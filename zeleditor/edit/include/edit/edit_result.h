@@ -56,6 +56,8 @@ struct EditResult {
     // TPs in their satellite's list, services by row among their kind); for
     // a deletion the position it had.
     int index = -1;
+    // The rows a move carried as one block from `index` on.
+    int blockRows = 1;
     // Takes the edit back and makes it again (see edit_step.h); null when
     // nothing changed.
     std::shared_ptr<EditStep> step{};

@@ -18,6 +18,10 @@ std::vector<int> kindSlots(const DbState& db, ServiceKind kind);
 // The service in that row; null when there is none.
 ServRecord* serviceAtRow(const DbState& db, ServiceKind kind, int row);
 
+// Whether `change` edits one service's own fields (a rename, a flag, a
+// number): the service keeps its slot, though a VID may change its kind.
+bool editsServiceFields(Change change);
+
 // Unlinks and frees the service and drops the selection's pointer to it.
 EditResult deleteService(DbState& db, ServRecord* serv);
 // Unlinks and frees the services as one step. Each must be in the table;
@@ -50,7 +54,8 @@ EditResult moveService(DbState& db, ServiceKind kind, int from, int to);
 // before the service it passes, downwards right after; the other kind's
 // services keep their order among themselves. One row gives moveService's
 // result. Rows outside the kind, or a `to` past the last place the block
-// fits, are refused. `index` reports `to`, `serv` the first moved service.
+// fits, are refused. `index` reports `to`, `serv` the first moved service and
+// `blockRows` how many moved.
 EditResult moveServices(DbState& db, ServiceKind kind, const std::vector<int>& rows, int to);
 // Orders the kind's services by name, bytes compared unsigned (capitals
 // before small letters, a prefix first); equal names keep their order and

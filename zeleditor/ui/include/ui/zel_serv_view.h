@@ -2,21 +2,30 @@
 // The service page (form 142): the TV or the radio services in channel
 // order, numbered from 1, with the selected service's satellite, TP,
 // numbers and CAS flag. The kind is the frame's service-view mode when the
-// view is built; every change goes through the service edits. A filter
-// hides the rows that do not match; rows keep their channel positions, so
-// every row index below is a position among the kind, hidden or not.
+// view is built. The list shows a ServiceListModel through the filter's
+// proxy; rows keep their channel positions, so every row index below is a
+// position among the kind, hidden or not. Every change goes through the
+// service edits, and the page follows the history's change event alone.
 #include "edit/edit_result.h"
 #include "edit/service_edits.h"
 #include "ui/form_view.h"
 
+#include <QModelIndex>
+
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CMainFrame;
 class QDropEvent;
-class QLabel;
 class QLineEdit;
+class QListView;
 class QMenu;
+
+namespace ui {
+class ServiceFilterProxy;
+class ServiceListModel;
+} // namespace ui
 
 namespace Ui {
 class ZelServView;
@@ -81,25 +90,21 @@ protected:
 
 private:
     void createPopupMenu();
+    void setUpList();
     void connectControls();
-    void fillList();
-    void fillRows();
-    // The list anew, on `serv` where it is listed; the fields keep showing
-    // it while they are being typed into, wherever it now sits.
-    void refillKeeping(ServRecord* serv);
+    QListView* list() const;
     void writeListCaption();
     void writeFilterCount();
-    void renumberRows(int first, int last);
-    void selectRow(int row);
-    void moveRow(int from, int to);
-    // Hides the rows in first..last that the filter text does not match.
-    void applyFilter(int first, int last);
-    // Shows every row, keeping the selection.
-    void showAllRows();
-    void selectBlock(int first, int count);
-    // The first row the filter shows from `row` on, else the last before it;
-    // -1 when it shows none.
-    int visibleRowNear(int row) const;
+    // The list's index of the row; invalid when the filter hides it.
+    QModelIndex shownIndex(int row) const;
+    // Selects the shown ones of `count` rows from `first` (none for -1),
+    // announcing nothing.
+    void markRows(int first, int count);
+    // The first selected row and the service the fields show follow the selection.
+    void takeSelection(ServRecord* shown);
+    // The rows to select after a step that did more than edit one service's
+    // fields; `kept` was selected before it.
+    std::pair<int, int> rowsAfter(const edit::EditResult& touched, const ServRecord* kept) const;
     // The gap a drop at `at` (viewport coordinates) falls into.
     int dropGap(const QPoint& at) const;
     // A drop of the list's own rows, taken in place of the list's own handling.
@@ -108,25 +113,25 @@ private:
     void showDropMarker(int gap);
 
     void onSelectionChanged();
-    void showService();
-    void clearInformation();
+    void showService(ServRecord* serv);
     void pushNumbers(const ServRecord* serv);
     void onFlagClicked(edit::ServiceFlag flag, bool on);
     void onNumberEdited(edit::ServiceNumber which);
     QLineEdit* numberEdit(edit::ServiceNumber which) const;
     void revertNumber(edit::ServiceNumber which);
 
-    // The document follows every edit that changed the database; `text`
-    // names the step in place of its kind's name.
-    void noteEdit(const edit::EditResult& result, const QString& text = QString());
-    // After Undo or Redo: the list anew, on the service the step touched.
-    void followReplay(const edit::EditResult& touched);
-    // The service's row among the kind; -1 when it is not listed.
-    int rowOf(const ServRecord* serv) const;
+    // Every edit becomes a step; `text` names it in place of its kind's name.
+    void record(const edit::EditResult& result, const QString& text = QString());
+    // After an edit, Undo or Redo: the rows anew, the selection on what the
+    // step touched (the block a move put in place), the fields on the
+    // service an edit of its fields touched, listed or not.
+    void followChange(const edit::EditResult& touched);
 
     CMainFrame& m_frame;
     std::unique_ptr<Ui::ZelServView> m_ui;
     const edit::ServiceKind m_kind;
+    ui::ServiceListModel* m_model = nullptr;
+    ui::ServiceFilterProxy* m_shown = nullptr;
     QMenu* m_popup = nullptr;
     QWidget* m_dropMarker = nullptr;
     // Set while the view pushes fields into its own controls.

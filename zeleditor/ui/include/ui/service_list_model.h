@@ -1,0 +1,53 @@
+#pragma once
+// The services of one kind (TV or radio) in channel order, one row each,
+// over the database the frame edits. Rows count among the kind, as the
+// service edits do. The model follows the history's change event: a field
+// edit of one service refreshes its row, anything else lists the kind anew.
+#include "edit/edit_result.h"
+#include "edit/service_edits.h"
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+namespace ui {
+
+class ServiceListModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    // Columns to come (No., Name, Satellite, TP, the numbers, the flags)
+    // go before kColumnCount; the list shows kTitle.
+    enum Column : int {
+        kTitle, // "N. Name", N the channel number among the kind
+        kColumnCount,
+    };
+    // The row's ServRecord*.
+    static constexpr int kServiceRole = Qt::UserRole;
+
+    ServiceListModel(const DbState& db, edit::ServiceKind kind, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    Qt::DropActions supportedDropActions() const override;
+
+    edit::ServiceKind kind() const { return m_kind; }
+    // The service in `row`; null when there is none.
+    ServRecord* service(int row) const;
+    // The service's row; -1 when it is not listed.
+    int rowOf(const ServRecord* serv) const;
+
+    // After an edit, Undo or Redo.
+    void follow(const edit::EditResult& touched);
+
+private:
+    void listAnew();
+
+    const DbState& m_db;
+    const edit::ServiceKind m_kind;
+    std::vector<ServRecord*> m_rows;
+};
+
+} // namespace ui

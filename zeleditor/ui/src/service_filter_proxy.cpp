@@ -1,0 +1,36 @@
+#include "ui/service_filter_proxy.h"
+
+#include "ui/field_exchange.h"
+#include "ui/service_list_model.h"
+
+namespace ui {
+
+ServiceFilterProxy::ServiceFilterProxy(ServiceListModel& services, QObject* parent)
+    : QSortFilterProxyModel(parent), m_services(services)
+{
+    setSourceModel(&services);
+}
+
+void ServiceFilterProxy::setFilterText(const QString& text)
+{
+    const QString wanted = text.trimmed();
+    const std::string bytes = toRecordText(wanted);
+    m_matchesNone = fromRecordText(bytes) != wanted;
+    m_filter = edit::ServiceFilter(bytes);
+    invalidateFilter();
+}
+
+bool ServiceFilterProxy::shows(int sourceRow) const
+{
+    return mapFromSource(m_services.index(sourceRow, 0)).isValid();
+}
+
+bool ServiceFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& /*sourceParent*/) const
+{
+    if (m_matchesNone)
+        return false;
+    const ServRecord* serv = m_services.service(sourceRow);
+    return serv && m_filter.matches(*serv, m_services.kind());
+}
+
+} // namespace ui
