@@ -19,8 +19,9 @@ std::optional<Bytes> fileIn(FsState& fs, const char* name)
     std::optional<Bytes> bytes;
     if (FS_DESC* file = FS_FileOpen(fs, name, "r")) {
         bytes.emplace(FS_FileSize(fs, file));
-        if (!bytes->empty())
+        if (!bytes->empty()) {
             EXPECT_EQ(FS_FileRead(fs, bytes->data(), uint32_t(bytes->size()), 1, file), 1u);
+        }
         EXPECT_EQ(FS_FileClose(fs, file), FS_SUCCESS);
     }
     EXPECT_EQ(FS_Terminate(fs), FS_TERMINATED);
@@ -69,7 +70,7 @@ TEST_F(DbFavList, WithoutAFileOrARenameTheImageIsBuiltAsBefore)
 TEST_F(DbFavList, ALoadedFileGoesBackAsLoadedWithTheRenamesWrittenIn)
 {
     const Bytes loaded = favList({entry(FavGroup::kTv, "ABCDEFGHIJKLMNO", 'Z'), entry(FavGroup::kTv, ""),
-                                  entry(FavGroup::kRadio, "Jazz\0junk"), entry(FavGroup::kTv, "Kino"),
+                                  entry(FavGroup::kRadio, std::string("Jazz\0junk", 9)), entry(FavGroup::kTv, "Kino"),
                                   entry(7, "Mine"), entry(FavGroup::kRadio, "Users Fav 2")});
     writeFiles({{"satlist.txt", kSats}, {"OrgFavList.txt", loaded}});
     ASSERT_EQ(DB_LoadImage(db, m_fs), DB_OK);
@@ -81,9 +82,9 @@ TEST_F(DbFavList, ALoadedFileGoesBackAsLoadedWithTheRenamesWrittenIn)
     db.favGroups[2].set_name("Klassik");
     db.favGroups[4].set_name("");
     ASSERT_EQ(DB_BuildImage(db, m_fs), DB_OK);
-    expected = favList({entry(FavGroup::kTv, "ABCDEFGHIJKLMN"), entry(FavGroup::kTv, ""),
-                        entry(FavGroup::kRadio, "Klassik"), entry(FavGroup::kTv, "Kino"),
-                        entry(7, "Users Fav 1"), entry(FavGroup::kRadio, "Users Fav 2")});
+    expected =
+        favList({entry(FavGroup::kTv, "ABCDEFGHIJKLMN"), entry(FavGroup::kTv, ""), entry(FavGroup::kRadio, "Klassik"),
+                 entry(FavGroup::kTv, "Kino"), entry(7, "Users Fav 1"), entry(FavGroup::kRadio, "Users Fav 2")});
     EXPECT_EQ(fileIn(m_fs, FS_ORG_FAV_LIST_FILE), expected);
     ASSERT_EQ(DB_LoadImage(db, m_fs), DB_OK);
     EXPECT_EQ(db.favGroups[2].name(), "Klassik");

@@ -73,6 +73,30 @@ TEST_F(Zeltool, DumpBuildDumpIsLossless)
     EXPECT_EQ(json["favourites"][2]["name"], "Music");
 }
 
+TEST_F(Zeltool, RenamedGroupsSurviveBuildDumpAndBuild)
+{
+    std::string database = kDatabase;
+    const std::string names = R"("favourites": [ { "kind": 1, "name": "Nachrichten" }, { "kind": 1, "name": "Sport" },
+        { "kind": 0, "name": "Musik \u00e0" }, { "kind": 1, "name": "Filme" } ])";
+    database.replace(database.find("\"favourites\""), std::string::npos, names + " }");
+    ASSERT_EQ(run({"build", write("named.json", database), path("named.bin")}).status, 0);
+    const Outcome dump = run({"dump", path("named.bin")});
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    const auto json = nlohmann::json::parse(dump.out);
+    const char* expected[] = {"Nachrichten", "Sport", "Musik \xC3\xA0", "Filme", "Users Fav 1", "Users Fav 2"};
+    for (size_t g = 0; g < std::size(expected); ++g)
+        EXPECT_EQ(json["favourites"][g]["name"], expected[g]) << g;
+    EXPECT_EQ(json["favourites"][2]["kind"], 0);
+    ASSERT_EQ(run({"build", write("again.json", dump.out), path("again.bin")}).status, 0);
+    EXPECT_EQ(run({"dump", path("again.bin")}).out, dump.out);
+
+    database.replace(database.find("\"favourites\""), std::string::npos,
+                     R"("favourites": [ {}, {}, {}, {}, {}, {}, {} ] })");
+    const Outcome seven = run({"build", write("seven.json", database), path("seven.bin")});
+    EXPECT_EQ(seven.status, 1);
+    EXPECT_NE(seven.err.find("7 groups, more than 6"), std::string::npos) << seven.err;
+}
+
 TEST_F(Zeltool, CheckShowsTheMountAndTheTotals)
 {
     ASSERT_EQ(run({"build", write("db.json", kDatabase), path("db.bin")}).status, 0);

@@ -87,7 +87,8 @@ TEST_F(ImportFileTest, ADatabaseTheFlashCannotHoldIsRefusedAsASaveWouldRefuseIt)
         dbtest::addServ(huge, tp, "S" + std::to_string(i));
     ASSERT_GT(DB_DatabaseFileBytes(huge), kDatabaseFileRoom) << "the fixture must not fit";
 
-    const std::string problem = interchange::importFile(m_into, interchange::databaseJsonText(huge), "huge.json", m_document);
+    const std::string problem =
+        interchange::importFile(m_into, interchange::databaseJsonText(huge), "huge.json", m_document);
     EXPECT_EQ(problem, db::buildErrorText(DB_ERR_SHORT));
     EXPECT_EQ(m_into.servCount, 0);
 }

@@ -199,7 +199,8 @@ QString rowText(const QAbstractItemView& view, int row)
     QStringList cells;
     for (int column = 0; column < model.columnCount(); ++column)
         cells << model.index(row, column).data().toString();
-    const bool selected = view.selectionModel() && view.selectionModel()->isRowSelected(row, QModelIndex());
+    // A list view selects its first column alone, a tree view every column.
+    const bool selected = view.selectionModel() && view.selectionModel()->isSelected(model.index(row, 0));
     return cells.join(QLatin1Char('|')) + (selected ? QStringLiteral(" *") : QString());
 }
 

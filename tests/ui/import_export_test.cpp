@@ -131,12 +131,10 @@ TEST_F(ImportExportTest, CsvExportEditImportRestoresTheServices)
     ASSERT_TRUE(edit::sortServicesByName(m_frame->database(), edit::ServiceKind::Tv).change != edit::Change::None);
     m_frame->setModified(true);
 
-    // The edits are unsaved: the import asks first, and No goes on.
-    m_boxes.answer(QMessageBox::No);
+    // The edits are unsaved: the import asks nothing, since Undo takes it back.
     importFrom("list.txt");
 
-    ASSERT_EQ(m_boxes.texts().size(), 1);
-    EXPECT_TRUE(m_boxes.texts()[0].endsWith("File has been changed, save it ?"));
+    EXPECT_EQ(m_boxes.texts(), QStringList());
     exportAs("again.txt");
     EXPECT_EQ(text(path("again.txt")), csv);
     EXPECT_EQ(edit::serviceAtRow(m_frame->database(), edit::ServiceKind::Tv, 0)->pmt(), pmt)
@@ -158,11 +156,10 @@ TEST_F(ImportExportTest, JsonExportImportGivesTheSameDatabaseByteForByte)
             .change != edit::Change::None);
     ASSERT_TRUE(edit::moveService(m_frame->database(), edit::ServiceKind::Tv, 1, 4).change != edit::Change::None);
     m_frame->setModified(true);
-    m_boxes.answer(QMessageBox::No);
 
     importFrom("db.json", kJsonType);
 
-    EXPECT_EQ(m_boxes.texts().size(), 1) << m_boxes.texts().join(" | ").toStdString();
+    EXPECT_EQ(m_boxes.texts(), QStringList()) << "nothing to ask: the import is one step of the history";
     EXPECT_TRUE(m_frame->isModified());
     m_files.chooseSave(path("after.bin"));
     m_frame->action(kCmdFileSaveAs)->trigger();
@@ -222,7 +219,7 @@ TEST_F(ImportExportTest, CancelAtEachStepLeavesTheDocument)
     EXPECT_TRUE(m_boxes.texts()[0].startsWith("Can not open " + path("missing.txt") + ": "));
     EXPECT_EQ(interchange::databaseJsonText(m_frame->database()), before);
     EXPECT_FALSE(m_frame->isModified());
-    EXPECT_EQ(m_files.captions().mid(1, 1), QStringList{"Import other type files"});
+    EXPECT_EQ(m_files.captions().last(), "Import other type files");
 }
 
 // Nothing is asked before an import: it is one edit, and Undo gives back

@@ -223,7 +223,7 @@ TEST_F(ReferenceOrderGuiTest, AnsweringNoToTheDeletionKeepsTheDuplicates)
     m_boxes.answer(QMessageBox::No);
     run(kCmdFindDuplicates);
     EXPECT_EQ(m_frame->database().servCount, count);
-    EXPECT_FALSE(m_frame->action(kCmdEditUndo)->isEnabled());
+    EXPECT_EQ(m_frame->action(kCmdEditUndo)->text(), "&Undo Import") << "no step of its own";
 }
 
 } // namespace

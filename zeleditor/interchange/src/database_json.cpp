@@ -341,17 +341,15 @@ ServRecord* servFromJson(const Json& object, const std::string& where)
     return serv.release();
 }
 
-// The six groups' kinds and names, when the file gives them; a file from
-// before they were kept leaves the groups as they are.
+// The groups' kinds and names, first to last, as far as the file gives
+// them; the groups it leaves out stay as they are.
 void readFavourites(DbState& db, const Json& json)
 {
     const Json& favourites = arrayAt(json, "favourites");
-    if (favourites.empty())
-        return;
-    if (favourites.size() != size_t{kFavGroupCount})
-        throw ImportError("\"favourites\" must hold " + std::to_string(kFavGroupCount) + " groups, not " +
-                          std::to_string(favourites.size()));
-    for (int g = 0; g < kFavGroupCount; ++g) {
+    if (favourites.size() > size_t{kFavGroupCount})
+        throw ImportError("\"favourites\" holds " + std::to_string(favourites.size()) + " groups, more than " +
+                          std::to_string(kFavGroupCount));
+    for (int g = 0; g < int(favourites.size()); ++g) {
         RecordReader in(favourites[size_t(g)], "favourite group " + std::to_string(g + 1));
         in.allowOnly({"kind", "name"});
         FavGroup fav = db.favGroups[g];

@@ -46,11 +46,7 @@ QString actionText(const QString& verb, const std::string& name, edit::Change ki
 EditHistory::EditHistory(doc::History& history, QObject* parent)
     : QObject(parent), m_history(history), m_undo(new QAction(this)), m_redo(new QAction(this))
 {
-    m_history.setListener([this](const edit::EditResult& touched) {
-        if (m_replaying)
-            emit replayed(touched);
-        emit changed(touched);
-    });
+    m_history.setListener([this](const edit::EditResult& touched) { emit changed(touched); });
     m_history.setStateListener([this] { refreshActions(); });
     refreshActions();
 }
@@ -78,16 +74,12 @@ EditHistory::Group::~Group()
 
 void EditHistory::undo()
 {
-    m_replaying = true;
     m_history.undo();
-    m_replaying = false;
 }
 
 void EditHistory::redo()
 {
-    m_replaying = true;
     m_history.redo();
-    m_replaying = false;
 }
 
 bool EditHistory::canUndo() const

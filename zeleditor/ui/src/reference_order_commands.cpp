@@ -29,13 +29,6 @@ namespace {
 constexpr auto kReferenceFilter =
     "Satellite file (*.bin);;JSON channel database (*.json);;Text files (*.txt *.csv);;All files (*.*)";
 
-// The views were built before the edit: they show the lists anew.
-void recordAndShow(CMainFrame& frame, const edit::EditResult& result, const QString& text)
-{
-    frame.history().record(result, text);
-    frame.switchView(frame.currentViewId());
-}
-
 // "place N: ..." a line, a blank line between the groups, as zeltool
 // duplicates lists them.
 std::string duplicatesText(const DbState& db, const std::vector<std::vector<ServRecord*>>& groups)
@@ -76,7 +69,7 @@ void applyOrderFrom(CMainFrame& frame, const QString& folder)
         return;
     const edit::ReorderOutcome out = edit::applyReferenceOrder(frame.database(), reference, options.options());
     if (out.result.done())
-        recordAndShow(frame, out.result, CMainFrame::tr("Apply Order"));
+        frame.history().record(out.result, CMainFrame::tr("Apply Order"));
     OrderReportWindow(CMainFrame::tr("Apply Order from %1").arg(path), edit::orderReportText(out.report), folder,
                       &frame)
         .exec();
@@ -100,7 +93,7 @@ void findDuplicates(CMainFrame& frame, const QString& folder)
         return;
     const edit::EditResult result = edit::deleteServices(frame.database(), extra);
     if (result.done())
-        recordAndShow(frame, result, CMainFrame::tr("Delete Duplicates"));
+        frame.history().record(result, CMainFrame::tr("Delete Duplicates"));
 }
 
 } // namespace ui

@@ -3,8 +3,8 @@
 // lists, the service table (channel order), the counters, the pools used
 // while a load or an upload links records, and the favourite groups.
 #include <array>
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 

@@ -55,8 +55,6 @@ signals:
     // An edit, Undo or Redo changed the database; `touched` is what the
     // step's (first) edit reported.
     void changed(const edit::EditResult& touched);
-    // Undo or Redo alone (on its way out: views follow `changed`).
-    void replayed(const edit::EditResult& touched);
 
 private:
     void refreshActions();
@@ -64,7 +62,6 @@ private:
     doc::History& m_history;
     QAction* m_undo;
     QAction* m_redo;
-    bool m_replaying = false;
 };
 
 } // namespace ui
