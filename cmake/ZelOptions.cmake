@@ -19,6 +19,12 @@ endif()
 function(zel_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  # The test headers (GoogleTest, GoogleMock, Qt) cost more to compile than
+  # most test files: a few files share one compile.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+  # GCC takes a file included into the batch for a header, and a fixture in
+  # its anonymous namespace that TEST_F derives from for a header's fault.
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   # zel_test_main sets QT_QPA_PLATFORM=offscreen and ZEL_BIN_DIR for the tests.
   target_link_libraries(${name} PRIVATE ${T_LIBS} zel_test_main)
   include(GoogleTest)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang in build-fuzz and runs each one in turn
-# for SECONDS (default 20) on its seeds: the committed corpus of its folder and,
+# Builds the fuzz targets with clang in build-fuzz and runs each one for
+# SECONDS (default 20), one per core at a time (libFuzzer uses one), on its seeds: the committed corpus of its folder and,
 # for the flash and database targets, full-size aged images that make_seeds
 # writes. New inputs go to a scratch folder, never into the committed corpora;
 # a failing input is kept as build-fuzz/artifacts/TARGET-crash-*.
@@ -10,9 +10,9 @@ cd "$(dirname "$0")/.."
 seconds=${1:-20}
 shift || true
 
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DZEL_FUZZ=ON -DZEL_BUILD_GUI=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz -j "$(nproc)" --target fuzz_targets
+jobs=$(nproc)
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
 
 seeds=build-fuzz/seeds
 rm -rf "$seeds" build-fuzz/work
@@ -39,14 +39,29 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(flash_mount_fuzzer db_load_image_fuzzer csv_import_fuzzer scan_table_fuzzer link_packet_fuzzer
                                     tarnix_answers_fuzz)
 
-for target in "${targets[@]}"; do
-  work=build-fuzz/work/$target
+# Prints the target's figures, or the end of its log when it failed.
+fuzz_one() {
+  local target=$1 work=build-fuzz/work/$1
   mkdir -p "$work"
   echo "fuzzing $target for ${seconds}s"
   # shellcheck disable=SC2086 # the corpora are a list of folders
   "build-fuzz/${programs[$target]}" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="build-fuzz/artifacts/$target-" "$work" ${corpora[$target]} 2>"$work.log" \
-    || { tail -n 60 "$work.log"; echo "$target failed; see $work.log"; exit 1; }
+    || { tail -n 60 "$work.log"; echo "$target failed; see $work.log"; return 1; }
   grep -E "^stat::(number_of_executed_units|new_units_added)" "$work.log" | tr '\n' ' '
   echo
+}
+
+# Each target's report goes to its own file, shown in order once all are done.
+mkdir -p build-fuzz/work
+for target in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  { fuzz_one "$target" || touch "build-fuzz/work/$target.failed"; } >"build-fuzz/work/$target.report" 2>&1 &
 done
+wait
+failed=0
+for target in "${targets[@]}"; do
+  cat "build-fuzz/work/$target.report"
+  [ ! -e "build-fuzz/work/$target.failed" ] || failed=1
+done
+exit "$failed"

@@ -23,18 +23,19 @@ ccache --max-size=20G > /dev/null
 stage format ./scripts/format.sh --check
 stage walls ./scripts/check-walls.sh
 
-stage configure cmake -S . -B build -G Ninja -DZEL_WERROR=ON
-stage build cmake --build build -j "$jobs"
+# CMakePresets.json holds the three builds: default (build/), asan, fuzz.
+stage configure cmake --preset default
+stage build cmake --build --preset default -j "$jobs"
 if [ "${ZEL_SKIP_TIDY:-0}" != 1 ]; then
   stage tidy ./scripts/tidy.sh build
 fi
-stage ctest ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
+stage ctest ctest --preset default -j "$jobs"
 stage package ./scripts/check-package.sh build
 
 if [ "${ZEL_SKIP_SANITIZE:-0}" != 1 ]; then
-  stage configure-asan cmake -S . -B build-asan -G Ninja -DZEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DZEL_WERROR=ON
-  stage build-asan cmake --build build-asan -j "$jobs"
-  stage ctest-asan env ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
+  stage configure-asan cmake --preset asan
+  stage build-asan cmake --build --preset asan -j "$jobs"
+  stage ctest-asan ctest --preset asan -j "$jobs"
 fi
 
 if [ "${ZEL_SKIP_FUZZ:-0}" != 1 ]; then

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 using db::detail::WriteStep;
 
-Bytes bytesOf(const std::string& text)
+Bytes textBytes(const std::string& text)
 {
     return {text.begin(), text.end()};
 }
@@ -49,10 +49,10 @@ TEST(DbBackup, KeepsTheFileAsItWasAndNeverWritesThroughTheBackupName)
 {
     const BackupName cases[] = {
         {"none yet", [](const fs::path&) {}, nullptr},
-        {"an older backup", [](const fs::path& dir) { writeBytes(dir / "x.bin.bak", bytesOf("older")); }, nullptr},
+        {"an older backup", [](const fs::path& dir) { writeBytes(dir / "x.bin.bak", textBytes("older")); }, nullptr},
         {"a link to another file",
          [](const fs::path& dir) {
-             writeBytes(dir / "important.txt", bytesOf("important"));
+             writeBytes(dir / "important.txt", textBytes("important"));
              fs::create_symlink("important.txt", dir / "x.bin.bak");
          },
          "is a symbolic link"},
@@ -65,17 +65,17 @@ TEST(DbBackup, KeepsTheFileAsItWasAndNeverWritesThroughTheBackupName)
     for (const BackupName& c : cases) {
         TempDir temp("db_backup");
         const fs::path file = temp.root() / "x.bin";
-        writeBytes(file, bytesOf("old"));
+        writeBytes(file, textBytes("old"));
         c.build(temp.root());
         struct stat before {};
         ::lstat((temp.root() / "x.bin.bak").c_str(), &before);
 
         std::string error;
         std::string skipped;
-        ASSERT_TRUE(db::saveWithBackup(file, bytesOf("new"), &error, &skipped)) << c.name << ": " << error;
-        EXPECT_EQ(readFile(file.string()), bytesOf("new")) << c.name;
+        ASSERT_TRUE(db::saveWithBackup(file, textBytes("new"), &error, &skipped)) << c.name << ": " << error;
+        EXPECT_EQ(readFile(file.string()), textBytes("new")) << c.name;
         if (!c.skippedBecause) {
-            EXPECT_EQ(readFile((temp.root() / "x.bin.bak").string()), bytesOf("old")) << c.name;
+            EXPECT_EQ(readFile((temp.root() / "x.bin.bak").string()), textBytes("old")) << c.name;
             EXPECT_EQ(skipped, "") << c.name;
             continue;
         }
@@ -85,7 +85,7 @@ TEST(DbBackup, KeepsTheFileAsItWasAndNeverWritesThroughTheBackupName)
         EXPECT_EQ(after.st_ino, before.st_ino) << c.name << ": the backup name is left as it was";
         EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec) << c.name;
         if (fs::exists(temp.root() / "important.txt")) {
-            EXPECT_EQ(readFile(temp.path("important.txt")), bytesOf("important")) << c.name;
+            EXPECT_EQ(readFile(temp.path("important.txt")), textBytes("important")) << c.name;
         }
     }
 }
@@ -94,15 +94,15 @@ TEST(DbBackup, ARefusedSaveKeepsTheOlderBackup)
 {
     TempDir temp("db_backup");
     const fs::path file = temp.root() / "x.bin";
-    writeBytes(file, bytesOf("old"));
-    writeBytes(temp.root() / "x.bin.bak", bytesOf("older"));
+    writeBytes(file, textBytes("old"));
+    writeBytes(temp.root() / "x.bin.bak", textBytes("older"));
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
     std::string error;
     std::string skipped;
-    EXPECT_FALSE(db::saveWithBackup(file, bytesOf("new"), &error, &skipped));
+    EXPECT_FALSE(db::saveWithBackup(file, textBytes("new"), &error, &skipped));
     EXPECT_NE(error.find("cannot write " + file.string()), std::string::npos) << error;
-    EXPECT_EQ(readFile(temp.path("x.bin.bak")), bytesOf("older"));
-    EXPECT_EQ(readFile(file.string()), bytesOf("old"));
+    EXPECT_EQ(readFile(temp.path("x.bin.bak")), textBytes("older"));
+    EXPECT_EQ(readFile(file.string()), textBytes("old"));
 }
 
 // ---- cut short at every step
@@ -169,7 +169,7 @@ protected:
         return s_steps;
     }
 
-    const Bytes kOlder = bytesOf("the backup of an earlier run");
+    const Bytes kOlder = textBytes("the backup of an earlier run");
     Bytes m_old;
     Bytes m_new;
     std::unique_ptr<TempDir> m_temp;

@@ -24,7 +24,7 @@ using namespace dbtest;
 using edit::UnmatchedPlace;
 using Names = std::vector<std::string>;
 
-constexpr int16_t kRadio = 0;
+constexpr int16_t kRadioType = 0;
 
 class ReferenceOrder : public DbTest {
 protected:
@@ -40,7 +40,7 @@ protected:
     void addTable(const Names& names)
     {
         for (const std::string& name : names)
-            addServ(db, m_tp, name, name[0] == 'R' ? kRadio : 101)->set_sid(sidOf(name));
+            addServ(db, m_tp, name, name[0] == 'R' ? kRadioType : 101)->set_sid(sidOf(name));
     }
     static int16_t sidOf(const std::string& name) { return int16_t(std::hash<std::string>{}(name) % 30000); }
 
@@ -215,7 +215,7 @@ TEST_F(ReferenceOrder, DuplicatesGoAsOneStepAndComeBackInTheirSlots)
 {
     addTable({"T1", "R1", "T2"});
     addServ(db, m_tp, "t-1")->set_sid(5); // the same name on the same TP as T1
-    addServ(db, m_tp, "R1b", kRadio)->set_sid(sidOf("R1")); // the same identity as R1
+    addServ(db, m_tp, "R1b", kRadioType)->set_sid(sidOf("R1")); // the same identity as R1
     addTable({"T3"});
     const Names before = tableNames(db);
     const auto groups = edit::duplicateServiceGroups(db);

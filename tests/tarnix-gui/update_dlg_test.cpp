@@ -15,7 +15,7 @@
 namespace tarnix::gui::test {
 namespace {
 
-namespace ids = tarnix::gui::ids::progress;
+namespace progress_ids = tarnix::gui::ids::progress;
 
 constexpr char kStep1[] = " Step 1. Power on the signal finder  ";
 constexpr char kStep2[] = "Step 2.Press the TRANSFER SOFTWARE button on PC";
@@ -78,7 +78,7 @@ protected:
 
     QString text(const char* name) const { return m_dialog->findChild<QLabel*>(name)->text(); }
     QPushButton* button(const char* name) const { return m_dialog->findChild<QPushButton*>(name); }
-    QProgressBar* bar() const { return m_dialog->findChild<QProgressBar*>(ids::ProgressBar); }
+    QProgressBar* bar() const { return m_dialog->findChild<QProgressBar*>(progress_ids::ProgressBar); }
 
     FakeClock m_clock;
     UpdateJobContext m_job;
@@ -96,16 +96,16 @@ TEST_F(UpdateDlgTest, OpensWithItsInitialTextsAndNoCloseBox)
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowSystemMenuHint);
     const auto label = [&](const char* name) { return dialog.findChild<QLabel*>(name)->text(); };
-    EXPECT_EQ(label(ids::StatusLine), "Idle");
-    EXPECT_EQ(label(ids::ResultLine), "");
-    EXPECT_EQ(label(ids::InstructionLine), "");
-    EXPECT_EQ(label(ids::TransferLine), "Transfer Size 0 / 0 Bytes");
-    EXPECT_EQ(label(ids::TimeLine), "Elapsed  0 sec / Remain  0 sec");
-    const auto* progress = dialog.findChild<QProgressBar*>(ids::ProgressBar);
+    EXPECT_EQ(label(progress_ids::StatusLine), "Idle");
+    EXPECT_EQ(label(progress_ids::ResultLine), "");
+    EXPECT_EQ(label(progress_ids::InstructionLine), "");
+    EXPECT_EQ(label(progress_ids::TransferLine), "Transfer Size 0 / 0 Bytes");
+    EXPECT_EQ(label(progress_ids::TimeLine), "Elapsed  0 sec / Remain  0 sec");
+    const auto* progress = dialog.findChild<QProgressBar*>(progress_ids::ProgressBar);
     EXPECT_EQ(progress->value(), 0);
     EXPECT_LT(progress->minimum(), progress->maximum()) << "a 0..0 range is a busy indicator";
-    EXPECT_EQ(dialog.findChild<QPushButton*>(ids::TransferButton)->text(), "TRANSFER SOFTWARE");
-    auto* cancel = dialog.findChild<QPushButton*>(ids::CancelButton);
+    EXPECT_EQ(dialog.findChild<QPushButton*>(progress_ids::TransferButton)->text(), "TRANSFER SOFTWARE");
+    auto* cancel = dialog.findChild<QPushButton*>(progress_ids::CancelButton);
     EXPECT_EQ(cancel->text(), "CANCEL");
     EXPECT_TRUE(cancel->isDefault());
 }
@@ -135,10 +135,10 @@ TEST_F(UpdateDlgTest, ShowsTheTextsOfEachStepAndKeepsWhatAStepLeavesAlone)
         SCOPED_TRACE(step.state);
         m_job.stateCode.store(step.state);
         m_dialog->onTimer();
-        EXPECT_EQ(text(ids::StatusLine), step.status);
-        EXPECT_EQ(text(ids::InstructionLine), step.instruction);
+        EXPECT_EQ(text(progress_ids::StatusLine), step.status);
+        EXPECT_EQ(text(progress_ids::InstructionLine), step.instruction);
     }
-    EXPECT_EQ(text(ids::ResultLine), "") << "the job is still running";
+    EXPECT_EQ(text(progress_ids::ResultLine), "") << "the job is still running";
 }
 
 TEST_F(UpdateDlgTest, LiveFiguresDuringTheTransfer)
@@ -171,8 +171,8 @@ TEST_F(UpdateDlgTest, LiveFiguresDuringTheTransfer)
         m_clock.now.store(c.now);
         m_job.stateCode.store(state::Transferring);
         m_dialog->onTimer();
-        EXPECT_EQ(text(ids::TransferLine), c.transferLine);
-        EXPECT_EQ(text(ids::TimeLine), c.timeLine);
+        EXPECT_EQ(text(progress_ids::TransferLine), c.transferLine);
+        EXPECT_EQ(text(progress_ids::TimeLine), c.timeLine);
         EXPECT_EQ(bar()->maximum(), int(c.imageSize));
         EXPECT_EQ(bar()->value(), int(c.bytesSent));
     }
@@ -187,7 +187,7 @@ TEST_F(UpdateDlgTest, FinalFiguresWhenTheTransferEnds)
     m_clock.now.store(5000);
     m_job.stateCode.store(state::Transferring);
     m_dialog->onTimer();
-    EXPECT_EQ(text(ids::TimeLine), "Elapse  4 sec / Remain  4 sec");
+    EXPECT_EQ(text(progress_ids::TimeLine), "Elapse  4 sec / Remain  4 sec");
 
     m_job.bytesSent.store(102400);
     m_job.transferEndTick.store(10500);
@@ -195,16 +195,16 @@ TEST_F(UpdateDlgTest, FinalFiguresWhenTheTransferEnds)
     m_job.stateCode.store(state::Updating);
     m_dialog->onTimer();
     m_dialog->onTimer();
-    EXPECT_EQ(text(ids::StatusLine), "Updating Image Data...");
-    EXPECT_EQ(text(ids::TransferLine), "Transfer Size 102400 / 102400 Bytes");
-    EXPECT_EQ(text(ids::TimeLine), "Elapse  9 sec / Remain  0 sec");
+    EXPECT_EQ(text(progress_ids::StatusLine), "Updating Image Data...");
+    EXPECT_EQ(text(progress_ids::TransferLine), "Transfer Size 102400 / 102400 Bytes");
+    EXPECT_EQ(text(progress_ids::TimeLine), "Elapse  9 sec / Remain  0 sec");
     EXPECT_EQ(bar()->value(), 102400);
 }
 
 TEST_F(UpdateDlgTest, CancelAsksTheJobToStopAndClosesOnlyOnceItHasEnded)
 {
     openWithParkedWorker();
-    button(ids::CancelButton)->click();
+    button(progress_ids::CancelButton)->click();
     EXPECT_TRUE(m_job.cancelRequested.load());
     m_dialog->onTimer();
     EXPECT_TRUE(m_dialog->isVisible());
@@ -213,10 +213,10 @@ TEST_F(UpdateDlgTest, CancelAsksTheJobToStopAndClosesOnlyOnceItHasEnded)
     m_parkedPort->release(); // open fails: result 3
     ASSERT_TRUE(waitUntil([this] { return m_dialog->isDone(); }));
     EXPECT_TRUE(m_dialog->isVisible());
-    EXPECT_EQ(text(ids::ResultLine), "Serial Port I/O Error (/dev/ttyS0 for COM1)");
-    EXPECT_EQ(button(ids::CancelButton)->text(), "Close");
+    EXPECT_EQ(text(progress_ids::ResultLine), "Serial Port I/O Error (/dev/ttyS0 for COM1)");
+    EXPECT_EQ(button(progress_ids::CancelButton)->text(), "Close");
 
-    button(ids::CancelButton)->click();
+    button(progress_ids::CancelButton)->click();
     EXPECT_FALSE(m_dialog->isVisible());
     EXPECT_EQ(m_dialog->result(), QDialog::Rejected);
 }
@@ -225,7 +225,7 @@ TEST_F(UpdateDlgTest, TransferSoftwareAsksForTheTransfer)
 {
     openWithParkedWorker();
     EXPECT_FALSE(m_job.transferRequested.load());
-    button(ids::TransferButton)->click();
+    button(progress_ids::TransferButton)->click();
     EXPECT_TRUE(m_job.transferRequested.load());
 }
 
@@ -233,12 +233,12 @@ TEST_F(UpdateDlgTest, CancelDuringTheWakeUpStreamClosesWithoutAMessage)
 {
     writeImage(3000);
     openWithTarget({});
-    ASSERT_TRUE(waitUntil([this] { return text(ids::StatusLine) == kStep1; }));
-    button(ids::CancelButton)->click();
+    ASSERT_TRUE(waitUntil([this] { return text(progress_ids::StatusLine) == kStep1; }));
+    button(progress_ids::CancelButton)->click();
     ASSERT_TRUE(waitForClose());
     EXPECT_EQ(m_dialog->result(), QDialog::Rejected);
     EXPECT_EQ(m_job.resultCode.load(), result::Cancelled);
-    EXPECT_EQ(text(ids::ResultLine), "");
+    EXPECT_EQ(text(progress_ids::ResultLine), "");
     EXPECT_TRUE(m_prompts.texts.isEmpty());
 }
 
@@ -264,8 +264,8 @@ TEST_P(UpdateDlgRunTest, EndsAsTheTargetAnswers)
     const RunCase& c = GetParam();
     writeImage(5 * 1024);
     openWithTarget(c.target);
-    ASSERT_TRUE(waitUntil([this] { return text(ids::StatusLine) == kStep1; }));
-    button(ids::TransferButton)->click();
+    ASSERT_TRUE(waitUntil([this] { return text(progress_ids::StatusLine) == kStep1; }));
+    button(progress_ids::TransferButton)->click();
     ASSERT_TRUE(waitUntil([this] { return m_dialog->isDone(); }));
 
     if (c.closesWithOk) {
@@ -273,9 +273,9 @@ TEST_P(UpdateDlgRunTest, EndsAsTheTargetAnswers)
         EXPECT_EQ(m_dialog->result(), QDialog::Accepted);
     } else {
         EXPECT_TRUE(m_dialog->isVisible());
-        EXPECT_EQ(button(ids::CancelButton)->text(), "Close");
+        EXPECT_EQ(button(progress_ids::CancelButton)->text(), "Close");
     }
-    EXPECT_EQ(text(ids::ResultLine), c.resultLine);
+    EXPECT_EQ(text(progress_ids::ResultLine), c.resultLine);
     EXPECT_EQ(m_prompts.texts, c.prompts);
     for (const QString& caption : m_prompts.captions)
         EXPECT_EQ(caption, "Tarnix");
@@ -308,13 +308,13 @@ TEST_F(UpdateDlgTest, RefusedTransferKeepsTheLastLiveFigures)
 {
     writeImage(5 * 1024);
     openWithTarget({.cancelBlock = 3});
-    ASSERT_TRUE(waitUntil([this] { return text(ids::StatusLine) == kStep1; }));
-    button(ids::TransferButton)->click();
+    ASSERT_TRUE(waitUntil([this] { return text(progress_ids::StatusLine) == kStep1; }));
+    button(progress_ids::TransferButton)->click();
     ASSERT_TRUE(waitUntil([this] { return m_dialog->isDone(); }));
-    EXPECT_EQ(text(ids::ResultLine), "Image File Transfer Fail");
-    EXPECT_EQ(text(ids::StatusLine), "Transferring Image Data...");
-    EXPECT_EQ(text(ids::TransferLine), "Transfer Size 3072 / 5120 Bytes");
-    EXPECT_TRUE(text(ids::TimeLine).startsWith("Elapse ")) << "live figures, not the initial line";
+    EXPECT_EQ(text(progress_ids::ResultLine), "Image File Transfer Fail");
+    EXPECT_EQ(text(progress_ids::StatusLine), "Transferring Image Data...");
+    EXPECT_EQ(text(progress_ids::TransferLine), "Transfer Size 3072 / 5120 Bytes");
+    EXPECT_TRUE(text(progress_ids::TimeLine).startsWith("Elapse ")) << "live figures, not the initial line";
     EXPECT_EQ(bar()->value(), 3072);
 }
 
