@@ -19,6 +19,7 @@
 #include "edit/selection.h"
 #include "edit/service_edits.h"
 #include "edit/tp_edits.h"
+#include "interchange/database_json.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +33,6 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTreeView>
-#include <QUndoStack>
 
 #include <functional>
 
@@ -279,6 +279,19 @@ const RoundTrip kRoundTrips[] = {
          qobject_cast<Serv*>(t.m_frame->currentView())->moveSelectionTo(12);
      },
      "Move Services"},
+    {"Import", Page::Satellite,
+     [](UndoRedoTest& t) {
+         interchange::Json json = interchange::databaseToJson(t.m_frame->database());
+         json["satellites"][0]["name"] = "Imported";
+         json["services"].erase(0);
+         const QString file = t.path("import.json");
+         const std::string text = json.dump();
+         writeBytes(file, std::vector<uint8_t>(text.begin(), text.end()));
+         t.m_files.chooseOpen(file);
+         ASSERT_TRUE(t.m_frame->action(ui::kCmdFileImport)->isEnabled());
+         t.m_frame->action(ui::kCmdFileImport)->trigger();
+     },
+     "Import"},
     {"Alphabetic", Page::Tv, [](UndoRedoTest& t) { qobject_cast<Serv*>(t.m_frame->currentView())->onSortAlphabetic(); },
      "Alphabetic Sort"},
     {"Satellite", Page::Tv, [](UndoRedoTest& t) { qobject_cast<Serv*>(t.m_frame->currentView())->onSortSatellite(); },

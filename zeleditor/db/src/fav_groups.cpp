@@ -1,6 +1,7 @@
 #include "db/database.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace {
 
@@ -40,10 +41,10 @@ std::optional<std::array<uint8_t, kFavGroupCount * FavGroup::kStoredSize>> favLi
     std::array<uint8_t, kFavGroupCount * FavGroup::kStoredSize> bytes{};
     bool renamed = false;
     for (int g = 0; g < kFavGroupCount; ++g) {
+        const auto offset = static_cast<ptrdiff_t>(g) * static_cast<ptrdiff_t>(FavGroup::kStoredSize);
         FavGroup entry = db.favGroups[g];
         if (db.favListAsLoaded)
-            std::copy_n(db.favListAsLoaded->begin() + g * int(FavGroup::kStoredSize), FavGroup::kStoredSize,
-                        entry.stored.begin());
+            std::copy_n(db.favListAsLoaded->begin() + offset, FavGroup::kStoredSize, entry.stored.begin());
         entry.stored[FavGroup::kStoredSize - 1] = 0;
         const std::string wanted = shownName(db.favGroups[g], g);
         // Without a file, the names it would have shown are the defaults.
@@ -52,7 +53,7 @@ std::optional<std::array<uint8_t, kFavGroupCount * FavGroup::kStoredSize>> favLi
             entry.set_name(wanted);
             renamed = true;
         }
-        std::copy(entry.stored.begin(), entry.stored.end(), bytes.begin() + g * int(FavGroup::kStoredSize));
+        std::copy(entry.stored.begin(), entry.stored.end(), bytes.begin() + offset);
     }
     if (!db.favListAsLoaded && !renamed)
         return std::nullopt;
