@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/image.h"
+#include "db/image_file.h"
 #include "db/safe_write.h"
 #include "flash/file_system.h"
 #include "link/stb_download.h"
@@ -88,10 +89,8 @@ bool ReceivedRecords::finish(const std::string& path, std::string& error)
     m_unlinked = STB_LinkReceived(m_db);
     if (path.empty())
         return true;
-    std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
-    flash::FileSystem fs;
-    FS_SetImage(fs, image.data());
-    const int result = DB_BuildImage(m_db, fs);
+    std::vector<uint8_t> image;
+    const int result = db::buildImageCopy(m_db, image);
     if (result != 0) {
         error = "cannot build the image (" + std::to_string(result) + ")";
         return false;

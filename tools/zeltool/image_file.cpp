@@ -11,7 +11,6 @@
 #include "db/image.h"
 #include "db/image_file.h"
 #include "db/safe_write.h"
-#include "flash/file_system.h"
 #include "interchange/database_json.h"
 #include "interchange/import_file.h"
 #include "platform/regular_file.h"
@@ -73,10 +72,8 @@ void loadInputDatabase(DbState& db, const std::string& path, std::ostream& err, 
 
 std::vector<uint8_t> buildImage(DbState& db)
 {
-    std::vector<uint8_t> image(FS_IMAGE_SIZE, 0xFF);
-    flash::FileSystem fs;
-    FS_SetImage(fs, image.data());
-    if (const int result = DB_BuildImage(db, fs); result != DB_OK)
+    std::vector<uint8_t> image;
+    if (const int result = db::buildImageCopy(db, image); result != DB_OK)
         throw Failure(db::buildErrorText(result));
     return image;
 }

@@ -22,13 +22,19 @@ std::string tooShortForImage(size_t size)
            " bytes)";
 }
 
-int loadImageCopy(DbState& db, const std::vector<uint8_t>& image)
+int loadImageCopy(DbState& db, std::vector<uint8_t> image)
 {
-    // The load appends a control record to the image it mounts.
-    std::vector<uint8_t> copy = image;
     flash::FileSystem fs;
-    FS_SetImage(fs, copy.data());
+    FS_SetImage(fs, image.data());
     return DB_LoadImage(db, fs);
+}
+
+int buildImageCopy(DbState& db, std::vector<uint8_t>& image)
+{
+    image.assign(FS_IMAGE_SIZE, 0xFF);
+    flash::FileSystem fs;
+    FS_SetImage(fs, image.data());
+    return DB_BuildImage(db, fs);
 }
 
 } // namespace db

@@ -7,7 +7,7 @@
 
 #include "db/database.h"
 #include "db/image.h"
-#include "flash/file_system.h"
+#include "db/image_file.h"
 #include "interchange/csv_import.h"
 #include "interchange/database_json.h"
 #include "interchange/import_error.h"
@@ -21,10 +21,8 @@ constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 // no database to import.
 std::string buildRefusal(DbState& imported)
 {
-    std::vector<uint8_t> scratch(FS_IMAGE_SIZE, 0xFF);
-    flash::FileSystem fs;
-    FS_SetImage(fs, scratch.data());
-    const int built = DB_BuildImage(imported, fs);
+    std::vector<uint8_t> scratch;
+    const int built = db::buildImageCopy(imported, scratch);
     return built == DB_OK ? std::string() : db::buildErrorText(built);
 }
 

@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <ostream>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -68,7 +69,7 @@ bool loadImage(DbState& db, const std::string& path, std::string& error)
     const auto image = db::readImageFile(path, error);
     if (!image)
         return false;
-    const int loaded = db::loadImageCopy(db, *image);
+    const int loaded = db::loadImageCopy(db, std::move(*image));
     if (loaded != DB_OK)
         error = "Bad file system !";
     return loaded == DB_OK;

@@ -21,7 +21,12 @@ std::optional<std::vector<uint8_t>> readImageFile(const std::filesystem::path& p
 std::string tooShortForImage(size_t size);
 
 // Decodes an image into `db` through a file system of its own; a
-// DB_LoadImage result. The image is left as it was.
-[[nodiscard]] int loadImageCopy(DbState& db, const std::vector<uint8_t>& image);
+// DB_LoadImage result. The load writes into the image it is given, so it
+// takes its own (move one in when the caller is done with it).
+[[nodiscard]] int loadImageCopy(DbState& db, std::vector<uint8_t> image);
+
+// Builds `db` into `image`, made FS_IMAGE_SIZE erased bytes first, through a
+// file system of its own; a DB_BuildImage result.
+[[nodiscard]] int buildImageCopy(DbState& db, std::vector<uint8_t>& image);
 
 } // namespace db
