@@ -46,7 +46,7 @@ void History::record(const edit::EditResult& result, std::string name)
 void History::beginGroup(std::string name)
 {
     m_group = std::make_unique<Step>();
-    m_groupName = std::move(name);
+    m_group->name = std::move(name);
 }
 
 void History::endGroup()
@@ -54,8 +54,8 @@ void History::endGroup()
     std::unique_ptr<Step> group = std::move(m_group);
     if (!group || group->edits.empty())
         return;
-    if (group->edits.size() > 1)
-        group->name = std::move(m_groupName);
+    if (group->edits.size() == 1)
+        group->name.clear(); // named after its one edit
     dropUndone();
     push(std::move(group));
     announce(std::exchange(m_groupFirst, {}));

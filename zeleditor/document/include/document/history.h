@@ -68,7 +68,6 @@ private:
     size_t m_index = 0; // steps below it are done
     int m_savedAt = 0; // -1: no position is the file
     std::unique_ptr<Step> m_group;
-    std::string m_groupName;
     edit::EditResult m_groupFirst;
     Listener m_listener;
     std::function<void()> m_stateListener;
