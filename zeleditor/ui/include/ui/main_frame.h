@@ -111,6 +111,9 @@ private:
     void createViewCommands();
     void createMenus();
     void createViewMenus();
+    // Add to and Remove from Favourites, one entry a group.
+    void addFavouriteMenus(QMenu* service);
+    void nameFavouriteCommands();
     void createToolBar();
     void createStatusBar();
     template <typename Handler>
