@@ -301,13 +301,16 @@ void CMainFrame::addFavouriteMenus(QMenu* service)
     }
 }
 
+QString CMainFrame::favouriteEntry(int group)
+{
+    return fromRecordText(edit::favouriteName(database(), group)).replace('&', QStringLiteral("&&"));
+}
+
 void CMainFrame::nameFavouriteCommands()
 {
     for (int g = 0; g < kFavGroupCount; ++g) {
-        // A name's own & is no mnemonic.
-        const QString name = fromRecordText(edit::favouriteName(database(), g)).replace('&', QStringLiteral("&&"));
-        m_actions[kCmdAddToFavourites + g]->setText(name);
-        m_actions[kCmdRemoveFromFavourites + g]->setText(name);
+        m_actions[kCmdAddToFavourites + g]->setText(favouriteEntry(g));
+        m_actions[kCmdRemoveFromFavourites + g]->setText(favouriteEntry(g));
     }
 }
 

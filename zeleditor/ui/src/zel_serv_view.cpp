@@ -191,12 +191,9 @@ void CZelServView::createPopupMenu()
 void CZelServView::nameFavourites()
 {
     for (int g = 0; g < kFavGroupCount; ++g) {
-        const QString name = ui::fromRecordText(edit::favouriteName(m_frame.database(), g));
-        m_ui->favouritesCombo->setItemText(g + 1, name);
-        // A name's own & is no mnemonic.
-        const QString entry = QString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
-        m_addToFavourites->actions().at(g)->setText(entry);
-        m_removeFromFavourites->actions().at(g)->setText(entry);
+        m_ui->favouritesCombo->setItemText(g + 1, ui::fromRecordText(edit::favouriteName(m_frame.database(), g)));
+        m_addToFavourites->actions().at(g)->setText(m_frame.favouriteEntry(g));
+        m_removeFromFavourites->actions().at(g)->setText(m_frame.favouriteEntry(g));
     }
 }
 

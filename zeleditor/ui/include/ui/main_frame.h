@@ -102,6 +102,8 @@ public:
     DbState& database() { return m_document.database(); }
     edit::Selection& selection() { return m_document.selection(); }
     doc::Document& document() { return m_document; }
+    // A favourite group's name as a menu entry shows it, its & no mnemonic.
+    QString favouriteEntry(int group);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
