@@ -1,8 +1,8 @@
 // The service view over 5,000 services (a fifth of them radio) on 200 TPs
 // of 30 satellites: building the TV page (filling its list), Alphabetic and
 // Satellite from its menu, typing a filter character, a drop of 100
-// selected services, and Edit > Undo and Redo of Alphabetic, each with the
-// repaint it causes. Runs on the offscreen
+// selected services, Edit > Undo and Redo of Alphabetic, and the bulk
+// edits of many selected services, each with the repaint it causes. Runs on the offscreen
 // platform unless told otherwise.
 #include "ui/command_ids.h"
 #include "ui/main_frame.h"
@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -118,6 +119,38 @@ int main(int argc, char* argv[])
     }
     quick = std::max(quick, report("undo of Alphabetic", undos));
     quick = std::max(quick, report("redo of Alphabetic", redos));
+
+    // Bulk edits of every TV service selected: Lock toggled on and off, a
+    // favourite group added and taken away, and Move to Top of 100 spread
+    // rows; each keeps its rows selected.
+    std::vector<double> locks;
+    std::vector<double> groups;
+    list->selectAll();
+    for (int i = 0; i < kRuns; ++i) {
+        locks.push_back(timedMs([&] { command(ui::kCmdToggleLock)->trigger(); }));
+        const int group = i % 2 ? ui::kCmdRemoveFromFavourites : ui::kCmdAddToFavourites;
+        groups.push_back(timedMs([&] { command(group + 3)->trigger(); }));
+    }
+    if (list->selectionModel()->selectedRows().size() != rows.rowCount()) {
+        std::fprintf(stderr, "the bulk edits lost the selection\n");
+        return 1;
+    }
+    quick = std::max(quick, report("Lock of every TV service", locks));
+    quick = std::max(quick, report("a group for every TV service", groups));
+    std::vector<double> tops;
+    for (int i = 0; i < kRuns; ++i) {
+        list->clearSelection();
+        for (int row = 7; row < rows.rowCount() && row < 7 + 100 * 37; row += 37)
+            list->selectionModel()->select(rows.index(row, 0), QItemSelectionModel::Select);
+        std::vector<int> top(view->selectedRows().size());
+        std::iota(top.begin(), top.end(), 0);
+        tops.push_back(timedMs([&] { command(ui::kCmdMoveServicesToTop)->trigger(); }));
+        if (view->selectedRows() != top) {
+            std::fprintf(stderr, "Move to Top missed the block\n");
+            return 1;
+        }
+    }
+    quick = std::max(quick, report("Move to Top of 100 services", tops));
     std::printf("slowest %.3f ms (goal: under 50 ms)\n", quick);
     frame.setModified(false);
     return 0;

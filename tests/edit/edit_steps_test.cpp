@@ -8,6 +8,7 @@
 
 #include "case_name.h"
 #include "edit/edit_step.h"
+#include "edit/favourites.h"
 #include "edit/replace_lists.h"
 #include "edit/satellite_edits.h"
 #include "edit/selection.h"
@@ -127,6 +128,18 @@ const StepCase kSteps[] = {
     {"MoveSeveral",
      [](DbState& db, Fixture&) {
          return edit::moveServices(db, ServiceKind::Tv, {0, 2}, 3);
+     }},
+    {"LockSeveral",
+     [](DbState&, Fixture& f) {
+         return edit::setServicesFlag({f.servs[0], f.servs[2], f.servs[5]}, edit::ServiceFlag::Lock, true);
+     }},
+    {"AddSeveralToFavourites",
+     [](DbState&, Fixture& f) {
+         return edit::setFavourite({f.servs[1], f.servs[4]}, 3, true);
+     }},
+    {"MoveSeveralToTop",
+     [](DbState& db, Fixture&) {
+         return edit::moveServices(db, ServiceKind::Tv, {2, 4}, 0);
      }},
     {"Alphabetic", [](DbState& db, Fixture&) { return edit::sortServicesByName(db, ServiceKind::Tv); }},
     {"Satellite", [](DbState& db, Fixture&) { return edit::sortServicesBySatellite(db); }},

@@ -26,6 +26,22 @@ TEST(RowBlock, ADropTargetDiscountsTheSelectedRowsAboveTheGap)
         EXPECT_EQ(edit::blockTarget(c.rows, c.gap), c.target) << "gap " << c.gap;
 }
 
+TEST(RowBlock, ANumberTargetStaysWithinThePlacesTheBlockFits)
+{
+    struct Case {
+        int number;
+        int moving;
+        int target;
+    };
+    // Five rows.
+    const Case cases[] = {
+        {1, 2, 0}, {3, 2, 2},  {4, 2, 3}, {5, 2, 3}, // the block of two fits from row 3 at the latest
+        {0, 1, 0}, {-4, 1, 0}, {5, 1, 4}, {99, 1, 4}, {1, 5, 0}, {3, 5, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(edit::blockTargetAtNumber(c.number, 5, c.moving), c.target) << c.number << " for " << c.moving;
+}
+
 TEST(RowBlock, StepGapsStopAtTheEnds)
 {
     struct Case {

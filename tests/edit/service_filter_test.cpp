@@ -110,4 +110,25 @@ TEST_F(ServiceFilterTest, ANumberInTheNameMatchesAsText)
     EXPECT_FALSE(ServiceFilter("2").matches(serv, ServiceKind::Tv));
 }
 
+TEST_F(ServiceFilterTest, AFavouriteGroupLetsOnlyItsMembersThroughAndTheTextStillCounts)
+{
+    ServRecord& news = *add("News");
+    ServRecord& sport = *add("Sport");
+    ServRecord& both = *add("Sport News");
+    news.set_attr(ServRecord::favBit(2) | ServRecord::kAttrLock);
+    both.set_attr(ServRecord::favBit(2) | ServRecord::favBit(0));
+    sport.set_attr(ServRecord::favBit(1) | ServRecord::kAttrCas);
+
+    const ServiceFilter group2({}, 2);
+    EXPECT_FALSE(group2.showsAll());
+    EXPECT_TRUE(group2.matches(news, ServiceKind::Tv));
+    EXPECT_FALSE(group2.matches(sport, ServiceKind::Tv)) << "another group's member";
+    EXPECT_TRUE(group2.matches(both, ServiceKind::Tv));
+
+    const ServiceFilter sportIn2("sport", 2);
+    EXPECT_FALSE(sportIn2.matches(news, ServiceKind::Tv));
+    EXPECT_FALSE(sportIn2.matches(sport, ServiceKind::Tv));
+    EXPECT_TRUE(sportIn2.matches(both, ServiceKind::Tv));
+}
+
 } // namespace

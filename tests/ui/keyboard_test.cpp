@@ -75,8 +75,10 @@ TEST_F(KeyboardOnlyTest, TheSatelliteAndServiceMenusCarryThePagesCommands)
               QStringList({"&Add Satellite...", "&Rename Satellite...", "&Delete Satellite", "-",
                            "Add Satellite from Sca&n Table...", "&Update TPs from Scan Table...", "-",
                            "Add &Transponder...", "&Edit Transponder...\tF2", "De&lete Transponder\tDel"}));
-    EXPECT_EQ(menuTexts("Se&rvice"), QStringList({"&Edit Service...\tF2", "&Delete Service\tDel", "-",
-                                                  "Move &Up\tCtrl+Up", "Move Do&wn\tCtrl+Down", "S&ort"}));
+    EXPECT_EQ(menuTexts("Se&rvice"),
+              QStringList({"&Edit Service...\tF2", "&Delete Service\tDel", "-", "Move &Up\tCtrl+Up",
+                           "Move Do&wn\tCtrl+Down", "Move to &Top", "Move to &Bottom", "Move to &Number...", "-",
+                           "&Lock", "S&kip", "&CAS", "Add to &Favourites", "Re&move from Favourites", "-", "S&ort"}));
     EXPECT_EQ(m_frame->action(ui::kCmdViewSatellite)->shortcut().toString(), "Ctrl+1");
     EXPECT_EQ(m_frame->action(ui::kCmdViewTv)->shortcut().toString(), "Ctrl+2");
     EXPECT_EQ(m_frame->action(ui::kCmdViewRadio)->shortcut().toString(), "Ctrl+3");

@@ -376,13 +376,26 @@ TEST_F(ServViewTest, PopupGraysRowCommandsAndSortsFromItsSubmenu)
 {
     addServices(m_frame->database(), {"T1"});
     showTv();
+    // Named when the menu opens, from the database as it is then.
+    m_frame->database().favGroups[3].set_name("Rock & Pop");
     QMenu* menu = m_view->popupMenu();
     EXPECT_EQ(menu->objectName(), "Serv_Popup");
     EXPECT_EQ(menu->style(), ui::FlatMenuStyle::instance());
     QStringList texts;
     for (QAction* action : menu->actions())
         texts << (action->isSeparator() ? "-" : action->text());
-    EXPECT_EQ(texts, QStringList({"Edit Service", "Delete Service", "-", "Sort"}));
+    EXPECT_EQ(texts,
+              QStringList({"Edit Service", "Delete Service", "-", "Move to Top", "Move to Bottom", "Move to Number...",
+                           "-", "Lock", "Skip", "CAS", "Add to Favourites", "Remove from Favourites", "-", "Sort"}));
+    for (int first : {ui::kCmdAddToFavourites, ui::kCmdRemoveFromFavourites}) {
+        auto* groups = qobject_cast<QMenu*>(command(first)->parent());
+        ASSERT_NE(groups, nullptr);
+        EXPECT_EQ(groups->parent(), menu);
+        ASSERT_EQ(groups->actions().size(), kFavGroupCount);
+        EXPECT_EQ(groups->actions()[0]->text(), DB_DefaultFavName(0));
+        EXPECT_EQ(groups->actions()[3]->text(), "Rock && Pop");
+        EXPECT_EQ(groups->actions()[5], command(first + 5));
+    }
     QMenu* sort = menu->actions().back()->menu();
     ASSERT_NE(sort, nullptr);
     EXPECT_EQ(sort->style(), ui::FlatMenuStyle::instance());
@@ -390,12 +403,17 @@ TEST_F(ServViewTest, PopupGraysRowCommandsAndSortsFromItsSubmenu)
     EXPECT_EQ(sort->actions()[0], command(ui::kCmdSortAlphabetic));
     EXPECT_EQ(sort->actions()[1], command(ui::kCmdSortSatellite));
 
-    EXPECT_FALSE(command(ui::kCmdEditService)->isEnabled());
-    EXPECT_FALSE(command(ui::kCmdDeleteService)->isEnabled());
+    const int rowCommands[] = {ui::kCmdEditService,          ui::kCmdDeleteService,
+                               ui::kCmdMoveServicesToTop,    ui::kCmdMoveServicesToBottom,
+                               ui::kCmdMoveServicesToNumber, ui::kCmdToggleLock,
+                               ui::kCmdToggleSkip,           ui::kCmdToggleCas,
+                               ui::kCmdAddToFavourites + 2,  ui::kCmdRemoveFromFavourites + 5};
+    for (int id : rowCommands)
+        EXPECT_FALSE(command(id)->isEnabled()) << id;
     EXPECT_TRUE(command(ui::kCmdSortAlphabetic)->isEnabled());
     selectRow(0);
-    EXPECT_TRUE(command(ui::kCmdEditService)->isEnabled());
-    EXPECT_TRUE(command(ui::kCmdDeleteService)->isEnabled());
+    for (int id : rowCommands)
+        EXPECT_TRUE(command(id)->isEnabled()) << id;
 }
 
 TEST_F(ServViewTest, RightClickOnTheListOpensTheMenu)

@@ -153,7 +153,7 @@ TEST_F(TypedValuesTest, AVidTypedThroughZeroKeepsEditingTheSameService)
     const std::string name = row.section(QStringLiteral(". "), 1).toStdString();
     const auto tvRows = rowCount();
     auto* vid = control<QLineEdit>(Serv::kIdcVid);
-    for (int i = 0; i < 3; ++i) // back past the filter and CAS
+    for (int i = 0; i < 4; ++i) // back past the group chooser, the filter and CAS
         press(Qt::Key_Backtab);
     ASSERT_EQ(focusWidget(), vid);
 
@@ -179,7 +179,7 @@ TEST_F(TypedValuesTest, AVidTypedThroughZeroKeepsEditingTheSameService)
     press(Qt::Key_2, Qt::ControlModifier);
     list = control<QListView>(Serv::kIdcServList);
     selectFirstRow();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         press(Qt::Key_Backtab);
     press(Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("0"));

@@ -93,6 +93,13 @@ public:
     }
     QListView* serviceList() const { return control<QListView>(Serv::kIdcServList); }
     void selectServiceRows(const std::vector<int>& rows) { gui_test::selectServiceRows(serviceList(), rows); }
+    // A menu bar command, once it is enabled.
+    void run(int id) const
+    {
+        QAction* action = m_frame->action(id);
+        ASSERT_TRUE(action->isEnabled()) << "command " << id;
+        action->trigger();
+    }
     // What the shown page lists and the totals pane shows: every list row,
     // TP row and combo entry, in widget order, and the service page's fields.
     QStringList shown() const
@@ -279,6 +286,24 @@ const RoundTrip kRoundTrips[] = {
          qobject_cast<Serv*>(t.m_frame->currentView())->moveSelectionTo(12);
      },
      "Move Services"},
+    {"LockSeveral", Page::Tv,
+     [](UndoRedoTest& t) {
+         t.selectServiceRows({0, 2, 7});
+         t.run(ui::kCmdToggleLock);
+     },
+     "Lock Services"},
+    {"AddSeveralToAFavouriteGroup", Page::Tv,
+     [](UndoRedoTest& t) {
+         t.selectServiceRows({1, 4});
+         t.run(ui::kCmdAddToFavourites + 2);
+     },
+     "Add to Favourites"},
+    {"MoveSeveralToTheBottom", Page::Tv,
+     [](UndoRedoTest& t) {
+         t.selectServiceRows({0, 3});
+         t.run(ui::kCmdMoveServicesToBottom);
+     },
+     "Move to Bottom"},
     {"Import", Page::Satellite,
      [](UndoRedoTest& t) {
          interchange::Json json = interchange::databaseToJson(t.m_frame->database());

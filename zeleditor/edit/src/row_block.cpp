@@ -9,6 +9,11 @@ int blockTarget(const std::vector<int>& rows, int gap)
     return gap - int(std::count_if(rows.begin(), rows.end(), [gap](int row) { return row < gap; }));
 }
 
+int blockTargetAtNumber(int number, int rowCount, int moving)
+{
+    return std::clamp(number - 1, 0, std::max(rowCount - moving, 0));
+}
+
 std::optional<int> stepGap(const std::vector<int>& rows, int rowCount, Step step)
 {
     if (rows.empty())

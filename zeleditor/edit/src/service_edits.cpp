@@ -1,5 +1,6 @@
 #include "edit/service_edits.h"
 
+#include "attr_bits.h"
 #include "branch_step.h"
 #include "field_step.h"
 #include "table_order_step.h"
@@ -169,6 +170,17 @@ EditResult setServiceFlag(ServRecord* serv, ServiceFlag flag, bool on)
     const auto before = serv->stored;
     serv->set_attr(on ? uint16_t(serv->attr() | bit) : uint16_t(serv->attr() & ~bit));
     return withFieldStep({Change::ServiceFlag, Refusal::None, nullptr, nullptr, serv}, serv, before);
+}
+
+EditResult setServicesFlag(const std::vector<ServRecord*>& services, ServiceFlag flag, bool on)
+{
+    return setAttrBits(services, flagBit(flag), on, Change::ServicesEdited);
+}
+
+bool toggledFlag(const std::vector<ServRecord*>& services, ServiceFlag flag)
+{
+    return std::any_of(services.begin(), services.end(),
+                       [flag](const ServRecord* serv) { return !serviceFlag(serv, flag); });
 }
 
 int serviceNumberLimit(ServiceNumber which)

@@ -1,5 +1,7 @@
 #include "edit/service_filter.h"
 
+#include "edit/favourites.h"
+
 #include "db/records.h"
 
 #include <algorithm>
@@ -57,12 +59,15 @@ char foldLatin1Case(char byte)
     return capital ? static_cast<char>(code + 0x20) : byte;
 }
 
-ServiceFilter::ServiceFilter(std::string_view text) : m_folded(folded(trimmed(text))), m_number(numberIn(m_folded))
+ServiceFilter::ServiceFilter(std::string_view text, std::optional<int> favourites)
+    : m_folded(folded(trimmed(text))), m_number(numberIn(m_folded)), m_favourites(favourites)
 {}
 
 bool ServiceFilter::matches(const ServRecord& serv, ServiceKind kind) const
 {
-    if (showsAll() || folded(serv.prog_name()).find(m_folded) != std::string::npos)
+    if (m_favourites && !inFavourites(serv, *m_favourites))
+        return false;
+    if (m_folded.empty() || folded(serv.prog_name()).find(m_folded) != std::string::npos)
         return true;
     if (!m_number)
         return false;

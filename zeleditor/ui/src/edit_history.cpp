@@ -28,6 +28,7 @@ QString stepName(edit::Change change)
     case Change::ServiceMoved: return EditHistory::tr("Move Service");
     case Change::ServicesSorted: return EditHistory::tr("Sort Services");
     case Change::ServicesDeleted: return EditHistory::tr("Delete Services");
+    case Change::ServicesEdited: return EditHistory::tr("Edit Services");
     case Change::ServicesOrdered: return EditHistory::tr("Apply Order");
     case Change::ListsReplaced: return EditHistory::tr("Import");
     }

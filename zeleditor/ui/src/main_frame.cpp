@@ -4,6 +4,7 @@
 #include "ui/command_ids.h"
 #include "ui/compare_window.h"
 #include "ui/edit_history.h"
+#include "ui/field_exchange.h"
 #include "ui/flat_menu_style.h"
 #include "ui/form_view.h"
 #include "ui/help_window.h"
@@ -21,6 +22,7 @@
 #include "db/image.h"
 #include "db/image_file.h"
 #include "db/safe_write.h"
+#include "edit/favourites.h"
 #include "edit/replace_lists.h"
 #include "flash/fs.h"
 #include "interchange/import_file.h"
@@ -43,6 +45,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <array>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -79,10 +82,25 @@ constexpr ViewCommand kServiceCommands[] = {
     {kCmdDeleteService, QT_TRANSLATE_NOOP("CMainFrame", "&Delete Service\tDel")},
     {kCmdMoveServiceUp, QT_TRANSLATE_NOOP("CMainFrame", "Move &Up")},
     {kCmdMoveServiceDown, QT_TRANSLATE_NOOP("CMainFrame", "Move Do&wn")},
+    {kCmdMoveServicesToTop, QT_TRANSLATE_NOOP("CMainFrame", "Move to &Top")},
+    {kCmdMoveServicesToBottom, QT_TRANSLATE_NOOP("CMainFrame", "Move to &Bottom")},
+    {kCmdMoveServicesToNumber, QT_TRANSLATE_NOOP("CMainFrame", "Move to &Number...")},
+    {kCmdToggleLock, QT_TRANSLATE_NOOP("CMainFrame", "&Lock")},
+    {kCmdToggleSkip, QT_TRANSLATE_NOOP("CMainFrame", "S&kip")},
+    {kCmdToggleCas, QT_TRANSLATE_NOOP("CMainFrame", "&CAS")},
     {kCmdSortAlphabetic, QT_TRANSLATE_NOOP("CMainFrame", "&Alphabetic")},
     {kCmdSortSatellite, QT_TRANSLATE_NOOP("CMainFrame", "&Satellite")},
 };
-constexpr std::span<const ViewCommand> kPageCommands[] = {kSatelliteCommands, kServiceCommands};
+// Named after the groups when the menus open.
+constexpr auto kFavouriteCommands = [] {
+    std::array<ViewCommand, 2 * kFavGroupCount> commands{};
+    for (int g = 0; g < kFavGroupCount; ++g) {
+        commands[size_t(g)] = {kCmdAddToFavourites + g, ""};
+        commands[size_t(kFavGroupCount + g)] = {kCmdRemoveFromFavourites + g, ""};
+    }
+    return commands;
+}();
+constexpr std::span<const ViewCommand> kPageCommands[] = {kSatelliteCommands, kServiceCommands, kFavouriteCommands};
 
 QString titleWith(const QString& detail)
 {
@@ -260,14 +278,40 @@ void CMainFrame::createViewMenus()
     QMenu* service = menuBar()->addMenu(tr("Se&rvice"));
     QMenu* sort = nullptr;
     for (const ViewCommand& command : kServiceCommands) {
-        if (command.id == kCmdMoveServiceUp)
+        if (command.id == kCmdMoveServiceUp || command.id == kCmdToggleLock)
             service->addSeparator();
-        if (command.id == kCmdSortAlphabetic)
+        if (command.id == kCmdSortAlphabetic) {
+            addFavouriteMenus(service);
+            service->addSeparator();
             sort = service->addMenu(tr("S&ort"));
+        }
         (sort ? sort : service)->addAction(m_actions[command.id]);
     }
     for (QMenu* menu : {satellite, service})
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateViewCommands);
+}
+
+void CMainFrame::addFavouriteMenus(QMenu* service)
+{
+    QMenu* add = service->addMenu(tr("Add to &Favourites"));
+    QMenu* remove = service->addMenu(tr("Re&move from Favourites"));
+    for (int g = 0; g < kFavGroupCount; ++g) {
+        add->addAction(m_actions[kCmdAddToFavourites + g]);
+        remove->addAction(m_actions[kCmdRemoveFromFavourites + g]);
+    }
+}
+
+QString CMainFrame::favouriteEntry(int group)
+{
+    return fromRecordText(edit::favouriteName(database(), group)).replace('&', QStringLiteral("&&"));
+}
+
+void CMainFrame::nameFavouriteCommands()
+{
+    for (int g = 0; g < kFavGroupCount; ++g) {
+        m_actions[kCmdAddToFavourites + g]->setText(favouriteEntry(g));
+        m_actions[kCmdRemoveFromFavourites + g]->setText(favouriteEntry(g));
+    }
 }
 
 void CMainFrame::createMenus()
@@ -367,6 +411,7 @@ void CMainFrame::updateViewCommands()
     for (std::span<const ViewCommand> commands : kPageCommands)
         for (const ViewCommand& command : commands)
             m_actions[command.id]->setEnabled(form && form->canRun(command.id));
+    nameFavouriteCommands();
 }
 
 bool CMainFrame::isModified() const

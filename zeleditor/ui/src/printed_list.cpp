@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/listed_service.h"
+#include "edit/favourites.h"
 
 #include <QDate>
 #include <QLocale>
@@ -17,9 +18,7 @@ PrintedService printed(const db::ListedService& listed)
 
 QString favouriteHeading(const DbState& db, int group)
 {
-    const std::string name = db.favGroups[size_t(group)].name();
-    return QStringLiteral("Favourites: %1")
-        .arg(QString::fromLatin1(name.empty() ? DB_DefaultFavName(group) : name.c_str()));
+    return QStringLiteral("Favourites: %1").arg(QString::fromLatin1(edit::favouriteName(db, group)));
 }
 
 } // namespace

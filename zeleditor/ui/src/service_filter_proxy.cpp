@@ -14,9 +14,20 @@ ServiceFilterProxy::ServiceFilterProxy(ServiceListModel& services, QObject* pare
 void ServiceFilterProxy::setFilterText(const QString& text)
 {
     const QString wanted = text.trimmed();
-    const std::string bytes = toRecordText(wanted);
-    m_matchesNone = fromRecordText(bytes) != wanted;
-    m_filter = edit::ServiceFilter(bytes);
+    m_text = toRecordText(wanted);
+    m_matchesNone = fromRecordText(m_text) != wanted;
+    filterAnew();
+}
+
+void ServiceFilterProxy::setFavouriteGroup(std::optional<int> group)
+{
+    m_group = group;
+    filterAnew();
+}
+
+void ServiceFilterProxy::filterAnew()
+{
+    m_filter = edit::ServiceFilter(m_text, m_group);
     invalidateFilter();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/field_exchange.h"
 #include "ui/flat_menu_style.h"
 #include "ui/main_frame.h"
+#include "ui/number_dlg.h"
 #include "ui/service_dlg.h"
 #include "ui/service_filter_proxy.h"
 #include "ui/service_list_model.h"
@@ -14,10 +15,12 @@
 
 #include "db/database.h"
 #include "db/owners.h"
+#include "edit/favourites.h"
 #include "edit/row_block.h"
 #include "edit/selection.h"
 #include "platform/qt/message_boxes.h"
 
+#include <QComboBox>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,6 +31,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <unordered_set>
 
 using edit::Refusal;
 using edit::ServiceFlag;
@@ -49,6 +53,39 @@ bool removesServices(edit::Change change)
     return change == edit::Change::ServiceDeleted || change == edit::Change::ServicesDeleted;
 }
 
+// Steps after which the services selected before stay selected: they
+// changed fields or places, and none left the lists.
+bool keepsSelection(edit::Change change)
+{
+    return change == edit::Change::ServicesEdited || change == edit::Change::ServiceMoved ||
+           change == edit::Change::ServicesSorted;
+}
+
+// The group of an Add to or Remove from Favourites command.
+std::optional<int> favouriteGroup(int commandId, int first)
+{
+    const int group = commandId - first;
+    return group >= 0 && group < kFavGroupCount ? std::optional(group) : std::nullopt;
+}
+
+std::vector<int> rowRange(int first, int count)
+{
+    std::vector<int> rows;
+    for (int row = first; first >= 0 && row < first + count; ++row)
+        rows.push_back(row);
+    return rows;
+}
+
+QString flagStepName(ServiceFlag flag, bool on)
+{
+    switch (flag) {
+    case ServiceFlag::Lock: return on ? CZelServView::tr("Lock Services") : CZelServView::tr("Unlock Services");
+    case ServiceFlag::Skip: return on ? CZelServView::tr("Skip Services") : CZelServView::tr("Unskip Services");
+    case ServiceFlag::Cas: break;
+    }
+    return on ? CZelServView::tr("Set CAS") : CZelServView::tr("Clear CAS");
+}
+
 } // namespace
 
 CZelServView::CZelServView(CMainFrame& frame, QWidget* parent)
@@ -66,6 +103,10 @@ CZelServView::CZelServView(CMainFrame& frame, QWidget* parent)
     m_ui->vidEdit_1059->setVisible(tv);
     setUpList();
     createPopupMenu();
+    m_ui->favouritesCombo->addItem(tr("All"));
+    for (int g = 0; g < kFavGroupCount; ++g)
+        m_ui->favouritesCombo->addItem(QString());
+    nameFavourites();
     connectControls();
     showService(nullptr);
     writeListCaption();
@@ -127,10 +168,33 @@ void CZelServView::createPopupMenu()
     add(m_popup, ui::kCmdEditService, tr("Edit Service"));
     add(m_popup, ui::kCmdDeleteService, tr("Delete Service"));
     m_popup->addSeparator();
+    add(m_popup, ui::kCmdMoveServicesToTop, tr("Move to Top"));
+    add(m_popup, ui::kCmdMoveServicesToBottom, tr("Move to Bottom"));
+    add(m_popup, ui::kCmdMoveServicesToNumber, tr("Move to Number..."));
+    m_popup->addSeparator();
+    add(m_popup, ui::kCmdToggleLock, tr("Lock"));
+    add(m_popup, ui::kCmdToggleSkip, tr("Skip"));
+    add(m_popup, ui::kCmdToggleCas, tr("CAS"));
+    m_addToFavourites = m_popup->addMenu(tr("Add to Favourites"));
+    m_removeFromFavourites = m_popup->addMenu(tr("Remove from Favourites"));
+    for (int g = 0; g < kFavGroupCount; ++g) {
+        add(m_addToFavourites, ui::kCmdAddToFavourites + g, QString());
+        add(m_removeFromFavourites, ui::kCmdRemoveFromFavourites + g, QString());
+    }
+    m_popup->addSeparator();
     QMenu* sort = m_popup->addMenu(tr("Sort"));
     add(sort, ui::kCmdSortAlphabetic, tr("Alphabetic"));
     add(sort, ui::kCmdSortSatellite, tr("Satellite"));
     ui::applyFlatMenu(m_popup);
+}
+
+void CZelServView::nameFavourites()
+{
+    for (int g = 0; g < kFavGroupCount; ++g) {
+        m_ui->favouritesCombo->setItemText(g + 1, ui::fromRecordText(edit::favouriteName(m_frame.database(), g)));
+        m_addToFavourites->actions().at(g)->setText(m_frame.favouriteEntry(g));
+        m_removeFromFavourites->actions().at(g)->setText(m_frame.favouriteEntry(g));
+    }
 }
 
 void CZelServView::connectControls()
@@ -144,6 +208,8 @@ void CZelServView::connectControls()
     list->viewport()->installEventFilter(this);
 
     connect(m_ui->filterEdit, &QLineEdit::textChanged, this, &CZelServView::setFilter);
+    connect(m_ui->favouritesCombo, &QComboBox::currentIndexChanged, this,
+            [this](int index) { setFavouriteGroup(index > 0 ? std::optional(index - 1) : std::nullopt); });
     m_ui->filterEdit->installEventFilter(this);
     auto* find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, this, [this] {
@@ -183,14 +249,23 @@ bool CZelServView::canRun(int commandId) const
 {
     switch (commandId) {
     case ui::kCmdEditService:
-    case ui::kCmdDeleteService: return m_row >= 0;
+    case ui::kCmdDeleteService:
+    case ui::kCmdMoveServicesToTop:
+    case ui::kCmdMoveServicesToBottom:
+    case ui::kCmdMoveServicesToNumber:
+    case ui::kCmdToggleLock:
+    case ui::kCmdToggleSkip:
+    case ui::kCmdToggleCas: return m_row >= 0;
     case ui::kCmdMoveServiceUp: return edit::stepGap(selectedRows(), m_model->rowCount(), edit::Step::Up).has_value();
     case ui::kCmdMoveServiceDown:
         return edit::stepGap(selectedRows(), m_model->rowCount(), edit::Step::Down).has_value();
     case ui::kCmdSortAlphabetic:
     case ui::kCmdSortSatellite: return true;
-    default: return false;
+    default: break;
     }
+    const bool favourites = favouriteGroup(commandId, ui::kCmdAddToFavourites).has_value() ||
+                            favouriteGroup(commandId, ui::kCmdRemoveFromFavourites).has_value();
+    return favourites && m_row >= 0;
 }
 
 void CZelServView::run(int commandId)
@@ -204,9 +279,22 @@ void CZelServView::run(int commandId)
     case ui::kCmdDeleteService: onDeleteService(); break;
     case ui::kCmdMoveServiceUp: step(edit::Step::Up); break;
     case ui::kCmdMoveServiceDown: step(edit::Step::Down); break;
+    case ui::kCmdMoveServicesToTop: moveSelectionToRow(0, tr("Move to Top")); break;
+    case ui::kCmdMoveServicesToBottom:
+        moveSelectionToRow(m_model->rowCount() - int(selectedRows().size()), tr("Move to Bottom"));
+        break;
+    case ui::kCmdMoveServicesToNumber: onMoveToNumber(); break;
+    case ui::kCmdToggleLock: onToggleFlag(ServiceFlag::Lock); break;
+    case ui::kCmdToggleSkip: onToggleFlag(ServiceFlag::Skip); break;
+    case ui::kCmdToggleCas: onToggleFlag(ServiceFlag::Cas); break;
     case ui::kCmdSortAlphabetic: onSortAlphabetic(); break;
     case ui::kCmdSortSatellite: onSortSatellite(); break;
-    default: break;
+    default:
+        if (const std::optional<int> group = favouriteGroup(commandId, ui::kCmdAddToFavourites))
+            onFavourite(*group, true);
+        else if (const std::optional<int> gone = favouriteGroup(commandId, ui::kCmdRemoveFromFavourites))
+            onFavourite(*gone, false);
+        break;
     }
 }
 
@@ -221,6 +309,19 @@ void CZelServView::setFilter(const QString& text)
     }
     m_shown->setFilterText(text);
     // Commands act on the selection, which the proxy keeps to the rows it shows.
+    onSelectionChanged();
+    writeFilterCount();
+}
+
+void CZelServView::setFavouriteGroup(std::optional<int> group)
+{
+    const int index = group ? *group + 1 : 0;
+    if (m_ui->favouritesCombo->currentIndex() != index) {
+        // Comes back here through the chooser's change.
+        m_ui->favouritesCombo->setCurrentIndex(index);
+        return;
+    }
+    m_shown->setFavouriteGroup(group);
     onSelectionChanged();
     writeFilterCount();
 }
@@ -253,21 +354,35 @@ std::vector<int> CZelServView::selectedRows() const
     return rows;
 }
 
-void CZelServView::markRows(int first, int count)
+std::vector<ServRecord*> CZelServView::selectedServices() const
 {
-    QItemSelection rows;
+    std::vector<ServRecord*> services;
+    for (int row : selectedRows())
+        services.push_back(m_model->service(row));
+    return services;
+}
+
+void CZelServView::markRows(const std::vector<int>& rows)
+{
+    QItemSelection marked;
     QModelIndex top;
-    for (int row = first; first >= 0 && row < first + count; ++row) {
+    QModelIndex last;
+    for (int row : rows) {
         const QModelIndex shown = shownIndex(row);
         if (!shown.isValid())
             continue;
-        rows.select(shown, shown);
+        // Neighbours join one range: a few thousand rows select at once.
+        if (last.isValid() && shown.row() == last.row() + 1)
+            marked.back() = QItemSelectionRange(marked.back().topLeft(), shown);
+        else
+            marked.select(shown, shown);
+        last = shown;
         if (!top.isValid())
             top = shown;
     }
     ui::ExchangeGuard guard(m_exchanging);
     QItemSelectionModel* selection = list()->selectionModel();
-    selection->select(rows, QItemSelectionModel::ClearAndSelect);
+    selection->select(marked, QItemSelectionModel::ClearAndSelect);
     if (top.isValid()) {
         selection->setCurrentIndex(top, QItemSelectionModel::NoUpdate);
         list()->scrollTo(top);
@@ -395,39 +510,52 @@ void CZelServView::followChange(const edit::EditResult& touched)
 {
     // The frame has dropped from the selection what left the lists.
     const ServRecord* kept = m_frame.selection().serv;
+    // Read while the rows still stand as the user selected them.
+    const std::vector<ServRecord*> selected = selectedServices();
     {
         ui::ExchangeGuard guard(m_exchanging);
         m_model->follow(touched);
     }
     writeListCaption();
     writeFilterCount();
+    nameFavourites();
     // The fields stay on a service whose own field changed, even where the
     // list no longer shows it (a VID through 0, a filter it no longer
     // matches): typing goes on there.
     if (touched.serv && edit::editsServiceFields(touched.change)) {
-        markRows(m_model->rowOf(touched.serv), 1);
+        markRows({m_model->rowOf(touched.serv)});
         takeSelection(touched.serv);
         return;
     }
-    const auto [first, count] = rowsAfter(touched, kept);
-    markRows(first, count);
-    takeSelection(m_model->service(first));
+    const std::vector<int> rows = rowsAfter(touched, kept, selected);
+    markRows(rows);
+    takeSelection(m_model->service(rows.empty() ? -1 : rows.front()));
 }
 
-std::pair<int, int> CZelServView::rowsAfter(const edit::EditResult& touched, const ServRecord* kept) const
+std::vector<int> CZelServView::rowsAfter(const edit::EditResult& touched, const ServRecord* kept,
+                                         const std::vector<ServRecord*>& selected) const
 {
+    if (selected.size() > 1 && keepsSelection(touched.change)) {
+        const std::unordered_set<const ServRecord*> wanted(selected.begin(), selected.end());
+        std::vector<int> rows;
+        for (int row = 0; row < m_model->rowCount(); ++row)
+            if (wanted.count(m_model->service(row)) && m_shown->shows(row))
+                rows.push_back(row);
+        if (!rows.empty())
+            return rows;
+    }
     // Made or made again, a move stands where it put its block; taken back,
     // its first service stands where it came from.
     if (touched.change == edit::Change::ServiceMoved && m_model->service(touched.index) == touched.serv)
-        return {touched.index, touched.blockRows};
+        return rowRange(touched.index, touched.blockRows);
     int row = m_model->rowOf(touched.serv);
     if (row < 0)
         row = m_model->rowOf(kept);
     if (row < 0 && removesServices(touched.change))
         row = touched.index;
     if (row < 0)
-        return {-1, 0};
-    return {edit::nearestShownRow(row, m_model->rowCount(), [this](int at) { return m_shown->shows(at); }), 1};
+        return {};
+    return rowRange(edit::nearestShownRow(row, m_model->rowCount(), [this](int at) { return m_shown->shows(at); }), 1);
 }
 
 // ---- commands
@@ -461,10 +589,43 @@ void CZelServView::onEditService()
 void CZelServView::moveSelectionTo(int gap)
 {
     const std::vector<int> rows = selectedRows();
+    moveSelectionToRow(edit::blockTarget(rows, gap), rows.size() > 1 ? tr("Move Services") : QString());
+}
+
+void CZelServView::moveSelectionToRow(int to, const QString& text)
+{
+    const std::vector<int> rows = selectedRows();
+    if (!rows.empty())
+        record(edit::moveServices(m_frame.database(), m_kind, rows, to), text);
+}
+
+void CZelServView::onMoveToNumber()
+{
+    const std::vector<int> rows = selectedRows();
     if (rows.empty())
         return;
-    const edit::EditResult result = edit::moveServices(m_frame.database(), m_kind, rows, edit::blockTarget(rows, gap));
-    record(result, rows.size() > 1 ? tr("Move Services") : QString());
+    CNumberDlg dialog(this);
+    dialog.m_nLimit = m_model->rowCount();
+    dialog.m_nNumber = rows.front() + 1;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    moveSelectionToRow(edit::blockTargetAtNumber(dialog.m_nNumber, m_model->rowCount(), int(rows.size())),
+                       tr("Move to Number"));
+}
+
+void CZelServView::onToggleFlag(ServiceFlag flag)
+{
+    const std::vector<ServRecord*> services = selectedServices();
+    if (services.empty())
+        return;
+    const bool on = edit::toggledFlag(services, flag);
+    record(edit::setServicesFlag(services, flag, on), flagStepName(flag, on));
+}
+
+void CZelServView::onFavourite(int group, bool member)
+{
+    record(edit::setFavourite(selectedServices(), group, member),
+           member ? tr("Add to Favourites") : tr("Remove from Favourites"));
 }
 
 int CZelServView::dropGap(const QPoint& at) const
@@ -500,9 +661,7 @@ void CZelServView::onDeleteService()
     const QString what = one ? ui::fromRecordText(serv->prog_name()) : tr("%1 services").arg(rows.size());
     if (!ui::askToDelete(this, what, one ? tr("Delete this service ?") : tr("Delete these services ?")))
         return;
-    std::vector<ServRecord*> doomed;
-    for (int row : rows)
-        doomed.push_back(m_model->service(row));
+    const std::vector<ServRecord*> doomed = selectedServices();
     ui::EditHistory::Group group(m_frame.history(), tr("Delete Services"));
     for (ServRecord* gone : doomed)
         record(edit::deleteService(m_frame.database(), gone));
@@ -522,6 +681,7 @@ void CZelServView::onSortSatellite()
 
 QMenu* CZelServView::popupMenu()
 {
+    nameFavourites();
     return withCommandsEnabled(m_popup);
 }
 

@@ -29,6 +29,7 @@ enum class Change {
     ServiceMoved,
     ServicesSorted,
     ServicesDeleted, // several at once, such as duplicates
+    ServicesEdited, // flags or favourites of several at once
     ServicesOrdered, // after a reference list, services it adds included
     ListsReplaced, // all of it, by an import
 };

@@ -13,6 +13,11 @@ namespace edit {
 // gap leave it first.
 int blockTarget(const std::vector<int>& rows, int gap);
 
+// The row the block's first row lands in to take channel number `number`
+// (1-based, as the list shows it): a number past the last place the block
+// fits gives that place, one below 1 the top.
+int blockTargetAtNumber(int number, int rowCount, int moving);
+
 enum class Step { Up, Down };
 // The gap that moves the block one row up or down; none when it stands at
 // that end already or nothing is selected.

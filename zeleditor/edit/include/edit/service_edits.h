@@ -34,6 +34,13 @@ EditResult renameService(ServRecord* serv, std::string_view name);
 enum class ServiceFlag { Cas, Lock, Skip };
 EditResult setServiceFlag(ServRecord* serv, ServiceFlag flag, bool on);
 bool serviceFlag(const ServRecord* serv, ServiceFlag flag);
+// The flag on or off on every service as one step (ServicesEdited); the
+// services that hold it as asked already are left alone. `serv` reports the
+// first one changed.
+EditResult setServicesFlag(const std::vector<ServRecord*>& services, ServiceFlag flag, bool on);
+// What a toggle of several services asks for: on for all while any lacks
+// the flag, else off for all.
+bool toggledFlag(const std::vector<ServRecord*>& services, ServiceFlag flag);
 
 // The numbers the view edits. Service ids and PMT PIDs run to 65535 and
 // read unsigned; the other PIDs keep the box's limit of 9999 and read signed.

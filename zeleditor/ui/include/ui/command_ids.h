@@ -24,6 +24,17 @@ enum CommandId : int {
     // Added to the service commands: the selected services one row up or down.
     kCmdMoveServiceUp = 32910,
     kCmdMoveServiceDown = 32911,
+    // Added to the service commands: the selected services as one block to an
+    // end or a channel number, their flags toggled, their favourite groups.
+    kCmdMoveServicesToTop = 32940,
+    kCmdMoveServicesToBottom = 32941,
+    kCmdMoveServicesToNumber = 32942,
+    kCmdToggleLock = 32943,
+    kCmdToggleSkip = 32944,
+    kCmdToggleCas = 32945,
+    // Group g (0-5) at + g.
+    kCmdAddToFavourites = 32946,
+    kCmdRemoveFromFavourites = 32952,
     // Added to the satellite commands: a satellite and its TPs from a scan table.
     kCmdAddSatelliteFromScanTable = 32912,
     kCmdUpdateTpsFromScanTable = 32913,

@@ -102,6 +102,8 @@ public:
     DbState& database() { return m_document.database(); }
     edit::Selection& selection() { return m_document.selection(); }
     doc::Document& document() { return m_document; }
+    // A favourite group's name as a menu entry shows it, its & no mnemonic.
+    QString favouriteEntry(int group);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -111,6 +113,9 @@ private:
     void createViewCommands();
     void createMenus();
     void createViewMenus();
+    // Add to and Remove from Favourites, one entry a group.
+    void addFavouriteMenus(QMenu* service);
+    void nameFavouriteCommands();
     void createToolBar();
     void createStatusBar();
     template <typename Handler>

@@ -13,6 +13,7 @@
 #include <QModelIndex>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -73,9 +74,17 @@ public:
     // Moves the selected rows as one block into the gap before `gap` (0 to
     // the row count), as a drop between rows does.
     void moveSelectionTo(int gap);
+    // Asks for the channel number the selected rows move to as one block.
+    void onMoveToNumber();
+    // On every selected service while any lacks the flag, else off on all.
+    void onToggleFlag(edit::ServiceFlag flag);
+    void onFavourite(int group, bool member);
     // Shows only the services whose name holds `text` (any case) or whose
     // SID or a PID is that number; an empty text shows all.
     void setFilter(const QString& text);
+    // Shows only the members of the favourite group; none shows all. The
+    // text filter holds as well.
+    void setFavouriteGroup(std::optional<int> group);
 
     // The popup menu with its entries enabled as they would open now.
     QMenu* popupMenu() override;
@@ -83,6 +92,8 @@ public:
     int selectedRow() const { return m_row; }
     // The selected rows the filter shows, ascending.
     std::vector<int> selectedRows() const;
+    // Their services, in channel order.
+    std::vector<ServRecord*> selectedServices() const;
     edit::ServiceKind kind() const { return m_kind; }
 
 protected:
@@ -90,6 +101,9 @@ protected:
 
 private:
     void createPopupMenu();
+    // The favourite groups' names in the popup and the group chooser, as
+    // the database holds them now.
+    void nameFavourites();
     void setUpList();
     void connectControls();
     QListView* list() const;
@@ -97,14 +111,16 @@ private:
     void writeFilterCount();
     // The list's index of the row; invalid when the filter hides it.
     QModelIndex shownIndex(int row) const;
-    // Selects the shown ones of `count` rows from `first` (none for -1),
-    // announcing nothing.
-    void markRows(int first, int count);
+    // Selects the shown ones of `rows` (ascending), announcing nothing.
+    void markRows(const std::vector<int>& rows);
     // The first selected row and the service the fields show follow the selection.
     void takeSelection(ServRecord* shown);
     // The rows to select after a step that did more than edit one service's
     // fields; `kept` was selected before it.
-    std::pair<int, int> rowsAfter(const edit::EditResult& touched, const ServRecord* kept) const;
+    std::vector<int> rowsAfter(const edit::EditResult& touched, const ServRecord* kept,
+                               const std::vector<ServRecord*>& selected) const;
+    // Moves the selected rows as one block so that the first lands in `to`.
+    void moveSelectionToRow(int to, const QString& text);
     // The gap a drop at `at` (viewport coordinates) falls into.
     int dropGap(const QPoint& at) const;
     // A drop of the list's own rows, taken in place of the list's own handling.
@@ -133,6 +149,8 @@ private:
     ui::ServiceListModel* m_model = nullptr;
     ui::ServiceFilterProxy* m_shown = nullptr;
     QMenu* m_popup = nullptr;
+    QMenu* m_addToFavourites = nullptr;
+    QMenu* m_removeFromFavourites = nullptr;
     QWidget* m_dropMarker = nullptr;
     // Set while the view pushes fields into its own controls.
     bool m_exchanging = false;
