@@ -14,11 +14,13 @@
 
 #include "db/database.h"
 #include "db/owners.h"
+#include "edit/apply_service_order.h"
 #include "edit/row_block.h"
 #include "edit/selection.h"
 #include "platform/qt/message_boxes.h"
 
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +28,8 @@
 #include <QMenu>
 #include <QRegularExpressionValidator>
 #include <QShortcut>
+#include <QSortFilterProxyModel>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -34,6 +38,7 @@ using edit::ServiceFlag;
 using edit::ServiceKind;
 using edit::ServiceNumber;
 using platform::qt::MessageBoxes;
+using ui::ServiceListModel;
 
 namespace {
 
@@ -65,18 +70,20 @@ CZelServView::CZelServView(CMainFrame& frame, QWidget* parent)
     m_ui->vidLabel_1065->setText(tv ? QStringLiteral("VID") : QString());
     m_ui->vidEdit_1059->setVisible(tv);
     setUpList();
+    setUpTable();
     createPopupMenu();
     connectControls();
     showService(nullptr);
     writeListCaption();
     writeFilterCount();
-    list()->setFocus();
+    showDetails(frame.serviceDetails());
     connect(&frame.history(), &ui::EditHistory::changed, this, &CZelServView::followChange);
+    connect(&frame, &CMainFrame::serviceDetailsChanged, this, &CZelServView::showDetails);
 }
 
 void CZelServView::setUpList()
 {
-    m_model = new ui::ServiceListModel(m_frame.database(), m_kind, this);
+    m_model = new ServiceListModel(m_frame.database(), m_kind, this);
     m_shown = new ui::ServiceFilterProxy(*m_model, this);
     QListView* list = this->list();
     list->setModel(m_shown);
@@ -91,16 +98,84 @@ void CZelServView::setUpList()
     m_dropMarker->hide();
 }
 
+void CZelServView::setUpTable()
+{
+    m_sorted = new QSortFilterProxyModel(this);
+    m_sorted->setSourceModel(m_shown);
+    m_sorted->setSortRole(ServiceListModel::kSortRole);
+    m_sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
+    QTableView* table = this->table();
+    table->setModel(m_sorted);
+    table->setContextMenuPolicy(Qt::CustomContextMenu);
+    table->setDropIndicatorShown(false);
+    table->verticalHeader()->hide();
+    // Rows of one height spare the table measuring thousands of them.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView* header = table->horizontalHeader();
+    // Channel order until a header is clicked; a third click goes back to it.
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    header->setSortIndicatorClearable(true);
+    table->setSortingEnabled(true);
+    table->setColumnHidden(ServiceListModel::kTitle, true);
+    connect(header, &QHeaderView::sortIndicatorChanged, this, &CZelServView::onDisplaySorted);
+}
+
 QListView* CZelServView::list() const
 {
     return m_ui->servList_1052;
 }
 
+QTableView* CZelServView::table() const
+{
+    return m_ui->servTable;
+}
+
+QAbstractItemView* CZelServView::itemView() const
+{
+    return m_ui->servPages->currentWidget() == table() ? static_cast<QAbstractItemView*>(table()) : list();
+}
+
+bool CZelServView::isItemView(const QObject* watched) const
+{
+    return watched == list() || watched == table();
+}
+
+void CZelServView::showDetails(bool details)
+{
+    const std::vector<int> rows = selectedRows();
+    m_ui->servPages->setCurrentWidget(details ? static_cast<QWidget*>(table()) : list());
+    m_dropMarker->hide();
+    m_dropMarker->setParent(itemView()->viewport());
+    markRows(rows);
+    itemView()->setFocus();
+    emit commandsChanged();
+}
+
+bool CZelServView::sortedForDisplay() const
+{
+    return itemView() == table() && m_sorted->sortColumn() >= 0;
+}
+
+void CZelServView::onDisplaySorted()
+{
+    // A drop between rows of another order than the channel's means nothing.
+    table()->setDragEnabled(m_sorted->sortColumn() < 0);
+    emit commandsChanged();
+}
+
+void CZelServView::clearDisplaySort()
+{
+    // The table sorts through its header's indicator.
+    table()->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+}
+
 CZelServView::~CZelServView()
 {
     // Children outlive this part of the object: nothing of theirs may call back.
-    list()->removeEventFilter(this);
-    list()->viewport()->removeEventFilter(this);
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(list()), static_cast<QAbstractItemView*>(table())}) {
+        view->removeEventFilter(this);
+        view->viewport()->removeEventFilter(this);
+    }
     m_ui->filterEdit->removeEventFilter(this);
     for (ServiceNumber which : kNumbers)
         numberEdit(which)->removeEventFilter(this);
@@ -130,19 +205,25 @@ void CZelServView::createPopupMenu()
     QMenu* sort = m_popup->addMenu(tr("Sort"));
     add(sort, ui::kCmdSortAlphabetic, tr("Alphabetic"));
     add(sort, ui::kCmdSortSatellite, tr("Satellite"));
+    sort->addSeparator();
+    add(sort, ui::kCmdApplyThisOrder, tr("Apply This Order"));
     ui::applyFlatMenu(m_popup);
+}
+
+void CZelServView::connectItemView(QAbstractItemView* view)
+{
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CZelServView::onSelectionChanged);
+    connect(view, &QAbstractItemView::doubleClicked, this, &CZelServView::onEditService);
+    connect(view, &QWidget::customContextMenuRequested, this,
+            [this, view](const QPoint& at) { popupMenu()->exec(view->viewport()->mapToGlobal(at)); });
+    view->installEventFilter(this);
+    view->viewport()->installEventFilter(this);
 }
 
 void CZelServView::connectControls()
 {
-    QListView* list = this->list();
-    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CZelServView::onSelectionChanged);
-    connect(list, &QAbstractItemView::doubleClicked, this, &CZelServView::onEditService);
-    connect(list, &QWidget::customContextMenuRequested, this,
-            [this, list](const QPoint& at) { popupMenu()->exec(list->viewport()->mapToGlobal(at)); });
-    list->installEventFilter(this);
-    list->viewport()->installEventFilter(this);
-
+    connectItemView(list());
+    connectItemView(table());
     connect(m_ui->filterEdit, &QLineEdit::textChanged, this, &CZelServView::setFilter);
     m_ui->filterEdit->installEventFilter(this);
     auto* find = new QShortcut(QKeySequence::Find, this);
@@ -159,7 +240,7 @@ void CZelServView::connectControls()
         numberEdit(which)->installEventFilter(this);
     }
 
-    addMenuKeys(list);
+    addMenuKeys();
 }
 
 bool CZelServView::commitTypedValue()
@@ -189,6 +270,7 @@ bool CZelServView::canRun(int commandId) const
         return edit::stepGap(selectedRows(), m_model->rowCount(), edit::Step::Down).has_value();
     case ui::kCmdSortAlphabetic:
     case ui::kCmdSortSatellite: return true;
+    case ui::kCmdApplyThisOrder: return sortedForDisplay() && m_shown->rowCount() == m_model->rowCount();
     default: return false;
     }
 }
@@ -206,6 +288,7 @@ void CZelServView::run(int commandId)
     case ui::kCmdMoveServiceDown: step(edit::Step::Down); break;
     case ui::kCmdSortAlphabetic: onSortAlphabetic(); break;
     case ui::kCmdSortSatellite: onSortSatellite(); break;
+    case ui::kCmdApplyThisOrder: onApplyThisOrder(); break;
     default: break;
     }
 }
@@ -240,37 +323,65 @@ void CZelServView::writeListCaption()
 
 QModelIndex CZelServView::shownIndex(int row) const
 {
-    return m_shown->mapFromSource(m_model->index(row, ui::ServiceListModel::kTitle));
+    const bool details = itemView() == table();
+    const QModelIndex filtered =
+        m_shown->mapFromSource(m_model->index(row, details ? ServiceListModel::kNumber : ServiceListModel::kTitle));
+    return details ? m_sorted->mapFromSource(filtered) : filtered;
+}
+
+int CZelServView::rowAt(const QModelIndex& shown) const
+{
+    return m_shown->mapToSource(shown.model() == m_sorted ? m_sorted->mapToSource(shown) : shown).row();
 }
 
 std::vector<int> CZelServView::selectedRows() const
 {
     std::vector<int> rows;
-    for (const QModelIndex& index : list()->selectionModel()->selectedIndexes())
-        if (index.column() == list()->modelColumn())
-            rows.push_back(m_shown->mapToSource(index).row());
+    // By ranges: a table selects every cell of a row.
+    for (const QItemSelectionRange& range : itemView()->selectionModel()->selection())
+        for (int at = range.top(); at <= range.bottom(); ++at)
+            if (const int row = rowAt(range.model()->index(at, range.left())); row >= 0)
+                rows.push_back(row);
     std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
+}
+
+std::vector<ServRecord*> CZelServView::selectedServices() const
+{
+    std::vector<ServRecord*> services;
+    for (int row : selectedRows())
+        services.push_back(m_model->service(row));
+    return services;
 }
 
 void CZelServView::markRows(int first, int count)
 {
-    QItemSelection rows;
+    std::vector<int> rows;
+    for (int row = first; first >= 0 && row < first + count; ++row)
+        rows.push_back(row);
+    markRows(rows);
+}
+
+void CZelServView::markRows(const std::vector<int>& rows)
+{
+    QItemSelection shownRows;
     QModelIndex top;
-    for (int row = first; first >= 0 && row < first + count; ++row) {
+    for (int row : rows) {
         const QModelIndex shown = shownIndex(row);
         if (!shown.isValid())
             continue;
-        rows.select(shown, shown);
+        shownRows.select(shown, shown);
         if (!top.isValid())
             top = shown;
     }
     ui::ExchangeGuard guard(m_exchanging);
-    QItemSelectionModel* selection = list()->selectionModel();
-    selection->select(rows, QItemSelectionModel::ClearAndSelect);
+    QItemSelectionModel* selection = itemView()->selectionModel();
+    const auto whole = itemView() == table() ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate;
+    selection->select(shownRows, QItemSelectionModel::ClearAndSelect | whole);
     if (top.isValid()) {
         selection->setCurrentIndex(top, QItemSelectionModel::NoUpdate);
-        list()->scrollTo(top);
+        itemView()->scrollTo(top);
     }
 }
 
@@ -469,11 +580,13 @@ void CZelServView::moveSelectionTo(int gap)
 
 int CZelServView::dropGap(const QPoint& at) const
 {
-    const QModelIndex index = list()->indexAt(at);
+    // Anywhere across a table's row, past its last column too.
+    const QModelIndex index = itemView() == table() ? m_sorted->index(table()->rowAt(at.y()), ServiceListModel::kNumber)
+                                                    : list()->indexAt(at);
     if (!index.isValid())
         return m_model->rowCount();
-    const QRect cell = list()->visualRect(index);
-    return m_shown->mapToSource(index).row() + (at.y() >= cell.center().y() ? 1 : 0);
+    const QRect cell = itemView()->visualRect(index);
+    return rowAt(index) + (at.y() >= cell.center().y() ? 1 : 0);
 }
 
 void CZelServView::takeDrop(QDropEvent* event)
@@ -487,7 +600,7 @@ void CZelServView::takeDrop(QDropEvent* event)
     event->accept();
     m_dropMarker->hide();
     QDragLeaveEvent leave;
-    QCoreApplication::sendEvent(list()->viewport(), &leave);
+    QCoreApplication::sendEvent(itemView()->viewport(), &leave);
 }
 
 void CZelServView::onDeleteService()
@@ -518,6 +631,24 @@ void CZelServView::onSortSatellite()
     record(edit::sortServicesBySatellite(m_frame.database()), tr("Satellite Sort"));
 }
 
+void CZelServView::onApplyThisOrder()
+{
+    std::vector<ServRecord*> order;
+    for (int at = 0; at < m_sorted->rowCount(); ++at)
+        order.push_back(m_model->service(rowAt(m_sorted->index(at, ServiceListModel::kNumber))));
+    const std::vector<ServRecord*> selected = selectedServices();
+    record(edit::applyServiceOrder(m_frame.database(), m_kind, order), tr("Apply This Order"));
+    // The channel order is what was shown: the table shows it as it is, with
+    // every service that was selected still selected.
+    clearDisplaySort();
+    std::vector<int> rows;
+    for (const ServRecord* serv : selected)
+        rows.push_back(m_model->rowOf(serv));
+    std::sort(rows.begin(), rows.end());
+    markRows(rows);
+    onSelectionChanged();
+}
+
 // ---- menu and keys
 
 QMenu* CZelServView::popupMenu()
@@ -536,15 +667,18 @@ void CZelServView::showDropMarker(int gap)
         m_dropMarker->hide();
         return;
     }
-    const QRect cell = list()->visualRect(row);
-    m_dropMarker->setGeometry(cell.left(), below ? cell.bottom() : cell.top() - 1, cell.width(), 2);
+    const QRect cell = itemView()->visualRect(row);
+    // Across the whole row of a table.
+    const bool details = itemView() == table();
+    m_dropMarker->setGeometry(details ? 0 : cell.left(), below ? cell.bottom() : cell.top() - 1,
+                              details ? itemView()->viewport()->width() : cell.width(), 2);
     m_dropMarker->show();
     m_dropMarker->raise();
 }
 
 bool CZelServView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == list()->viewport()) {
+    if (watched == itemView()->viewport()) {
         if (event->type() == QEvent::Drop) {
             takeDrop(static_cast<QDropEvent*>(event));
             return true;
@@ -555,7 +689,7 @@ bool CZelServView::eventFilter(QObject* watched, QEvent* event)
             m_dropMarker->hide();
     }
     const bool escape = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
-    if (escape && (watched == m_ui->filterEdit || watched == list()) && !m_ui->filterEdit->text().isEmpty()) {
+    if (escape && (watched == m_ui->filterEdit || isItemView(watched)) && !m_ui->filterEdit->text().isEmpty()) {
         m_ui->filterEdit->clear();
         return true;
     }
@@ -573,7 +707,7 @@ bool CZelServView::eventFilter(QObject* watched, QEvent* event)
         command = ui::kCmdDeleteService;
     else if (key == Qt::Key_Return || key == Qt::Key_Enter)
         command = ui::kCmdEditService;
-    if (watched == list() && command && m_row >= 0) {
+    if (isItemView(watched) && command && m_row >= 0) {
         m_frame.action(command)->trigger();
         return true;
     }

@@ -2,9 +2,11 @@
 // The service page (form 142): the TV or the radio services in channel
 // order, numbered from 1, with the selected service's satellite, TP,
 // numbers and CAS flag. The kind is the frame's service-view mode when the
-// view is built. The list shows a ServiceListModel through the filter's
-// proxy; rows keep their channel positions, so every row index below is a
-// position among the kind, hidden or not. Every change goes through the
+// view is built. The list, or in Details layout the table, shows a
+// ServiceListModel through the filter's proxy; the table sorts what it shows
+// by a clicked header, for display only. Rows keep their channel positions,
+// so every row index below is a position among the kind, hidden or not,
+// whatever the layout or the display order. Every change goes through the
 // service edits, and the page follows the history's change event alone.
 #include "edit/edit_result.h"
 #include "edit/service_edits.h"
@@ -18,9 +20,12 @@
 
 class CMainFrame;
 class QDropEvent;
+class QAbstractItemView;
 class QLineEdit;
 class QListView;
 class QMenu;
+class QSortFilterProxyModel;
+class QTableView;
 
 namespace ui {
 class ServiceFilterProxy;
@@ -70,6 +75,8 @@ public:
     void onDeleteService();
     void onSortAlphabetic();
     void onSortSatellite();
+    // The order the table shows, sorted by a header, made the channel order.
+    void onApplyThisOrder();
     // Moves the selected rows as one block into the gap before `gap` (0 to
     // the row count), as a drop between rows does.
     void moveSelectionTo(int gap);
@@ -81,8 +88,14 @@ public:
     QMenu* popupMenu() override;
     // The first selected row, -1 when none.
     int selectedRow() const { return m_row; }
-    // The selected rows the filter shows, ascending.
+    // The selected rows the filter shows, ascending, in either layout.
     std::vector<int> selectedRows() const;
+    // Their services, in channel order.
+    std::vector<ServRecord*> selectedServices() const;
+    // The table in place of the list, or back.
+    void showDetails(bool details);
+    // The table shows an order of a clicked header, not the channel order.
+    bool sortedForDisplay() const;
     edit::ServiceKind kind() const { return m_kind; }
 
 protected:
@@ -91,15 +104,28 @@ protected:
 private:
     void createPopupMenu();
     void setUpList();
+    void setUpTable();
     void connectControls();
+    void connectItemView(QAbstractItemView* view);
     QListView* list() const;
+    QTableView* table() const;
+    // The list or the table, as the layout shows.
+    QAbstractItemView* itemView() const;
+    bool isItemView(const QObject* watched) const;
+    // The row of the kind behind an index of the shown view.
+    int rowAt(const QModelIndex& shown) const;
+    // After a header click: drags where rows stand in channel order only.
+    void onDisplaySorted();
+    void clearDisplaySort();
     void writeListCaption();
     void writeFilterCount();
-    // The list's index of the row; invalid when the filter hides it.
+    // The shown view's index of the row; invalid when the filter hides it.
     QModelIndex shownIndex(int row) const;
     // Selects the shown ones of `count` rows from `first` (none for -1),
     // announcing nothing.
     void markRows(int first, int count);
+    // Selects the shown ones of `rows`, the first current, announcing nothing.
+    void markRows(const std::vector<int>& rows);
     // The first selected row and the service the fields show follow the selection.
     void takeSelection(ServRecord* shown);
     // The rows to select after a step that did more than edit one service's
@@ -132,6 +158,8 @@ private:
     const edit::ServiceKind m_kind;
     ui::ServiceListModel* m_model = nullptr;
     ui::ServiceFilterProxy* m_shown = nullptr;
+    // The table's display order over the filter's rows.
+    QSortFilterProxyModel* m_sorted = nullptr;
     QMenu* m_popup = nullptr;
     QWidget* m_dropMarker = nullptr;
     // Set while the view pushes fields into its own controls.
