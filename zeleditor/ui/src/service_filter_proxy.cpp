@@ -17,7 +17,9 @@ void ServiceFilterProxy::setFilterText(const QString& text)
     const std::string bytes = toRecordText(wanted);
     m_matchesNone = fromRecordText(bytes) != wanted;
     m_filter = edit::ServiceFilter(bytes);
-    invalidateFilter();
+    // One layout change, not the rows one by one: a table sorted over this
+    // proxy would take each scattered row as a removal of its own.
+    invalidate();
 }
 
 bool ServiceFilterProxy::shows(int sourceRow) const

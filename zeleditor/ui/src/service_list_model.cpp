@@ -3,9 +3,12 @@
 #include "ui/field_exchange.h"
 
 #include "db/owners.h"
+#include "edit/service_filter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace ui {
 namespace {
@@ -46,6 +49,20 @@ bool isMarked(const ServRecord& serv, int column)
     return (serv.attr() & ServRecord::favBit(favouriteGroup(column))) != 0;
 }
 
+// Latin-1 text in any case, bytes compared unsigned.
+bool foldedLess(std::string_view a, std::string_view b)
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return uint8_t(edit::foldLatin1Case(x)) < uint8_t(edit::foldLatin1Case(y));
+    });
+}
+
+// By frequency, then vertical before horizontal; a service without a TP first.
+int64_t tpKey(const TpRecord* tp)
+{
+    return tp ? int64_t(tp->frequency()) * 2 + (tp->polarisation() ? 1 : 0) : -1;
+}
+
 } // namespace
 
 ServiceListModel::ServiceListModel(const DbState& db, edit::ServiceKind kind, QObject* parent)
@@ -69,12 +86,11 @@ QVariant ServiceListModel::data(const QModelIndex& index, int role) const
     const ServRecord* serv = service(index.row());
     if (!serv)
         return {};
-    switch (role) {
-    case kServiceRole: return QVariant::fromValue(const_cast<ServRecord*>(serv));
-    case Qt::DisplayRole: return cellText(index.row(), index.column());
-    case kSortRole: return sortKey(index.row(), index.column());
-    default: return {};
-    }
+    if (role == kServiceRole)
+        return QVariant::fromValue(const_cast<ServRecord*>(serv));
+    if (role == Qt::DisplayRole)
+        return cellText(index.row(), index.column());
+    return {};
 }
 
 QVariant ServiceListModel::cellText(int row, int column) const
@@ -97,17 +113,19 @@ QVariant ServiceListModel::cellText(int row, int column) const
     }
 }
 
-QVariant ServiceListModel::sortKey(int row, int column) const
+bool ServiceListModel::sortsBefore(int left, int right, int column) const
 {
-    const Row& at = m_rows[size_t(row)];
+    const Row& a = m_rows[size_t(left)];
+    const Row& b = m_rows[size_t(right)];
     if (const edit::ServiceNumber* which = columnOf(kNumberColumns, column))
-        return edit::serviceNumber(at.serv, *which);
+        return edit::serviceNumber(a.serv, *which) < edit::serviceNumber(b.serv, *which);
     if (columnOf(kFlagColumns, column) || favouriteGroup(column) >= 0)
-        return int(isMarked(*at.serv, column));
+        return !isMarked(*a.serv, column) && isMarked(*b.serv, column);
     switch (column) {
-    case kNumber: return row;
-    case kTp: return at.tp ? qlonglong(at.tp->frequency()) * 2 + (at.tp->polarisation() ? 1 : 0) : qlonglong(-1);
-    default: return cellText(row, column);
+    case kName: return foldedLess(a.serv->prog_name(), b.serv->prog_name());
+    case kSatellite: return foldedLess(a.sat ? a.sat->name() : "", b.sat ? b.sat->name() : "");
+    case kTp: return tpKey(a.tp) < tpKey(b.tp);
+    default: return left < right;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "ui/service_dlg.h"
 #include "ui/service_filter_proxy.h"
 #include "ui/service_list_model.h"
+#include "ui/service_sort_proxy.h"
 #include "ui_zel_serv_view.h"
 
 #include "db/database.h"
@@ -28,7 +29,6 @@
 #include <QMenu>
 #include <QRegularExpressionValidator>
 #include <QShortcut>
-#include <QSortFilterProxyModel>
 #include <QTableView>
 
 #include <algorithm>
@@ -100,10 +100,7 @@ void CZelServView::setUpList()
 
 void CZelServView::setUpTable()
 {
-    m_sorted = new QSortFilterProxyModel(this);
-    m_sorted->setSourceModel(m_shown);
-    m_sorted->setSortRole(ServiceListModel::kSortRole);
-    m_sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
+    m_sorted = new ui::ServiceSortProxy(*m_shown, *m_model, this);
     QTableView* table = this->table();
     table->setModel(m_sorted);
     table->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -116,7 +113,6 @@ void CZelServView::setUpTable()
     header->setSortIndicator(-1, Qt::AscendingOrder);
     header->setSortIndicatorClearable(true);
     table->setSortingEnabled(true);
-    table->setColumnHidden(ServiceListModel::kTitle, true);
     connect(header, &QHeaderView::sortIndicatorChanged, this, &CZelServView::onDisplaySorted);
 }
 
@@ -143,6 +139,11 @@ bool CZelServView::isItemView(const QObject* watched) const
 void CZelServView::showDetails(bool details)
 {
     const std::vector<int> rows = selectedRows();
+    // A hidden table follows nothing: the list's pages do not pay for it.
+    // Shown again, it starts in channel order.
+    clearDisplaySort();
+    m_sorted->setSourceModel(details ? m_shown : nullptr);
+    table()->setColumnHidden(ServiceListModel::kTitle, true);
     m_ui->servPages->setCurrentWidget(details ? static_cast<QWidget*>(table()) : list());
     m_dropMarker->hide();
     m_dropMarker->setParent(itemView()->viewport());
@@ -637,10 +638,11 @@ void CZelServView::onApplyThisOrder()
     for (int at = 0; at < m_sorted->rowCount(); ++at)
         order.push_back(m_model->service(rowAt(m_sorted->index(at, ServiceListModel::kNumber))));
     const std::vector<ServRecord*> selected = selectedServices();
-    record(edit::applyServiceOrder(m_frame.database(), m_kind, order), tr("Apply This Order"));
-    // The channel order is what was shown: the table shows it as it is, with
-    // every service that was selected still selected.
+    // The channel order becomes what was shown: the table shows it as it is,
+    // with every service that was selected still selected. Cleared first, the
+    // sort is not made again over the rows listed anew.
     clearDisplaySort();
+    record(edit::applyServiceOrder(m_frame.database(), m_kind, order), tr("Apply This Order"));
     std::vector<int> rows;
     for (const ServRecord* serv : selected)
         rows.push_back(m_model->rowOf(serv));

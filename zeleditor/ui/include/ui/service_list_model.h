@@ -39,8 +39,6 @@ public:
     };
     // The row's ServRecord*.
     static constexpr int kServiceRole = Qt::UserRole;
-    // What a header click sorts by: numbers for the number columns and flags.
-    static constexpr int kSortRole = Qt::UserRole + 1;
 
     ServiceListModel(const DbState& db, edit::ServiceKind kind, QObject* parent = nullptr);
 
@@ -56,6 +54,10 @@ public:
     ServRecord* service(int row) const;
     // The service's row; -1 when it is not listed.
     int rowOf(const ServRecord* serv) const;
+    // Whether row `left` goes before row `right` sorted by `column`: numbers
+    // as numbers, names in any case, a TP by frequency then polarisation, a
+    // flag or group after its absence; the number and title by channel order.
+    bool sortsBefore(int left, int right, int column) const;
 
     // After an edit, Undo or Redo.
     void follow(const edit::EditResult& touched);
@@ -68,7 +70,6 @@ private:
     };
     void listAnew();
     QVariant cellText(int row, int column) const;
-    QVariant sortKey(int row, int column) const;
 
     const DbState& m_db;
     const edit::ServiceKind m_kind;

@@ -24,12 +24,12 @@ class QAbstractItemView;
 class QLineEdit;
 class QListView;
 class QMenu;
-class QSortFilterProxyModel;
 class QTableView;
 
 namespace ui {
 class ServiceFilterProxy;
 class ServiceListModel;
+class ServiceSortProxy;
 } // namespace ui
 
 namespace Ui {
@@ -159,7 +159,7 @@ private:
     ui::ServiceListModel* m_model = nullptr;
     ui::ServiceFilterProxy* m_shown = nullptr;
     // The table's display order over the filter's rows.
-    QSortFilterProxyModel* m_sorted = nullptr;
+    ui::ServiceSortProxy* m_sorted = nullptr;
     QMenu* m_popup = nullptr;
     QWidget* m_dropMarker = nullptr;
     // Set while the view pushes fields into its own controls.
