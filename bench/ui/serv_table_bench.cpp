@@ -70,7 +70,8 @@ int main(int argc, char* argv[])
     std::vector<double> sorts;
     for (int i = 0; i < kRuns; ++i) {
         const int column = kSortColumns[size_t(i) % std::size(kSortColumns)];
-        sorts.push_back(timedMs([&] { table->sortByColumn(column, i % 2 ? Qt::DescendingOrder : Qt::AscendingOrder); }));
+        sorts.push_back(
+            timedMs([&] { table->sortByColumn(column, i % 2 ? Qt::DescendingOrder : Qt::AscendingOrder); }));
     }
     worst = std::max(worst, report("sort by a header", sorts));
 

@@ -133,7 +133,8 @@ const StepCase kSteps[] = {
     {"Satellite", [](DbState& db, Fixture&) { return edit::sortServicesBySatellite(db); }},
     {"ApplyServiceOrder",
      [](DbState& db, Fixture& f) {
-         return edit::applyServiceOrder(db, ServiceKind::Tv, {f.servs[6], f.servs[1], f.servs[5], f.servs[0], f.servs[3]});
+         return edit::applyServiceOrder(db, ServiceKind::Tv,
+                                        {f.servs[6], f.servs[1], f.servs[5], f.servs[0], f.servs[3]});
      }},
 };
 

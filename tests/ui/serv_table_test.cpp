@@ -88,7 +88,8 @@ public:
     void clickHeader(int column) const
     {
         QHeaderView* header = table()->horizontalHeader();
-        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
     }
     void selectShownRows(const std::vector<int>& rows) const
@@ -158,21 +159,24 @@ TEST_F(ServTableTest, DetailsShowsEveryFieldOwnerFlagAndGroupOfTheServices)
     EXPECT_FALSE(m_frame->action(ui::kCmdViewList)->isChecked());
     EXPECT_TRUE(m_page->table()->isColumnHidden(Model::kTitle));
 
-    EXPECT_EQ(m_page->headers(), QStringList({"No.", "Name", "Satellite", "TP", "SID", "VID", "AID", "PCR", "PMT", "CAS",
-                                              "Lock", "Skip", "Sport", "News", "Kids", "Music", "Film", "Doku"}));
+    EXPECT_EQ(m_page->headers(),
+              QStringList({"No.", "Name", "Satellite", "TP", "SID", "VID", "AID", "PCR", "PMT", "CAS", "Lock", "Skip",
+                           "Sport", "News", "Kids", "Music", "Film", "Doku"}));
     const QString on = QStringLiteral("\u2713");
     EXPECT_EQ(m_page->cells(0), QStringList({"1", "Das Erste", "Astra", "12603 V", "28106", "601", "602", "601",
                                              "60000", on, on, "", on, "", "", "", "", on}));
-    EXPECT_EQ(m_page->cells(1), QStringList({"2", "Rai 1", "Hot Bird", "11034 H", "0", "512", "0", "0", "0", "", "",
-                                             on, "", "", on, "", "", ""}));
+    EXPECT_EQ(m_page->cells(1), QStringList({"2", "Rai 1", "Hot Bird", "11034 H", "0", "512", "0", "0", "0", "", "", on,
+                                             "", "", on, "", "", ""}));
     EXPECT_EQ(m_page->table()->model()->rowCount(), 2) << "TV services only";
 
-    // A renamed group heads its column once the lists change.
+    // The header reads a group's name as it stands.
     db.favGroups[1].set_name("Nachrichten");
     QAction* down = m_frame->action(ui::kCmdMoveServiceDown);
     m_page->selectShownRows({0});
+    const int nameWidth = m_page->table()->columnWidth(Model::kName);
     ASSERT_TRUE(down->isEnabled());
     down->trigger();
+    EXPECT_EQ(m_page->table()->columnWidth(Model::kName), nameWidth) << "the columns keep their widths";
     EXPECT_EQ(m_page->headers()[Model::kFirstFavourite + 1 - Model::kNumber], "Nachrichten");
     EXPECT_EQ(m_page->column(Model::kName), QStringList({"Rai 1", "Das Erste"}));
     EXPECT_EQ(m_page->selectedNames(), QStringList{"Das Erste"}) << "the selection follows the move in the table";
@@ -282,15 +286,15 @@ TEST_F(DemoTableTest, TheFilterWorksInTheTableAndKeepsApplyThisOrderOff)
     ASSERT_FALSE(shown.isEmpty());
     for (const QString& name : shown)
         EXPECT_TRUE(name.contains("zdf", Qt::CaseInsensitive)) << name.toStdString();
-    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end(),
-                               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; }))
-        << "still sorted by name";
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    })) << "still sorted by name";
     auto* count = m_page->view()->findChild<QLabel*>(QStringLiteral("filterCount"));
     EXPECT_TRUE(count->isVisible());
     EXPECT_TRUE(count->text().startsWith(QString::number(shown.size()) + " of "));
     EXPECT_FALSE(apply()->isEnabled()) << "the filter hides services";
-    EXPECT_FALSE(m_page->view()->popupMenu()->findChild<QAction*>(ui::commandObjectName(ui::kCmdApplyThisOrder))
-                     ->isEnabled());
+    EXPECT_FALSE(
+        m_page->view()->popupMenu()->findChild<QAction*>(ui::commandObjectName(ui::kCmdApplyThisOrder))->isEnabled());
 
     QTest::keyClick(m_page->table(), Qt::Key_Escape);
     EXPECT_TRUE(filter->text().isEmpty()) << "Escape in the table clears the filter";
@@ -337,6 +341,11 @@ TEST_F(ServTableTest, KeysMovesAndDropsWorkInTheTable)
     m_page->chooseLayout(ui::kCmdViewList);
     EXPECT_EQ(m_page->shownLayout(), m_page->list());
     EXPECT_EQ(m_page->view()->selectedRows(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(m_page->view()->selectedRow(), 0);
+    ASSERT_NE(m_frame->selection().serv, nullptr) << "the fields stay on the selected service";
+    EXPECT_EQ(m_frame->selection().serv->prog_name(), "T2");
+    QAction* edit = m_frame->action(ui::kCmdEditService);
+    EXPECT_TRUE(edit->isEnabled());
 }
 
 TEST_F(ServTableTest, TheLayoutChoiceIsKeptForTheNextMainWindow)

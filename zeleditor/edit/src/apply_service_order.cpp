@@ -15,7 +15,8 @@ bool isPermutationOf(const std::vector<ServRecord*>& order, const std::vector<Se
     if (order.size() != services.size())
         return false;
     std::unordered_set<const ServRecord*> unplaced(services.begin(), services.end());
-    return std::all_of(order.begin(), order.end(), [&unplaced](const ServRecord* serv) { return unplaced.erase(serv) == 1; });
+    return std::all_of(order.begin(), order.end(),
+                       [&unplaced](const ServRecord* serv) { return unplaced.erase(serv) == 1; });
 }
 
 } // namespace

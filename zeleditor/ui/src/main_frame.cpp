@@ -259,8 +259,9 @@ void CMainFrame::createViewCommands()
 
 void CMainFrame::createServiceLayoutCommands()
 {
-    m_serviceDetails = QSettings(m_portSettings.iniPath(), QSettings::IniFormat).value(QLatin1String(kServiceLayoutKey)).toString() ==
-                       QLatin1String(kDetailsLayout);
+    m_serviceDetails =
+        QSettings(m_portSettings.iniPath(), QSettings::IniFormat).value(QLatin1String(kServiceLayoutKey)).toString() ==
+        QLatin1String(kDetailsLayout);
     auto* layouts = new QActionGroup(this);
     for (const bool details : {true, false}) {
         QAction* layout = addCommand(details ? kCmdViewDetails : kCmdViewList, details ? tr("&Details") : tr("&List"),

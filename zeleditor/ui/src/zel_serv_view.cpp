@@ -21,6 +21,7 @@
 #include "platform/qt/message_boxes.h"
 
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -45,6 +46,18 @@ namespace {
 // A row's cell in dialog units of the form's font: wide enough for
 // "7000. " and a name of 13 wide letters.
 constexpr QSize kCellUnits{96, 10};
+
+// The widest value a column of the table shows; its header may be wider.
+QString widestValue(int column)
+{
+    switch (column) {
+    case ServiceListModel::kNumber: return QStringLiteral("7000");
+    case ServiceListModel::kName:
+    case ServiceListModel::kSatellite: return QString(int(ServRecord::kNameSize), QLatin1Char('n'));
+    case ServiceListModel::kTp: return QStringLiteral("12750 H");
+    default: return QStringLiteral("65535");
+    }
+}
 
 constexpr ServiceNumber kNumbers[] = {ServiceNumber::Sid, ServiceNumber::Pmt, ServiceNumber::Pcr, ServiceNumber::Aid,
                                       ServiceNumber::Vid};
@@ -144,6 +157,8 @@ void CZelServView::showDetails(bool details)
     clearDisplaySort();
     m_sorted->setSourceModel(details ? m_shown : nullptr);
     table()->setColumnHidden(ServiceListModel::kTitle, true);
+    if (details)
+        sizeTableColumns();
     m_ui->servPages->setCurrentWidget(details ? static_cast<QWidget*>(table()) : list());
     m_dropMarker->hide();
     m_dropMarker->setParent(itemView()->viewport());
@@ -155,6 +170,19 @@ void CZelServView::showDetails(bool details)
 bool CZelServView::sortedForDisplay() const
 {
     return itemView() == table() && m_sorted->sortColumn() >= 0;
+}
+
+void CZelServView::sizeTableColumns()
+{
+    // From the font, not the rows: measuring thousands of cells takes long.
+    const QFontMetrics metrics(table()->font());
+    // Room for the cell's margins and the header's sort arrow.
+    const int room = 2 * metrics.height();
+    for (int column = ServiceListModel::kNumber; column < ServiceListModel::kColumnCount; ++column) {
+        const QString header = m_model->headerData(column, Qt::Horizontal).toString();
+        table()->setColumnWidth(
+            column, std::max(metrics.horizontalAdvance(header), metrics.horizontalAdvance(widestValue(column))) + room);
+    }
 }
 
 void CZelServView::onDisplaySorted()
@@ -173,7 +201,8 @@ void CZelServView::clearDisplaySort()
 CZelServView::~CZelServView()
 {
     // Children outlive this part of the object: nothing of theirs may call back.
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(list()), static_cast<QAbstractItemView*>(table())}) {
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(list()), static_cast<QAbstractItemView*>(table())}) {
         view->removeEventFilter(this);
         view->viewport()->removeEventFilter(this);
     }

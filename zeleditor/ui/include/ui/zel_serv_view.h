@@ -114,6 +114,7 @@ private:
     bool isItemView(const QObject* watched) const;
     // The row of the kind behind an index of the shown view.
     int rowAt(const QModelIndex& shown) const;
+    void sizeTableColumns();
     // After a header click: drags where rows stand in channel order only.
     void onDisplaySorted();
     void clearDisplaySort();
