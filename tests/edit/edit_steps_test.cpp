@@ -7,6 +7,7 @@
 #include "db_fixture.h"
 
 #include "case_name.h"
+#include "edit/apply_service_order.h"
 #include "edit/edit_step.h"
 #include "edit/favourites.h"
 #include "edit/replace_lists.h"
@@ -143,6 +144,11 @@ const StepCase kSteps[] = {
      }},
     {"Alphabetic", [](DbState& db, Fixture&) { return edit::sortServicesByName(db, ServiceKind::Tv); }},
     {"Satellite", [](DbState& db, Fixture&) { return edit::sortServicesBySatellite(db); }},
+    {"ApplyServiceOrder",
+     [](DbState& db, Fixture& f) {
+         return edit::applyServiceOrder(db, ServiceKind::Tv,
+                                        {f.servs[6], f.servs[1], f.servs[5], f.servs[0], f.servs[3]});
+     }},
 };
 
 class EditSteps : public DbTest, public ::testing::WithParamInterface<StepCase> {

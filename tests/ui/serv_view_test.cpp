@@ -399,9 +399,12 @@ TEST_F(ServViewTest, PopupGraysRowCommandsAndSortsFromItsSubmenu)
     QMenu* sort = menu->actions().back()->menu();
     ASSERT_NE(sort, nullptr);
     EXPECT_EQ(sort->style(), ui::FlatMenuStyle::instance());
-    EXPECT_EQ(sort->actions().size(), 2);
+    EXPECT_EQ(sort->actions().size(), 4);
     EXPECT_EQ(sort->actions()[0], command(ui::kCmdSortAlphabetic));
     EXPECT_EQ(sort->actions()[1], command(ui::kCmdSortSatellite));
+    EXPECT_TRUE(sort->actions()[2]->isSeparator());
+    EXPECT_EQ(sort->actions()[3], command(ui::kCmdApplyThisOrder));
+    EXPECT_FALSE(command(ui::kCmdApplyThisOrder)->isEnabled()) << "the list shows the channel order";
 
     const int rowCommands[] = {ui::kCmdEditService,          ui::kCmdDeleteService,
                                ui::kCmdMoveServicesToTop,    ui::kCmdMoveServicesToBottom,

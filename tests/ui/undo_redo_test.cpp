@@ -11,6 +11,7 @@
 
 #include "ui/command_ids.h"
 #include "ui/edit_history.h"
+#include "ui/service_list_model.h"
 #include "ui/zel_sat_view.h"
 #include "ui/zel_serv_view.h"
 
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 #include <QTreeView>
 
@@ -321,6 +323,17 @@ const RoundTrip kRoundTrips[] = {
      "Alphabetic Sort"},
     {"Satellite", Page::Tv, [](UndoRedoTest& t) { qobject_cast<Serv*>(t.m_frame->currentView())->onSortSatellite(); },
      "Satellite Sort", [](DbState& db) { edit::sortServicesByName(db, edit::ServiceKind::Tv); }},
+    {"ApplyThisOrder", Page::Tv,
+     [](UndoRedoTest& t) {
+         t.m_frame->action(ui::kCmdViewDetails)->trigger();
+         auto* table = t.m_frame->currentView()->findChild<QTableView*>();
+         table->sortByColumn(ui::ServiceListModel::kName, Qt::DescendingOrder);
+         table->selectRow(1);
+         QAction* apply = t.m_frame->action(ui::kCmdApplyThisOrder);
+         ASSERT_TRUE(apply->isEnabled());
+         apply->trigger();
+     },
+     "Apply This Order"},
 };
 
 void PrintTo(const RoundTrip& c, std::ostream* out)

@@ -15,12 +15,12 @@ QMenu* FormView::withCommandsEnabled(QMenu* menu) const
     return menu;
 }
 
-void FormView::addMenuKeys(QAbstractItemView* list)
+void FormView::addMenuKeys()
 {
-    const auto open = [this, list] {
+    const auto open = [this] {
         QWidget* focus = focusWidget() ? focusWidget() : this;
         QPoint at = focus->mapToGlobal(focus->rect().center());
-        if (focus == list && list->currentIndex().isValid())
+        if (auto* list = qobject_cast<QAbstractItemView*>(focus); list && list->currentIndex().isValid())
             at = list->viewport()->mapToGlobal(list->visualRect(list->currentIndex()).center());
         popupMenu()->exec(at);
     };

@@ -34,6 +34,7 @@
 #include "platform/regular_file.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -60,6 +61,11 @@ constexpr auto kSatelliteFilter = "Satellite file (*.bin);;All files (*.*)";
 // A file to import is read whole: one past this, several times what the
 // largest list the flash holds takes as JSON or CSV, is refused unread.
 constexpr size_t kLargestImport = size_t(16) << 20;
+
+// Where the INI file keeps the service pages' layout, and its values.
+constexpr auto kServiceLayoutKey = "Options/ServiceView";
+constexpr auto kDetailsLayout = "Details";
+constexpr auto kListLayout = "List";
 
 // The commands of the pages' context menus, also in the menu bar.
 struct ViewCommand {
@@ -90,6 +96,7 @@ constexpr ViewCommand kServiceCommands[] = {
     {kCmdToggleCas, QT_TRANSLATE_NOOP("CMainFrame", "&CAS")},
     {kCmdSortAlphabetic, QT_TRANSLATE_NOOP("CMainFrame", "&Alphabetic")},
     {kCmdSortSatellite, QT_TRANSLATE_NOOP("CMainFrame", "&Satellite")},
+    {kCmdApplyThisOrder, QT_TRANSLATE_NOOP("CMainFrame", "Apply &This Order")},
 };
 // Named after the groups when the menus open.
 constexpr auto kFavouriteCommands = [] {
@@ -242,6 +249,7 @@ void CMainFrame::createActions()
     addCommand(kCmdViewRadio, tr("Radio Serives"), &CMainFrame::onViewRadio)->setShortcut(QKeySequence(tr("Ctrl+3")));
     addCommand(kCmdAbout, tr("&About zelEditor..."), &CMainFrame::onAbout);
     createViewCommands();
+    createServiceLayoutCommands();
 
     const std::pair<int, const char*> iconTexts[] = {
         {kCmdFileOpen, "Open"},           {kCmdFileSave, "Save"}, {kCmdUpload, "Upload"},   {kCmdDownload, "Download"},
@@ -267,6 +275,31 @@ void CMainFrame::createViewCommands()
     m_actions[kCmdMoveServiceDown]->setShortcut(QKeySequence(tr("Ctrl+Down")));
 }
 
+void CMainFrame::createServiceLayoutCommands()
+{
+    m_serviceDetails =
+        QSettings(m_portSettings.iniPath(), QSettings::IniFormat).value(QLatin1String(kServiceLayoutKey)).toString() ==
+        QLatin1String(kDetailsLayout);
+    auto* layouts = new QActionGroup(this);
+    for (const bool details : {true, false}) {
+        QAction* layout = addCommand(details ? kCmdViewDetails : kCmdViewList, details ? tr("&Details") : tr("&List"),
+                                     [this, details] { setServiceDetails(details); });
+        layout->setCheckable(true);
+        layout->setChecked(details == m_serviceDetails);
+        layouts->addAction(layout);
+    }
+}
+
+void CMainFrame::setServiceDetails(bool details)
+{
+    if (details == m_serviceDetails)
+        return;
+    m_serviceDetails = details;
+    QSettings(m_portSettings.iniPath(), QSettings::IniFormat)
+        .setValue(QLatin1String(kServiceLayoutKey), QLatin1String(details ? kDetailsLayout : kListLayout));
+    emit serviceDetailsChanged(details);
+}
+
 void CMainFrame::createViewMenus()
 {
     QMenu* satellite = menuBar()->addMenu(tr("&Satellite"));
@@ -285,6 +318,8 @@ void CMainFrame::createViewMenus()
             service->addSeparator();
             sort = service->addMenu(tr("S&ort"));
         }
+        if (command.id == kCmdApplyThisOrder)
+            sort->addSeparator();
         (sort ? sort : service)->addAction(m_actions[command.id]);
     }
     for (QMenu* menu : {satellite, service})
@@ -342,6 +377,9 @@ void CMainFrame::createMenus()
 
     m_viewMenu = menuBar()->addMenu(tr("&View"));
     for (int id : {kCmdViewSatellite, kCmdViewTv, kCmdViewRadio})
+        m_viewMenu->addAction(m_actions[id]);
+    m_viewMenu->addSeparator();
+    for (int id : {kCmdViewDetails, kCmdViewList})
         m_viewMenu->addAction(m_actions[id]);
     m_viewMenu->addSeparator();
 

@@ -28,7 +28,9 @@ void ServiceFilterProxy::setFavouriteGroup(std::optional<int> group)
 void ServiceFilterProxy::filterAnew()
 {
     m_filter = edit::ServiceFilter(m_text, m_group);
-    invalidateFilter();
+    // One layout change, not the rows one by one: a table sorted over this
+    // proxy would take each scattered row as a removal of its own.
+    invalidate();
 }
 
 bool ServiceFilterProxy::shows(int sourceRow) const

@@ -166,7 +166,7 @@ void CZelSatView::connectControls()
     for (const auto& [box, field] : switches)
         connect(box, &QComboBox::activated, this, [this, field](int index) { onSwitchChosen(field, index); });
 
-    addMenuKeys(m_ui->tpList_1001);
+    addMenuKeys();
 }
 
 void CZelSatView::initialUpdate()

@@ -11,17 +11,21 @@
 #include "ui/service_dlg.h"
 #include "ui/service_filter_proxy.h"
 #include "ui/service_list_model.h"
+#include "ui/service_sort_proxy.h"
 #include "ui_zel_serv_view.h"
 
 #include "db/database.h"
 #include "db/owners.h"
 #include "edit/favourites.h"
+#include "edit/apply_service_order.h"
 #include "edit/row_block.h"
 #include "edit/selection.h"
 #include "platform/qt/message_boxes.h"
 
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +33,7 @@
 #include <QMenu>
 #include <QRegularExpressionValidator>
 #include <QShortcut>
+#include <QTableView>
 
 #include <algorithm>
 #include <unordered_set>
@@ -38,12 +43,25 @@ using edit::ServiceFlag;
 using edit::ServiceKind;
 using edit::ServiceNumber;
 using platform::qt::MessageBoxes;
+using ui::ServiceListModel;
 
 namespace {
 
 // A row's cell in dialog units of the form's font: wide enough for
 // "7000. " and a name of 13 wide letters.
 constexpr QSize kCellUnits{96, 10};
+
+// The widest value a column of the table shows; its header may be wider.
+QString widestValue(int column)
+{
+    switch (column) {
+    case ServiceListModel::kNumber: return QStringLiteral("7000");
+    case ServiceListModel::kName:
+    case ServiceListModel::kSatellite: return QString(int(ServRecord::kNameSize), QLatin1Char('n'));
+    case ServiceListModel::kTp: return QStringLiteral("12750 H");
+    default: return QStringLiteral("65535");
+    }
+}
 
 constexpr ServiceNumber kNumbers[] = {ServiceNumber::Sid, ServiceNumber::Pmt, ServiceNumber::Pcr, ServiceNumber::Aid,
                                       ServiceNumber::Vid};
@@ -102,6 +120,7 @@ CZelServView::CZelServView(CMainFrame& frame, QWidget* parent)
     m_ui->vidLabel_1065->setText(tv ? QStringLiteral("VID") : QString());
     m_ui->vidEdit_1059->setVisible(tv);
     setUpList();
+    setUpTable();
     createPopupMenu();
     m_ui->favouritesCombo->addItem(tr("All"));
     for (int g = 0; g < kFavGroupCount; ++g)
@@ -111,13 +130,14 @@ CZelServView::CZelServView(CMainFrame& frame, QWidget* parent)
     showService(nullptr);
     writeListCaption();
     writeFilterCount();
-    list()->setFocus();
+    showDetails(frame.serviceDetails());
     connect(&frame.history(), &ui::EditHistory::changed, this, &CZelServView::followChange);
+    connect(&frame, &CMainFrame::serviceDetailsChanged, this, &CZelServView::showDetails);
 }
 
 void CZelServView::setUpList()
 {
-    m_model = new ui::ServiceListModel(m_frame.database(), m_kind, this);
+    m_model = new ServiceListModel(m_frame.database(), m_kind, this);
     m_shown = new ui::ServiceFilterProxy(*m_model, this);
     QListView* list = this->list();
     list->setModel(m_shown);
@@ -132,16 +152,101 @@ void CZelServView::setUpList()
     m_dropMarker->hide();
 }
 
+void CZelServView::setUpTable()
+{
+    m_sorted = new ui::ServiceSortProxy(*m_shown, *m_model, this);
+    QTableView* table = this->table();
+    table->setModel(m_sorted);
+    table->setContextMenuPolicy(Qt::CustomContextMenu);
+    table->setDropIndicatorShown(false);
+    table->verticalHeader()->hide();
+    // Rows of one height spare the table measuring thousands of them.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView* header = table->horizontalHeader();
+    // Channel order until a header is clicked; a third click goes back to it.
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    header->setSortIndicatorClearable(true);
+    table->setSortingEnabled(true);
+    connect(header, &QHeaderView::sortIndicatorChanged, this, &CZelServView::onDisplaySorted);
+}
+
 QListView* CZelServView::list() const
 {
     return m_ui->servList_1052;
 }
 
+QTableView* CZelServView::table() const
+{
+    return m_ui->servTable;
+}
+
+QAbstractItemView* CZelServView::itemView() const
+{
+    return m_ui->servPages->currentWidget() == table() ? static_cast<QAbstractItemView*>(table()) : list();
+}
+
+bool CZelServView::isItemView(const QObject* watched) const
+{
+    return watched == list() || watched == table();
+}
+
+void CZelServView::showDetails(bool details)
+{
+    const std::vector<int> rows = selectedRows();
+    // A hidden table follows nothing: the list's pages do not pay for it.
+    // Shown again, it starts in channel order.
+    clearDisplaySort();
+    m_sorted->setSourceModel(details ? m_shown : nullptr);
+    table()->setColumnHidden(ServiceListModel::kTitle, true);
+    if (details)
+        sizeTableColumns();
+    m_ui->servPages->setCurrentWidget(details ? static_cast<QWidget*>(table()) : list());
+    m_dropMarker->hide();
+    m_dropMarker->setParent(itemView()->viewport());
+    markRows(rows);
+    itemView()->setFocus();
+    emit commandsChanged();
+}
+
+bool CZelServView::sortedForDisplay() const
+{
+    return itemView() == table() && m_sorted->sortColumn() >= 0;
+}
+
+void CZelServView::sizeTableColumns()
+{
+    // From the font, not the rows: measuring thousands of cells takes long.
+    const QFontMetrics metrics(table()->font());
+    // Room for the cell's margins and the header's sort arrow.
+    const int room = 2 * metrics.height();
+    for (int column = ServiceListModel::kNumber; column < ServiceListModel::kColumnCount; ++column) {
+        const QString header = m_model->headerData(column, Qt::Horizontal).toString();
+        table()->setColumnWidth(
+            column, std::max(metrics.horizontalAdvance(header), metrics.horizontalAdvance(widestValue(column))) + room);
+    }
+}
+
+void CZelServView::onDisplaySorted()
+{
+    // A drop between rows of another order than the channel's means nothing.
+    table()->setDragEnabled(m_sorted->sortColumn() < 0);
+    emit commandsChanged();
+}
+
+void CZelServView::clearDisplaySort()
+{
+    // The table sorts through its header's indicator.
+    table()->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+}
+
 CZelServView::~CZelServView()
 {
     // Children outlive this part of the object: nothing of theirs may call back.
-    list()->removeEventFilter(this);
-    list()->viewport()->removeEventFilter(this);
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(list()), static_cast<QAbstractItemView*>(table())}) {
+        view->removeEventFilter(this);
+        view->viewport()->removeEventFilter(this);
+    }
     m_ui->filterEdit->removeEventFilter(this);
     for (ServiceNumber which : kNumbers)
         numberEdit(which)->removeEventFilter(this);
@@ -185,6 +290,8 @@ void CZelServView::createPopupMenu()
     QMenu* sort = m_popup->addMenu(tr("Sort"));
     add(sort, ui::kCmdSortAlphabetic, tr("Alphabetic"));
     add(sort, ui::kCmdSortSatellite, tr("Satellite"));
+    sort->addSeparator();
+    add(sort, ui::kCmdApplyThisOrder, tr("Apply This Order"));
     ui::applyFlatMenu(m_popup);
 }
 
@@ -197,16 +304,20 @@ void CZelServView::nameFavourites()
     }
 }
 
+void CZelServView::connectItemView(QAbstractItemView* view)
+{
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CZelServView::onSelectionChanged);
+    connect(view, &QAbstractItemView::doubleClicked, this, &CZelServView::onEditService);
+    connect(view, &QWidget::customContextMenuRequested, this,
+            [this, view](const QPoint& at) { popupMenu()->exec(view->viewport()->mapToGlobal(at)); });
+    view->installEventFilter(this);
+    view->viewport()->installEventFilter(this);
+}
+
 void CZelServView::connectControls()
 {
-    QListView* list = this->list();
-    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CZelServView::onSelectionChanged);
-    connect(list, &QAbstractItemView::doubleClicked, this, &CZelServView::onEditService);
-    connect(list, &QWidget::customContextMenuRequested, this,
-            [this, list](const QPoint& at) { popupMenu()->exec(list->viewport()->mapToGlobal(at)); });
-    list->installEventFilter(this);
-    list->viewport()->installEventFilter(this);
-
+    connectItemView(list());
+    connectItemView(table());
     connect(m_ui->filterEdit, &QLineEdit::textChanged, this, &CZelServView::setFilter);
     connect(m_ui->favouritesCombo, &QComboBox::currentIndexChanged, this,
             [this](int index) { setFavouriteGroup(index > 0 ? std::optional(index - 1) : std::nullopt); });
@@ -225,7 +336,7 @@ void CZelServView::connectControls()
         numberEdit(which)->installEventFilter(this);
     }
 
-    addMenuKeys(list);
+    addMenuKeys();
 }
 
 bool CZelServView::commitTypedValue()
@@ -261,6 +372,7 @@ bool CZelServView::canRun(int commandId) const
         return edit::stepGap(selectedRows(), m_model->rowCount(), edit::Step::Down).has_value();
     case ui::kCmdSortAlphabetic:
     case ui::kCmdSortSatellite: return true;
+    case ui::kCmdApplyThisOrder: return sortedForDisplay() && m_shown->rowCount() == m_model->rowCount();
     default: break;
     }
     const bool favourites = favouriteGroup(commandId, ui::kCmdAddToFavourites).has_value() ||
@@ -289,6 +401,7 @@ void CZelServView::run(int commandId)
     case ui::kCmdToggleCas: onToggleFlag(ServiceFlag::Cas); break;
     case ui::kCmdSortAlphabetic: onSortAlphabetic(); break;
     case ui::kCmdSortSatellite: onSortSatellite(); break;
+    case ui::kCmdApplyThisOrder: onApplyThisOrder(); break;
     default:
         if (const std::optional<int> group = favouriteGroup(commandId, ui::kCmdAddToFavourites))
             onFavourite(*group, true);
@@ -341,16 +454,27 @@ void CZelServView::writeListCaption()
 
 QModelIndex CZelServView::shownIndex(int row) const
 {
-    return m_shown->mapFromSource(m_model->index(row, ui::ServiceListModel::kTitle));
+    const bool details = itemView() == table();
+    const QModelIndex filtered =
+        m_shown->mapFromSource(m_model->index(row, details ? ServiceListModel::kNumber : ServiceListModel::kTitle));
+    return details ? m_sorted->mapFromSource(filtered) : filtered;
+}
+
+int CZelServView::rowAt(const QModelIndex& shown) const
+{
+    return m_shown->mapToSource(shown.model() == m_sorted ? m_sorted->mapToSource(shown) : shown).row();
 }
 
 std::vector<int> CZelServView::selectedRows() const
 {
     std::vector<int> rows;
-    for (const QModelIndex& index : list()->selectionModel()->selectedIndexes())
-        if (index.column() == list()->modelColumn())
-            rows.push_back(m_shown->mapToSource(index).row());
+    // By ranges: a table selects every cell of a row.
+    for (const QItemSelectionRange& range : itemView()->selectionModel()->selection())
+        for (int at = range.top(); at <= range.bottom(); ++at)
+            if (const int row = rowAt(range.model()->index(at, range.left())); row >= 0)
+                rows.push_back(row);
     std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 
@@ -381,11 +505,12 @@ void CZelServView::markRows(const std::vector<int>& rows)
             top = shown;
     }
     ui::ExchangeGuard guard(m_exchanging);
-    QItemSelectionModel* selection = list()->selectionModel();
-    selection->select(marked, QItemSelectionModel::ClearAndSelect);
+    QItemSelectionModel* selection = itemView()->selectionModel();
+    const auto whole = itemView() == table() ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate;
+    selection->select(marked, QItemSelectionModel::ClearAndSelect | whole);
     if (top.isValid()) {
         selection->setCurrentIndex(top, QItemSelectionModel::NoUpdate);
-        list()->scrollTo(top);
+        itemView()->scrollTo(top);
     }
 }
 
@@ -630,11 +755,13 @@ void CZelServView::onFavourite(int group, bool member)
 
 int CZelServView::dropGap(const QPoint& at) const
 {
-    const QModelIndex index = list()->indexAt(at);
+    // Anywhere across a table's row, past its last column too.
+    const QModelIndex index = itemView() == table() ? m_sorted->index(table()->rowAt(at.y()), ServiceListModel::kNumber)
+                                                    : list()->indexAt(at);
     if (!index.isValid())
         return m_model->rowCount();
-    const QRect cell = list()->visualRect(index);
-    return m_shown->mapToSource(index).row() + (at.y() >= cell.center().y() ? 1 : 0);
+    const QRect cell = itemView()->visualRect(index);
+    return rowAt(index) + (at.y() >= cell.center().y() ? 1 : 0);
 }
 
 void CZelServView::takeDrop(QDropEvent* event)
@@ -648,7 +775,7 @@ void CZelServView::takeDrop(QDropEvent* event)
     event->accept();
     m_dropMarker->hide();
     QDragLeaveEvent leave;
-    QCoreApplication::sendEvent(list()->viewport(), &leave);
+    QCoreApplication::sendEvent(itemView()->viewport(), &leave);
 }
 
 void CZelServView::onDeleteService()
@@ -677,6 +804,25 @@ void CZelServView::onSortSatellite()
     record(edit::sortServicesBySatellite(m_frame.database()), tr("Satellite Sort"));
 }
 
+void CZelServView::onApplyThisOrder()
+{
+    std::vector<ServRecord*> order;
+    for (int at = 0; at < m_sorted->rowCount(); ++at)
+        order.push_back(m_model->service(rowAt(m_sorted->index(at, ServiceListModel::kNumber))));
+    const std::vector<ServRecord*> selected = selectedServices();
+    // The channel order becomes what was shown: the table shows it as it is,
+    // with every service that was selected still selected. Cleared first, the
+    // sort is not made again over the rows listed anew.
+    clearDisplaySort();
+    record(edit::applyServiceOrder(m_frame.database(), m_kind, order), tr("Apply This Order"));
+    std::vector<int> rows;
+    for (const ServRecord* serv : selected)
+        rows.push_back(m_model->rowOf(serv));
+    std::sort(rows.begin(), rows.end());
+    markRows(rows);
+    onSelectionChanged();
+}
+
 // ---- menu and keys
 
 QMenu* CZelServView::popupMenu()
@@ -696,15 +842,18 @@ void CZelServView::showDropMarker(int gap)
         m_dropMarker->hide();
         return;
     }
-    const QRect cell = list()->visualRect(row);
-    m_dropMarker->setGeometry(cell.left(), below ? cell.bottom() : cell.top() - 1, cell.width(), 2);
+    const QRect cell = itemView()->visualRect(row);
+    // Across the whole row of a table.
+    const bool details = itemView() == table();
+    m_dropMarker->setGeometry(details ? 0 : cell.left(), below ? cell.bottom() : cell.top() - 1,
+                              details ? itemView()->viewport()->width() : cell.width(), 2);
     m_dropMarker->show();
     m_dropMarker->raise();
 }
 
 bool CZelServView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == list()->viewport()) {
+    if (watched == itemView()->viewport()) {
         if (event->type() == QEvent::Drop) {
             takeDrop(static_cast<QDropEvent*>(event));
             return true;
@@ -715,7 +864,7 @@ bool CZelServView::eventFilter(QObject* watched, QEvent* event)
             m_dropMarker->hide();
     }
     const bool escape = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
-    if (escape && (watched == m_ui->filterEdit || watched == list()) && !m_ui->filterEdit->text().isEmpty()) {
+    if (escape && (watched == m_ui->filterEdit || isItemView(watched)) && !m_ui->filterEdit->text().isEmpty()) {
         m_ui->filterEdit->clear();
         return true;
     }
@@ -733,7 +882,7 @@ bool CZelServView::eventFilter(QObject* watched, QEvent* event)
         command = ui::kCmdDeleteService;
     else if (key == Qt::Key_Return || key == Qt::Key_Enter)
         command = ui::kCmdEditService;
-    if (watched == list() && command && m_row >= 0) {
+    if (isItemView(watched) && command && m_row >= 0) {
         m_frame.action(command)->trigger();
         return true;
     }

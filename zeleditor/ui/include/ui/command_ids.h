@@ -43,6 +43,11 @@ enum CommandId : int {
     kCmdFindDuplicates = 32915,
     // The channel list as a PDF file; printing has the framework's ids below.
     kCmdFileExportPdf = 32916,
+    // The service pages as a table or as the list; the table's shown order
+    // made the channel order.
+    kCmdViewDetails = 32960,
+    kCmdViewList = 32961,
+    kCmdApplyThisOrder = 32962,
     kCmdUpload = 32779,
     kCmdDownload = 32780,
     kCmdFileSave = 32781,

@@ -29,9 +29,9 @@ public:
 protected:
     // Enables each command of `menu` and its submenus as canRun answers now.
     QMenu* withCommandsEnabled(QMenu* menu) const;
-    // Shift+F10 and the Menu key open the context menu at `list`'s current
-    // row when the list has the focus, else at the focused control.
-    void addMenuKeys(QAbstractItemView* list);
+    // Shift+F10 and the Menu key open the context menu at the current row of
+    // the list that has the focus, else at the focused control.
+    void addMenuKeys();
 
 signals:
     // What canRun answers may have changed (a selection, a new page).

@@ -96,6 +96,8 @@ public:
     // Where the views record their edits for Edit > Undo and Redo.
     ui::EditHistory& history() const { return *m_history; }
     int serviceViewMode() const { return m_serviceViewMode; }
+    // Whether the service pages show the table (View > Details) or the list.
+    bool serviceDetails() const { return m_serviceDetails; }
     link_dialog::PortSettings& portSettings() { return m_portSettings; }
     const std::vector<uint8_t>& image() const { return m_document.image(); }
     // The open document's database and the views' selection in it.
@@ -104,6 +106,9 @@ public:
     doc::Document& document() { return m_document; }
     // A favourite group's name as a menu entry shows it, its & no mnemonic.
     QString favouriteEntry(int group);
+
+signals:
+    void serviceDetailsChanged(bool details);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -137,6 +142,8 @@ private:
     // there are none left to lose (saved, discarded or none made).
     int settleChanges();
     void showSatelliteView();
+    void createServiceLayoutCommands();
+    void setServiceDetails(bool details);
     int runTransferDialog(int mode, DbState& db, int* upPort);
     // `next` replaces the database the views show; the old one goes after
     // they have: an upload's and an import's end. The favourite names stay.
@@ -161,4 +168,5 @@ private:
     int m_viewId = 0;
     QString m_documentName;
     int m_serviceViewMode = ui::kServiceModeTv;
+    bool m_serviceDetails = false;
 };

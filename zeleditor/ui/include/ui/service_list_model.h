@@ -6,8 +6,11 @@
 #include "edit/edit_result.h"
 #include "edit/service_edits.h"
 
+#include "db/database.h"
+
 #include <QAbstractTableModel>
 
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -16,11 +19,23 @@ class ServiceListModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    // Columns to come (No., Name, Satellite, TP, the numbers, the flags)
-    // go before kColumnCount; the list shows kTitle.
+    // The list shows kTitle; the table every column after it.
     enum Column : int {
         kTitle, // "N. Name", N the channel number among the kind
-        kColumnCount,
+        kNumber,
+        kName,
+        kSatellite,
+        kTp, // frequency and polarisation
+        kSid,
+        kVid,
+        kAid,
+        kPcr,
+        kPmt,
+        kCas,
+        kLock,
+        kSkip,
+        kFirstFavourite, // one column per favourite group, headed by its name
+        kColumnCount = kFirstFavourite + kFavGroupCount,
     };
     // The row's ServRecord*.
     static constexpr int kServiceRole = Qt::UserRole;
@@ -30,6 +45,7 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     Qt::DropActions supportedDropActions() const override;
 
@@ -38,16 +54,26 @@ public:
     ServRecord* service(int row) const;
     // The service's row; -1 when it is not listed.
     int rowOf(const ServRecord* serv) const;
+    // Whether row `left` goes before row `right` sorted by `column`: numbers
+    // as numbers, names in any case, a TP by frequency then polarisation, a
+    // flag or group after its absence; the number and title by channel order.
+    bool sortsBefore(int left, int right, int column) const;
 
     // After an edit, Undo or Redo.
     void follow(const edit::EditResult& touched);
 
 private:
+    struct Row {
+        ServRecord* serv;
+        const SatRecord* sat;
+        const TpRecord* tp;
+    };
     void listAnew();
+    QVariant cellText(int row, int column) const;
 
     const DbState& m_db;
     const edit::ServiceKind m_kind;
-    std::vector<ServRecord*> m_rows;
+    std::vector<Row> m_rows;
 };
 
 } // namespace ui

@@ -2,9 +2,11 @@
 // The service page (form 142): the TV or the radio services in channel
 // order, numbered from 1, with the selected service's satellite, TP,
 // numbers and CAS flag. The kind is the frame's service-view mode when the
-// view is built. The list shows a ServiceListModel through the filter's
-// proxy; rows keep their channel positions, so every row index below is a
-// position among the kind, hidden or not. Every change goes through the
+// view is built. The list, or in Details layout the table, shows a
+// ServiceListModel through the filter's proxy; the table sorts what it shows
+// by a clicked header, for display only. Rows keep their channel positions,
+// so every row index below is a position among the kind, hidden or not,
+// whatever the layout or the display order. Every change goes through the
 // service edits, and the page follows the history's change event alone.
 #include "edit/edit_result.h"
 #include "edit/service_edits.h"
@@ -19,13 +21,16 @@
 
 class CMainFrame;
 class QDropEvent;
+class QAbstractItemView;
 class QLineEdit;
 class QListView;
 class QMenu;
+class QTableView;
 
 namespace ui {
 class ServiceFilterProxy;
 class ServiceListModel;
+class ServiceSortProxy;
 } // namespace ui
 
 namespace Ui {
@@ -71,6 +76,8 @@ public:
     void onDeleteService();
     void onSortAlphabetic();
     void onSortSatellite();
+    // The order the table shows, sorted by a header, made the channel order.
+    void onApplyThisOrder();
     // Moves the selected rows as one block into the gap before `gap` (0 to
     // the row count), as a drop between rows does.
     void moveSelectionTo(int gap);
@@ -90,10 +97,14 @@ public:
     QMenu* popupMenu() override;
     // The first selected row, -1 when none.
     int selectedRow() const { return m_row; }
-    // The selected rows the filter shows, ascending.
+    // The selected rows the filter shows, ascending, in either layout.
     std::vector<int> selectedRows() const;
     // Their services, in channel order.
     std::vector<ServRecord*> selectedServices() const;
+    // The table in place of the list, or back.
+    void showDetails(bool details);
+    // The table shows an order of a clicked header, not the channel order.
+    bool sortedForDisplay() const;
     edit::ServiceKind kind() const { return m_kind; }
 
 protected:
@@ -105,11 +116,23 @@ private:
     // the database holds them now.
     void nameFavourites();
     void setUpList();
+    void setUpTable();
     void connectControls();
+    void connectItemView(QAbstractItemView* view);
     QListView* list() const;
+    QTableView* table() const;
+    // The list or the table, as the layout shows.
+    QAbstractItemView* itemView() const;
+    bool isItemView(const QObject* watched) const;
+    // The row of the kind behind an index of the shown view.
+    int rowAt(const QModelIndex& shown) const;
+    void sizeTableColumns();
+    // After a header click: drags where rows stand in channel order only.
+    void onDisplaySorted();
+    void clearDisplaySort();
     void writeListCaption();
     void writeFilterCount();
-    // The list's index of the row; invalid when the filter hides it.
+    // The shown view's index of the row; invalid when the filter hides it.
     QModelIndex shownIndex(int row) const;
     // Selects the shown ones of `rows` (ascending), announcing nothing.
     void markRows(const std::vector<int>& rows);
@@ -148,6 +171,8 @@ private:
     const edit::ServiceKind m_kind;
     ui::ServiceListModel* m_model = nullptr;
     ui::ServiceFilterProxy* m_shown = nullptr;
+    // The table's display order over the filter's rows.
+    ui::ServiceSortProxy* m_sorted = nullptr;
     QMenu* m_popup = nullptr;
     QMenu* m_addToFavourites = nullptr;
     QMenu* m_removeFromFavourites = nullptr;
