@@ -16,8 +16,8 @@
 
 #include "db/database.h"
 #include "db/owners.h"
-#include "edit/favourites.h"
 #include "edit/apply_service_order.h"
+#include "edit/favourites.h"
 #include "edit/row_block.h"
 #include "edit/selection.h"
 #include "platform/qt/message_boxes.h"
