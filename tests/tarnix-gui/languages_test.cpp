@@ -32,8 +32,8 @@ std::set<QString> translatedSources(const QString& language)
     if (language == u"en")
         return sources;
     QString error;
-    const zel_test::Catalog catalog = zel_test::readCatalog(
-        QStringLiteral(ZEL_SOURCE_DIR "/tarnix/gui/i18n/tarnix_%1.ts").arg(language), &error);
+    const zel_test::Catalog catalog =
+        zel_test::readCatalog(QStringLiteral(ZEL_SOURCE_DIR "/tarnix/gui/i18n/tarnix_%1.ts").arg(language), &error);
     for (const zel_test::CatalogEntry& entry : catalog.entries)
         if (entry.translation != entry.source)
             sources.insert(entry.source);
@@ -111,9 +111,8 @@ TEST_P(TarnixInEachLanguage, EveryWindowShowsItsTextsWholeAndTranslated)
     }
     // The port cannot be opened: the result line names the failure.
     parked->release();
-    ASSERT_TRUE(waitUntil([&progress] {
-        return !progress.findChild<QLabel*>(progress_ids::ResultLine)->text().isEmpty();
-    }));
+    ASSERT_TRUE(
+        waitUntil([&progress] { return !progress.findChild<QLabel*>(progress_ids::ResultLine)->text().isEmpty(); }));
     expectWholeAndTranslated(progress);
 }
 

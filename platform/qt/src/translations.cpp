@@ -1,6 +1,8 @@
 #include "platform/qt/translations.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -16,7 +18,7 @@ QLocale interfaceLocale(const QString& chosen)
     return locale.language() == QLocale::C ? QLocale::system() : locale;
 }
 
-bool installTranslations(QApplication& app, const QString& program, const QLocale& locale)
+bool installTranslations(QCoreApplication& app, const QString& program, const QLocale& locale)
 {
     auto* own = new QTranslator(&app);
     const bool found = own->load(locale, program, QStringLiteral("_"), QStringLiteral(":/i18n"));
@@ -31,8 +33,18 @@ bool installTranslations(QApplication& app, const QString& program, const QLocal
     } else {
         delete own;
     }
-    QApplication::setLayoutDirection(translatedLayoutDirection());
+    QGuiApplication::setLayoutDirection(translatedLayoutDirection());
     return found;
+}
+
+QStringList catalogLanguages(const QString& program)
+{
+    const QString prefix = program + u'_';
+    QStringList languages;
+    for (const QString& name :
+         QDir(QStringLiteral(":/i18n")).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
+        languages << name.mid(prefix.size()).chopped(3);
+    return languages;
 }
 
 Qt::LayoutDirection translatedLayoutDirection()

@@ -3,8 +3,9 @@
 // the program's own, compiled into it as ":/i18n/PROGRAM_LANG.qm".
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
-class QApplication;
+class QCoreApplication;
 
 namespace platform::qt {
 
@@ -14,7 +15,11 @@ QLocale interfaceLocale(const QString& chosen);
 // Installs the catalogs for `locale` into `app` and sets the layout
 // direction the program's catalog asks for. English, the source language,
 // needs none; returns whether the program's catalog was found.
-bool installTranslations(QApplication& app, const QString& program, const QLocale& locale);
+bool installTranslations(QCoreApplication& app, const QString& program, const QLocale& locale);
+
+// The languages whose catalogs the program carries ("de", "ar", ...), sorted;
+// English, the source language, is not among them.
+QStringList catalogLanguages(const QString& program);
 
 // What the installed catalogs say of Qt's layout marker: right to left when
 // a catalog translates it as "RTL".
