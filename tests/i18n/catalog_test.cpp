@@ -10,7 +10,7 @@ namespace zel_test {
 namespace {
 
 constexpr const char* kLanguages[] = {"de", "fr", "es", "it", "pl", "tr", "ru", "ar"};
-constexpr const char* kPrograms[] = {"tarnix"};
+constexpr const char* kPrograms[] = {"tarnix", "zeleditor"};
 
 Catalog read(const QString& path)
 {

@@ -24,7 +24,8 @@ void setLanguageSetting(const QString& iniPath, const QString& language)
     QSettings(iniPath, QSettings::IniFormat).setValue(QLatin1String(kKey), language);
 }
 
-LanguageMenu::LanguageMenu(QString iniPath, QWidget* parent) : QMenu(tr("&Language"), parent), m_iniPath(std::move(iniPath))
+LanguageMenu::LanguageMenu(QString iniPath, QWidget* parent)
+    : QMenu(tr("&Language"), parent), m_iniPath(std::move(iniPath))
 {
     setObjectName(QStringLiteral("languageMenu"));
     addChoice(tr("System Language"), QString());
