@@ -5,7 +5,8 @@ packages=(build-essential cmake ninja-build pkg-config clang clang-format clang-
           libgtest-dev libgmock-dev nlohmann-json3-dev libcli11-dev
           qt6-base-dev qt6-serialport-dev libgl1-mesa-dev xvfb xauth ccache
           help2man dpkg-dev file man-db desktop-file-utils appstream shared-mime-info
-          libglib2.0-bin dtv-scan-tables python3 poppler-utils qt6-tools-dev qt6-l10n-tools lld)
+          libglib2.0-bin dtv-scan-tables python3 poppler-utils qt6-tools-dev qt6-l10n-tools lld
+          qt6-translations-l10n fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -30,5 +30,9 @@ mkdir -p docs "$work/Satellites"
 cp "$build/demo/demo.bin" "$work/Satellites/demo.bin"
 XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen "$build/zeleditor/ui/zeleditor-screenshots" \
   "$work/Satellites/demo.bin" "$work/zeleditor.ini" "$root/docs"
+for language in de ar; do
+  XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen "$build/zeleditor/ui/zeleditor-screenshots" \
+    --language "$language" "$work/Satellites/demo.bin" "$work/zeleditor.ini" "$root/docs"
+done
 QT_QPA_PLATFORM=offscreen "$build/tarnix/gui/tarnix-screenshots" "$root/docs"
-echo "written: docs/main-window.png docs/file-menu.png docs/view-menu.png docs/satellite-view.png docs/tp-dialog.png docs/service-view.png docs/service-menu.png docs/service-filter.png docs/compare-window.png docs/transfer-dialog.png docs/tarnix-main-window.png"
+echo "written: docs/main-window.png docs/file-menu.png docs/view-menu.png docs/satellite-view.png docs/tp-dialog.png docs/service-view.png docs/service-menu.png docs/service-filter.png docs/compare-window.png docs/transfer-dialog.png docs/satellite-view-de.png docs/satellite-view-ar.png docs/tarnix-main-window.png"

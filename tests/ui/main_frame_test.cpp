@@ -3,6 +3,7 @@
 #include "gui_fixture.h"
 
 #include "ui/command_ids.h"
+#include "ui/language_menu.h"
 #include "ui/main_frame.h"
 #include "ui/recent_files.h"
 #include "ui/zel_editor_app.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QProcess>
 #include <QToolBar>
@@ -363,6 +365,28 @@ TEST_F(MainFrameTest, StatusBarCommandHidesAndShowsTheTotals)
     EXPECT_FALSE(m_frame->totalsPane()->isVisible());
     m_frame->action(kCmdViewStatusBar)->trigger();
     EXPECT_TRUE(m_frame->totalsPane()->isVisible());
+}
+
+TEST_F(MainFrameTest, LanguageChosenInTheHelpMenuIsKeptForTheNextStart)
+{
+    const auto choice = [](const CMainFrame& frame, const char* language) {
+        return frame.findChild<QMenu*>(QStringLiteral("languageMenu"))
+            ->findChild<QAction*>(QStringLiteral("language_") + QLatin1String(language));
+    };
+    QAction* english = choice(*m_frame, "en");
+    ASSERT_NE(english, nullptr);
+    EXPECT_TRUE(choice(*m_frame, "system")->isChecked()) << "nothing chosen yet";
+    ASSERT_TRUE(english->isEnabled());
+    english->trigger();
+    EXPECT_EQ(m_boxes.texts(), QStringList{"The language changes when zelEditor starts again."});
+    EXPECT_EQ(languageSetting(path("zeleditor.ini")), "en");
+
+    m_frame = std::make_unique<CMainFrame>(path("zeleditor.ini"));
+    EXPECT_TRUE(choice(*m_frame, "en")->isChecked());
+    EXPECT_FALSE(choice(*m_frame, "system")->isChecked());
+    m_boxes.forgetShown();
+    choice(*m_frame, "en")->trigger();
+    EXPECT_TRUE(m_boxes.texts().isEmpty()) << "no change, nothing to say";
 }
 
 TEST(ZelEditorAppTest, OpensTheFileNamedOnTheCommandLine)

@@ -76,7 +76,7 @@ QMessageBox::StandardButton MessageBoxes::show(QWidget* parent, const QString& t
 platform::PromptAnswer QtPrompt::ask(const std::string& text, platform::PromptIcon icon,
                                      platform::PromptButtons buttons)
 {
-    const QString qtext = QString::fromStdString(text);
+    const QString qtext = m_translate ? m_translate(text) : QString::fromStdString(text);
     QMessageBox::StandardButton answer = QMessageBox::NoButton;
     auto showIt = [&] { answer = MessageBoxes::show(m_parent, qtext, toQtIcon(icon), toQtButtons(buttons)); };
     if (QThread::currentThread() == qApp->thread())

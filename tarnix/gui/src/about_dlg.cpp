@@ -14,7 +14,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
 {
     m_ui->setupUi(this);
     m_ui->iconLabel->setPixmap(applicationIcon().pixmap(32, 32));
-    m_ui->versionLabel->setText(QStringLiteral("Tarnix Version %1").arg(QLatin1String(platform::productVersion())));
+    m_ui->versionLabel->setText(tr("Tarnix Version %1").arg(QLatin1String(platform::productVersion())));
     connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 

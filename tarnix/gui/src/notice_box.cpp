@@ -1,6 +1,7 @@
 #include "tarnix/gui/notice_box.h"
 
 #include "platform/qt/message_boxes.h"
+#include "tarnix/gui/core_texts.h"
 
 #include <QMessageBox>
 #include <QMetaObject>
@@ -9,7 +10,7 @@ namespace tarnix::gui {
 
 void NoticeBox::show(const std::string& text)
 {
-    const QString message = QString::fromStdString(text);
+    const QString message = coreText(text);
     QWidget* parent = m_parent;
     QMetaObject::invokeMethod(
         m_parent,

@@ -6,6 +6,7 @@
 #include "tarnix/gui/about_dlg.h"
 #include "tarnix/gui/app_icon.h"
 #include "tarnix/gui/control_ids.h"
+#include "tarnix/gui/core_texts.h"
 #include "tarnix/gui/port_combo_box.h"
 #include "tarnix/gui/update_dlg.h"
 #include "ui_tarnix_dlg.h"
@@ -17,12 +18,6 @@
 #endif
 
 namespace tarnix::gui {
-namespace {
-
-constexpr char kImageFilter[] = "New File(*.up);;All Files(*.*)";
-
-} // namespace
-
 CTarnixDlg::CTarnixDlg(UpdateJobContext& job, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -52,7 +47,7 @@ void CTarnixDlg::showAbout()
 void CTarnixDlg::onBrowse()
 {
     const QString path = platform::qt::FileDialogs::instance().openFileName(this, QString(), m_ui->fileEdit->text(),
-                                                                            QString::fromLatin1(kImageFilter));
+                                                                            tr("New File(*.up);;All Files(*.*)"));
     if (!path.isEmpty())
         m_ui->fileEdit->setText(path);
     m_ui->fileEdit->setFocus();
@@ -63,7 +58,7 @@ void CTarnixDlg::onStart()
     // Without a file there is no job to follow; every other problem the job
     // reports itself.
     if (m_ui->fileEdit->text().isEmpty()) {
-        platform::qt::MessageBoxes::show(this, QString::fromLatin1(ResultMessage(result::ImageFileInvalid)));
+        platform::qt::MessageBoxes::show(this, coreText(ResultMessage(result::ImageFileInvalid)));
         m_ui->fileEdit->setFocus();
         return;
     }

@@ -1,5 +1,6 @@
 #include "tarnix/gui/update_dlg.h"
 
+#include "tarnix/gui/core_texts.h"
 #include "tarnix/gui/progress_texts.h"
 #include "tarnix/gui/transfer_figures.h"
 #include "ui_update_dlg.h"
@@ -19,21 +20,24 @@ namespace {
 // is worth telling.
 constexpr uint32_t kTellSilenceAfterMs = 3000;
 
-// What the user can do while the job waits for the meter in this step;
-// nothing for steps that do not wait for it.
-QString silenceAdvice(int32_t stateCode, bool transferRequested)
+// What the user is told after the meter has been silent for `seconds` in
+// this step; nothing for steps that do not wait for it.
+QString silenceAdvice(int32_t stateCode, bool transferRequested, uint32_t seconds)
 {
     switch (stateCode) {
     case state::WaitingForTarget:
-        return transferRequested ? QStringLiteral("Press the DOWN key on the signal finder and check the cable, or "
-                                                  "press CANCEL.")
+        return transferRequested ? CUpdateDlg::tr("The signal finder has been silent for %1 s. Press the DOWN key on "
+                                                  "the signal finder and check the cable, or press CANCEL.")
+                                       .arg(seconds)
                                  : QString();
     case state::Transferring:
-        return QStringLiteral("Check the cable and that the signal finder is on: the transfer goes on when it "
-                              "answers. CANCEL stops it.");
+        return CUpdateDlg::tr("The signal finder has been silent for %1 s. Check the cable and that the signal finder "
+                              "is on: the transfer goes on when it answers. CANCEL stops it.")
+            .arg(seconds);
     case state::Updating:
-        return QStringLiteral("It may still be writing its flash: keep it powered and wait for its report, or press "
-                              "CANCEL.");
+        return CUpdateDlg::tr("The signal finder has been silent for %1 s. It may still be writing its flash: keep it "
+                              "powered and wait for its report, or press CANCEL.")
+            .arg(seconds);
     default: return {};
     }
 }
@@ -43,7 +47,7 @@ QString silenceAdvice(int32_t stateCode, bool transferRequested)
 CUpdateDlg::CUpdateDlg(UpdateJobContext& job, QWidget* parent)
     // A caption bar without system menu or close box: the dialog stays until the job ends.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_ui(std::make_unique<Ui::CUpdateDlg>()), m_job(job), m_prompt(this), m_notice(this)
+      m_ui(std::make_unique<Ui::CUpdateDlg>()), m_job(job), m_prompt(this, &coreText), m_notice(this)
 {
     m_ui->setupUi(this);
     m_timer.setInterval(kTimerPeriodMs);
@@ -104,12 +108,11 @@ void CUpdateDlg::onTimer()
 
 void CUpdateDlg::showSilence()
 {
-    const QString advice = m_done ? QString() : silenceAdvice(m_shownState, m_job.transferRequested.load());
     const uint32_t silentMs = m_job.clock->tick() - m_job.silenceStart.load();
-    m_ui->silenceLine->setText(
-        advice.isEmpty() || silentMs < kTellSilenceAfterMs
-            ? QString()
-            : QStringLiteral("The signal finder has been silent for %1 s. ").arg(silentMs / 1000) + advice);
+    m_ui->silenceLine->setText(m_done || silentMs < kTellSilenceAfterMs
+                                   ? QString()
+                                   : silenceAdvice(m_shownState, m_job.transferRequested.load(), silentMs / 1000));
+    growForWrappedLines();
 }
 
 void CUpdateDlg::finishJob(int32_t exitCode)
@@ -123,8 +126,18 @@ void CUpdateDlg::finishJob(int32_t exitCode)
     else if (exitCode == result::Cancelled)
         QDialog::reject();
     else
-        m_ui->resultLine->setText(QString::fromStdString(ResultText(exitCode, m_job.failureDetail)));
-    m_ui->cancelButton->setText(QStringLiteral("Close"));
+        m_ui->resultLine->setText(resultText(exitCode, m_job.failureDetail));
+    growForWrappedLines();
+    m_ui->cancelButton->setText(tr("Close"));
+}
+
+void CUpdateDlg::growForWrappedLines()
+{
+    // The layout does not grow the window for a wrapped line that needs more
+    // lines, as a longer language's text does.
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void CUpdateDlg::installHooks()
@@ -155,10 +168,10 @@ void CUpdateDlg::onTransferSoftware()
 void CUpdateDlg::showState(int32_t stateCode)
 {
     const StateTexts texts = stateTexts(stateCode);
-    if (texts.status)
-        m_ui->statusLine->setText(QString::fromLatin1(texts.status));
-    if (texts.instruction)
-        m_ui->instructionLine->setText(QString::fromLatin1(texts.instruction));
+    if (!texts.status.isNull())
+        m_ui->statusLine->setText(texts.status);
+    if (!texts.instruction.isNull())
+        m_ui->instructionLine->setText(texts.instruction);
     if (stateCode == state::Transferring) {
         const uint32_t imageSize = m_job.imageSize.load();
         m_progressShift = imageSize > uint32_t(INT_MAX) ? 1 : 0;

@@ -15,6 +15,7 @@
 
 #include "db/database.h"
 #include "link_dialog/stb_transfer_dlg.h"
+#include "platform/qt/translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -82,19 +83,26 @@ bool saveOpenMenu(CMainFrame& frame, int menuIndex, int commandId, const QString
     return savePicture(picture, path);
 }
 
-// The satellite view at its form's size with the first TP row selected, and
-// the dialog that edits that TP.
-bool saveSatelliteView(CMainFrame& frame, const QDir& out)
+// The satellite view at its form's size with the first TP row selected;
+// null when there is none.
+CZelSatView* showSatelliteView(CMainFrame& frame)
 {
     auto* view = qobject_cast<CZelSatView*>(frame.currentView());
     auto* tps = view ? view->findChild<QTreeView*>(QStringLiteral("tpList_1001")) : nullptr;
     if (!tps || !tps->model()->rowCount()) {
         std::fprintf(stderr, "no satellite view with TPs\n");
-        return false;
+        return nullptr;
     }
     frame.resize(frame.sizeHint().expandedTo(view->sizeHint() + (frame.size() - view->size())));
     tps->setCurrentIndex(tps->model()->index(0, 0));
-    if (!save(frame, out.filePath("satellite-view.png")))
+    return view;
+}
+
+// The satellite view, then the dialog that edits its selected TP.
+bool saveSatelliteView(CMainFrame& frame, const QDir& out)
+{
+    CZelSatView* view = showSatelliteView(frame);
+    if (!view || !save(frame, out.filePath("satellite-view.png")))
         return false;
 
     bool saved = false;
@@ -185,11 +193,20 @@ int main(int argc, char* argv[])
     parser.addPositionalArgument("IMAGE", "satellite file to show");
     parser.addPositionalArgument("INI", "editor INI file whose UpComPort leads to stb-sim");
     parser.addPositionalArgument("OUT", "folder for the PNG files");
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      "only the satellite view, in LANG, as satellite-view-LANG.png", "LANG");
+    parser.addOption(language);
     parser.process(qtApp);
     const QStringList args = parser.positionalArguments();
     if (args.size() != 3)
         parser.showHelp(2);
     const QDir out(args[2]);
+    const QString languageName = parser.value(language);
+    if (!languageName.isEmpty() &&
+        !platform::qt::installTranslations(qtApp, QStringLiteral("zeleditor"), QLocale(languageName))) {
+        std::fprintf(stderr, "no catalog for %s\n", qPrintable(languageName));
+        return 1;
+    }
 
     CMainFrame frame(args[1]);
     ui::installEditorViews(frame);
@@ -199,6 +216,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "cannot load %s\n", qPrintable(args[0]));
         return 1;
     }
+    if (!languageName.isEmpty())
+        return showSatelliteView(frame) &&
+                       save(frame, out.filePath(QStringLiteral("satellite-view-%1.png").arg(languageName)))
+                   ? 0
+                   : 1;
     if (!save(frame, out.filePath("main-window.png")) ||
         !saveOpenMenu(frame, 0, ui::kCmdFileSaveAs, out.filePath("file-menu.png")) ||
         !saveOpenMenu(frame, 3, ui::kCmdViewStatusBar, out.filePath("view-menu.png")) ||

@@ -9,6 +9,7 @@
 #include "ui/form_view.h"
 #include "ui/help_window.h"
 #include "ui/interchange_files.h"
+#include "ui/language_menu.h"
 #include "ui/print_commands.h"
 #include "ui/recent_files.h"
 #include "ui/reference_order_commands.h"
@@ -386,6 +387,8 @@ void CMainFrame::createMenus()
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(m_actions[kCmdHelp]);
     help->addAction(m_actions[kCmdAbout]);
+    help->addSeparator();
+    help->addMenu(new ui::LanguageMenu(m_portSettings.iniPath(), this));
     ui::applyFlatMenus(menuBar());
 }
 

@@ -38,16 +38,21 @@ public:
 };
 
 // The core's prompt, shown on the GUI thread; a worker thread blocks until
-// the user has answered.
+// the user has answered. The core's English text is shown as `translate`
+// gives it in the user's language.
 class QtPrompt final : public platform::Prompt {
 public:
-    explicit QtPrompt(QWidget* parent = nullptr) : m_parent(parent) {}
+    using Translator = QString (*)(const std::string& text);
+    explicit QtPrompt(QWidget* parent = nullptr, Translator translate = nullptr)
+        : m_parent(parent), m_translate(translate)
+    {}
     platform::PromptAnswer ask(const std::string& text, platform::PromptIcon icon,
                                platform::PromptButtons buttons) override;
     void beep() override;
 
 private:
     QWidget* m_parent;
+    Translator m_translate;
 };
 
 QMessageBox::Icon toQtIcon(platform::PromptIcon icon);

@@ -53,6 +53,7 @@ private:
     // How long the meter has been silent while the job waits for it, and
     // what the user can do.
     void showSilence();
+    void growForWrappedLines();
     void onTransferSoftware();
 
     std::unique_ptr<Ui::CUpdateDlg> m_ui;

@@ -1,0 +1,998 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About zelEditor</source>
+        <translation>حول zelEditor</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;Add Satellite...</source>
+        <translation>&amp;إضافة قمر...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Satellite...</source>
+        <translation>إعادة &amp;تسمية القمر...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Satellite</source>
+        <translation>&amp;حذف القمر</translation>
+    </message>
+    <message>
+        <source>Add Satellite from Sca&amp;n Table...</source>
+        <translation>إضافة قمر من &amp;جدول البحث...</translation>
+    </message>
+    <message>
+        <source>&amp;Update TPs from Scan Table...</source>
+        <translation>تحديث ترددات &amp;TP من جدول البحث...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Transponder...</source>
+        <translation>إضافة &amp;تردد...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Transponder...</source>
+        <translation>&amp;تعديل التردد...</translation>
+    </message>
+    <message>
+        <source>De&amp;lete Transponder	Del</source>
+        <translation>حذف &amp;التردد	Del</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Service...</source>
+        <translation>&amp;تعديل القناة...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Service	Del</source>
+        <translation>&amp;حذف القناة	Del</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>تحريك لأ&amp;على</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>تحريك لأ&amp;سفل</translation>
+    </message>
+    <message>
+        <source>&amp;Alphabetic</source>
+        <translation>&amp;أبجدي</translation>
+    </message>
+    <message>
+        <source>&amp;Satellite</source>
+        <translation>&amp;القمر</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;فتح...</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;حفظ</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>حفظ &amp;باسم...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;استيراد...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;تصدير...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>&amp;مقارنة مع...</translation>
+    </message>
+    <message>
+        <source>Apply Or&amp;der from...</source>
+        <translation>تطبيق &amp;الترتيب من...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Duplicates...</source>
+        <translation>&amp;بحث عن المكررات...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;طباعة...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;معاينة الطباعة...</translation>
+    </message>
+    <message>
+        <source>Export PD&amp;F...</source>
+        <translation>تصدير PD&amp;F...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;موضوعات التعليمات</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Upload from STB...</source>
+        <translation>&amp;قراءة من الرسيفر...</translation>
+    </message>
+    <message>
+        <source>&amp;Download to STB...</source>
+        <translation>إ&amp;رسال إلى الرسيفر...</translation>
+    </message>
+    <message>
+        <source>Satellite Info</source>
+        <translation>معلومات القمر</translation>
+    </message>
+    <message>
+        <source>Ctrl+1</source>
+        <translation>Ctrl+1</translation>
+    </message>
+    <message>
+        <source>TV Serives</source>
+        <translation>القنوات التلفزيونية</translation>
+    </message>
+    <message>
+        <source>Ctrl+2</source>
+        <translation>Ctrl+2</translation>
+    </message>
+    <message>
+        <source>Radio Serives</source>
+        <translation>القنوات الإذاعية</translation>
+    </message>
+    <message>
+        <source>Ctrl+3</source>
+        <translation>Ctrl+3</translation>
+    </message>
+    <message>
+        <source>&amp;About zelEditor...</source>
+        <translation>&amp;حول zelEditor...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Up</source>
+        <translation>Ctrl+Up</translation>
+    </message>
+    <message>
+        <source>Ctrl+Down</source>
+        <translation>Ctrl+Down</translation>
+    </message>
+    <message>
+        <source>Se&amp;rvice</source>
+        <translation>&amp;القنوات</translation>
+    </message>
+    <message>
+        <source>S&amp;ort</source>
+        <translation>&amp;ترتيب</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;ملف</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;تحرير</translation>
+    </message>
+    <message>
+        <source>&amp;Transmission</source>
+        <translation>&amp;نقل البيانات</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;عرض</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;مساعدة</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>شريط الأدوات</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;شريط الأدوات</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>&amp;شريط الحالة</translation>
+    </message>
+    <message>
+        <source>Load sateliite file</source>
+        <translation>تحميل ملف الأقمار</translation>
+    </message>
+    <message>
+        <source>Save sateliite file</source>
+        <translation>حفظ ملف الأقمار</translation>
+    </message>
+    <message>
+        <source>Export other type files</source>
+        <translation>تصدير إلى صيغ ملفات أخرى</translation>
+    </message>
+    <message>
+        <source>Import other type files</source>
+        <translation>استيراد من صيغ ملفات أخرى</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>Imported %1: the document now holds %2 satellites, %3 TPs and %4 services.</source>
+        <translation>تم استيراد %1: أصبح المستند يحتوي على الأقمار: %2، ترددات TP: %3، القنوات: %4.</translation>
+    </message>
+    <message>
+        <source>Compare with satellite file</source>
+        <translation>مقارنة مع ملف أقمار</translation>
+    </message>
+    <message>
+        <source>Apply order from reference list</source>
+        <translation>تطبيق الترتيب من قائمة مرجعية</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>تطبيق الترتيب</translation>
+    </message>
+    <message>
+        <source>Apply Order from %1</source>
+        <translation>تطبيق الترتيب من %1</translation>
+    </message>
+    <message>
+        <source>No service stands for another.</source>
+        <translation>لا توجد قنوات مكررة.</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>القنوات المكررة</translation>
+    </message>
+    <message>
+        <source>%1 groups of duplicates.
+
+Delete all but the first of each group (%2 services) ?</source>
+        <translation>عدد مجموعات القنوات المكررة: %1.
+
+هل تريد حذف الكل باستثناء الأولى من كل مجموعة (عدد القنوات: %2)؟</translation>
+    </message>
+    <message>
+        <source>Delete Duplicates</source>
+        <translation>حذف المكررات</translation>
+    </message>
+</context>
+<context>
+    <name>CScanTableDlg</name>
+    <message>
+        <source>Add Satellite from Scan Table</source>
+        <translation>إضافة قمر من جدول البحث</translation>
+    </message>
+    <message>
+        <source>Update TPs from Scan Table</source>
+        <translation>تحديث ترددات TP من جدول البحث</translation>
+    </message>
+    <message>
+        <source>No scan tables are installed in %1. On Debian and Ubuntu they come with the package dtv-scan-tables (sudo apt install dtv-scan-tables); a table saved elsewhere opens with Other File…</source>
+        <translation>لا توجد جداول بحث مثبتة في %1. في Debian و Ubuntu تأتي مع الحزمة dtv-scan-tables (sudo apt install dtv-scan-tables)؛ ويُفتح الجدول المحفوظ في مكان آخر عبر «ملف آخر…».</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> أو </translation>
+    </message>
+    <message>
+        <source>Open Scan Table</source>
+        <translation>فتح جدول بحث</translation>
+    </message>
+    <message>
+        <source>Scan tables (*)</source>
+        <translation>جداول البحث (*)</translation>
+    </message>
+    <message>
+        <source>Please choose a scan table.</source>
+        <translation>يرجى اختيار جدول بحث.</translation>
+    </message>
+</context>
+<context>
+    <name>CStbTransferDlg</name>
+    <message>
+        <source>STB Download</source>
+        <translation>إرسال إلى الرسيفر</translation>
+    </message>
+    <message>
+        <source>STB Upload</source>
+        <translation>قراءة من الرسيفر</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>%1 of %2 records</source>
+        <translation>السجل %1 من %2</translation>
+    </message>
+    <message>
+        <source>The box has been silent for %1 s. Check that it is on and the cable is plugged in: the transfer goes on when the box answers. Abort stops it.</source>
+        <translation>لم يستجب الرسيفر منذ %1 ثانية. تأكد من أنه قيد التشغيل وأن الكابل موصول: يُستأنف النقل عندما يستجيب الرسيفر. زر «إيقاف» ينهي النقل.</translation>
+    </message>
+</context>
+<context>
+    <name>CZelSatView</name>
+    <message>
+        <source>Add Satellite</source>
+        <translation>إضافة قمر</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>حذف القمر</translation>
+    </message>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>إعادة تسمية القمر</translation>
+    </message>
+    <message>
+        <source>Add Satellite from Scan Table...</source>
+        <translation>إضافة قمر من جدول البحث...</translation>
+    </message>
+    <message>
+        <source>Update TPs from Scan Table...</source>
+        <translation>تحديث ترددات TP من جدول البحث...</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>إضافة تردد</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>حذف التردد</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>تعديل التردد</translation>
+    </message>
+    <message>
+        <source>%1 sits at that position already.
+
+Update its TPs from the scan table ?</source>
+        <translation>القمر %1 موجود بالفعل في هذا الموقع.
+
+هل تريد تحديث ترددات TP الخاصة به من جدول البحث؟</translation>
+    </message>
+    <message>
+        <source>The flash has no room for another satellite.</source>
+        <translation>لا توجد مساحة كافية في ذاكرة الفلاش لإضافة قمر آخر.</translation>
+    </message>
+    <message>
+        <source>Add Satellite from Scan Table</source>
+        <translation>إضافة قمر من جدول البحث</translation>
+    </message>
+    <message>
+        <source>Update TPs from Scan Table</source>
+        <translation>تحديث ترددات TP من جدول البحث</translation>
+    </message>
+</context>
+<context>
+    <name>CZelServView</name>
+    <message>
+        <source>Edit Service</source>
+        <translation>تعديل القناة</translation>
+    </message>
+    <message>
+        <source>Delete Service</source>
+        <translation>حذف القناة</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>ترتيب</translation>
+    </message>
+    <message>
+        <source>Alphabetic</source>
+        <translation>أبجدي</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>حسب القمر</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 من %2</translation>
+    </message>
+    <message>
+        <source>Move Services</source>
+        <translation>نقل القنوات</translation>
+    </message>
+    <message>
+        <source>%1 services</source>
+        <translation>%1 قناة</translation>
+    </message>
+    <message>
+        <source>Delete this service ?</source>
+        <translation>هل تريد حذف هذه القناة؟</translation>
+    </message>
+    <message>
+        <source>Delete these services ?</source>
+        <translation>هل تريد حذف هذه القنوات؟</translation>
+    </message>
+    <message>
+        <source>Delete Services</source>
+        <translation>حذف القنوات</translation>
+    </message>
+    <message>
+        <source>Alphabetic Sort</source>
+        <translation>ترتيب أبجدي</translation>
+    </message>
+    <message>
+        <source>Satellite Sort</source>
+        <translation>ترتيب حسب القمر</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare</source>
+        <translation>مقارنة</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>العنصر</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>الفرق</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>مقارنة مع %1</translation>
+    </message>
+    <message>
+        <source>%1 holds the same channel database as %2.</source>
+        <translation>يحتوي %1 على قائمة القنوات نفسها الموجودة في %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2: what %3 adds (+), removes (-) and changes (~) against %4.</source>
+        <translation>%1 %2: ما يضيفه %3 (+) وما يحذفه (-) وما يغيّره (~) مقارنةً بـ %4.</translation>
+    </message>
+    <message>
+        <source>difference</source>
+        <translation>فرق</translation>
+    </message>
+    <message>
+        <source>differences</source>
+        <translation>فروق</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>zelEditor Help</source>
+        <translation>تعليمات zelEditor</translation>
+    </message>
+</context>
+<context>
+    <name>NameDlg</name>
+    <message>
+        <source>Add Satellite</source>
+        <translation>إضافة قمر</translation>
+    </message>
+</context>
+<context>
+    <name>OrderReportWindow</name>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;حفظ...</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>حفظ التقرير</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Export PDF</source>
+        <translation>تصدير PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceOrderDlg</name>
+    <message>
+        <source>Services the reference lacks &amp;stay in their places</source>
+        <translation>القنوات غير الموجودة في المرجع &amp;تبقى في أماكنها</translation>
+    </message>
+    <message>
+        <source>&amp;Add the reference&apos;s services this list lacks</source>
+        <translation>إ&amp;ضافة قنوات المرجع غير الموجودة في هذه القائمة</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>تطبيق الترتيب</translation>
+    </message>
+    <message>
+        <source>Services the reference lacks go to the &amp;end</source>
+        <translation>القنوات غير الموجودة في المرجع تنتقل إلى &amp;النهاية</translation>
+    </message>
+</context>
+<context>
+    <name>ScanTableDlg</name>
+    <message>
+        <source>Add Satellite from Scan Table</source>
+        <translation>إضافة قمر من جدول البحث</translation>
+    </message>
+    <message>
+        <source>&amp;Filter</source>
+        <translation>&amp;تصفية</translation>
+    </message>
+    <message>
+        <source>name or position</source>
+        <translation>الاسم أو الموقع</translation>
+    </message>
+    <message>
+        <source>&amp;Other File…</source>
+        <translation>&amp;ملف آخر…</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>المجلد</translation>
+    </message>
+    <message>
+        <source>Satellite &amp;Name</source>
+        <translation>&amp;اسم القمر</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceDlg</name>
+    <message>
+        <source>Edit Service</source>
+        <translation>تعديل القناة</translation>
+    </message>
+    <message>
+        <source>Service name</source>
+        <translation>اسم القناة</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>الرقم</translation>
+    </message>
+</context>
+<context>
+    <name>StbTransferDlg</name>
+    <message>
+        <source>COM</source>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>الجهاز:</translation>
+    </message>
+    <message>
+        <source>The serial device this COM number opens</source>
+        <translation>المنفذ التسلسلي الذي يفتحه رقم COM هذا</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>بدء</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>TpDlg</name>
+    <message>
+        <source>Edit Transponder Information</source>
+        <translation>تعديل بيانات التردد</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>التردد</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>SymboRate</source>
+        <translation>معدل الترميز</translation>
+    </message>
+    <message>
+        <source>KS/s</source>
+        <translation>kS/s</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>الاستقطاب</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>عمودي</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>أفقي</translation>
+    </message>
+</context>
+<context>
+    <name>ZelSatView</name>
+    <message>
+        <source>Satellite Info</source>
+        <translation>معلومات القمر</translation>
+    </message>
+    <message>
+        <source>Sat Name</source>
+        <translation>اسم القمر</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>الدرجة</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>شرق</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>غرب</translation>
+    </message>
+    <message>
+        <source>LNB Low</source>
+        <translation>LNB منخفض</translation>
+    </message>
+    <message>
+        <source>5150</source>
+        <translation>5150</translation>
+    </message>
+    <message>
+        <source>9750</source>
+        <translation>9750</translation>
+    </message>
+    <message>
+        <source>11300</source>
+        <translation>11300</translation>
+    </message>
+    <message>
+        <source>10750</source>
+        <translation>10750</translation>
+    </message>
+    <message>
+        <source>10600</source>
+        <translation>10600</translation>
+    </message>
+    <message>
+        <source>LNB Type</source>
+        <translation>نوع LNB</translation>
+    </message>
+    <message>
+        <source>UNIVERSAL</source>
+        <translation>عالمي</translation>
+    </message>
+    <message>
+        <source>SINGLE</source>
+        <translation>مفرد</translation>
+    </message>
+    <message>
+        <source>LNB High</source>
+        <translation>LNB مرتفع</translation>
+    </message>
+    <message>
+        <source>22k</source>
+        <translation>22K</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>22KHZ</source>
+        <translation>22KHz</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>LNB Power</source>
+        <translation>تغذية LNB</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>DiSEqCSwitch</source>
+        <translation>مفتاح DiSEqC</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>بدون</translation>
+    </message>
+    <message>
+        <source>DISEQC1</source>
+        <translation>DISEQC1</translation>
+    </message>
+    <message>
+        <source>DISEQC2</source>
+        <translation>DISEQC2</translation>
+    </message>
+    <message>
+        <source>DISEQC3</source>
+        <translation>DISEQC3</translation>
+    </message>
+    <message>
+        <source>DISEQC4</source>
+        <translation>DISEQC4</translation>
+    </message>
+    <message>
+        <source>V12</source>
+        <translation>V12</translation>
+    </message>
+    <message>
+        <source>TP List</source>
+        <translation>قائمة TP</translation>
+    </message>
+    <message>
+        <source>Serives</source>
+        <translation>القنوات</translation>
+    </message>
+</context>
+<context>
+    <name>ZelServView</name>
+    <message>
+        <source>Service Information</source>
+        <translation>معلومات القناة</translation>
+    </message>
+    <message>
+        <source>Satellite:</source>
+        <translation>القمر:</translation>
+    </message>
+    <message>
+        <source>TP:</source>
+        <translation>TP:</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>معرّف الخدمة</translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation>PMT</translation>
+    </message>
+    <message>
+        <source>PCR</source>
+        <translation>PCR</translation>
+    </message>
+    <message>
+        <source>AID</source>
+        <translation>AID</translation>
+    </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>مشفرة</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>مقفلة</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>تخطي</translation>
+    </message>
+    <message>
+        <source>TV:[0]</source>
+        <translation>TV:[0]</translation>
+    </message>
+    <message>
+        <source>Find: name, SID or PID (Ctrl+F)</source>
+        <translation>بحث: الاسم أو SID أو PID (Ctrl+F)</translation>
+    </message>
+</context>
+<context>
+    <name>ui</name>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… و%1 أخرى</translation>
+    </message>
+    <message>
+        <source>The scan table does not have these TPs:
+%1
+
+Delete them ?</source>
+        <translation>جدول البحث لا يحتوي على ترددات TP التالية:
+%1
+
+هل تريد حذفها؟</translation>
+    </message>
+</context>
+<context>
+    <name>ui::EditHistory</name>
+    <message>
+        <source>Add Satellite</source>
+        <translation>إضافة قمر</translation>
+    </message>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>إعادة تسمية القمر</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>حذف القمر</translation>
+    </message>
+    <message>
+        <source>Satellite Position</source>
+        <translation>موقع القمر</translation>
+    </message>
+    <message>
+        <source>LNB Setting</source>
+        <translation>إعدادات LNB</translation>
+    </message>
+    <message>
+        <source>Switch Setting</source>
+        <translation>إعدادات التبديل</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>إضافة تردد</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>تعديل التردد</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>حذف التردد</translation>
+    </message>
+    <message>
+        <source>Delete Service</source>
+        <translation>حذف القناة</translation>
+    </message>
+    <message>
+        <source>Rename Service</source>
+        <translation>إعادة تسمية القناة</translation>
+    </message>
+    <message>
+        <source>Service Flag</source>
+        <translation>خاصية القناة</translation>
+    </message>
+    <message>
+        <source>Service Number</source>
+        <translation>رقم القناة</translation>
+    </message>
+    <message>
+        <source>Move Service</source>
+        <translation>نقل القناة</translation>
+    </message>
+    <message>
+        <source>Sort Services</source>
+        <translation>ترتيب القنوات</translation>
+    </message>
+    <message>
+        <source>Delete Services</source>
+        <translation>حذف القنوات</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>تطبيق الترتيب</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;تراجع</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>إ&amp;عادة</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FormView</name>
+    <message>
+        <source>Shift+F10</source>
+        <translation>Shift+F10</translation>
+    </message>
+</context>
+<context>
+    <name>ui::LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;اللغة</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>لغة النظام</translation>
+    </message>
+    <message>
+        <source>The language changes when zelEditor starts again.</source>
+        <translation>تتغير اللغة عند إعادة تشغيل zelEditor.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PrintOptionsDlg</name>
+    <message>
+        <source>&amp;TP and SID columns</source>
+        <translation>أعمدة &amp;TP و SID</translation>
+    </message>
+    <message>
+        <source>Channel List</source>
+        <translation>قائمة القنوات</translation>
+    </message>
+    <message>
+        <source>&amp;Heading:</source>
+        <translation>&amp;العنوان:</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;الورق:</translation>
+    </message>
+</context>
+</TS>

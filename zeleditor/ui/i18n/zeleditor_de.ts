@@ -1,0 +1,998 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About zelEditor</source>
+        <translation>Über zelEditor</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;Add Satellite...</source>
+        <translation>Satellit &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Satellite...</source>
+        <translation>Satellit &amp;umbenennen...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Satellite</source>
+        <translation>Satellit &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Add Satellite from Sca&amp;n Table...</source>
+        <translation>Satellit aus Sca&amp;n-Tabelle hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Update TPs from Scan Table...</source>
+        <translation>TPs aus Scan-Tabelle &amp;aktualisieren...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Transponder...</source>
+        <translation>&amp;Transponder hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Transponder...</source>
+        <translation>Transponder &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <source>De&amp;lete Transponder	Del</source>
+        <translation>Transponder lö&amp;schen	Del</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Service...</source>
+        <translation>Sender &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Service	Del</source>
+        <translation>Sender &amp;löschen	Del</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>&amp;Alphabetic</source>
+        <translation>&amp;Alphabetisch</translation>
+    </message>
+    <message>
+        <source>&amp;Satellite</source>
+        <translation>&amp;Satellit</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>&amp;Vergleichen mit...</translation>
+    </message>
+    <message>
+        <source>Apply Or&amp;der from...</source>
+        <translation>&amp;Reihenfolge übernehmen von...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Duplicates...</source>
+        <translation>&amp;Doppelte Sender suchen...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Druckvorsc&amp;hau...</translation>
+    </message>
+    <message>
+        <source>Export PD&amp;F...</source>
+        <translation>&amp;PDF exportieren...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;Hilfethemen</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Upload from STB...</source>
+        <translation>Vom Receiver &amp;empfangen...</translation>
+    </message>
+    <message>
+        <source>&amp;Download to STB...</source>
+        <translation>An Receiver &amp;senden...</translation>
+    </message>
+    <message>
+        <source>Satellite Info</source>
+        <translation>Satelliten-Info</translation>
+    </message>
+    <message>
+        <source>Ctrl+1</source>
+        <translation>Ctrl+1</translation>
+    </message>
+    <message>
+        <source>TV Serives</source>
+        <translation>TV-Sender</translation>
+    </message>
+    <message>
+        <source>Ctrl+2</source>
+        <translation>Ctrl+2</translation>
+    </message>
+    <message>
+        <source>Radio Serives</source>
+        <translation>Radiosender</translation>
+    </message>
+    <message>
+        <source>Ctrl+3</source>
+        <translation>Ctrl+3</translation>
+    </message>
+    <message>
+        <source>&amp;About zelEditor...</source>
+        <translation>&amp;Über zelEditor...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Up</source>
+        <translation>Ctrl+Up</translation>
+    </message>
+    <message>
+        <source>Ctrl+Down</source>
+        <translation>Ctrl+Down</translation>
+    </message>
+    <message>
+        <source>Se&amp;rvice</source>
+        <translation>Se&amp;nder</translation>
+    </message>
+    <message>
+        <source>S&amp;ort</source>
+        <translation>&amp;Sortieren</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Transmission</source>
+        <translation>&amp;Übertragung</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>&amp;Statusleiste</translation>
+    </message>
+    <message>
+        <source>Load sateliite file</source>
+        <translation>Satellitendatei laden</translation>
+    </message>
+    <message>
+        <source>Save sateliite file</source>
+        <translation>Satellitendatei speichern</translation>
+    </message>
+    <message>
+        <source>Export other type files</source>
+        <translation>In anderes Dateiformat exportieren</translation>
+    </message>
+    <message>
+        <source>Import other type files</source>
+        <translation>Aus anderem Dateiformat importieren</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Imported %1: the document now holds %2 satellites, %3 TPs and %4 services.</source>
+        <translation>%1 importiert: Das Dokument enthält jetzt %2 Satelliten, %3 TPs und %4 Sender.</translation>
+    </message>
+    <message>
+        <source>Compare with satellite file</source>
+        <translation>Mit Satellitendatei vergleichen</translation>
+    </message>
+    <message>
+        <source>Apply order from reference list</source>
+        <translation>Reihenfolge aus Referenzliste übernehmen</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Reihenfolge übernehmen</translation>
+    </message>
+    <message>
+        <source>Apply Order from %1</source>
+        <translation>Reihenfolge aus %1 übernehmen</translation>
+    </message>
+    <message>
+        <source>No service stands for another.</source>
+        <translation>Keine doppelten Sender gefunden.</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>Doppelte Sender</translation>
+    </message>
+    <message>
+        <source>%1 groups of duplicates.
+
+Delete all but the first of each group (%2 services) ?</source>
+        <translation>%1 Gruppen doppelter Sender.
+
+Alle außer dem ersten jeder Gruppe löschen (%2 Sender)?</translation>
+    </message>
+    <message>
+        <source>Delete Duplicates</source>
+        <translation>Doppelte Sender löschen</translation>
+    </message>
+</context>
+<context>
+    <name>CScanTableDlg</name>
+    <message>
+        <source>Add Satellite from Scan Table</source>
+        <translation>Satellit aus Scan-Tabelle hinzufügen</translation>
+    </message>
+    <message>
+        <source>Update TPs from Scan Table</source>
+        <translation>TPs aus Scan-Tabelle aktualisieren</translation>
+    </message>
+    <message>
+        <source>No scan tables are installed in %1. On Debian and Ubuntu they come with the package dtv-scan-tables (sudo apt install dtv-scan-tables); a table saved elsewhere opens with Other File…</source>
+        <translation>In %1 sind keine Scan-Tabellen installiert. Unter Debian und Ubuntu sind sie im Paket dtv-scan-tables enthalten (sudo apt install dtv-scan-tables); eine anderswo gespeicherte Tabelle öffnen Sie mit „Andere Datei…“.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>Open Scan Table</source>
+        <translation>Scan-Tabelle öffnen</translation>
+    </message>
+    <message>
+        <source>Scan tables (*)</source>
+        <translation>Scan-Tabellen (*)</translation>
+    </message>
+    <message>
+        <source>Please choose a scan table.</source>
+        <translation>Bitte wählen Sie eine Scan-Tabelle.</translation>
+    </message>
+</context>
+<context>
+    <name>CStbTransferDlg</name>
+    <message>
+        <source>STB Download</source>
+        <translation>Senden an Receiver</translation>
+    </message>
+    <message>
+        <source>STB Upload</source>
+        <translation>Empfang vom Receiver</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 records</source>
+        <translation>%1 von %2 Datensätzen</translation>
+    </message>
+    <message>
+        <source>The box has been silent for %1 s. Check that it is on and the cable is plugged in: the transfer goes on when the box answers. Abort stops it.</source>
+        <translation>Der Receiver antwortet seit %1 s nicht. Prüfen Sie, ob er eingeschaltet und das Kabel angeschlossen ist: Die Übertragung läuft weiter, sobald der Receiver antwortet. „Abbrechen“ beendet sie.</translation>
+    </message>
+</context>
+<context>
+    <name>CZelSatView</name>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Satellit hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Satellit löschen</translation>
+    </message>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>Satellit umbenennen</translation>
+    </message>
+    <message>
+        <source>Add Satellite from Scan Table...</source>
+        <translation>Satellit aus Scan-Tabelle hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Update TPs from Scan Table...</source>
+        <translation>TPs aus Scan-Tabelle aktualisieren...</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Transponder hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Transponder löschen</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Transponder bearbeiten</translation>
+    </message>
+    <message>
+        <source>%1 sits at that position already.
+
+Update its TPs from the scan table ?</source>
+        <translation>%1 ist bereits auf dieser Position.
+
+Seine TPs aus der Scan-Tabelle aktualisieren?</translation>
+    </message>
+    <message>
+        <source>The flash has no room for another satellite.</source>
+        <translation>Im Flash ist kein Platz für einen weiteren Satelliten.</translation>
+    </message>
+    <message>
+        <source>Add Satellite from Scan Table</source>
+        <translation>Satellit aus Scan-Tabelle hinzufügen</translation>
+    </message>
+    <message>
+        <source>Update TPs from Scan Table</source>
+        <translation>TPs aus Scan-Tabelle aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>CZelServView</name>
+    <message>
+        <source>Edit Service</source>
+        <translation>Sender bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Service</source>
+        <translation>Sender löschen</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Alphabetic</source>
+        <translation>Alphabetisch</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Nach Satellit</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Move Services</source>
+        <translation>Sender verschieben</translation>
+    </message>
+    <message>
+        <source>%1 services</source>
+        <translation>%1 Sender</translation>
+    </message>
+    <message>
+        <source>Delete this service ?</source>
+        <translation>Diesen Sender löschen?</translation>
+    </message>
+    <message>
+        <source>Delete these services ?</source>
+        <translation>Diese Sender löschen?</translation>
+    </message>
+    <message>
+        <source>Delete Services</source>
+        <translation>Sender löschen</translation>
+    </message>
+    <message>
+        <source>Alphabetic Sort</source>
+        <translation>Alphabetisch sortieren</translation>
+    </message>
+    <message>
+        <source>Satellite Sort</source>
+        <translation>Nach Satellit sortieren</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Unterschied</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Vergleich mit %1</translation>
+    </message>
+    <message>
+        <source>%1 holds the same channel database as %2.</source>
+        <translation>%1 enthält dieselbe Senderliste wie %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2: what %3 adds (+), removes (-) and changes (~) against %4.</source>
+        <translation>%1 %2: was %3 gegenüber %4 hinzufügt (+), entfernt (-) und ändert (~).</translation>
+    </message>
+    <message>
+        <source>difference</source>
+        <translation>Unterschied</translation>
+    </message>
+    <message>
+        <source>differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>zelEditor Help</source>
+        <translation>zelEditor-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>NameDlg</name>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Satellit hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>OrderReportWindow</name>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Export PDF</source>
+        <translation>PDF exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceOrderDlg</name>
+    <message>
+        <source>Services the reference lacks &amp;stay in their places</source>
+        <translation>Sender, die in der Referenz fehlen, &amp;bleiben an ihrem Platz</translation>
+    </message>
+    <message>
+        <source>&amp;Add the reference&apos;s services this list lacks</source>
+        <translation>Sender der Referenz, die hier fehlen, &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Reihenfolge übernehmen</translation>
+    </message>
+    <message>
+        <source>Services the reference lacks go to the &amp;end</source>
+        <translation>Sender, die in der Referenz fehlen, kommen ans &amp;Ende</translation>
+    </message>
+</context>
+<context>
+    <name>ScanTableDlg</name>
+    <message>
+        <source>Add Satellite from Scan Table</source>
+        <translation>Satellit aus Scan-Tabelle hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Filter</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <source>name or position</source>
+        <translation>Name oder Position</translation>
+    </message>
+    <message>
+        <source>&amp;Other File…</source>
+        <translation>&amp;Andere Datei…</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Satellite &amp;Name</source>
+        <translation>Satelliten&amp;name</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceDlg</name>
+    <message>
+        <source>Edit Service</source>
+        <translation>Sender bearbeiten</translation>
+    </message>
+    <message>
+        <source>Service name</source>
+        <translation>Sendername</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Nummer</translation>
+    </message>
+</context>
+<context>
+    <name>StbTransferDlg</name>
+    <message>
+        <source>COM</source>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Gerät:</translation>
+    </message>
+    <message>
+        <source>The serial device this COM number opens</source>
+        <translation>Die serielle Schnittstelle, die diese COM-Nummer öffnet</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TpDlg</name>
+    <message>
+        <source>Edit Transponder Information</source>
+        <translation>Transponderdaten bearbeiten</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>SymboRate</source>
+        <translation>Symbolrate</translation>
+    </message>
+    <message>
+        <source>KS/s</source>
+        <translation>kS/s</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polarisation</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+</context>
+<context>
+    <name>ZelSatView</name>
+    <message>
+        <source>Satellite Info</source>
+        <translation>Satelliten-Info</translation>
+    </message>
+    <message>
+        <source>Sat Name</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Ost</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>LNB Low</source>
+        <translation>LNB Low</translation>
+    </message>
+    <message>
+        <source>5150</source>
+        <translation>5150</translation>
+    </message>
+    <message>
+        <source>9750</source>
+        <translation>9750</translation>
+    </message>
+    <message>
+        <source>11300</source>
+        <translation>11300</translation>
+    </message>
+    <message>
+        <source>10750</source>
+        <translation>10750</translation>
+    </message>
+    <message>
+        <source>10600</source>
+        <translation>10600</translation>
+    </message>
+    <message>
+        <source>LNB Type</source>
+        <translation>LNB-Typ</translation>
+    </message>
+    <message>
+        <source>UNIVERSAL</source>
+        <translation>UNIVERSAL</translation>
+    </message>
+    <message>
+        <source>SINGLE</source>
+        <translation>SINGLE</translation>
+    </message>
+    <message>
+        <source>LNB High</source>
+        <translation>LNB High</translation>
+    </message>
+    <message>
+        <source>22k</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>22KHZ</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>LNB Power</source>
+        <translation>LNB-Spannung</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>DiSEqCSwitch</source>
+        <translation>DiSEqC-Schalter</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>KEIN</translation>
+    </message>
+    <message>
+        <source>DISEQC1</source>
+        <translation>DiSEqC 1</translation>
+    </message>
+    <message>
+        <source>DISEQC2</source>
+        <translation>DiSEqC 2</translation>
+    </message>
+    <message>
+        <source>DISEQC3</source>
+        <translation>DiSEqC 3</translation>
+    </message>
+    <message>
+        <source>DISEQC4</source>
+        <translation>DiSEqC 4</translation>
+    </message>
+    <message>
+        <source>V12</source>
+        <translation>12 V</translation>
+    </message>
+    <message>
+        <source>TP List</source>
+        <translation>TP-Liste</translation>
+    </message>
+    <message>
+        <source>Serives</source>
+        <translation>Sender</translation>
+    </message>
+</context>
+<context>
+    <name>ZelServView</name>
+    <message>
+        <source>Service Information</source>
+        <translation>Senderinformationen</translation>
+    </message>
+    <message>
+        <source>Satellite:</source>
+        <translation>Satellit:</translation>
+    </message>
+    <message>
+        <source>TP:</source>
+        <translation>TP:</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>Service-ID</translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation>PMT</translation>
+    </message>
+    <message>
+        <source>PCR</source>
+        <translation>PCR</translation>
+    </message>
+    <message>
+        <source>AID</source>
+        <translation>AID</translation>
+    </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>Verschlüsselt</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>TV:[0]</source>
+        <translation>TV:[0]</translation>
+    </message>
+    <message>
+        <source>Find: name, SID or PID (Ctrl+F)</source>
+        <translation>Suchen: Name, SID oder PID (Strg+F)</translation>
+    </message>
+</context>
+<context>
+    <name>ui</name>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… und %1 weitere</translation>
+    </message>
+    <message>
+        <source>The scan table does not have these TPs:
+%1
+
+Delete them ?</source>
+        <translation>Diese TPs fehlen in der Scan-Tabelle:
+%1
+
+Sollen sie gelöscht werden?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::EditHistory</name>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Satellit hinzufügen</translation>
+    </message>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>Satellit umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Satellit löschen</translation>
+    </message>
+    <message>
+        <source>Satellite Position</source>
+        <translation>Satellitenposition</translation>
+    </message>
+    <message>
+        <source>LNB Setting</source>
+        <translation>LNB-Einstellung</translation>
+    </message>
+    <message>
+        <source>Switch Setting</source>
+        <translation>Schalteinstellung</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Transponder hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Transponder bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Transponder löschen</translation>
+    </message>
+    <message>
+        <source>Delete Service</source>
+        <translation>Sender löschen</translation>
+    </message>
+    <message>
+        <source>Rename Service</source>
+        <translation>Sender umbenennen</translation>
+    </message>
+    <message>
+        <source>Service Flag</source>
+        <translation>Sender-Attribut</translation>
+    </message>
+    <message>
+        <source>Service Number</source>
+        <translation>Sendernummer</translation>
+    </message>
+    <message>
+        <source>Move Service</source>
+        <translation>Sender verschieben</translation>
+    </message>
+    <message>
+        <source>Sort Services</source>
+        <translation>Sender sortieren</translation>
+    </message>
+    <message>
+        <source>Delete Services</source>
+        <translation>Sender löschen</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Reihenfolge übernehmen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FormView</name>
+    <message>
+        <source>Shift+F10</source>
+        <translation>Shift+F10</translation>
+    </message>
+</context>
+<context>
+    <name>ui::LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>The language changes when zelEditor starts again.</source>
+        <translation>Die neue Sprache gilt ab dem nächsten Start von zelEditor.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PrintOptionsDlg</name>
+    <message>
+        <source>&amp;TP and SID columns</source>
+        <translation>Spalten &amp;TP und SID</translation>
+    </message>
+    <message>
+        <source>Channel List</source>
+        <translation>Senderliste</translation>
+    </message>
+    <message>
+        <source>&amp;Heading:</source>
+        <translation>&amp;Überschrift:</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papier:</translation>
+    </message>
+</context>
+</TS>

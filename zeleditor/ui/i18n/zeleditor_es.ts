@@ -1,0 +1,998 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About zelEditor</source>
+        <translation>Acerca de zelEditor</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;Add Satellite...</source>
+        <translation>&amp;Añadir satélite...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Satellite...</source>
+        <translation>&amp;Renombrar satélite...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Satellite</source>
+        <translation>&amp;Eliminar satélite</translation>
+    </message>
+    <message>
+        <source>Add Satellite from Sca&amp;n Table...</source>
+        <translation>Añadir satélite desde tabla de esca&amp;neo...</translation>
+    </message>
+    <message>
+        <source>&amp;Update TPs from Scan Table...</source>
+        <translation>Act&amp;ualizar TP desde tabla de escaneo...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Transponder...</source>
+        <translation>Añadir trans&amp;pondedor...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Transponder...</source>
+        <translation>Edi&amp;tar transpondedor...</translation>
+    </message>
+    <message>
+        <source>De&amp;lete Transponder	Del</source>
+        <translation>E&amp;liminar transpondedor	Del</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Service...</source>
+        <translation>&amp;Editar canal...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Service	Del</source>
+        <translation>E&amp;liminar canal	Del</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+    <message>
+        <source>&amp;Alphabetic</source>
+        <translation>&amp;Alfabético</translation>
+    </message>
+    <message>
+        <source>&amp;Satellite</source>
+        <translation>&amp;Satélite</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar c&amp;omo...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>Co&amp;mparar con...</translation>
+    </message>
+    <message>
+        <source>Apply Or&amp;der from...</source>
+        <translation>Aplicar or&amp;den de...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Duplicates...</source>
+        <translation>&amp;Buscar duplicados...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Im&amp;primir...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;Vista previa...</translation>
+    </message>
+    <message>
+        <source>Export PD&amp;F...</source>
+        <translation>Exportar PD&amp;F...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;Temas de ayuda</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Upload from STB...</source>
+        <translation>&amp;Leer del receptor...</translation>
+    </message>
+    <message>
+        <source>&amp;Download to STB...</source>
+        <translation>&amp;Enviar al receptor...</translation>
+    </message>
+    <message>
+        <source>Satellite Info</source>
+        <translation>Información del satélite</translation>
+    </message>
+    <message>
+        <source>Ctrl+1</source>
+        <translation>Ctrl+1</translation>
+    </message>
+    <message>
+        <source>TV Serives</source>
+        <translation>Canales de TV</translation>
+    </message>
+    <message>
+        <source>Ctrl+2</source>
+        <translation>Ctrl+2</translation>
+    </message>
+    <message>
+        <source>Radio Serives</source>
+        <translation>Canales de radio</translation>
+    </message>
+    <message>
+        <source>Ctrl+3</source>
+        <translation>Ctrl+3</translation>
+    </message>
+    <message>
+        <source>&amp;About zelEditor...</source>
+        <translation>&amp;Acerca de zelEditor...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Up</source>
+        <translation>Ctrl+Up</translation>
+    </message>
+    <message>
+        <source>Ctrl+Down</source>
+        <translation>Ctrl+Down</translation>
+    </message>
+    <message>
+        <source>Se&amp;rvice</source>
+        <translation>&amp;Canal</translation>
+    </message>
+    <message>
+        <source>S&amp;ort</source>
+        <translation>&amp;Ordenar</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Transmission</source>
+        <translation>&amp;Transmisión</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>Barra de &amp;herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Barra de e&amp;stado</translation>
+    </message>
+    <message>
+        <source>Load sateliite file</source>
+        <translation>Abrir archivo de satélites</translation>
+    </message>
+    <message>
+        <source>Save sateliite file</source>
+        <translation>Guardar archivo de satélites</translation>
+    </message>
+    <message>
+        <source>Export other type files</source>
+        <translation>Exportar a otro formato</translation>
+    </message>
+    <message>
+        <source>Import other type files</source>
+        <translation>Importar de otro formato</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Imported %1: the document now holds %2 satellites, %3 TPs and %4 services.</source>
+        <translation>Importado %1: el documento contiene ahora %2 satélites, %3 TP y %4 canales.</translation>
+    </message>
+    <message>
+        <source>Compare with satellite file</source>
+        <translation>Comparar con archivo de satélites</translation>
+    </message>
+    <message>
+        <source>Apply order from reference list</source>
+        <translation>Aplicar el orden de una lista de referencia</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Aplicar orden</translation>
+    </message>
+    <message>
+        <source>Apply Order from %1</source>
+        <translation>Aplicar orden de %1</translation>
+    </message>
+    <message>
+        <source>No service stands for another.</source>
+        <translation>No hay canales duplicados.</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>Duplicados</translation>
+    </message>
+    <message>
+        <source>%1 groups of duplicates.
+
+Delete all but the first of each group (%2 services) ?</source>
+        <translation>%1 grupos de duplicados.
+
+¿Eliminar todos menos el primero de cada grupo (%2 canales)?</translation>
+    </message>
+    <message>
+        <source>Delete Duplicates</source>
+        <translation>Eliminar duplicados</translation>
+    </message>
+</context>
+<context>
+    <name>CScanTableDlg</name>
+    <message>
+        <source>Add Satellite from Scan Table</source>
+        <translation>Añadir satélite desde tabla de escaneo</translation>
+    </message>
+    <message>
+        <source>Update TPs from Scan Table</source>
+        <translation>Actualizar TP desde tabla de escaneo</translation>
+    </message>
+    <message>
+        <source>No scan tables are installed in %1. On Debian and Ubuntu they come with the package dtv-scan-tables (sudo apt install dtv-scan-tables); a table saved elsewhere opens with Other File…</source>
+        <translation>No hay tablas de escaneo instaladas en %1. En Debian y Ubuntu vienen en el paquete dtv-scan-tables (sudo apt install dtv-scan-tables); una tabla guardada en otro sitio se abre con Otro archivo…</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>Open Scan Table</source>
+        <translation>Abrir tabla de escaneo</translation>
+    </message>
+    <message>
+        <source>Scan tables (*)</source>
+        <translation>Tablas de escaneo (*)</translation>
+    </message>
+    <message>
+        <source>Please choose a scan table.</source>
+        <translation>Elija una tabla de escaneo.</translation>
+    </message>
+</context>
+<context>
+    <name>CStbTransferDlg</name>
+    <message>
+        <source>STB Download</source>
+        <translation>Envío al receptor</translation>
+    </message>
+    <message>
+        <source>STB Upload</source>
+        <translation>Lectura del receptor</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrumpir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 of %2 records</source>
+        <translation>%1 de %2 registros</translation>
+    </message>
+    <message>
+        <source>The box has been silent for %1 s. Check that it is on and the cable is plugged in: the transfer goes on when the box answers. Abort stops it.</source>
+        <translation>El receptor no responde desde hace %1 s. Compruebe que está encendido y que el cable está conectado: la transferencia continúa cuando el receptor responda. Interrumpir la detiene.</translation>
+    </message>
+</context>
+<context>
+    <name>CZelSatView</name>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Añadir satélite</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Eliminar satélite</translation>
+    </message>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>Renombrar satélite</translation>
+    </message>
+    <message>
+        <source>Add Satellite from Scan Table...</source>
+        <translation>Añadir satélite desde tabla de escaneo...</translation>
+    </message>
+    <message>
+        <source>Update TPs from Scan Table...</source>
+        <translation>Actualizar TP desde tabla de escaneo...</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Añadir transpondedor</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Eliminar transpondedor</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Editar transpondedor</translation>
+    </message>
+    <message>
+        <source>%1 sits at that position already.
+
+Update its TPs from the scan table ?</source>
+        <translation>%1 ya ocupa esa posición.
+
+¿Actualizar sus TP desde la tabla de escaneo?</translation>
+    </message>
+    <message>
+        <source>The flash has no room for another satellite.</source>
+        <translation>No queda espacio en la flash para otro satélite.</translation>
+    </message>
+    <message>
+        <source>Add Satellite from Scan Table</source>
+        <translation>Añadir satélite desde tabla de escaneo</translation>
+    </message>
+    <message>
+        <source>Update TPs from Scan Table</source>
+        <translation>Actualizar TP desde tabla de escaneo</translation>
+    </message>
+</context>
+<context>
+    <name>CZelServView</name>
+    <message>
+        <source>Edit Service</source>
+        <translation>Editar canal</translation>
+    </message>
+    <message>
+        <source>Delete Service</source>
+        <translation>Eliminar canal</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>Alphabetic</source>
+        <translation>Alfabético</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Por satélite</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Move Services</source>
+        <translation>Mover canales</translation>
+    </message>
+    <message>
+        <source>%1 services</source>
+        <translation>%1 canales</translation>
+    </message>
+    <message>
+        <source>Delete this service ?</source>
+        <translation>¿Eliminar este canal?</translation>
+    </message>
+    <message>
+        <source>Delete these services ?</source>
+        <translation>¿Eliminar estos canales?</translation>
+    </message>
+    <message>
+        <source>Delete Services</source>
+        <translation>Eliminar canales</translation>
+    </message>
+    <message>
+        <source>Alphabetic Sort</source>
+        <translation>Orden alfabético</translation>
+    </message>
+    <message>
+        <source>Satellite Sort</source>
+        <translation>Orden por satélite</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Comparar con %1</translation>
+    </message>
+    <message>
+        <source>%1 holds the same channel database as %2.</source>
+        <translation>%1 contiene la misma base de datos de canales que %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2: what %3 adds (+), removes (-) and changes (~) against %4.</source>
+        <translation>%1 %2: lo que %3 añade (+), quita (-) y cambia (~) respecto a %4.</translation>
+    </message>
+    <message>
+        <source>difference</source>
+        <translation>diferencia</translation>
+    </message>
+    <message>
+        <source>differences</source>
+        <translation>diferencias</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>zelEditor Help</source>
+        <translation>Ayuda de zelEditor</translation>
+    </message>
+</context>
+<context>
+    <name>NameDlg</name>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Añadir satélite</translation>
+    </message>
+</context>
+<context>
+    <name>OrderReportWindow</name>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Guardar...</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Guardar informe</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceOrderDlg</name>
+    <message>
+        <source>Services the reference lacks &amp;stay in their places</source>
+        <translation>Los canales que no están en la referencia &amp;se quedan en su sitio</translation>
+    </message>
+    <message>
+        <source>&amp;Add the reference&apos;s services this list lacks</source>
+        <translation>&amp;Añadir los canales de la referencia que faltan en esta lista</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Aplicar orden</translation>
+    </message>
+    <message>
+        <source>Services the reference lacks go to the &amp;end</source>
+        <translation>Los canales que no están en la referencia van al &amp;final</translation>
+    </message>
+</context>
+<context>
+    <name>ScanTableDlg</name>
+    <message>
+        <source>Add Satellite from Scan Table</source>
+        <translation>Añadir satélite desde tabla de escaneo</translation>
+    </message>
+    <message>
+        <source>&amp;Filter</source>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <source>name or position</source>
+        <translation>nombre o posición</translation>
+    </message>
+    <message>
+        <source>&amp;Other File…</source>
+        <translation>&amp;Otro archivo…</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Satellite &amp;Name</source>
+        <translation>&amp;Nombre del satélite</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceDlg</name>
+    <message>
+        <source>Edit Service</source>
+        <translation>Editar canal</translation>
+    </message>
+    <message>
+        <source>Service name</source>
+        <translation>Nombre del canal</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Número</translation>
+    </message>
+</context>
+<context>
+    <name>StbTransferDlg</name>
+    <message>
+        <source>COM</source>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Dispositivo:</translation>
+    </message>
+    <message>
+        <source>The serial device this COM number opens</source>
+        <translation>El dispositivo serie que abre este número COM</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TpDlg</name>
+    <message>
+        <source>Edit Transponder Information</source>
+        <translation>Editar datos del transpondedor</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>SymboRate</source>
+        <translation>Tasa de símbolos</translation>
+    </message>
+    <message>
+        <source>KS/s</source>
+        <translation>kS/s</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polarización</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+</context>
+<context>
+    <name>ZelSatView</name>
+    <message>
+        <source>Satellite Info</source>
+        <translation>Información del satélite</translation>
+    </message>
+    <message>
+        <source>Sat Name</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Grados</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Este</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Oeste</translation>
+    </message>
+    <message>
+        <source>LNB Low</source>
+        <translation>LNB bajo</translation>
+    </message>
+    <message>
+        <source>5150</source>
+        <translation>5150</translation>
+    </message>
+    <message>
+        <source>9750</source>
+        <translation>9750</translation>
+    </message>
+    <message>
+        <source>11300</source>
+        <translation>11300</translation>
+    </message>
+    <message>
+        <source>10750</source>
+        <translation>10750</translation>
+    </message>
+    <message>
+        <source>10600</source>
+        <translation>10600</translation>
+    </message>
+    <message>
+        <source>LNB Type</source>
+        <translation>Tipo de LNB</translation>
+    </message>
+    <message>
+        <source>UNIVERSAL</source>
+        <translation>UNIVERSAL</translation>
+    </message>
+    <message>
+        <source>SINGLE</source>
+        <translation>SIMPLE</translation>
+    </message>
+    <message>
+        <source>LNB High</source>
+        <translation>LNB alto</translation>
+    </message>
+    <message>
+        <source>22k</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation>POR DEFECTO</translation>
+    </message>
+    <message>
+        <source>22KHZ</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>APAGADO</translation>
+    </message>
+    <message>
+        <source>LNB Power</source>
+        <translation>Alimentación LNB</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ENCENDIDO</translation>
+    </message>
+    <message>
+        <source>DiSEqCSwitch</source>
+        <translation>Conmutador DiSEqC</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NINGUNO</translation>
+    </message>
+    <message>
+        <source>DISEQC1</source>
+        <translation>DiSEqC 1</translation>
+    </message>
+    <message>
+        <source>DISEQC2</source>
+        <translation>DiSEqC 2</translation>
+    </message>
+    <message>
+        <source>DISEQC3</source>
+        <translation>DiSEqC 3</translation>
+    </message>
+    <message>
+        <source>DISEQC4</source>
+        <translation>DiSEqC 4</translation>
+    </message>
+    <message>
+        <source>V12</source>
+        <translation>12 V</translation>
+    </message>
+    <message>
+        <source>TP List</source>
+        <translation>Lista de TP</translation>
+    </message>
+    <message>
+        <source>Serives</source>
+        <translation>Canales</translation>
+    </message>
+</context>
+<context>
+    <name>ZelServView</name>
+    <message>
+        <source>Service Information</source>
+        <translation>Información del canal</translation>
+    </message>
+    <message>
+        <source>Satellite:</source>
+        <translation>Satélite:</translation>
+    </message>
+    <message>
+        <source>TP:</source>
+        <translation>TP:</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>ID de servicio</translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation>PMT</translation>
+    </message>
+    <message>
+        <source>PCR</source>
+        <translation>PCR</translation>
+    </message>
+    <message>
+        <source>AID</source>
+        <translation>AID</translation>
+    </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Saltar</translation>
+    </message>
+    <message>
+        <source>TV:[0]</source>
+        <translation>TV:[0]</translation>
+    </message>
+    <message>
+        <source>Find: name, SID or PID (Ctrl+F)</source>
+        <translation>Buscar: nombre, SID o PID (Ctrl+F)</translation>
+    </message>
+</context>
+<context>
+    <name>ui</name>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… y %1 más</translation>
+    </message>
+    <message>
+        <source>The scan table does not have these TPs:
+%1
+
+Delete them ?</source>
+        <translation>La tabla de escaneo no contiene estos TP:
+%1
+
+¿Eliminarlos?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::EditHistory</name>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Añadir satélite</translation>
+    </message>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>Renombrar satélite</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Eliminar satélite</translation>
+    </message>
+    <message>
+        <source>Satellite Position</source>
+        <translation>Posición del satélite</translation>
+    </message>
+    <message>
+        <source>LNB Setting</source>
+        <translation>Ajuste de LNB</translation>
+    </message>
+    <message>
+        <source>Switch Setting</source>
+        <translation>Ajuste de conmutación</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Añadir transpondedor</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Editar transpondedor</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Eliminar transpondedor</translation>
+    </message>
+    <message>
+        <source>Delete Service</source>
+        <translation>Eliminar canal</translation>
+    </message>
+    <message>
+        <source>Rename Service</source>
+        <translation>Renombrar canal</translation>
+    </message>
+    <message>
+        <source>Service Flag</source>
+        <translation>Atributo de canal</translation>
+    </message>
+    <message>
+        <source>Service Number</source>
+        <translation>Número de canal</translation>
+    </message>
+    <message>
+        <source>Move Service</source>
+        <translation>Mover canal</translation>
+    </message>
+    <message>
+        <source>Sort Services</source>
+        <translation>Ordenar canales</translation>
+    </message>
+    <message>
+        <source>Delete Services</source>
+        <translation>Eliminar canales</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Aplicar orden</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FormView</name>
+    <message>
+        <source>Shift+F10</source>
+        <translation>Shift+F10</translation>
+    </message>
+</context>
+<context>
+    <name>ui::LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>The language changes when zelEditor starts again.</source>
+        <translation>El idioma cambiará al reiniciar zelEditor.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PrintOptionsDlg</name>
+    <message>
+        <source>&amp;TP and SID columns</source>
+        <translation>Columnas &amp;TP y SID</translation>
+    </message>
+    <message>
+        <source>Channel List</source>
+        <translation>Lista de canales</translation>
+    </message>
+    <message>
+        <source>&amp;Heading:</source>
+        <translation>&amp;Encabezado:</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papel:</translation>
+    </message>
+</context>
+</TS>

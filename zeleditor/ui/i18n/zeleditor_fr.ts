@@ -1,0 +1,998 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About zelEditor</source>
+        <translation>À propos de zelEditor</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;Add Satellite...</source>
+        <translation>&amp;Ajouter un satellite...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Satellite...</source>
+        <translation>&amp;Renommer le satellite...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Satellite</source>
+        <translation>&amp;Supprimer le satellite</translation>
+    </message>
+    <message>
+        <source>Add Satellite from Sca&amp;n Table...</source>
+        <translation>Ajouter un satellite depuis une table de sca&amp;n...</translation>
+    </message>
+    <message>
+        <source>&amp;Update TPs from Scan Table...</source>
+        <translation>&amp;Mettre à jour les TP depuis une table de scan...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Transponder...</source>
+        <translation>Ajouter un &amp;transpondeur...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Transponder...</source>
+        <translation>M&amp;odifier le transpondeur...</translation>
+    </message>
+    <message>
+        <source>De&amp;lete Transponder	Del</source>
+        <translation>Supprimer le trans&amp;pondeur	Del</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Service...</source>
+        <translation>&amp;Modifier la chaîne...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Service	Del</source>
+        <translation>&amp;Supprimer la chaîne	Del</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Déplacer vers le &amp;haut</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Déplacer vers le &amp;bas</translation>
+    </message>
+    <message>
+        <source>&amp;Alphabetic</source>
+        <translation>&amp;Alphabétique</translation>
+    </message>
+    <message>
+        <source>&amp;Satellite</source>
+        <translation>&amp;Satellite</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xporter...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>&amp;Comparer avec...</translation>
+    </message>
+    <message>
+        <source>Apply Or&amp;der from...</source>
+        <translation>Appliquer l&apos;o&amp;rdre de...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Duplicates...</source>
+        <translation>Rechercher les &amp;doublons...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Im&amp;primer...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Aperçu a&amp;vant impression...</translation>
+    </message>
+    <message>
+        <source>Export PD&amp;F...</source>
+        <translation>Exporter en PD&amp;F...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;Rubriques d&apos;aide</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Upload from STB...</source>
+        <translation>&amp;Lire depuis le récepteur...</translation>
+    </message>
+    <message>
+        <source>&amp;Download to STB...</source>
+        <translation>&amp;Envoyer vers le récepteur...</translation>
+    </message>
+    <message>
+        <source>Satellite Info</source>
+        <translation>Infos satellite</translation>
+    </message>
+    <message>
+        <source>Ctrl+1</source>
+        <translation>Ctrl+1</translation>
+    </message>
+    <message>
+        <source>TV Serives</source>
+        <translation>Chaînes TV</translation>
+    </message>
+    <message>
+        <source>Ctrl+2</source>
+        <translation>Ctrl+2</translation>
+    </message>
+    <message>
+        <source>Radio Serives</source>
+        <translation>Chaînes radio</translation>
+    </message>
+    <message>
+        <source>Ctrl+3</source>
+        <translation>Ctrl+3</translation>
+    </message>
+    <message>
+        <source>&amp;About zelEditor...</source>
+        <translation>À &amp;propos de zelEditor...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Up</source>
+        <translation>Ctrl+Up</translation>
+    </message>
+    <message>
+        <source>Ctrl+Down</source>
+        <translation>Ctrl+Down</translation>
+    </message>
+    <message>
+        <source>Se&amp;rvice</source>
+        <translation>&amp;Chaîne</translation>
+    </message>
+    <message>
+        <source>S&amp;ort</source>
+        <translation>&amp;Trier</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Transmission</source>
+        <translation>&amp;Transfert</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Barre d&apos;é&amp;tat</translation>
+    </message>
+    <message>
+        <source>Load sateliite file</source>
+        <translation>Charger un fichier satellite</translation>
+    </message>
+    <message>
+        <source>Save sateliite file</source>
+        <translation>Enregistrer le fichier satellite</translation>
+    </message>
+    <message>
+        <source>Export other type files</source>
+        <translation>Exporter vers un autre format</translation>
+    </message>
+    <message>
+        <source>Import other type files</source>
+        <translation>Importer depuis un autre format</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importation</translation>
+    </message>
+    <message>
+        <source>Imported %1: the document now holds %2 satellites, %3 TPs and %4 services.</source>
+        <translation>%1 importé : le document contient maintenant %2 satellites, %3 TP et %4 chaînes.</translation>
+    </message>
+    <message>
+        <source>Compare with satellite file</source>
+        <translation>Comparer avec un fichier satellite</translation>
+    </message>
+    <message>
+        <source>Apply order from reference list</source>
+        <translation>Appliquer l&apos;ordre d&apos;une liste de référence</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Application de l&apos;ordre</translation>
+    </message>
+    <message>
+        <source>Apply Order from %1</source>
+        <translation>Ordre appliqué depuis %1</translation>
+    </message>
+    <message>
+        <source>No service stands for another.</source>
+        <translation>Aucun doublon trouvé.</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>Doublons</translation>
+    </message>
+    <message>
+        <source>%1 groups of duplicates.
+
+Delete all but the first of each group (%2 services) ?</source>
+        <translation>%1 groupes de doublons.
+
+Supprimer tout sauf la première chaîne de chaque groupe (%2 chaînes) ?</translation>
+    </message>
+    <message>
+        <source>Delete Duplicates</source>
+        <translation>Suppression des doublons</translation>
+    </message>
+</context>
+<context>
+    <name>CScanTableDlg</name>
+    <message>
+        <source>Add Satellite from Scan Table</source>
+        <translation>Ajouter un satellite depuis une table de scan</translation>
+    </message>
+    <message>
+        <source>Update TPs from Scan Table</source>
+        <translation>Mettre à jour les TP depuis une table de scan</translation>
+    </message>
+    <message>
+        <source>No scan tables are installed in %1. On Debian and Ubuntu they come with the package dtv-scan-tables (sudo apt install dtv-scan-tables); a table saved elsewhere opens with Other File…</source>
+        <translation>Aucune table de scan n&apos;est installée dans %1. Sous Debian et Ubuntu, elles sont fournies par le paquet dtv-scan-tables (sudo apt install dtv-scan-tables) ; une table enregistrée ailleurs s&apos;ouvre avec Autre fichier…</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>Open Scan Table</source>
+        <translation>Ouvrir une table de scan</translation>
+    </message>
+    <message>
+        <source>Scan tables (*)</source>
+        <translation>Tables de scan (*)</translation>
+    </message>
+    <message>
+        <source>Please choose a scan table.</source>
+        <translation>Veuillez choisir une table de scan.</translation>
+    </message>
+</context>
+<context>
+    <name>CStbTransferDlg</name>
+    <message>
+        <source>STB Download</source>
+        <translation>Envoi vers le récepteur</translation>
+    </message>
+    <message>
+        <source>STB Upload</source>
+        <translation>Lecture du récepteur</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrompre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 of %2 records</source>
+        <translation>%1 enregistrements sur %2</translation>
+    </message>
+    <message>
+        <source>The box has been silent for %1 s. Check that it is on and the cable is plugged in: the transfer goes on when the box answers. Abort stops it.</source>
+        <translation>Le récepteur ne répond plus depuis %1 s. Vérifiez qu&apos;il est allumé et que le câble est branché : le transfert reprend dès que le récepteur répond. Interrompre l&apos;arrête.</translation>
+    </message>
+</context>
+<context>
+    <name>CZelSatView</name>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Ajouter un satellite</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Supprimer le satellite</translation>
+    </message>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>Renommer le satellite</translation>
+    </message>
+    <message>
+        <source>Add Satellite from Scan Table...</source>
+        <translation>Ajouter un satellite depuis une table de scan...</translation>
+    </message>
+    <message>
+        <source>Update TPs from Scan Table...</source>
+        <translation>Mettre à jour les TP depuis une table de scan...</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Ajouter un transpondeur</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Supprimer le transpondeur</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Modifier le transpondeur</translation>
+    </message>
+    <message>
+        <source>%1 sits at that position already.
+
+Update its TPs from the scan table ?</source>
+        <translation>%1 occupe déjà cette position.
+
+Mettre à jour ses TP depuis la table de scan ?</translation>
+    </message>
+    <message>
+        <source>The flash has no room for another satellite.</source>
+        <translation>La mémoire flash est pleine : impossible d&apos;ajouter un autre satellite.</translation>
+    </message>
+    <message>
+        <source>Add Satellite from Scan Table</source>
+        <translation>Ajout de satellite depuis une table de scan</translation>
+    </message>
+    <message>
+        <source>Update TPs from Scan Table</source>
+        <translation>Mise à jour des TP depuis une table de scan</translation>
+    </message>
+</context>
+<context>
+    <name>CZelServView</name>
+    <message>
+        <source>Edit Service</source>
+        <translation>Modifier la chaîne</translation>
+    </message>
+    <message>
+        <source>Delete Service</source>
+        <translation>Supprimer la chaîne</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Trier</translation>
+    </message>
+    <message>
+        <source>Alphabetic</source>
+        <translation>Alphabétique</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Par satellite</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Move Services</source>
+        <translation>Déplacement des chaînes</translation>
+    </message>
+    <message>
+        <source>%1 services</source>
+        <translation>%1 chaînes</translation>
+    </message>
+    <message>
+        <source>Delete this service ?</source>
+        <translation>Supprimer cette chaîne ?</translation>
+    </message>
+    <message>
+        <source>Delete these services ?</source>
+        <translation>Supprimer ces chaînes ?</translation>
+    </message>
+    <message>
+        <source>Delete Services</source>
+        <translation>Suppression des chaînes</translation>
+    </message>
+    <message>
+        <source>Alphabetic Sort</source>
+        <translation>Tri alphabétique</translation>
+    </message>
+    <message>
+        <source>Satellite Sort</source>
+        <translation>Tri par satellite</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Différence</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Comparaison avec %1</translation>
+    </message>
+    <message>
+        <source>%1 holds the same channel database as %2.</source>
+        <translation>%1 contient la même liste de chaînes que %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2: what %3 adds (+), removes (-) and changes (~) against %4.</source>
+        <translation>%1 %2 : ce que %3 ajoute (+), supprime (-) et modifie (~) par rapport à %4.</translation>
+    </message>
+    <message>
+        <source>difference</source>
+        <translation>différence</translation>
+    </message>
+    <message>
+        <source>differences</source>
+        <translation>différences</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>zelEditor Help</source>
+        <translation>Aide de zelEditor</translation>
+    </message>
+</context>
+<context>
+    <name>NameDlg</name>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Ajouter un satellite</translation>
+    </message>
+</context>
+<context>
+    <name>OrderReportWindow</name>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Enregistrer...</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Enregistrer le rapport</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceOrderDlg</name>
+    <message>
+        <source>Services the reference lacks &amp;stay in their places</source>
+        <translation>Les chaînes absentes de la référence re&amp;stent à leur place</translation>
+    </message>
+    <message>
+        <source>&amp;Add the reference&apos;s services this list lacks</source>
+        <translation>&amp;Ajouter les chaînes de la référence absentes de cette liste</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Appliquer l&apos;ordre</translation>
+    </message>
+    <message>
+        <source>Services the reference lacks go to the &amp;end</source>
+        <translation>Les chaînes absentes de la référence vont à la &amp;fin</translation>
+    </message>
+</context>
+<context>
+    <name>ScanTableDlg</name>
+    <message>
+        <source>Add Satellite from Scan Table</source>
+        <translation>Ajouter un satellite depuis une table de scan</translation>
+    </message>
+    <message>
+        <source>&amp;Filter</source>
+        <translation>&amp;Filtre</translation>
+    </message>
+    <message>
+        <source>name or position</source>
+        <translation>nom ou position</translation>
+    </message>
+    <message>
+        <source>&amp;Other File…</source>
+        <translation>&amp;Autre fichier…</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Satellite &amp;Name</source>
+        <translation>&amp;Nom du satellite</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceDlg</name>
+    <message>
+        <source>Edit Service</source>
+        <translation>Modifier la chaîne</translation>
+    </message>
+    <message>
+        <source>Service name</source>
+        <translation>Nom de la chaîne</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Numéro</translation>
+    </message>
+</context>
+<context>
+    <name>StbTransferDlg</name>
+    <message>
+        <source>COM</source>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Périphérique :</translation>
+    </message>
+    <message>
+        <source>The serial device this COM number opens</source>
+        <translation>Le port série ouvert pour ce numéro COM</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TpDlg</name>
+    <message>
+        <source>Edit Transponder Information</source>
+        <translation>Paramètres du transpondeur</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>SymboRate</source>
+        <translation>Débit symbole</translation>
+    </message>
+    <message>
+        <source>KS/s</source>
+        <translation>kS/s</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polarisation</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontale</translation>
+    </message>
+</context>
+<context>
+    <name>ZelSatView</name>
+    <message>
+        <source>Satellite Info</source>
+        <translation>Infos satellite</translation>
+    </message>
+    <message>
+        <source>Sat Name</source>
+        <translation>Nom sat.</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Degrés</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Est</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Ouest</translation>
+    </message>
+    <message>
+        <source>LNB Low</source>
+        <translation>LNB bas</translation>
+    </message>
+    <message>
+        <source>5150</source>
+        <translation>5150</translation>
+    </message>
+    <message>
+        <source>9750</source>
+        <translation>9750</translation>
+    </message>
+    <message>
+        <source>11300</source>
+        <translation>11300</translation>
+    </message>
+    <message>
+        <source>10750</source>
+        <translation>10750</translation>
+    </message>
+    <message>
+        <source>10600</source>
+        <translation>10600</translation>
+    </message>
+    <message>
+        <source>LNB Type</source>
+        <translation>Type LNB</translation>
+    </message>
+    <message>
+        <source>UNIVERSAL</source>
+        <translation>UNIVERSEL</translation>
+    </message>
+    <message>
+        <source>SINGLE</source>
+        <translation>SIMPLE</translation>
+    </message>
+    <message>
+        <source>LNB High</source>
+        <translation>LNB haut</translation>
+    </message>
+    <message>
+        <source>22k</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation>DÉFAUT</translation>
+    </message>
+    <message>
+        <source>22KHZ</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ARRÊT</translation>
+    </message>
+    <message>
+        <source>LNB Power</source>
+        <translation>Alim. LNB</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>MARCHE</translation>
+    </message>
+    <message>
+        <source>DiSEqCSwitch</source>
+        <translation>Switch DiSEqC</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>AUCUN</translation>
+    </message>
+    <message>
+        <source>DISEQC1</source>
+        <translation>DISEQC1</translation>
+    </message>
+    <message>
+        <source>DISEQC2</source>
+        <translation>DISEQC2</translation>
+    </message>
+    <message>
+        <source>DISEQC3</source>
+        <translation>DISEQC3</translation>
+    </message>
+    <message>
+        <source>DISEQC4</source>
+        <translation>DISEQC4</translation>
+    </message>
+    <message>
+        <source>V12</source>
+        <translation>V12</translation>
+    </message>
+    <message>
+        <source>TP List</source>
+        <translation>Liste TP</translation>
+    </message>
+    <message>
+        <source>Serives</source>
+        <translation>Chaînes</translation>
+    </message>
+</context>
+<context>
+    <name>ZelServView</name>
+    <message>
+        <source>Service Information</source>
+        <translation>Infos chaîne</translation>
+    </message>
+    <message>
+        <source>Satellite:</source>
+        <translation>Satellite :</translation>
+    </message>
+    <message>
+        <source>TP:</source>
+        <translation>TP :</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>ID service</translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation>PMT</translation>
+    </message>
+    <message>
+        <source>PCR</source>
+        <translation>PCR</translation>
+    </message>
+    <message>
+        <source>AID</source>
+        <translation>AID</translation>
+    </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>Cryptée</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrouillée</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorée</translation>
+    </message>
+    <message>
+        <source>TV:[0]</source>
+        <translation>TV:[0]</translation>
+    </message>
+    <message>
+        <source>Find: name, SID or PID (Ctrl+F)</source>
+        <translation>Rechercher : nom, SID ou PID (Ctrl+F)</translation>
+    </message>
+</context>
+<context>
+    <name>ui</name>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… et %1 de plus</translation>
+    </message>
+    <message>
+        <source>The scan table does not have these TPs:
+%1
+
+Delete them ?</source>
+        <translation>La table de scan ne contient pas ces TP :
+%1
+
+Les supprimer ?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::EditHistory</name>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Ajout de satellite</translation>
+    </message>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>Renommage du satellite</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Suppression du satellite</translation>
+    </message>
+    <message>
+        <source>Satellite Position</source>
+        <translation>Position du satellite</translation>
+    </message>
+    <message>
+        <source>LNB Setting</source>
+        <translation>Réglage LNB</translation>
+    </message>
+    <message>
+        <source>Switch Setting</source>
+        <translation>Réglage du switch</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Ajout de transpondeur</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Modification du transpondeur</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Suppression du transpondeur</translation>
+    </message>
+    <message>
+        <source>Delete Service</source>
+        <translation>Suppression de la chaîne</translation>
+    </message>
+    <message>
+        <source>Rename Service</source>
+        <translation>Renommage de la chaîne</translation>
+    </message>
+    <message>
+        <source>Service Flag</source>
+        <translation>Attribut de la chaîne</translation>
+    </message>
+    <message>
+        <source>Service Number</source>
+        <translation>Numéro de la chaîne</translation>
+    </message>
+    <message>
+        <source>Move Service</source>
+        <translation>Déplacement de la chaîne</translation>
+    </message>
+    <message>
+        <source>Sort Services</source>
+        <translation>Tri des chaînes</translation>
+    </message>
+    <message>
+        <source>Delete Services</source>
+        <translation>Suppression des chaînes</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Application de l&apos;ordre</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importation</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FormView</name>
+    <message>
+        <source>Shift+F10</source>
+        <translation>Shift+F10</translation>
+    </message>
+</context>
+<context>
+    <name>ui::LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>The language changes when zelEditor starts again.</source>
+        <translation>La nouvelle langue s&apos;appliquera au prochain démarrage de zelEditor.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PrintOptionsDlg</name>
+    <message>
+        <source>&amp;TP and SID columns</source>
+        <translation>Colonnes &amp;TP et SID</translation>
+    </message>
+    <message>
+        <source>Channel List</source>
+        <translation>Liste des chaînes</translation>
+    </message>
+    <message>
+        <source>&amp;Heading:</source>
+        <translation>&amp;Titre :</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papier :</translation>
+    </message>
+</context>
+</TS>

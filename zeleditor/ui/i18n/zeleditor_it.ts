@@ -1,0 +1,998 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About zelEditor</source>
+        <translation>Informazioni su zelEditor</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;Add Satellite...</source>
+        <translation>&amp;Aggiungi satellite...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Satellite...</source>
+        <translation>&amp;Rinomina satellite...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Satellite</source>
+        <translation>&amp;Elimina satellite</translation>
+    </message>
+    <message>
+        <source>Add Satellite from Sca&amp;n Table...</source>
+        <translation>Aggiungi satellite da tabella di scansio&amp;ne...</translation>
+    </message>
+    <message>
+        <source>&amp;Update TPs from Scan Table...</source>
+        <translation>A&amp;ggiorna TP da tabella di scansione...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Transponder...</source>
+        <translation>Aggiungi &amp;transponder...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Transponder...</source>
+        <translation>&amp;Modifica transponder...</translation>
+    </message>
+    <message>
+        <source>De&amp;lete Transponder	Del</source>
+        <translation>E&amp;limina transponder	Del</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Service...</source>
+        <translation>&amp;Modifica canale...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Service	Del</source>
+        <translation>&amp;Elimina canale	Del</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Sposta &amp;su</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Sposta &amp;giù</translation>
+    </message>
+    <message>
+        <source>&amp;Alphabetic</source>
+        <translation>&amp;Alfabetico</translation>
+    </message>
+    <message>
+        <source>&amp;Satellite</source>
+        <translation>&amp;Satellite</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Apri...</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Salva co&amp;n nome...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>C&amp;hiudi</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importa...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Esporta...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>Confron&amp;ta con...</translation>
+    </message>
+    <message>
+        <source>Apply Or&amp;der from...</source>
+        <translation>Applica &amp;ordine da...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Duplicates...</source>
+        <translation>Trova &amp;duplicati...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Stam&amp;pa...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Antepri&amp;ma di stampa...</translation>
+    </message>
+    <message>
+        <source>Export PD&amp;F...</source>
+        <translation>Esporta PD&amp;F...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Es&amp;ci</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;Argomenti della guida</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Upload from STB...</source>
+        <translation>&amp;Ricevi dal decoder...</translation>
+    </message>
+    <message>
+        <source>&amp;Download to STB...</source>
+        <translation>&amp;Invia al decoder...</translation>
+    </message>
+    <message>
+        <source>Satellite Info</source>
+        <translation>Informazioni satellite</translation>
+    </message>
+    <message>
+        <source>Ctrl+1</source>
+        <translation>Ctrl+1</translation>
+    </message>
+    <message>
+        <source>TV Serives</source>
+        <translation>Canali TV</translation>
+    </message>
+    <message>
+        <source>Ctrl+2</source>
+        <translation>Ctrl+2</translation>
+    </message>
+    <message>
+        <source>Radio Serives</source>
+        <translation>Canali radio</translation>
+    </message>
+    <message>
+        <source>Ctrl+3</source>
+        <translation>Ctrl+3</translation>
+    </message>
+    <message>
+        <source>&amp;About zelEditor...</source>
+        <translation>&amp;Informazioni su zelEditor...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Up</source>
+        <translation>Ctrl+Up</translation>
+    </message>
+    <message>
+        <source>Ctrl+Down</source>
+        <translation>Ctrl+Down</translation>
+    </message>
+    <message>
+        <source>Se&amp;rvice</source>
+        <translation>&amp;Canale</translation>
+    </message>
+    <message>
+        <source>S&amp;ort</source>
+        <translation>&amp;Ordina</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Transmission</source>
+        <translation>&amp;Trasmissione</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>Barra degli &amp;strumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Barra di s&amp;tato</translation>
+    </message>
+    <message>
+        <source>Load sateliite file</source>
+        <translation>Apri file satelliti</translation>
+    </message>
+    <message>
+        <source>Save sateliite file</source>
+        <translation>Salva file satelliti</translation>
+    </message>
+    <message>
+        <source>Export other type files</source>
+        <translation>Esporta in un altro formato</translation>
+    </message>
+    <message>
+        <source>Import other type files</source>
+        <translation>Importa da un altro formato</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Imported %1: the document now holds %2 satellites, %3 TPs and %4 services.</source>
+        <translation>Importato %1: il documento ora contiene %2 satelliti, %3 TP e %4 canali.</translation>
+    </message>
+    <message>
+        <source>Compare with satellite file</source>
+        <translation>Confronta con file satelliti</translation>
+    </message>
+    <message>
+        <source>Apply order from reference list</source>
+        <translation>Applica l&apos;ordine di una lista di riferimento</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Applica ordine</translation>
+    </message>
+    <message>
+        <source>Apply Order from %1</source>
+        <translation>Applica ordine da %1</translation>
+    </message>
+    <message>
+        <source>No service stands for another.</source>
+        <translation>Nessun canale duplicato.</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>Duplicati</translation>
+    </message>
+    <message>
+        <source>%1 groups of duplicates.
+
+Delete all but the first of each group (%2 services) ?</source>
+        <translation>%1 gruppi di duplicati.
+
+Eliminare tutti tranne il primo di ogni gruppo (%2 canali)?</translation>
+    </message>
+    <message>
+        <source>Delete Duplicates</source>
+        <translation>Elimina duplicati</translation>
+    </message>
+</context>
+<context>
+    <name>CScanTableDlg</name>
+    <message>
+        <source>Add Satellite from Scan Table</source>
+        <translation>Aggiungi satellite da tabella di scansione</translation>
+    </message>
+    <message>
+        <source>Update TPs from Scan Table</source>
+        <translation>Aggiorna TP da tabella di scansione</translation>
+    </message>
+    <message>
+        <source>No scan tables are installed in %1. On Debian and Ubuntu they come with the package dtv-scan-tables (sudo apt install dtv-scan-tables); a table saved elsewhere opens with Other File…</source>
+        <translation>Nessuna tabella di scansione installata in %1. Su Debian e Ubuntu sono nel pacchetto dtv-scan-tables (sudo apt install dtv-scan-tables); una tabella salvata altrove si apre con Altro file…</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>Open Scan Table</source>
+        <translation>Apri tabella di scansione</translation>
+    </message>
+    <message>
+        <source>Scan tables (*)</source>
+        <translation>Tabelle di scansione (*)</translation>
+    </message>
+    <message>
+        <source>Please choose a scan table.</source>
+        <translation>Scegliere una tabella di scansione.</translation>
+    </message>
+</context>
+<context>
+    <name>CStbTransferDlg</name>
+    <message>
+        <source>STB Download</source>
+        <translation>Invio al decoder</translation>
+    </message>
+    <message>
+        <source>STB Upload</source>
+        <translation>Ricezione dal decoder</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>%1 of %2 records</source>
+        <translation>%1 di %2 record</translation>
+    </message>
+    <message>
+        <source>The box has been silent for %1 s. Check that it is on and the cable is plugged in: the transfer goes on when the box answers. Abort stops it.</source>
+        <translation>Il decoder non risponde da %1 s. Verificare che sia acceso e che il cavo sia collegato: il trasferimento riprende quando il decoder risponde. Interrompi lo arresta.</translation>
+    </message>
+</context>
+<context>
+    <name>CZelSatView</name>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Aggiungi satellite</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Elimina satellite</translation>
+    </message>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>Rinomina satellite</translation>
+    </message>
+    <message>
+        <source>Add Satellite from Scan Table...</source>
+        <translation>Aggiungi satellite da tabella di scansione...</translation>
+    </message>
+    <message>
+        <source>Update TPs from Scan Table...</source>
+        <translation>Aggiorna TP da tabella di scansione...</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Aggiungi transponder</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Elimina transponder</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Modifica transponder</translation>
+    </message>
+    <message>
+        <source>%1 sits at that position already.
+
+Update its TPs from the scan table ?</source>
+        <translation>%1 occupa già quella posizione.
+
+Aggiornare i suoi TP dalla tabella di scansione?</translation>
+    </message>
+    <message>
+        <source>The flash has no room for another satellite.</source>
+        <translation>Nella flash non c&apos;è spazio per un altro satellite.</translation>
+    </message>
+    <message>
+        <source>Add Satellite from Scan Table</source>
+        <translation>Aggiungi satellite da tabella di scansione</translation>
+    </message>
+    <message>
+        <source>Update TPs from Scan Table</source>
+        <translation>Aggiorna TP da tabella di scansione</translation>
+    </message>
+</context>
+<context>
+    <name>CZelServView</name>
+    <message>
+        <source>Edit Service</source>
+        <translation>Modifica canale</translation>
+    </message>
+    <message>
+        <source>Delete Service</source>
+        <translation>Elimina canale</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordina</translation>
+    </message>
+    <message>
+        <source>Alphabetic</source>
+        <translation>Alfabetico</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Per satellite</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>Move Services</source>
+        <translation>Sposta canali</translation>
+    </message>
+    <message>
+        <source>%1 services</source>
+        <translation>%1 canali</translation>
+    </message>
+    <message>
+        <source>Delete this service ?</source>
+        <translation>Eliminare questo canale?</translation>
+    </message>
+    <message>
+        <source>Delete these services ?</source>
+        <translation>Eliminare questi canali?</translation>
+    </message>
+    <message>
+        <source>Delete Services</source>
+        <translation>Elimina canali</translation>
+    </message>
+    <message>
+        <source>Alphabetic Sort</source>
+        <translation>Ordinamento alfabetico</translation>
+    </message>
+    <message>
+        <source>Satellite Sort</source>
+        <translation>Ordinamento per satellite</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare</source>
+        <translation>Confronto</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Differenza</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Confronto con %1</translation>
+    </message>
+    <message>
+        <source>%1 holds the same channel database as %2.</source>
+        <translation>%1 contiene lo stesso database dei canali di %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2: what %3 adds (+), removes (-) and changes (~) against %4.</source>
+        <translation>%1 %2: ciò che %3 aggiunge (+), rimuove (-) e modifica (~) rispetto a %4.</translation>
+    </message>
+    <message>
+        <source>difference</source>
+        <translation>differenza</translation>
+    </message>
+    <message>
+        <source>differences</source>
+        <translation>differenze</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>zelEditor Help</source>
+        <translation>Guida di zelEditor</translation>
+    </message>
+</context>
+<context>
+    <name>NameDlg</name>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Aggiungi satellite</translation>
+    </message>
+</context>
+<context>
+    <name>OrderReportWindow</name>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Salva...</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Salva rapporto</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Export PDF</source>
+        <translation>Esporta PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceOrderDlg</name>
+    <message>
+        <source>Services the reference lacks &amp;stay in their places</source>
+        <translation>I canali assenti nel riferimento &amp;restano al loro posto</translation>
+    </message>
+    <message>
+        <source>&amp;Add the reference&apos;s services this list lacks</source>
+        <translation>&amp;Aggiungi i canali del riferimento che mancano in questa lista</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Applica ordine</translation>
+    </message>
+    <message>
+        <source>Services the reference lacks go to the &amp;end</source>
+        <translation>I canali assenti nel riferimento vanno in &amp;fondo</translation>
+    </message>
+</context>
+<context>
+    <name>ScanTableDlg</name>
+    <message>
+        <source>Add Satellite from Scan Table</source>
+        <translation>Aggiungi satellite da tabella di scansione</translation>
+    </message>
+    <message>
+        <source>&amp;Filter</source>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <source>name or position</source>
+        <translation>nome o posizione</translation>
+    </message>
+    <message>
+        <source>&amp;Other File…</source>
+        <translation>A&amp;ltro file…</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Satellite &amp;Name</source>
+        <translation>&amp;Nome satellite</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceDlg</name>
+    <message>
+        <source>Edit Service</source>
+        <translation>Modifica canale</translation>
+    </message>
+    <message>
+        <source>Service name</source>
+        <translation>Nome canale</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Numero</translation>
+    </message>
+</context>
+<context>
+    <name>StbTransferDlg</name>
+    <message>
+        <source>COM</source>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Dispositivo:</translation>
+    </message>
+    <message>
+        <source>The serial device this COM number opens</source>
+        <translation>Il dispositivo seriale aperto da questo numero COM</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>TpDlg</name>
+    <message>
+        <source>Edit Transponder Information</source>
+        <translation>Modifica dati transponder</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenza</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>SymboRate</source>
+        <translation>Symbol rate</translation>
+    </message>
+    <message>
+        <source>KS/s</source>
+        <translation>kS/s</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polarizzazione</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Orizzontale</translation>
+    </message>
+</context>
+<context>
+    <name>ZelSatView</name>
+    <message>
+        <source>Satellite Info</source>
+        <translation>Informazioni satellite</translation>
+    </message>
+    <message>
+        <source>Sat Name</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Gradi</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Est</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Ovest</translation>
+    </message>
+    <message>
+        <source>LNB Low</source>
+        <translation>LNB basso</translation>
+    </message>
+    <message>
+        <source>5150</source>
+        <translation>5150</translation>
+    </message>
+    <message>
+        <source>9750</source>
+        <translation>9750</translation>
+    </message>
+    <message>
+        <source>11300</source>
+        <translation>11300</translation>
+    </message>
+    <message>
+        <source>10750</source>
+        <translation>10750</translation>
+    </message>
+    <message>
+        <source>10600</source>
+        <translation>10600</translation>
+    </message>
+    <message>
+        <source>LNB Type</source>
+        <translation>Tipo LNB</translation>
+    </message>
+    <message>
+        <source>UNIVERSAL</source>
+        <translation>UNIVERSALE</translation>
+    </message>
+    <message>
+        <source>SINGLE</source>
+        <translation>SINGOLO</translation>
+    </message>
+    <message>
+        <source>LNB High</source>
+        <translation>LNB alto</translation>
+    </message>
+    <message>
+        <source>22k</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation>PREDEFINITO</translation>
+    </message>
+    <message>
+        <source>22KHZ</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>SPENTO</translation>
+    </message>
+    <message>
+        <source>LNB Power</source>
+        <translation>Alimentazione LNB</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ACCESO</translation>
+    </message>
+    <message>
+        <source>DiSEqCSwitch</source>
+        <translation>Switch DiSEqC</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NESSUNO</translation>
+    </message>
+    <message>
+        <source>DISEQC1</source>
+        <translation>DiSEqC 1</translation>
+    </message>
+    <message>
+        <source>DISEQC2</source>
+        <translation>DiSEqC 2</translation>
+    </message>
+    <message>
+        <source>DISEQC3</source>
+        <translation>DiSEqC 3</translation>
+    </message>
+    <message>
+        <source>DISEQC4</source>
+        <translation>DiSEqC 4</translation>
+    </message>
+    <message>
+        <source>V12</source>
+        <translation>12 V</translation>
+    </message>
+    <message>
+        <source>TP List</source>
+        <translation>Lista TP</translation>
+    </message>
+    <message>
+        <source>Serives</source>
+        <translation>Canali</translation>
+    </message>
+</context>
+<context>
+    <name>ZelServView</name>
+    <message>
+        <source>Service Information</source>
+        <translation>Informazioni canale</translation>
+    </message>
+    <message>
+        <source>Satellite:</source>
+        <translation>Satellite:</translation>
+    </message>
+    <message>
+        <source>TP:</source>
+        <translation>TP:</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>ID servizio</translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation>PMT</translation>
+    </message>
+    <message>
+        <source>PCR</source>
+        <translation>PCR</translation>
+    </message>
+    <message>
+        <source>AID</source>
+        <translation>AID</translation>
+    </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Blocco</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>TV:[0]</source>
+        <translation>TV:[0]</translation>
+    </message>
+    <message>
+        <source>Find: name, SID or PID (Ctrl+F)</source>
+        <translation>Cerca: nome, SID o PID (Ctrl+F)</translation>
+    </message>
+</context>
+<context>
+    <name>ui</name>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… e altri %1</translation>
+    </message>
+    <message>
+        <source>The scan table does not have these TPs:
+%1
+
+Delete them ?</source>
+        <translation>La tabella di scansione non contiene questi TP:
+%1
+
+Eliminarli?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::EditHistory</name>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Aggiungi satellite</translation>
+    </message>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>Rinomina satellite</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Elimina satellite</translation>
+    </message>
+    <message>
+        <source>Satellite Position</source>
+        <translation>Posizione satellite</translation>
+    </message>
+    <message>
+        <source>LNB Setting</source>
+        <translation>Impostazione LNB</translation>
+    </message>
+    <message>
+        <source>Switch Setting</source>
+        <translation>Impostazione switch</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Aggiungi transponder</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Modifica transponder</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Elimina transponder</translation>
+    </message>
+    <message>
+        <source>Delete Service</source>
+        <translation>Elimina canale</translation>
+    </message>
+    <message>
+        <source>Rename Service</source>
+        <translation>Rinomina canale</translation>
+    </message>
+    <message>
+        <source>Service Flag</source>
+        <translation>Attributo canale</translation>
+    </message>
+    <message>
+        <source>Service Number</source>
+        <translation>Numero canale</translation>
+    </message>
+    <message>
+        <source>Move Service</source>
+        <translation>Sposta canale</translation>
+    </message>
+    <message>
+        <source>Sort Services</source>
+        <translation>Ordina canali</translation>
+    </message>
+    <message>
+        <source>Delete Services</source>
+        <translation>Elimina canali</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Applica ordine</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FormView</name>
+    <message>
+        <source>Shift+F10</source>
+        <translation>Shift+F10</translation>
+    </message>
+</context>
+<context>
+    <name>ui::LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Lingua di sistema</translation>
+    </message>
+    <message>
+        <source>The language changes when zelEditor starts again.</source>
+        <translation>La lingua cambierà al prossimo avvio di zelEditor.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PrintOptionsDlg</name>
+    <message>
+        <source>&amp;TP and SID columns</source>
+        <translation>Colonne &amp;TP e SID</translation>
+    </message>
+    <message>
+        <source>Channel List</source>
+        <translation>Lista canali</translation>
+    </message>
+    <message>
+        <source>&amp;Heading:</source>
+        <translation>&amp;Intestazione:</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Carta:</translation>
+    </message>
+</context>
+</TS>

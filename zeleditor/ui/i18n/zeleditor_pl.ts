@@ -1,0 +1,998 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About zelEditor</source>
+        <translation>O programie zelEditor</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;Add Satellite...</source>
+        <translation>&amp;Dodaj satelitę...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Satellite...</source>
+        <translation>&amp;Zmień nazwę satelity...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Satellite</source>
+        <translation>&amp;Usuń satelitę</translation>
+    </message>
+    <message>
+        <source>Add Satellite from Sca&amp;n Table...</source>
+        <translation>Dodaj satelitę z ta&amp;beli skanowania...</translation>
+    </message>
+    <message>
+        <source>&amp;Update TPs from Scan Table...</source>
+        <translation>&amp;Aktualizuj TP z tabeli skanowania...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Transponder...</source>
+        <translation>Dodaj &amp;transponder...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Transponder...</source>
+        <translation>&amp;Edytuj transponder...</translation>
+    </message>
+    <message>
+        <source>De&amp;lete Transponder	Del</source>
+        <translation>Usuń transponde&amp;r	Del</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Service...</source>
+        <translation>&amp;Edytuj kanał...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Service	Del</source>
+        <translation>&amp;Usuń kanał	Del</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Przesuń w &amp;górę</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Przesuń w &amp;dół</translation>
+    </message>
+    <message>
+        <source>&amp;Alphabetic</source>
+        <translation>&amp;Alfabetycznie</translation>
+    </message>
+    <message>
+        <source>&amp;Satellite</source>
+        <translation>&amp;Satelita</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Otwórz...</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Zapisz &amp;jako...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Za&amp;mknij</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importuj...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Eksportuj...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>&amp;Porównaj z...</translation>
+    </message>
+    <message>
+        <source>Apply Or&amp;der from...</source>
+        <translation>Zastosuj kolej&amp;ność z...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Duplicates...</source>
+        <translation>Znajdź &amp;duplikaty...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drukuj...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Podgląd &amp;wydruku...</translation>
+    </message>
+    <message>
+        <source>Export PD&amp;F...</source>
+        <translation>Eksportuj do PD&amp;F...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;Tematy pomocy</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Upload from STB...</source>
+        <translation>&amp;Pobierz z tunera...</translation>
+    </message>
+    <message>
+        <source>&amp;Download to STB...</source>
+        <translation>&amp;Wyślij do tunera...</translation>
+    </message>
+    <message>
+        <source>Satellite Info</source>
+        <translation>Dane satelity</translation>
+    </message>
+    <message>
+        <source>Ctrl+1</source>
+        <translation>Ctrl+1</translation>
+    </message>
+    <message>
+        <source>TV Serives</source>
+        <translation>Kanały TV</translation>
+    </message>
+    <message>
+        <source>Ctrl+2</source>
+        <translation>Ctrl+2</translation>
+    </message>
+    <message>
+        <source>Radio Serives</source>
+        <translation>Kanały radiowe</translation>
+    </message>
+    <message>
+        <source>Ctrl+3</source>
+        <translation>Ctrl+3</translation>
+    </message>
+    <message>
+        <source>&amp;About zelEditor...</source>
+        <translation>&amp;O programie zelEditor...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Up</source>
+        <translation>Ctrl+Up</translation>
+    </message>
+    <message>
+        <source>Ctrl+Down</source>
+        <translation>Ctrl+Down</translation>
+    </message>
+    <message>
+        <source>Se&amp;rvice</source>
+        <translation>&amp;Kanał</translation>
+    </message>
+    <message>
+        <source>S&amp;ort</source>
+        <translation>&amp;Sortuj</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;Transmission</source>
+        <translation>&amp;Transmisja</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Pasek narzędzi</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Pasek narzędzi</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Pasek &amp;stanu</translation>
+    </message>
+    <message>
+        <source>Load sateliite file</source>
+        <translation>Otwórz plik satelitów</translation>
+    </message>
+    <message>
+        <source>Save sateliite file</source>
+        <translation>Zapisz plik satelitów</translation>
+    </message>
+    <message>
+        <source>Export other type files</source>
+        <translation>Eksport do pliku innego typu</translation>
+    </message>
+    <message>
+        <source>Import other type files</source>
+        <translation>Import z pliku innego typu</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Imported %1: the document now holds %2 satellites, %3 TPs and %4 services.</source>
+        <translation>Zaimportowano %1: dokument zawiera teraz satelity: %2, TP: %3, kanały: %4.</translation>
+    </message>
+    <message>
+        <source>Compare with satellite file</source>
+        <translation>Porównaj z plikiem satelitów</translation>
+    </message>
+    <message>
+        <source>Apply order from reference list</source>
+        <translation>Zastosuj kolejność z listy wzorcowej</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Zastosowanie kolejności</translation>
+    </message>
+    <message>
+        <source>Apply Order from %1</source>
+        <translation>Zastosowano kolejność z %1</translation>
+    </message>
+    <message>
+        <source>No service stands for another.</source>
+        <translation>Nie znaleziono zduplikowanych kanałów.</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>Duplikaty</translation>
+    </message>
+    <message>
+        <source>%1 groups of duplicates.
+
+Delete all but the first of each group (%2 services) ?</source>
+        <translation>Grupy duplikatów: %1.
+
+Usunąć wszystkie kanały oprócz pierwszego w każdej grupie (łącznie: %2)?</translation>
+    </message>
+    <message>
+        <source>Delete Duplicates</source>
+        <translation>Usunięcie duplikatów</translation>
+    </message>
+</context>
+<context>
+    <name>CScanTableDlg</name>
+    <message>
+        <source>Add Satellite from Scan Table</source>
+        <translation>Dodaj satelitę z tabeli skanowania</translation>
+    </message>
+    <message>
+        <source>Update TPs from Scan Table</source>
+        <translation>Aktualizuj TP z tabeli skanowania</translation>
+    </message>
+    <message>
+        <source>No scan tables are installed in %1. On Debian and Ubuntu they come with the package dtv-scan-tables (sudo apt install dtv-scan-tables); a table saved elsewhere opens with Other File…</source>
+        <translation>Brak zainstalowanych tabel skanowania w %1. W Debianie i Ubuntu dostarcza je pakiet dtv-scan-tables (sudo apt install dtv-scan-tables); tabelę zapisaną w innym miejscu otworzysz przyciskiem Inny plik…</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> lub </translation>
+    </message>
+    <message>
+        <source>Open Scan Table</source>
+        <translation>Otwórz tabelę skanowania</translation>
+    </message>
+    <message>
+        <source>Scan tables (*)</source>
+        <translation>Tabele skanowania (*)</translation>
+    </message>
+    <message>
+        <source>Please choose a scan table.</source>
+        <translation>Wybierz tabelę skanowania.</translation>
+    </message>
+</context>
+<context>
+    <name>CStbTransferDlg</name>
+    <message>
+        <source>STB Download</source>
+        <translation>Wysyłanie do tunera</translation>
+    </message>
+    <message>
+        <source>STB Upload</source>
+        <translation>Pobieranie z tunera</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Przerwij</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>%1 of %2 records</source>
+        <translation>%1 z %2 rekordów</translation>
+    </message>
+    <message>
+        <source>The box has been silent for %1 s. Check that it is on and the cable is plugged in: the transfer goes on when the box answers. Abort stops it.</source>
+        <translation>Tuner nie odpowiada od %1 s. Sprawdź, czy jest włączony i czy kabel jest podłączony: transmisja będzie kontynuowana, gdy tuner odpowie. Przycisk Przerwij ją zatrzymuje.</translation>
+    </message>
+</context>
+<context>
+    <name>CZelSatView</name>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Dodaj satelitę</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Usuń satelitę</translation>
+    </message>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>Zmień nazwę satelity</translation>
+    </message>
+    <message>
+        <source>Add Satellite from Scan Table...</source>
+        <translation>Dodaj satelitę z tabeli skanowania...</translation>
+    </message>
+    <message>
+        <source>Update TPs from Scan Table...</source>
+        <translation>Aktualizuj TP z tabeli skanowania...</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Dodaj transponder</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Usuń transponder</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Edytuj transponder</translation>
+    </message>
+    <message>
+        <source>%1 sits at that position already.
+
+Update its TPs from the scan table ?</source>
+        <translation>Na tej pozycji jest już satelita %1.
+
+Zaktualizować jego TP z tabeli skanowania?</translation>
+    </message>
+    <message>
+        <source>The flash has no room for another satellite.</source>
+        <translation>W pamięci flash nie ma miejsca na kolejnego satelitę.</translation>
+    </message>
+    <message>
+        <source>Add Satellite from Scan Table</source>
+        <translation>Dodanie satelity z tabeli skanowania</translation>
+    </message>
+    <message>
+        <source>Update TPs from Scan Table</source>
+        <translation>Aktualizacja TP z tabeli skanowania</translation>
+    </message>
+</context>
+<context>
+    <name>CZelServView</name>
+    <message>
+        <source>Edit Service</source>
+        <translation>Edytuj kanał</translation>
+    </message>
+    <message>
+        <source>Delete Service</source>
+        <translation>Usuń kanał</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortuj</translation>
+    </message>
+    <message>
+        <source>Alphabetic</source>
+        <translation>Alfabetycznie</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Wg satelity</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>Move Services</source>
+        <translation>Przeniesienie kanałów</translation>
+    </message>
+    <message>
+        <source>%1 services</source>
+        <translation>Kanały: %1</translation>
+    </message>
+    <message>
+        <source>Delete this service ?</source>
+        <translation>Usunąć ten kanał?</translation>
+    </message>
+    <message>
+        <source>Delete these services ?</source>
+        <translation>Usunąć te kanały?</translation>
+    </message>
+    <message>
+        <source>Delete Services</source>
+        <translation>Usunięcie kanałów</translation>
+    </message>
+    <message>
+        <source>Alphabetic Sort</source>
+        <translation>Sortowanie alfabetyczne</translation>
+    </message>
+    <message>
+        <source>Satellite Sort</source>
+        <translation>Sortowanie wg satelitów</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare</source>
+        <translation>Porównanie</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Różnica</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Porównanie z %1</translation>
+    </message>
+    <message>
+        <source>%1 holds the same channel database as %2.</source>
+        <translation>%1 zawiera tę samą bazę kanałów co %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2: what %3 adds (+), removes (-) and changes (~) against %4.</source>
+        <translation>%2 (%1): co %3 dodaje (+), usuwa (-) i zmienia (~) względem %4.</translation>
+    </message>
+    <message>
+        <source>difference</source>
+        <translation>Różnica</translation>
+    </message>
+    <message>
+        <source>differences</source>
+        <translation>Różnice</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>zelEditor Help</source>
+        <translation>Pomoc programu zelEditor</translation>
+    </message>
+</context>
+<context>
+    <name>NameDlg</name>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Dodaj satelitę</translation>
+    </message>
+</context>
+<context>
+    <name>OrderReportWindow</name>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Zapisz...</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Zapisz raport</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Export PDF</source>
+        <translation>Eksport do PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceOrderDlg</name>
+    <message>
+        <source>Services the reference lacks &amp;stay in their places</source>
+        <translation>Kanały spoza listy wzorcowej &amp;zostają na swoich miejscach</translation>
+    </message>
+    <message>
+        <source>&amp;Add the reference&apos;s services this list lacks</source>
+        <translation>&amp;Dodaj kanały z listy wzorcowej, których brak na tej liście</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Zastosuj kolejność</translation>
+    </message>
+    <message>
+        <source>Services the reference lacks go to the &amp;end</source>
+        <translation>Kanały spoza listy wzorcowej trafiają na &amp;koniec</translation>
+    </message>
+</context>
+<context>
+    <name>ScanTableDlg</name>
+    <message>
+        <source>Add Satellite from Scan Table</source>
+        <translation>Dodaj satelitę z tabeli skanowania</translation>
+    </message>
+    <message>
+        <source>&amp;Filter</source>
+        <translation>&amp;Filtr</translation>
+    </message>
+    <message>
+        <source>name or position</source>
+        <translation>nazwa lub pozycja</translation>
+    </message>
+    <message>
+        <source>&amp;Other File…</source>
+        <translation>&amp;Inny plik…</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Katalog</translation>
+    </message>
+    <message>
+        <source>Satellite &amp;Name</source>
+        <translation>&amp;Nazwa satelity</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceDlg</name>
+    <message>
+        <source>Edit Service</source>
+        <translation>Edycja kanału</translation>
+    </message>
+    <message>
+        <source>Service name</source>
+        <translation>Nazwa kanału</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Numer</translation>
+    </message>
+</context>
+<context>
+    <name>StbTransferDlg</name>
+    <message>
+        <source>COM</source>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Urządzenie:</translation>
+    </message>
+    <message>
+        <source>The serial device this COM number opens</source>
+        <translation>Port szeregowy otwierany dla tego numeru COM</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>TpDlg</name>
+    <message>
+        <source>Edit Transponder Information</source>
+        <translation>Edycja danych transpondera</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Częstotliwość</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>SymboRate</source>
+        <translation>Symbol rate</translation>
+    </message>
+    <message>
+        <source>KS/s</source>
+        <translation>kS/s</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polaryzacja</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Pionowa</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Pozioma</translation>
+    </message>
+</context>
+<context>
+    <name>ZelSatView</name>
+    <message>
+        <source>Satellite Info</source>
+        <translation>Dane satelity</translation>
+    </message>
+    <message>
+        <source>Sat Name</source>
+        <translation>Satelita</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Wschód</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Zachód</translation>
+    </message>
+    <message>
+        <source>LNB Low</source>
+        <translation>LOF dolna</translation>
+    </message>
+    <message>
+        <source>5150</source>
+        <translation>5150</translation>
+    </message>
+    <message>
+        <source>9750</source>
+        <translation>9750</translation>
+    </message>
+    <message>
+        <source>11300</source>
+        <translation>11300</translation>
+    </message>
+    <message>
+        <source>10750</source>
+        <translation>10750</translation>
+    </message>
+    <message>
+        <source>10600</source>
+        <translation>10600</translation>
+    </message>
+    <message>
+        <source>LNB Type</source>
+        <translation>Typ LNB</translation>
+    </message>
+    <message>
+        <source>UNIVERSAL</source>
+        <translation>UNIWERSALNY</translation>
+    </message>
+    <message>
+        <source>SINGLE</source>
+        <translation>JEDNOPASMOWY</translation>
+    </message>
+    <message>
+        <source>LNB High</source>
+        <translation>LOF górna</translation>
+    </message>
+    <message>
+        <source>22k</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation>DOMYŚLNY</translation>
+    </message>
+    <message>
+        <source>22KHZ</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>WYŁ.</translation>
+    </message>
+    <message>
+        <source>LNB Power</source>
+        <translation>Zasilanie LNB</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>WŁ.</translation>
+    </message>
+    <message>
+        <source>DiSEqCSwitch</source>
+        <translation>Przełącznik DiSEqC</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>BRAK</translation>
+    </message>
+    <message>
+        <source>DISEQC1</source>
+        <translation>DISEQC1</translation>
+    </message>
+    <message>
+        <source>DISEQC2</source>
+        <translation>DISEQC2</translation>
+    </message>
+    <message>
+        <source>DISEQC3</source>
+        <translation>DISEQC3</translation>
+    </message>
+    <message>
+        <source>DISEQC4</source>
+        <translation>DISEQC4</translation>
+    </message>
+    <message>
+        <source>V12</source>
+        <translation>V12</translation>
+    </message>
+    <message>
+        <source>TP List</source>
+        <translation>Lista TP</translation>
+    </message>
+    <message>
+        <source>Serives</source>
+        <translation>Kanały</translation>
+    </message>
+</context>
+<context>
+    <name>ZelServView</name>
+    <message>
+        <source>Service Information</source>
+        <translation>Informacje o kanale</translation>
+    </message>
+    <message>
+        <source>Satellite:</source>
+        <translation>Satelita:</translation>
+    </message>
+    <message>
+        <source>TP:</source>
+        <translation>TP:</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation>PMT</translation>
+    </message>
+    <message>
+        <source>PCR</source>
+        <translation>PCR</translation>
+    </message>
+    <message>
+        <source>AID</source>
+        <translation>AID</translation>
+    </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>Kodowany</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Blokada</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Pomiń</translation>
+    </message>
+    <message>
+        <source>TV:[0]</source>
+        <translation>TV:[0]</translation>
+    </message>
+    <message>
+        <source>Find: name, SID or PID (Ctrl+F)</source>
+        <translation>Szukaj: nazwa, SID lub PID (Ctrl+F)</translation>
+    </message>
+</context>
+<context>
+    <name>ui</name>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… i jeszcze %1</translation>
+    </message>
+    <message>
+        <source>The scan table does not have these TPs:
+%1
+
+Delete them ?</source>
+        <translation>Tabela skanowania nie zawiera tych TP:
+%1
+
+Usunąć je?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::EditHistory</name>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Dodanie satelity</translation>
+    </message>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>Zmiana nazwy satelity</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Usunięcie satelity</translation>
+    </message>
+    <message>
+        <source>Satellite Position</source>
+        <translation>Zmiana pozycji satelity</translation>
+    </message>
+    <message>
+        <source>LNB Setting</source>
+        <translation>Zmiana ustawień LNB</translation>
+    </message>
+    <message>
+        <source>Switch Setting</source>
+        <translation>Zmiana ustawień przełączania</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Dodanie transpondera</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Edycja transpondera</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Usunięcie transpondera</translation>
+    </message>
+    <message>
+        <source>Delete Service</source>
+        <translation>Usunięcie kanału</translation>
+    </message>
+    <message>
+        <source>Rename Service</source>
+        <translation>Zmiana nazwy kanału</translation>
+    </message>
+    <message>
+        <source>Service Flag</source>
+        <translation>Zmiana atrybutu kanału</translation>
+    </message>
+    <message>
+        <source>Service Number</source>
+        <translation>Zmiana numeru kanału</translation>
+    </message>
+    <message>
+        <source>Move Service</source>
+        <translation>Przeniesienie kanału</translation>
+    </message>
+    <message>
+        <source>Sort Services</source>
+        <translation>Sortowanie kanałów</translation>
+    </message>
+    <message>
+        <source>Delete Services</source>
+        <translation>Usunięcie kanałów</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Zastosowanie kolejności</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FormView</name>
+    <message>
+        <source>Shift+F10</source>
+        <translation>Shift+F10</translation>
+    </message>
+</context>
+<context>
+    <name>ui::LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Język</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Język systemu</translation>
+    </message>
+    <message>
+        <source>The language changes when zelEditor starts again.</source>
+        <translation>Język zmieni się po ponownym uruchomieniu programu zelEditor.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PrintOptionsDlg</name>
+    <message>
+        <source>&amp;TP and SID columns</source>
+        <translation>Kolumny &amp;TP i SID</translation>
+    </message>
+    <message>
+        <source>Channel List</source>
+        <translation>Lista kanałów</translation>
+    </message>
+    <message>
+        <source>&amp;Heading:</source>
+        <translation>&amp;Nagłówek:</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papier:</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,998 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About zelEditor</source>
+        <translation>О программе zelEditor</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;Add Satellite...</source>
+        <translation>&amp;Добавить спутник...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Satellite...</source>
+        <translation>&amp;Переименовать спутник...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Satellite</source>
+        <translation>&amp;Удалить спутник</translation>
+    </message>
+    <message>
+        <source>Add Satellite from Sca&amp;n Table...</source>
+        <translation>Добавить спутник из &amp;таблицы сканирования...</translation>
+    </message>
+    <message>
+        <source>&amp;Update TPs from Scan Table...</source>
+        <translation>Об&amp;новить TP из таблицы сканирования...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Transponder...</source>
+        <translation>Добавить т&amp;ранспондер...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Transponder...</source>
+        <translation>&amp;Изменить транспондер...</translation>
+    </message>
+    <message>
+        <source>De&amp;lete Transponder	Del</source>
+        <translation>Уда&amp;лить транспондер	Del</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Service...</source>
+        <translation>&amp;Изменить канал...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Service	Del</source>
+        <translation>&amp;Удалить канал	Del</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Переместить &amp;вверх</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Переместить в&amp;низ</translation>
+    </message>
+    <message>
+        <source>&amp;Alphabetic</source>
+        <translation>&amp;По алфавиту</translation>
+    </message>
+    <message>
+        <source>&amp;Satellite</source>
+        <translation>&amp;Спутник</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Открыть...</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Сохранить &amp;как...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Импорт...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Экспорт...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>Ср&amp;авнить с...</translation>
+    </message>
+    <message>
+        <source>Apply Or&amp;der from...</source>
+        <translation>Применить по&amp;рядок из...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Duplicates...</source>
+        <translation>&amp;Найти дубликаты...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Печать...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Предпрос&amp;мотр...</translation>
+    </message>
+    <message>
+        <source>Export PD&amp;F...</source>
+        <translation>Экспорт в PD&amp;F...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;Разделы справки</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Upload from STB...</source>
+        <translation>&amp;Считать с ресивера...</translation>
+    </message>
+    <message>
+        <source>&amp;Download to STB...</source>
+        <translation>&amp;Записать в ресивер...</translation>
+    </message>
+    <message>
+        <source>Satellite Info</source>
+        <translation>Информация о спутнике</translation>
+    </message>
+    <message>
+        <source>Ctrl+1</source>
+        <translation>Ctrl+1</translation>
+    </message>
+    <message>
+        <source>TV Serives</source>
+        <translation>ТВ-каналы</translation>
+    </message>
+    <message>
+        <source>Ctrl+2</source>
+        <translation>Ctrl+2</translation>
+    </message>
+    <message>
+        <source>Radio Serives</source>
+        <translation>Радиоканалы</translation>
+    </message>
+    <message>
+        <source>Ctrl+3</source>
+        <translation>Ctrl+3</translation>
+    </message>
+    <message>
+        <source>&amp;About zelEditor...</source>
+        <translation>&amp;О программе zelEditor...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Up</source>
+        <translation>Ctrl+Up</translation>
+    </message>
+    <message>
+        <source>Ctrl+Down</source>
+        <translation>Ctrl+Down</translation>
+    </message>
+    <message>
+        <source>Se&amp;rvice</source>
+        <translation>&amp;Канал</translation>
+    </message>
+    <message>
+        <source>S&amp;ort</source>
+        <translation>С&amp;ортировка</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Transmission</source>
+        <translation>Пере&amp;дача</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Спр&amp;авка</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Панель инструментов</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>&amp;Строка состояния</translation>
+    </message>
+    <message>
+        <source>Load sateliite file</source>
+        <translation>Открыть файл спутников</translation>
+    </message>
+    <message>
+        <source>Save sateliite file</source>
+        <translation>Сохранить файл спутников</translation>
+    </message>
+    <message>
+        <source>Export other type files</source>
+        <translation>Экспорт в файл другого формата</translation>
+    </message>
+    <message>
+        <source>Import other type files</source>
+        <translation>Импорт из файла другого формата</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>импорт</translation>
+    </message>
+    <message>
+        <source>Imported %1: the document now holds %2 satellites, %3 TPs and %4 services.</source>
+        <translation>Импортирован %1. Теперь в документе спутников: %2, TP: %3, каналов: %4.</translation>
+    </message>
+    <message>
+        <source>Compare with satellite file</source>
+        <translation>Сравнить с файлом спутников</translation>
+    </message>
+    <message>
+        <source>Apply order from reference list</source>
+        <translation>Применить порядок из эталонного списка</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>применение порядка</translation>
+    </message>
+    <message>
+        <source>Apply Order from %1</source>
+        <translation>Применение порядка из %1</translation>
+    </message>
+    <message>
+        <source>No service stands for another.</source>
+        <translation>Дубликаты каналов не найдены.</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>Дубликаты</translation>
+    </message>
+    <message>
+        <source>%1 groups of duplicates.
+
+Delete all but the first of each group (%2 services) ?</source>
+        <translation>Групп дубликатов: %1.
+
+Удалить все каналы, кроме первого в каждой группе (всего: %2)?</translation>
+    </message>
+    <message>
+        <source>Delete Duplicates</source>
+        <translation>удаление дубликатов</translation>
+    </message>
+</context>
+<context>
+    <name>CScanTableDlg</name>
+    <message>
+        <source>Add Satellite from Scan Table</source>
+        <translation>Добавить спутник из таблицы сканирования</translation>
+    </message>
+    <message>
+        <source>Update TPs from Scan Table</source>
+        <translation>Обновить TP из таблицы сканирования</translation>
+    </message>
+    <message>
+        <source>No scan tables are installed in %1. On Debian and Ubuntu they come with the package dtv-scan-tables (sudo apt install dtv-scan-tables); a table saved elsewhere opens with Other File…</source>
+        <translation>В %1 таблицы сканирования не установлены. В Debian и Ubuntu они входят в пакет dtv-scan-tables (sudo apt install dtv-scan-tables); таблицу, сохранённую в другом месте, можно открыть кнопкой «Другой файл…».</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> или </translation>
+    </message>
+    <message>
+        <source>Open Scan Table</source>
+        <translation>Открыть таблицу сканирования</translation>
+    </message>
+    <message>
+        <source>Scan tables (*)</source>
+        <translation>Таблицы сканирования (*)</translation>
+    </message>
+    <message>
+        <source>Please choose a scan table.</source>
+        <translation>Выберите таблицу сканирования.</translation>
+    </message>
+</context>
+<context>
+    <name>CStbTransferDlg</name>
+    <message>
+        <source>STB Download</source>
+        <translation>Запись в ресивер</translation>
+    </message>
+    <message>
+        <source>STB Upload</source>
+        <translation>Чтение с ресивера</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>%1 of %2 records</source>
+        <translation>Записи: %1 из %2</translation>
+    </message>
+    <message>
+        <source>The box has been silent for %1 s. Check that it is on and the cable is plugged in: the transfer goes on when the box answers. Abort stops it.</source>
+        <translation>Ресивер не отвечает уже %1 с. Проверьте, что он включён и кабель подключён: передача продолжится, как только ресивер ответит. Кнопка «Прервать» останавливает её.</translation>
+    </message>
+</context>
+<context>
+    <name>CZelSatView</name>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Добавить спутник</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Удалить спутник</translation>
+    </message>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>Переименовать спутник</translation>
+    </message>
+    <message>
+        <source>Add Satellite from Scan Table...</source>
+        <translation>Добавить спутник из таблицы сканирования...</translation>
+    </message>
+    <message>
+        <source>Update TPs from Scan Table...</source>
+        <translation>Обновить TP из таблицы сканирования...</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Добавить транспондер</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Удалить транспондер</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Изменить транспондер</translation>
+    </message>
+    <message>
+        <source>%1 sits at that position already.
+
+Update its TPs from the scan table ?</source>
+        <translation>На этой позиции уже есть %1.
+
+Обновить его TP из таблицы сканирования?</translation>
+    </message>
+    <message>
+        <source>The flash has no room for another satellite.</source>
+        <translation>Во флеш-памяти нет места для ещё одного спутника.</translation>
+    </message>
+    <message>
+        <source>Add Satellite from Scan Table</source>
+        <translation>добавление спутника из таблицы сканирования</translation>
+    </message>
+    <message>
+        <source>Update TPs from Scan Table</source>
+        <translation>обновление TP из таблицы сканирования</translation>
+    </message>
+</context>
+<context>
+    <name>CZelServView</name>
+    <message>
+        <source>Edit Service</source>
+        <translation>Изменить канал</translation>
+    </message>
+    <message>
+        <source>Delete Service</source>
+        <translation>Удалить канал</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>Alphabetic</source>
+        <translation>По алфавиту</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>По спутникам</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>Move Services</source>
+        <translation>перемещение каналов</translation>
+    </message>
+    <message>
+        <source>%1 services</source>
+        <translation>Каналов: %1</translation>
+    </message>
+    <message>
+        <source>Delete this service ?</source>
+        <translation>Удалить этот канал?</translation>
+    </message>
+    <message>
+        <source>Delete these services ?</source>
+        <translation>Удалить эти каналы?</translation>
+    </message>
+    <message>
+        <source>Delete Services</source>
+        <translation>удаление каналов</translation>
+    </message>
+    <message>
+        <source>Alphabetic Sort</source>
+        <translation>сортировку по алфавиту</translation>
+    </message>
+    <message>
+        <source>Satellite Sort</source>
+        <translation>сортировку по спутникам</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare</source>
+        <translation>Сравнение</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Объект</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Различие</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Сравнение с %1</translation>
+    </message>
+    <message>
+        <source>%1 holds the same channel database as %2.</source>
+        <translation>%1 содержит ту же базу каналов, что и %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2: what %3 adds (+), removes (-) and changes (~) against %4.</source>
+        <translation>%2: %1. Что %3 добавляет (+), удаляет (-) и изменяет (~) по сравнению с %4.</translation>
+    </message>
+    <message>
+        <source>difference</source>
+        <translation>Различий</translation>
+    </message>
+    <message>
+        <source>differences</source>
+        <translation>Различий</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>zelEditor Help</source>
+        <translation>Справка zelEditor</translation>
+    </message>
+</context>
+<context>
+    <name>NameDlg</name>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Добавить спутник</translation>
+    </message>
+</context>
+<context>
+    <name>OrderReportWindow</name>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Сохранить...</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Сохранить отчёт</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Export PDF</source>
+        <translation>Экспорт в PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceOrderDlg</name>
+    <message>
+        <source>Services the reference lacks &amp;stay in their places</source>
+        <translation>Каналы, которых нет в эталоне, &amp;остаются на своих местах</translation>
+    </message>
+    <message>
+        <source>&amp;Add the reference&apos;s services this list lacks</source>
+        <translation>&amp;Добавить каналы эталона, которых нет в этом списке</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Применить порядок</translation>
+    </message>
+    <message>
+        <source>Services the reference lacks go to the &amp;end</source>
+        <translation>Каналы, которых нет в эталоне, переносятся в &amp;конец</translation>
+    </message>
+</context>
+<context>
+    <name>ScanTableDlg</name>
+    <message>
+        <source>Add Satellite from Scan Table</source>
+        <translation>Добавить спутник из таблицы сканирования</translation>
+    </message>
+    <message>
+        <source>&amp;Filter</source>
+        <translation>&amp;Фильтр</translation>
+    </message>
+    <message>
+        <source>name or position</source>
+        <translation>название или позиция</translation>
+    </message>
+    <message>
+        <source>&amp;Other File…</source>
+        <translation>Д&amp;ругой файл…</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Позиция</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Satellite &amp;Name</source>
+        <translation>&amp;Название спутника</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceDlg</name>
+    <message>
+        <source>Edit Service</source>
+        <translation>Изменить канал</translation>
+    </message>
+    <message>
+        <source>Service name</source>
+        <translation>Название канала</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Номер</translation>
+    </message>
+</context>
+<context>
+    <name>StbTransferDlg</name>
+    <message>
+        <source>COM</source>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Устройство:</translation>
+    </message>
+    <message>
+        <source>The serial device this COM number opens</source>
+        <translation>Последовательный порт, который открывается под этим номером COM</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Пуск</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TpDlg</name>
+    <message>
+        <source>Edit Transponder Information</source>
+        <translation>Параметры транспондера</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>МГц</translation>
+    </message>
+    <message>
+        <source>SymboRate</source>
+        <translation>Симв. скорость</translation>
+    </message>
+    <message>
+        <source>KS/s</source>
+        <translation>кСимв/с</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Поляризация</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Вертикальная</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Горизонтальная</translation>
+    </message>
+</context>
+<context>
+    <name>ZelSatView</name>
+    <message>
+        <source>Satellite Info</source>
+        <translation>Информация о спутнике</translation>
+    </message>
+    <message>
+        <source>Sat Name</source>
+        <translation>Спутник</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Долгота</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Восток</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Запад</translation>
+    </message>
+    <message>
+        <source>LNB Low</source>
+        <translation>LNB нижний</translation>
+    </message>
+    <message>
+        <source>5150</source>
+        <translation>5150</translation>
+    </message>
+    <message>
+        <source>9750</source>
+        <translation>9750</translation>
+    </message>
+    <message>
+        <source>11300</source>
+        <translation>11300</translation>
+    </message>
+    <message>
+        <source>10750</source>
+        <translation>10750</translation>
+    </message>
+    <message>
+        <source>10600</source>
+        <translation>10600</translation>
+    </message>
+    <message>
+        <source>LNB Type</source>
+        <translation>Тип LNB</translation>
+    </message>
+    <message>
+        <source>UNIVERSAL</source>
+        <translation>УНИВЕРСАЛЬНЫЙ</translation>
+    </message>
+    <message>
+        <source>SINGLE</source>
+        <translation>ОДИНОЧНЫЙ</translation>
+    </message>
+    <message>
+        <source>LNB High</source>
+        <translation>LNB верхний</translation>
+    </message>
+    <message>
+        <source>22k</source>
+        <translation>22 кГц</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation>АВТО</translation>
+    </message>
+    <message>
+        <source>22KHZ</source>
+        <translation>22 кГц</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>LNB Power</source>
+        <translation>Питание LNB</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ВКЛ</translation>
+    </message>
+    <message>
+        <source>DiSEqCSwitch</source>
+        <translation>DiSEqC</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>НЕТ</translation>
+    </message>
+    <message>
+        <source>DISEQC1</source>
+        <translation>DiSEqC 1</translation>
+    </message>
+    <message>
+        <source>DISEQC2</source>
+        <translation>DiSEqC 2</translation>
+    </message>
+    <message>
+        <source>DISEQC3</source>
+        <translation>DiSEqC 3</translation>
+    </message>
+    <message>
+        <source>DISEQC4</source>
+        <translation>DiSEqC 4</translation>
+    </message>
+    <message>
+        <source>V12</source>
+        <translation>12 В</translation>
+    </message>
+    <message>
+        <source>TP List</source>
+        <translation>Список TP</translation>
+    </message>
+    <message>
+        <source>Serives</source>
+        <translation>Каналы</translation>
+    </message>
+</context>
+<context>
+    <name>ZelServView</name>
+    <message>
+        <source>Service Information</source>
+        <translation>Информация о канале</translation>
+    </message>
+    <message>
+        <source>Satellite:</source>
+        <translation>Спутник:</translation>
+    </message>
+    <message>
+        <source>TP:</source>
+        <translation>TP:</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation>PMT</translation>
+    </message>
+    <message>
+        <source>PCR</source>
+        <translation>PCR</translation>
+    </message>
+    <message>
+        <source>AID</source>
+        <translation>AID</translation>
+    </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>Кодированный</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Блокировка</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Пропуск</translation>
+    </message>
+    <message>
+        <source>TV:[0]</source>
+        <translation>TV:[0]</translation>
+    </message>
+    <message>
+        <source>Find: name, SID or PID (Ctrl+F)</source>
+        <translation>Поиск: название, SID или PID (Ctrl+F)</translation>
+    </message>
+</context>
+<context>
+    <name>ui</name>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… и ещё %1</translation>
+    </message>
+    <message>
+        <source>The scan table does not have these TPs:
+%1
+
+Delete them ?</source>
+        <translation>В таблице сканирования нет этих TP:
+%1
+
+Удалить их?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::EditHistory</name>
+    <message>
+        <source>Add Satellite</source>
+        <translation>добавление спутника</translation>
+    </message>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>переименование спутника</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>удаление спутника</translation>
+    </message>
+    <message>
+        <source>Satellite Position</source>
+        <translation>изменение позиции спутника</translation>
+    </message>
+    <message>
+        <source>LNB Setting</source>
+        <translation>настройку LNB</translation>
+    </message>
+    <message>
+        <source>Switch Setting</source>
+        <translation>настройку переключения</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>добавление транспондера</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>изменение транспондера</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>удаление транспондера</translation>
+    </message>
+    <message>
+        <source>Delete Service</source>
+        <translation>удаление канала</translation>
+    </message>
+    <message>
+        <source>Rename Service</source>
+        <translation>переименование канала</translation>
+    </message>
+    <message>
+        <source>Service Flag</source>
+        <translation>изменение флага канала</translation>
+    </message>
+    <message>
+        <source>Service Number</source>
+        <translation>изменение номера канала</translation>
+    </message>
+    <message>
+        <source>Move Service</source>
+        <translation>перемещение канала</translation>
+    </message>
+    <message>
+        <source>Sort Services</source>
+        <translation>сортировку каналов</translation>
+    </message>
+    <message>
+        <source>Delete Services</source>
+        <translation>удаление каналов</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>применение порядка</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>импорт</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FormView</name>
+    <message>
+        <source>Shift+F10</source>
+        <translation>Shift+F10</translation>
+    </message>
+</context>
+<context>
+    <name>ui::LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Язык</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Язык системы</translation>
+    </message>
+    <message>
+        <source>The language changes when zelEditor starts again.</source>
+        <translation>Язык сменится после перезапуска zelEditor.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PrintOptionsDlg</name>
+    <message>
+        <source>&amp;TP and SID columns</source>
+        <translation>Столбцы &amp;TP и SID</translation>
+    </message>
+    <message>
+        <source>Channel List</source>
+        <translation>Список каналов</translation>
+    </message>
+    <message>
+        <source>&amp;Heading:</source>
+        <translation>&amp;Заголовок:</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Бумага:</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,998 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About zelEditor</source>
+        <translation>zelEditor Hakkında</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;Add Satellite...</source>
+        <translation>&amp;Uydu Ekle...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Satellite...</source>
+        <translation>Uydu Adını &amp;Değiştir...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Satellite</source>
+        <translation>Uydu &amp;Sil</translation>
+    </message>
+    <message>
+        <source>Add Satellite from Sca&amp;n Table...</source>
+        <translation>&amp;Tarama Tablosundan Uydu Ekle...</translation>
+    </message>
+    <message>
+        <source>&amp;Update TPs from Scan Table...</source>
+        <translation>TP&apos;leri Tarama Tablosundan &amp;Güncelle...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Transponder...</source>
+        <translation>Tra&amp;nsponder Ekle...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Transponder...</source>
+        <translation>Transponder Düz&amp;enle...</translation>
+    </message>
+    <message>
+        <source>De&amp;lete Transponder	Del</source>
+        <translation>Transponder Si&amp;l	Del</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Service...</source>
+        <translation>Kanalı &amp;Düzenle...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Service	Del</source>
+        <translation>Kanalı &amp;Sil	Del</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Yukarı Taşı</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>&amp;Aşağı Taşı</translation>
+    </message>
+    <message>
+        <source>&amp;Alphabetic</source>
+        <translation>&amp;Alfabetik</translation>
+    </message>
+    <message>
+        <source>&amp;Satellite</source>
+        <translation>&amp;Uydu</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Aç...</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Kaydet</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>&amp;Farklı Kaydet...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Kapa&amp;t</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;İçe Aktar...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Dışa Aktar...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>Karşıla&amp;ştır...</translation>
+    </message>
+    <message>
+        <source>Apply Or&amp;der from...</source>
+        <translation>Referans Sırasını &amp;Uygula...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Duplicates...</source>
+        <translation>Çift Kanalları &amp;Bul...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Ya&amp;zdır...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;Baskı Önizleme...</translation>
+    </message>
+    <message>
+        <source>Export PD&amp;F...</source>
+        <translation>&amp;PDF Olarak Kaydet...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Çı&amp;kış</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;Yardım Konuları</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Upload from STB...</source>
+        <translation>Alıcıdan &amp;Al...</translation>
+    </message>
+    <message>
+        <source>&amp;Download to STB...</source>
+        <translation>Alıcıya &amp;Gönder...</translation>
+    </message>
+    <message>
+        <source>Satellite Info</source>
+        <translation>Uydu Bilgisi</translation>
+    </message>
+    <message>
+        <source>Ctrl+1</source>
+        <translation>Ctrl+1</translation>
+    </message>
+    <message>
+        <source>TV Serives</source>
+        <translation>TV Kanalları</translation>
+    </message>
+    <message>
+        <source>Ctrl+2</source>
+        <translation>Ctrl+2</translation>
+    </message>
+    <message>
+        <source>Radio Serives</source>
+        <translation>Radyo Kanalları</translation>
+    </message>
+    <message>
+        <source>Ctrl+3</source>
+        <translation>Ctrl+3</translation>
+    </message>
+    <message>
+        <source>&amp;About zelEditor...</source>
+        <translation>zelEditor &amp;Hakkında...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Up</source>
+        <translation>Ctrl+Up</translation>
+    </message>
+    <message>
+        <source>Ctrl+Down</source>
+        <translation>Ctrl+Down</translation>
+    </message>
+    <message>
+        <source>Se&amp;rvice</source>
+        <translation>&amp;Kanal</translation>
+    </message>
+    <message>
+        <source>S&amp;ort</source>
+        <translation>Sı&amp;rala</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Dosya</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Dü&amp;zen</translation>
+    </message>
+    <message>
+        <source>&amp;Transmission</source>
+        <translation>&amp;Aktarım</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Görünüm</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Yardım</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Araç Çubuğu</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Araç Çubuğu</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>&amp;Durum Çubuğu</translation>
+    </message>
+    <message>
+        <source>Load sateliite file</source>
+        <translation>Uydu dosyası aç</translation>
+    </message>
+    <message>
+        <source>Save sateliite file</source>
+        <translation>Uydu dosyasını kaydet</translation>
+    </message>
+    <message>
+        <source>Export other type files</source>
+        <translation>Başka türde dosyaya aktar</translation>
+    </message>
+    <message>
+        <source>Import other type files</source>
+        <translation>Başka türde dosyadan içe aktar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>İçe Aktarma</translation>
+    </message>
+    <message>
+        <source>Imported %1: the document now holds %2 satellites, %3 TPs and %4 services.</source>
+        <translation>%1 içe aktarıldı: belgede artık %2 uydu, %3 TP ve %4 kanal var.</translation>
+    </message>
+    <message>
+        <source>Compare with satellite file</source>
+        <translation>Uydu dosyasıyla karşılaştır</translation>
+    </message>
+    <message>
+        <source>Apply order from reference list</source>
+        <translation>Referans listedeki sıralamayı uygula</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Sıralama Uygulama</translation>
+    </message>
+    <message>
+        <source>Apply Order from %1</source>
+        <translation>Uygulanan sıralama: %1</translation>
+    </message>
+    <message>
+        <source>No service stands for another.</source>
+        <translation>Çift kanal bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>Çift Kanallar</translation>
+    </message>
+    <message>
+        <source>%1 groups of duplicates.
+
+Delete all but the first of each group (%2 services) ?</source>
+        <translation>%1 çift kanal grubu bulundu.
+
+Her gruptaki ilk kanal dışındakiler silinsin mi (%2 kanal)?</translation>
+    </message>
+    <message>
+        <source>Delete Duplicates</source>
+        <translation>Çift Kanal Silme</translation>
+    </message>
+</context>
+<context>
+    <name>CScanTableDlg</name>
+    <message>
+        <source>Add Satellite from Scan Table</source>
+        <translation>Tarama Tablosundan Uydu Ekle</translation>
+    </message>
+    <message>
+        <source>Update TPs from Scan Table</source>
+        <translation>TP&apos;leri Tarama Tablosundan Güncelle</translation>
+    </message>
+    <message>
+        <source>No scan tables are installed in %1. On Debian and Ubuntu they come with the package dtv-scan-tables (sudo apt install dtv-scan-tables); a table saved elsewhere opens with Other File…</source>
+        <translation>%1 içinde kurulu tarama tablosu yok. Debian ve Ubuntu&apos;da bu tablolar dtv-scan-tables paketiyle gelir (sudo apt install dtv-scan-tables); başka bir yere kaydedilmiş tabloyu Başka Dosya… ile açabilirsiniz.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> veya </translation>
+    </message>
+    <message>
+        <source>Open Scan Table</source>
+        <translation>Tarama Tablosu Aç</translation>
+    </message>
+    <message>
+        <source>Scan tables (*)</source>
+        <translation>Tarama tabloları (*)</translation>
+    </message>
+    <message>
+        <source>Please choose a scan table.</source>
+        <translation>Lütfen bir tarama tablosu seçin.</translation>
+    </message>
+</context>
+<context>
+    <name>CStbTransferDlg</name>
+    <message>
+        <source>STB Download</source>
+        <translation>Alıcıya Gönder</translation>
+    </message>
+    <message>
+        <source>STB Upload</source>
+        <translation>Alıcıdan Al</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>%1 of %2 records</source>
+        <translation>%1 / %2 kayıt</translation>
+    </message>
+    <message>
+        <source>The box has been silent for %1 s. Check that it is on and the cable is plugged in: the transfer goes on when the box answers. Abort stops it.</source>
+        <translation>Alıcı %1 saniyedir yanıt vermiyor. Alıcının açık ve kablonun takılı olduğunu kontrol edin: alıcı yanıt verince aktarım devam eder. Durdur düğmesi aktarımı sonlandırır.</translation>
+    </message>
+</context>
+<context>
+    <name>CZelSatView</name>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Uydu Ekle</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Uydu Sil</translation>
+    </message>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>Uydu Adını Değiştir</translation>
+    </message>
+    <message>
+        <source>Add Satellite from Scan Table...</source>
+        <translation>Tarama Tablosundan Uydu Ekle...</translation>
+    </message>
+    <message>
+        <source>Update TPs from Scan Table...</source>
+        <translation>TP&apos;leri Tarama Tablosundan Güncelle...</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Transponder Ekle</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Transponder Sil</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Transponder Düzenle</translation>
+    </message>
+    <message>
+        <source>%1 sits at that position already.
+
+Update its TPs from the scan table ?</source>
+        <translation>Bu konumda zaten %1 var.
+
+TP&apos;leri tarama tablosundan güncellensin mi?</translation>
+    </message>
+    <message>
+        <source>The flash has no room for another satellite.</source>
+        <translation>Flash bellekte yeni bir uydu için yer yok.</translation>
+    </message>
+    <message>
+        <source>Add Satellite from Scan Table</source>
+        <translation>Tarama Tablosundan Uydu Ekleme</translation>
+    </message>
+    <message>
+        <source>Update TPs from Scan Table</source>
+        <translation>Tarama Tablosundan TP Güncelleme</translation>
+    </message>
+</context>
+<context>
+    <name>CZelServView</name>
+    <message>
+        <source>Edit Service</source>
+        <translation>Kanalı Düzenle</translation>
+    </message>
+    <message>
+        <source>Delete Service</source>
+        <translation>Kanalı Sil</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sırala</translation>
+    </message>
+    <message>
+        <source>Alphabetic</source>
+        <translation>Alfabetik</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Uyduya Göre</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Move Services</source>
+        <translation>Kanal Taşıma</translation>
+    </message>
+    <message>
+        <source>%1 services</source>
+        <translation>%1 kanal</translation>
+    </message>
+    <message>
+        <source>Delete this service ?</source>
+        <translation>Bu kanal silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Delete these services ?</source>
+        <translation>Bu kanallar silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Delete Services</source>
+        <translation>Kanalları Silme</translation>
+    </message>
+    <message>
+        <source>Alphabetic Sort</source>
+        <translation>Alfabetik Sıralama</translation>
+    </message>
+    <message>
+        <source>Satellite Sort</source>
+        <translation>Uyduya Göre Sıralama</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare</source>
+        <translation>Karşılaştırma</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Öğe</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Fark</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Karşılaştırma: %1</translation>
+    </message>
+    <message>
+        <source>%1 holds the same channel database as %2.</source>
+        <translation>%1 ve %2 aynı kanal veritabanını içeriyor.</translation>
+    </message>
+    <message>
+        <source>%1 %2: what %3 adds (+), removes (-) and changes (~) against %4.</source>
+        <translation>%1 %2: %3, %4 ile karşılaştırıldığında eklenenler (+), kaldırılanlar (-) ve değişenler (~).</translation>
+    </message>
+    <message>
+        <source>difference</source>
+        <translation>fark</translation>
+    </message>
+    <message>
+        <source>differences</source>
+        <translation>fark</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>zelEditor Help</source>
+        <translation>zelEditor Yardımı</translation>
+    </message>
+</context>
+<context>
+    <name>NameDlg</name>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Uydu Ekle</translation>
+    </message>
+</context>
+<context>
+    <name>OrderReportWindow</name>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Kaydet...</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Raporu kaydet</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Export PDF</source>
+        <translation>PDF Olarak Kaydet</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceOrderDlg</name>
+    <message>
+        <source>Services the reference lacks &amp;stay in their places</source>
+        <translation>Referansta olmayan kanallar &amp;yerinde kalsın</translation>
+    </message>
+    <message>
+        <source>&amp;Add the reference&apos;s services this list lacks</source>
+        <translation>Referansta olup bu listede olmayan kanalları &amp;ekle</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Sıralamayı Uygula</translation>
+    </message>
+    <message>
+        <source>Services the reference lacks go to the &amp;end</source>
+        <translation>Referansta olmayan kanallar &amp;sona gitsin</translation>
+    </message>
+</context>
+<context>
+    <name>ScanTableDlg</name>
+    <message>
+        <source>Add Satellite from Scan Table</source>
+        <translation>Tarama Tablosundan Uydu Ekle</translation>
+    </message>
+    <message>
+        <source>&amp;Filter</source>
+        <translation>&amp;Filtre</translation>
+    </message>
+    <message>
+        <source>name or position</source>
+        <translation>ad veya konum</translation>
+    </message>
+    <message>
+        <source>&amp;Other File…</source>
+        <translation>&amp;Başka Dosya…</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Konum</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Klasör</translation>
+    </message>
+    <message>
+        <source>Satellite &amp;Name</source>
+        <translation>Uydu &amp;Adı</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceDlg</name>
+    <message>
+        <source>Edit Service</source>
+        <translation>Kanalı Düzenle</translation>
+    </message>
+    <message>
+        <source>Service name</source>
+        <translation>Kanal adı</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Sıra No</translation>
+    </message>
+</context>
+<context>
+    <name>StbTransferDlg</name>
+    <message>
+        <source>COM</source>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Aygıt:</translation>
+    </message>
+    <message>
+        <source>The serial device this COM number opens</source>
+        <translation>Bu COM numarasıyla açılan seri aygıt</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Başlat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>TpDlg</name>
+    <message>
+        <source>Edit Transponder Information</source>
+        <translation>Transponder Bilgilerini Düzenle</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frekans</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>SymboRate</source>
+        <translation>Sembol Oranı</translation>
+    </message>
+    <message>
+        <source>KS/s</source>
+        <translation>kS/s</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polarizasyon</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Dikey</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Yatay</translation>
+    </message>
+</context>
+<context>
+    <name>ZelSatView</name>
+    <message>
+        <source>Satellite Info</source>
+        <translation>Uydu Bilgisi</translation>
+    </message>
+    <message>
+        <source>Sat Name</source>
+        <translation>Uydu Adı</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Derece</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Doğu</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Batı</translation>
+    </message>
+    <message>
+        <source>LNB Low</source>
+        <translation>LNB Alt</translation>
+    </message>
+    <message>
+        <source>5150</source>
+        <translation>5150</translation>
+    </message>
+    <message>
+        <source>9750</source>
+        <translation>9750</translation>
+    </message>
+    <message>
+        <source>11300</source>
+        <translation>11300</translation>
+    </message>
+    <message>
+        <source>10750</source>
+        <translation>10750</translation>
+    </message>
+    <message>
+        <source>10600</source>
+        <translation>10600</translation>
+    </message>
+    <message>
+        <source>LNB Type</source>
+        <translation>LNB Tipi</translation>
+    </message>
+    <message>
+        <source>UNIVERSAL</source>
+        <translation>ÜNİVERSAL</translation>
+    </message>
+    <message>
+        <source>SINGLE</source>
+        <translation>TEK BANT</translation>
+    </message>
+    <message>
+        <source>LNB High</source>
+        <translation>LNB Üst</translation>
+    </message>
+    <message>
+        <source>22k</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation>VARSAYILAN</translation>
+    </message>
+    <message>
+        <source>22KHZ</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>KAPALI</translation>
+    </message>
+    <message>
+        <source>LNB Power</source>
+        <translation>LNB Gücü</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>AÇIK</translation>
+    </message>
+    <message>
+        <source>DiSEqCSwitch</source>
+        <translation>DiSEqC Anahtarı</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>YOK</translation>
+    </message>
+    <message>
+        <source>DISEQC1</source>
+        <translation>DISEQC1</translation>
+    </message>
+    <message>
+        <source>DISEQC2</source>
+        <translation>DISEQC2</translation>
+    </message>
+    <message>
+        <source>DISEQC3</source>
+        <translation>DISEQC3</translation>
+    </message>
+    <message>
+        <source>DISEQC4</source>
+        <translation>DISEQC4</translation>
+    </message>
+    <message>
+        <source>V12</source>
+        <translation>V12</translation>
+    </message>
+    <message>
+        <source>TP List</source>
+        <translation>TP Listesi</translation>
+    </message>
+    <message>
+        <source>Serives</source>
+        <translation>Kanallar</translation>
+    </message>
+</context>
+<context>
+    <name>ZelServView</name>
+    <message>
+        <source>Service Information</source>
+        <translation>Kanal Bilgisi</translation>
+    </message>
+    <message>
+        <source>Satellite:</source>
+        <translation>Uydu:</translation>
+    </message>
+    <message>
+        <source>TP:</source>
+        <translation>TP:</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation>PMT</translation>
+    </message>
+    <message>
+        <source>PCR</source>
+        <translation>PCR</translation>
+    </message>
+    <message>
+        <source>AID</source>
+        <translation>AID</translation>
+    </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>Şifreli</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Kilitli</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Atla</translation>
+    </message>
+    <message>
+        <source>TV:[0]</source>
+        <translation>TV:[0]</translation>
+    </message>
+    <message>
+        <source>Find: name, SID or PID (Ctrl+F)</source>
+        <translation>Bul: ad, SID veya PID (Ctrl+F)</translation>
+    </message>
+</context>
+<context>
+    <name>ui</name>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… ve %1 tane daha</translation>
+    </message>
+    <message>
+        <source>The scan table does not have these TPs:
+%1
+
+Delete them ?</source>
+        <translation>Tarama tablosunda şu TP&apos;ler yok:
+%1
+
+Silinsinler mi?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::EditHistory</name>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Uydu Ekleme</translation>
+    </message>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>Uydu Adı Değiştirme</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Uydu Silme</translation>
+    </message>
+    <message>
+        <source>Satellite Position</source>
+        <translation>Uydu Konumu Değiştirme</translation>
+    </message>
+    <message>
+        <source>LNB Setting</source>
+        <translation>LNB Ayarı Değiştirme</translation>
+    </message>
+    <message>
+        <source>Switch Setting</source>
+        <translation>Anahtarlama Ayarı Değiştirme</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Transponder Ekleme</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Transponder Düzenleme</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Transponder Silme</translation>
+    </message>
+    <message>
+        <source>Delete Service</source>
+        <translation>Kanal Silme</translation>
+    </message>
+    <message>
+        <source>Rename Service</source>
+        <translation>Kanal Adı Değiştirme</translation>
+    </message>
+    <message>
+        <source>Service Flag</source>
+        <translation>Kanal Özelliği Değiştirme</translation>
+    </message>
+    <message>
+        <source>Service Number</source>
+        <translation>Kanal Numarası Değiştirme</translation>
+    </message>
+    <message>
+        <source>Move Service</source>
+        <translation>Kanal Taşıma</translation>
+    </message>
+    <message>
+        <source>Sort Services</source>
+        <translation>Kanal Sıralama</translation>
+    </message>
+    <message>
+        <source>Delete Services</source>
+        <translation>Kanalları Silme</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Sıralama Uygulama</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>İçe Aktarma</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Geri Al</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Yinele</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FormView</name>
+    <message>
+        <source>Shift+F10</source>
+        <translation>Shift+F10</translation>
+    </message>
+</context>
+<context>
+    <name>ui::LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>Di&amp;l</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Sistem Dili</translation>
+    </message>
+    <message>
+        <source>The language changes when zelEditor starts again.</source>
+        <translation>Dil, zelEditor yeniden başlatıldığında değişir.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PrintOptionsDlg</name>
+    <message>
+        <source>&amp;TP and SID columns</source>
+        <translation>&amp;TP ve SID sütunları</translation>
+    </message>
+    <message>
+        <source>Channel List</source>
+        <translation>Kanal Listesi</translation>
+    </message>
+    <message>
+        <source>&amp;Heading:</source>
+        <translation>&amp;Başlık:</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Kağıt:</translation>
+    </message>
+</context>
+</TS>
