@@ -186,6 +186,8 @@ def main():
         if len(unit.sources) > 1:
             ok, _ = tidy(unit, True)
             if not ok:
+                print(f"tidy: {os.path.basename(unit.path)} failed as one file; its sources are checked alone",
+                      flush=True)
                 # Checked again alone: the findings of each source as it is
                 # compiled, and none that only the batch's sharing makes.
                 results = [tidy(Unit([s], unit.flags, unit.directory, s), False) for s in unit.sources]
