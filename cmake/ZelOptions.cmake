@@ -1,6 +1,10 @@
 option(ZEL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(ZEL_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 option(ZEL_BUILD_GUI "Build the Qt programs and their tests" ON)
+option(ZEL_BUILD_BENCH "Build the benchmarks of bench/" ON)
+# Under the sanitizers a process costs more to start and end (the leak check)
+# than most cases cost to run: each test program is then one CTest entry.
+option(ZEL_TEST_PER_PROGRAM "One CTest entry per test program instead of per test case" OFF)
 
 if(ZEL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -27,6 +31,15 @@ function(zel_add_test name)
   target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   # zel_test_main sets QT_QPA_PLATFORM=offscreen and ZEL_BIN_DIR for the tests.
   target_link_libraries(${name} PRIVATE ${T_LIBS} zel_test_main)
+  if(ZEL_TEST_PER_PROGRAM)
+    # GoogleTest's own report names each failing case. A program runs its
+    # cases one after the other, so it gets their time-outs together, and the
+    # larger programs start first (no earlier run tells CTest their cost).
+    add_test(NAME ${name} COMMAND ${name})
+    list(LENGTH T_SOURCES cost)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 3600 COST ${cost})
+    return()
+  endif()
   include(GoogleTest)
   # Cases carry their own names; the raw bytes of a parameter say nothing.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)

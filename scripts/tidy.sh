@@ -23,6 +23,7 @@ if [ ${#files[@]} -eq 0 ]; then
   echo "tidy: no sources of ${folders[*]} in $build/compile_commands.json" >&2
   exit 1
 fi
-# Sources that passed before with the same preprocessed text, flags and
-# checks are not run again (scripts/tidy_changed.py keeps their keys).
+# A few sources of a target are checked as one file; a batch that passed
+# before with the same preprocessed text, flags and checks is not run again
+# (scripts/tidy_changed.py keeps the keys, also in scripts/tidy-passed.txt).
 exec python3 scripts/tidy_changed.py "$build" "$root" "$filter" "${files[@]}"

@@ -22,7 +22,7 @@ void addBuildCommand(CLI::App& app, Streams&)
     });
 }
 
-const CommandRegistration registration{30, addBuildCommand};
+const CommandRegistration buildRegistration{30, addBuildCommand};
 
 } // namespace
 

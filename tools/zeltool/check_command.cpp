@@ -80,7 +80,7 @@ void addCheckCommand(CLI::App& app, Streams& streams)
     });
 }
 
-const CommandRegistration registration{10, addCheckCommand};
+const CommandRegistration checkRegistration{10, addCheckCommand};
 
 } // namespace
 

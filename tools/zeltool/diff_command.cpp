@@ -41,7 +41,7 @@ void addDiffCommand(CLI::App& app, Streams& streams)
     });
 }
 
-const CommandRegistration registration{35, addDiffCommand};
+const CommandRegistration diffRegistration{35, addDiffCommand};
 
 } // namespace
 

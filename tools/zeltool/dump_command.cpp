@@ -22,7 +22,7 @@ void addDumpCommand(CLI::App& app, Streams& streams)
     });
 }
 
-const CommandRegistration registration{20, addDumpCommand};
+const CommandRegistration dumpRegistration{20, addDumpCommand};
 
 } // namespace
 

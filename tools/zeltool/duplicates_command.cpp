@@ -31,7 +31,7 @@ void addDuplicatesCommand(CLI::App& app, Streams& streams)
     });
 }
 
-const CommandRegistration registration{38, addDuplicatesCommand};
+const CommandRegistration duplicatesRegistration{38, addDuplicatesCommand};
 
 } // namespace
 

@@ -24,7 +24,7 @@ void addExportCommand(CLI::App& app, Streams&)
     });
 }
 
-const CommandRegistration registration{40, addExportCommand};
+const CommandRegistration exportRegistration{40, addExportCommand};
 
 } // namespace
 

@@ -100,7 +100,7 @@ void addImportTpsCommand(CLI::App& app, Streams& streams)
     });
 }
 
-const CommandRegistration registration{45, addImportTpsCommand};
+const CommandRegistration importTpsRegistration{45, addImportTpsCommand};
 
 } // namespace
 

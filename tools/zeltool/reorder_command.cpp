@@ -83,7 +83,7 @@ void addReorderCommand(CLI::App& app, Streams& streams)
     cmd->callback([args, &streams] { reorder(*args, streams); });
 }
 
-const CommandRegistration registration{37, addReorderCommand};
+const CommandRegistration reorderRegistration{37, addReorderCommand};
 
 } // namespace
 
