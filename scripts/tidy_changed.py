@@ -29,8 +29,9 @@ import subprocess
 import sys
 
 BATCH = max(1, int(os.environ.get("ZEL_TIDY_BATCH", "6")))
-# The committed keys: one a line, only ever added to (.gitattributes merges
-# it as a union, so branches that add keys never conflict).
+# The committed keys: one a line, sorted, those of the tree as it last passed
+# whole (.gitattributes merges it as a union, so branches that add keys never
+# conflict; the next whole pass drops the keys no source has any more).
 PASSED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "tidy-passed.txt")
 
 
@@ -209,15 +210,15 @@ def main():
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
         for unit, was_cached, findings, key in pool.map(check, units):
             cached += len(unit.sources) if was_cached else 0
-            if key and key not in committed:
+            if key:
                 passed.append(key)
             for out in findings:
                 failed += 1
                 lines = [ln for ln in out.decode(errors="replace").splitlines()
                          if not ln.endswith((" warning generated.", " warnings generated."))]
                 print("\n".join(lines), file=sys.stderr)
-    if passed:
-        with open(PASSED, "a") as f:
+    if not failed and len(passed) == len(units):
+        with open(PASSED, "w") as f:
             f.write("".join(f"{k}\n" for k in sorted(set(passed))))
     print(f"tidy: {len(files)} sources in {len(units)} runs, {cached} unchanged since they passed, "
           f"{failed} with findings")
