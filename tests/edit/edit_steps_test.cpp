@@ -8,6 +8,7 @@
 
 #include "case_name.h"
 #include "edit/edit_step.h"
+#include "edit/fav_group_names.h"
 #include "edit/replace_lists.h"
 #include "edit/satellite_edits.h"
 #include "edit/selection.h"
@@ -53,6 +54,8 @@ Snapshot snapshot(const DbState& s)
         }
     }
     shot.table.assign(s.servTable.begin(), s.servTable.begin() + s.servCount);
+    for (const FavGroup& fav : s.favGroups)
+        shot.bytes.insert(shot.bytes.end(), fav.stored.begin(), fav.stored.end());
     shot.sats = s.satCount;
     shot.tps = s.tpCount;
     return shot;
@@ -130,6 +133,10 @@ const StepCase kSteps[] = {
      }},
     {"Alphabetic", [](DbState& db, Fixture&) { return edit::sortServicesByName(db, ServiceKind::Tv); }},
     {"Satellite", [](DbState& db, Fixture&) { return edit::sortServicesBySatellite(db); }},
+    {"RenameFavGroups",
+     [](DbState& db, Fixture&) {
+         return edit::renameFavGroups(db, {"Nachrichten", "", "Klassik", "", "", "Kinder"});
+     }},
 };
 
 class EditSteps : public DbTest, public ::testing::WithParamInterface<StepCase> {

@@ -30,6 +30,7 @@ QString stepName(edit::Change change)
     case Change::ServicesDeleted: return EditHistory::tr("Delete Services");
     case Change::ServicesOrdered: return EditHistory::tr("Apply Order");
     case Change::ListsReplaced: return EditHistory::tr("Import");
+    case Change::FavGroupsRenamed: return EditHistory::tr("Rename Favourite Group");
     }
     return QString();
 }

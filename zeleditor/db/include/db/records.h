@@ -123,6 +123,7 @@ struct ServRecord {
     static constexpr uint16_t kAttrSkip = 1u << 3;
     static constexpr uint16_t kAttrCas = 1u << 10;
     static constexpr uint16_t favBit(int group) { return uint16_t(1u << (9 - group)); }
+    static constexpr uint16_t kAttrFavourites = 0x3F0; // every group's bit
 
     std::array<uint8_t, kStoredSize> stored{};
     ServRecord* prev = nullptr;

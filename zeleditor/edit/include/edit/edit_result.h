@@ -31,6 +31,7 @@ enum class Change {
     ServicesDeleted, // several at once, such as duplicates
     ServicesOrdered, // after a reference list, services it adds included
     ListsReplaced, // all of it, by an import
+    FavGroupsRenamed, // the names of one or more favourite groups
 };
 
 enum class Refusal {

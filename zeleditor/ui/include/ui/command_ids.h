@@ -32,6 +32,8 @@ enum CommandId : int {
     kCmdFindDuplicates = 32915,
     // The channel list as a PDF file; printing has the framework's ids below.
     kCmdFileExportPdf = 32916,
+    // The names of the six favourite groups.
+    kCmdFavouriteGroups = 32930,
     kCmdUpload = 32779,
     kCmdDownload = 32780,
     kCmdFileSave = 32781,
