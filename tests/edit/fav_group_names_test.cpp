@@ -22,7 +22,8 @@ TEST_F(FavGroupRename, RenamesTheGroupsGivenAsOneStepKeepingTheKinds)
 {
     db.favGroups[1].set_kind(FavGroup::kTv);
     FavGroupNames names = edit::favGroupNames(db);
-    names[1] = "Fu\xDF" "ball"; // Latin-1
+    names[1] = "Fu\xDF"
+               "ball"; // Latin-1
     names[5] = "12345678901234";
     edit::EditResult result = edit::renameFavGroups(db, names);
     ASSERT_EQ(result.change, edit::Change::FavGroupsRenamed);

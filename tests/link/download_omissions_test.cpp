@@ -1,7 +1,7 @@
 // What a download leaves behind, read from the lists as the download walks them.
+#include "link/download_omissions.h"
 #include "case_name.h"
 #include "db_fixture.h"
-#include "link/download_omissions.h"
 
 #include <functional>
 #include <utility>
@@ -62,15 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OmissionCase{"Nothing", [](Lists&) {}, {}},
         // CAS and the bits nobody names travel or stay unnoticed alike.
-        OmissionCase{"CasAndUnnamedBits",
-                     [](Lists& l) { l.tv1->set_attr(ServRecord::kAttrCas | 0x8001); },
-                     {}},
+        OmissionCase{"CasAndUnnamedBits", [](Lists& l) { l.tv1->set_attr(ServRecord::kAttrCas | 0x8001); }, {}},
         OmissionCase{"Pmt", [](Lists& l) { l.radio2->set_pmt(0x100); }, {.pmt = true}},
         OmissionCase{"Lock", [](Lists& l) { l.tv2->set_attr(ServRecord::kAttrLock); }, {.lock = true}},
         OmissionCase{"Skip", [](Lists& l) { l.radio1->set_attr(ServRecord::kAttrSkip); }, {.skip = true}},
-        OmissionCase{"LastFavouriteGroup",
-                     [](Lists& l) { l.tv1->set_attr(ServRecord::favBit(5)); },
-                     {.favourites = true}},
+        OmissionCase{
+            "LastFavouriteGroup", [](Lists& l) { l.tv1->set_attr(ServRecord::favBit(5)); }, {.favourites = true}},
         OmissionCase{"FirstFavouriteGroupAndLock",
                      [](Lists& l) { l.tv1->set_attr(ServRecord::favBit(0) | ServRecord::kAttrLock); },
                      {.lock = true, .favourites = true}},

@@ -61,9 +61,13 @@ TEST_F(FavouriteGroupsTest, RenamesAreOneStepThatSavesAndOpensAgain)
     command->trigger();
 
     EXPECT_EQ(shown, before);
-    EXPECT_EQ(refusedWith,
-              QStringList("The name of group 3 holds a character the box cannot store (not Latin-1)."));
-    const QStringList renamed = {"Nachrichten", "Fu\u00DF" "ball und me", "Klassik", "Moive", "Users Fav 1",
+    EXPECT_EQ(refusedWith, QStringList("The name of group 3 holds a character the box cannot store (not Latin-1)."));
+    const QStringList renamed = {"Nachrichten",
+                                 "Fu\u00DF"
+                                 "ball und me",
+                                 "Klassik",
+                                 "Moive",
+                                 "Users Fav 1",
                                  "Users Fav 2"};
     EXPECT_EQ(groupNames(), renamed);
     EXPECT_TRUE(m_frame->isModified());

@@ -48,8 +48,8 @@ void FavouriteGroupsDialog::accept()
     for (int g = 0; g < kFavGroupCount; ++g) {
         const QString name = m_edits[size_t(g)]->text();
         if (!isLatin1(name)) {
-            MessageBoxes::show(this, tr("The name of group %1 holds a character the box cannot store (not Latin-1).")
-                                         .arg(g + 1));
+            MessageBoxes::show(
+                this, tr("The name of group %1 holds a character the box cannot store (not Latin-1).").arg(g + 1));
             m_edits[size_t(g)]->setFocus();
             return;
         }
