@@ -171,3 +171,5 @@ static_assert(offsetof(SatRecord, stored) == 0 && offsetof(SatRecord, firstTp) >
 static_assert(offsetof(TpRecord, stored) == 0 && offsetof(TpRecord, tp_id) == TpRecord::kStoredSize);
 static_assert(offsetof(ServRecord, stored) == 0 && offsetof(ServRecord, prev) >= ServRecord::kStoredSize);
 static_assert(sizeof(FavGroup) == FavGroup::kStoredSize);
+static_assert(ServRecord::kAttrFavourites == (ServRecord::favBit(0) | ServRecord::favBit(1) | ServRecord::favBit(2) |
+                                              ServRecord::favBit(3) | ServRecord::favBit(4) | ServRecord::favBit(5)));
