@@ -306,6 +306,35 @@ TEST_F(Zeltool, DiffListsWhatTheSecondDatabaseChanges)
     EXPECT_NE(back.out.find("+ TP 10992 V on \"Hot Bird 13E\""), std::string::npos) << back.out;
 }
 
+// Renamed groups, and lock, skip and membership said by name beside the
+// attribute word.
+TEST_F(Zeltool, DiffNamesRenamedGroupsAndTheAttributeBits)
+{
+    const std::string image = path("a.bin");
+    ASSERT_EQ(run({"build", write("a.json", kDatabase), image}).status, 0);
+    auto json = nlohmann::ordered_json::parse(run({"dump", image}).out);
+    json["favourites"][2]["name"] = "Klassik";
+    auto& erste = json["services"][0];
+    erste.erase("raw");
+    erste.erase("attr");
+    erste["lock"] = true;
+    erste["favourite_groups"] = {1, 6};
+    auto& rai = json["services"][1];
+    rai.erase("raw");
+    rai["attr"] = 1024 | 8;
+    rai["skip"] = true;
+
+    const Outcome changed = run({"diff", image, write("b.json", json.dump())});
+    EXPECT_EQ(changed.status, 1) << changed.err;
+    EXPECT_EQ(
+        changed.out,
+        "~ service \"Das Erste HD\" (SID 10301) on TP 11494 H of \"Astra 19.2E\": attr 0x0 -> 0x212 (lock, "
+        "favourite groups 1 6)\n"
+        "~ service \"Rai Radio \xC3\xA0\" (SID -25536) on TP 11034 H of \"Hot Bird 13E\": attr 0x400 (CAS) -> 0x408 "
+        "(skip, CAS)\n"
+        "~ favourite group 3: name \"Music\" -> \"Klassik\"\n");
+}
+
 // In the demo's channel order services 0 to 31 are TV, 32 to 41 radio, 42
 // TV; the views number each kind on its own, and moves and sorts keep to one.
 TEST_F(Zeltool, DiffNamesPlacesInTheListsTheViewsShow)

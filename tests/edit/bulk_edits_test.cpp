@@ -115,8 +115,8 @@ TEST_F(BulkEdits, AToggleSetsAllWhileAnyLacksTheFlagElseClearsAll)
 TEST_F(BulkEdits, GroupNamesReadAsStoredOrTheirDefaults)
 {
     db.favGroups[1].set_name("Sport");
-    EXPECT_EQ(edit::favouriteName(db, 1), "Sport");
-    EXPECT_EQ(edit::favouriteName(db, 4), DB_DefaultFavName(4));
+    EXPECT_EQ(db::favGroupName(db, 1), "Sport");
+    EXPECT_EQ(db::favGroupName(db, 4), DB_DefaultFavName(4));
     EXPECT_FALSE(edit::inFavourites(*m_servs[0], 1));
     m_servs[0]->set_attr(ServRecord::favBit(1));
     EXPECT_TRUE(edit::inFavourites(*m_servs[0], 1));

@@ -10,6 +10,7 @@
 #include "edit/apply_service_order.h"
 #include "edit/edit_step.h"
 #include "edit/favourites.h"
+#include "edit/fav_group_names.h"
 #include "edit/replace_lists.h"
 #include "edit/satellite_edits.h"
 #include "edit/selection.h"
@@ -55,6 +56,8 @@ Snapshot snapshot(const DbState& s)
         }
     }
     shot.table.assign(s.servTable.begin(), s.servTable.begin() + s.servCount);
+    for (const FavGroup& fav : s.favGroups)
+        shot.bytes.insert(shot.bytes.end(), fav.stored.begin(), fav.stored.end());
     shot.sats = s.satCount;
     shot.tps = s.tpCount;
     return shot;
@@ -148,6 +151,10 @@ const StepCase kSteps[] = {
      [](DbState& db, Fixture& f) {
          return edit::applyServiceOrder(db, ServiceKind::Tv,
                                         {f.servs[6], f.servs[1], f.servs[5], f.servs[0], f.servs[3]});
+     }},
+    {"RenameFavGroups",
+     [](DbState& db, Fixture&) {
+         return edit::renameFavGroups(db, {"Nachrichten", "", "Klassik", "", "", "Kinder"});
      }},
 };
 

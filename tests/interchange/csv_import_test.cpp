@@ -213,8 +213,44 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"TvWithoutVideo", "V,\"X\",10744,22000,Vertical,1,0,6,0", "TV service (V) with VID 0"},
         BadRow{"Polarisation", "V,\"X\",10744,22000,Circular,1,5,6,0", "Polarisation is \"Circular\""},
         BadRow{"Flag", "V,\"X\",10744,22000,Vertical,1,5,6,2", "Flag is \"2\""},
-        BadRow{"Type", "T,\"X\",10744,22000,Vertical,1,5,6,0", "Type is \"T\""}),
+        BadRow{"Type", "T,\"X\",10744,22000,Vertical,1,5,6,0", "Type is \"T\""},
+        BadRow{"Lock", "V,\"X\",10744,22000,Vertical,1,5,6,0,Astra,2,0,", "Lock is \"2\", not 0 or 1"},
+        BadRow{"FavouriteGroup", "V,\"X\",10744,22000,Vertical,1,5,6,0,Astra,0,0,1 7",
+               "Favourites is \"1 7\", not group numbers from 1 to 6"}),
     [](const auto& test) { return std::string(test.param.label); });
+
+// Lock, skip and the groups come after the satellite, or by their header
+// names; a file without them keeps the service's bits.
+TEST_F(CsvImportTest, LockSkipAndGroupColumnsSetTheirBitsAndMissingOnesKeepThem)
+{
+    const uint16_t cas = ServRecord::kAttrCas;
+    const uint16_t before = cas | ServRecord::kAttrLock | ServRecord::favBit(0) | 0x8000;
+    const struct {
+        const char* name;
+        std::string text;
+        uint16_t attr;
+    } cases[] = {
+        {"the export's columns", "V,\"ZDF\",11494,22000,Horizontal,28006,110,111,0\r\n", before},
+        {"with the satellite", "V,\"ZDF\",11494,22000,Horizontal,28006,110,111,0,Astra\r\n", before},
+        {"all columns", "V,\"ZDF\",11494,22000,Horizontal,28006,110,111,0,Astra,0,1, 2 5\r\n",
+         uint16_t(cas | 0x8000 | ServRecord::kAttrSkip | ServRecord::favBit(1) | ServRecord::favBit(4))},
+        {"no group", "V,\"ZDF\",11494,22000,Horizontal,28006,110,111,0,Astra,1,0,\r\n",
+         uint16_t(cas | 0x8000 | ServRecord::kAttrLock)},
+        {"lock by header", "Name,Frequency,Polarisation,SID,VID,AID,Lock\r\nZDF,11494,H,28006,110,111,0\r\n",
+         uint16_t(before & ~ServRecord::kAttrLock)},
+        {"groups by header", "Name,Frequency,Polarisation,SID,VID,AID,Favourites\r\nZDF,11494,H,28006,110,111,6\r\n",
+         uint16_t(cas | 0x8000 | ServRecord::kAttrLock | ServRecord::favBit(5))},
+    };
+    db.servTable[2]->set_attr(before);
+    ASSERT_EQ(db.servTable[2]->prog_name(), "ZDF");
+    for (const auto& c : cases) {
+        DbState copy;
+        interchange::copyDatabaseFrom(copy, db);
+        const interchange::CsvProblems problems = importCsv(copy, c.text);
+        ASSERT_TRUE(problems.empty()) << c.name << ": " << problems[0].what;
+        EXPECT_EQ(find(copy, "ZDF")->attr(), c.attr) << c.name;
+    }
+}
 
 TEST_F(CsvImportTest, ASharedTpNeedsTheSatelliteWhenNoSidDecides)
 {

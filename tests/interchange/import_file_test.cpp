@@ -9,6 +9,7 @@
 #include "interchange/database_json.h"
 #include "interchange/import_file.h"
 
+#include <array>
 #include <string>
 
 namespace {
@@ -91,6 +92,38 @@ TEST_F(ImportFileTest, ADatabaseTheFlashCannotHoldIsRefusedAsASaveWouldRefuseIt)
         interchange::importFile(m_into, interchange::databaseJsonText(huge), "huge.json", m_document);
     EXPECT_EQ(problem, db::buildErrorText(DB_ERR_SHORT));
     EXPECT_EQ(m_into.servCount, 0);
+}
+
+// The group names belong to the document: a JSON that names groups gives
+// its names, one that does not and a CSV keep the document's, loaded file
+// bytes included.
+TEST_F(ImportFileTest, GroupNamesComeFromAJsonThatNamesThemElseStayTheDocuments)
+{
+    DB_SetDefaultFavNames(m_document, true);
+    m_document.favGroups[2].set_name("Klassik");
+    m_document.favListAsLoaded.emplace();
+    m_document.favListAsLoaded->fill(0x41);
+    const std::string csv = "V,\"Das Erste\",11000,27500,Vertical,0,101,0,0\r\n";
+    const std::string jsonWithout =
+        R"({"satellites": [{"name": "Astra", "sat_id": 1, "tps": [{"frequency": 11000}]}]})";
+    const std::string jsonWith =
+        R"({"satellites": [], "favourites": [{"name": "Nachrichten"}, {"kind": 1, "name": "Sport"}]})";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::array<const char*, kFavGroupCount> names;
+    } cases[] = {
+        {"csv", csv, {"News", "Sports", "Klassik", "Moive", "Users Fav 1", "Users Fav 2"}},
+        {"json without favourites", jsonWithout, {"News", "Sports", "Klassik", "Moive", "Users Fav 1", "Users Fav 2"}},
+        {"json with two groups", jsonWith, {"Nachrichten", "Sport", "Klassik", "Moive", "Users Fav 1", "Users Fav 2"}},
+    };
+    for (const auto& c : cases) {
+        DbState into;
+        ASSERT_EQ(interchange::importFile(into, c.bytes, "file", m_document), "") << c.name;
+        for (int g = 0; g < kFavGroupCount; ++g)
+            EXPECT_EQ(into.favGroups[g].name(), c.names[size_t(g)]) << c.name << ' ' << g;
+        EXPECT_EQ(into.favListAsLoaded, m_document.favListAsLoaded) << c.name;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The real workers against stb-sim over pseudo-terminals.
 #include "case_name.h"
 #include "end_to_end_fixture.h"
+#include "link/download_omissions.h"
 #include "link/stb_packet.h"
 
 #include <chrono>
@@ -289,3 +290,37 @@ TEST_F(EndToEnd, TpsOfEqualFrequencyAndPolarisationAllArrive)
 }
 
 } // namespace
+
+// What only the satellite file keeps does not come back from the box: the
+// services arrive TP by TP with no PMT, lock, skip or favourites, and the
+// groups with their default names.
+TEST_F(EndToEnd, UploadAfterDownloadGivesWhatOnlyTheFileKeptAsZero)
+{
+    ASSERT_TRUE(readSatelliteFile(db, DEMO_IMAGE));
+    ASSERT_GE(db.servCount, 3);
+    db.servTable[0]->set_attr(ServRecord::kAttrLock | ServRecord::favBit(2));
+    db.servTable[1]->set_attr(ServRecord::kAttrSkip | ServRecord::kAttrCas);
+    db.servTable[2]->set_pmt(0x64);
+    std::swap(db.servTable[0], db.servTable[db.servCount - 1]);
+    db.favGroups[2].set_name("Klassik");
+    ASSERT_TRUE(findDownloadOmissions(db).any());
+    const std::string box = m_dir.path("box.bin");
+    ASSERT_EQ(transfer(STB_DownloadThread, {"--receive", box, "--once"}), 0);
+    ASSERT_EQ(m_sim.wait(), 0);
+
+    DB_ResetState(db);
+    db.favGroups[2].set_name("Left over");
+    nextTransfer();
+    transfer(STB_UploadThread, {"--serve", box, "--once"});
+    ASSERT_TRUE(m_done);
+    expectConsistent(db);
+    const DownloadOmissions found = findDownloadOmissions(db);
+    EXPECT_FALSE(found.any());
+    for (int i = 0; i < db.servCount; ++i) {
+        EXPECT_EQ(db.servTable[i]->attr() & ~ServRecord::kAttrCas, 0) << i;
+        EXPECT_EQ(db.servTable[i]->pmt(), 0) << i;
+    }
+    for (int g = 0; g < kFavGroupCount; ++g)
+        EXPECT_EQ(db.favGroups[g].name(), DB_DefaultFavName(g)) << g;
+    EXPECT_FALSE(db.favListAsLoaded);
+}

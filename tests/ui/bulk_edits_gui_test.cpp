@@ -119,7 +119,7 @@ TEST_F(BulkEditsByKeys, TheGroupChooserShowsItsMembersInChannelOrderUnderTheText
     ASSERT_NE(groups, nullptr);
     ASSERT_EQ(groups->count(), 1 + kFavGroupCount);
     EXPECT_EQ(groups->itemText(0), "All");
-    EXPECT_EQ(groups->itemText(5).toStdString(), edit::favouriteName(m_frame->database(), 4));
+    EXPECT_EQ(groups->itemText(5).toStdString(), db::favGroupName(m_frame->database(), 4));
     groups->setFocus();
     for (int i = 0; i < 5; ++i)
         press(Qt::Key_Down);

@@ -263,6 +263,33 @@ TEST_F(ImportExportTest, AnImportIsOneStepThatUndoTakesBack)
     EXPECT_EQ(m_files.directories().last(), m_dir.path());
 }
 
+// The group names a JSON file carries come with its lists, in the same step;
+// a CSV leaves the document's.
+TEST_F(ImportExportTest, AJsonGivesItsGroupNamesWithItsListsAndACsvKeepsTheDocuments)
+{
+    const auto groupName = [this](int group) { return m_frame->database().favGroups[group].name(); };
+    exportAs("list.txt");
+    auto json = interchange::databaseToJson(m_frame->database());
+    json["favourites"][1]["name"] = "Sport";
+    writeText(path("named.json"), json.dump());
+
+    importFrom("named.json", kJsonType);
+    EXPECT_EQ(groupName(1), "Sport");
+    importFrom("list.txt");
+    EXPECT_TRUE(m_boxes.texts().isEmpty()) << m_boxes.texts().join('|').toStdString();
+    EXPECT_EQ(groupName(1), "Sport");
+    QAction* undo = m_frame->action(kCmdEditUndo);
+    undo->trigger();
+    undo->trigger();
+    EXPECT_EQ(groupName(1), "Sports");
+
+    m_frame->action(kCmdEditRedo)->trigger();
+    m_files.chooseSave(path("named.bin"));
+    m_frame->action(kCmdFileSaveAs)->trigger();
+    m_frame->openFile(path("named.bin"));
+    EXPECT_EQ(groupName(1), "Sport");
+}
+
 // A spreadsheet's file: a header, columns in its own order, a satellite
 // column, quotes and CRLF; then save, close and open again.
 TEST_F(ImportExportTest, ImportSaveReopenKeepsTheSpreadsheetsList)

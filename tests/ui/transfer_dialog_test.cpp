@@ -403,6 +403,52 @@ TEST_F(TransferTest, UploadOverUnsavedChangesAsksAsCloseDoes)
     EXPECT_EQ(frame.database().satList->name(), "Edited");
 }
 
+// Before a download the dialog says what the box will not get; after the
+// list has been to the box and back there is nothing left to say.
+TEST_F(TransferTest, DownloadSaysWhatOnlyTheSatelliteFileKeepsUntilTheListComesBackFromTheBox)
+{
+    CMainFrame frame(iniPath());
+    frame.openFile(demoImagePath());
+    const auto runDialog = [&frame](int command, bool start) {
+        QString said;
+        whenDialogOpens([&said, start](CStbTransferDlg* dialog) {
+            const auto* label = dialog->findChild<QLabel*>("fileOnlyLabel");
+            said = label->isVisibleTo(dialog) ? label->text() : QStringLiteral("(hidden) ") + label->text();
+            start ? dialog->onStart() : dialog->reject();
+        });
+        QAction* action = frame.action(command);
+        EXPECT_TRUE(action->isEnabled());
+        action->trigger();
+        return said;
+    };
+    // The demo's services have PMT PIDs and favourites, in TP order.
+    {
+        StbSim sim;
+        ASSERT_TRUE(sim.start(linkPath(), {"--receive", path("box.bin")}));
+        EXPECT_EQ(runDialog(ui::kCmdDownload, true),
+                  "PMT PIDs travel only in the satellite file: the box gets none. Favourite groups travel only in "
+                  "the satellite file: the box gets no favourites.");
+        ASSERT_EQ(m_boxes.texts(), QStringList{"Download successfully, Please reset your receiver !!"});
+        ASSERT_TRUE(waitUntil([&] { return QFile::exists(path("box.bin")); }));
+    }
+    frame.database().favGroups[0].set_name("Nachrichten");
+    {
+        StbSim sim;
+        ASSERT_TRUE(sim.start(linkPath(), {"--serve", path("box.bin")}));
+        runDialog(ui::kCmdUpload, true);
+    }
+    ASSERT_EQ(frame.documentName(), "STB data");
+    const DbState& received = frame.database();
+    ASSERT_GT(received.servCount, 0);
+    for (int i = 0; i < received.servCount; ++i) {
+        const ServRecord& serv = *received.servTable[size_t(i)];
+        EXPECT_EQ(serv.pmt(), 0) << serv.prog_name();
+        EXPECT_EQ(serv.attr() & ~ServRecord::kAttrCas, 0) << serv.prog_name();
+    }
+    EXPECT_EQ(received.favGroups[0].name(), "News") << "the box sends no group names";
+    EXPECT_EQ(runDialog(ui::kCmdDownload, false), "(hidden) ");
+}
+
 TEST_F(TransferTest, AbortWhileCallingReturnsToIdleAndASecondCancelCloses)
 {
     StbSim sim;

@@ -58,6 +58,27 @@ std::string switchText(const SatRecord& sat)
     return text + ')';
 }
 
+// "0x20a (lock, skip, favourite groups 1 4)": the bits the editor names.
+std::string attrText(const ServRecord& serv)
+{
+    const uint16_t attr = serv.attr();
+    std::string named;
+    const auto add = [&](const std::string& part) { named += (named.empty() ? "" : ", ") + part; };
+    if (attr & ServRecord::kAttrLock)
+        add("lock");
+    if (attr & ServRecord::kAttrSkip)
+        add("skip");
+    if (attr & ServRecord::kAttrCas)
+        add("CAS");
+    std::string groups;
+    for (int g = 0; g < kFavGroupCount; ++g)
+        if (attr & ServRecord::favBit(g))
+            groups += ' ' + std::to_string(g + 1);
+    if (!groups.empty())
+        add("favourite groups" + groups);
+    return hex(attr) + (named.empty() ? "" : " (" + named + ')');
+}
+
 const Field<SatRecord> kSatFields[] = {
     {"name", SatRecord::kName, SatRecord::kNameSize, [](const SatRecord& s) { return quoted(s.name()); }},
     {"sat_id", SatRecord::kSatId, 2, [](const SatRecord& s) { return std::to_string(s.sat_id()); }},
@@ -89,7 +110,7 @@ const Field<ServRecord> kServFields[] = {
     {"sat_id", ServRecord::kSatId, 2, nullptr},
     {"tp_id", ServRecord::kTpId, 2, nullptr},
     {"flag", ServRecord::kFlag, 1, [](const ServRecord& s) { return std::to_string(s.flag()); }},
-    {"attr", ServRecord::kAttr, 2, [](const ServRecord& s) { return hex(s.attr()); }},
+    {"attr", ServRecord::kAttr, 2, attrText},
 };
 
 // "name "A" -> "B", lnb_low 9750 -> 10600"; the bytes no field covers are
@@ -190,6 +211,7 @@ public:
         compareSatellites();
         compareTps();
         compareServices();
+        compareFavGroups();
         return std::move(m_differences);
     }
 
@@ -227,6 +249,15 @@ private:
     void add(Difference::Kind kind, std::string item, std::string detail)
     {
         m_differences.push_back({kind, std::move(item), std::move(detail)});
+    }
+
+    void compareFavGroups()
+    {
+        const size_t groups = std::min(m_from.favGroupNames.size(), m_to.favGroupNames.size());
+        for (size_t g = 0; g < groups; ++g)
+            if (m_from.favGroupNames[g] != m_to.favGroupNames[g])
+                add(Difference::kChanged, "favourite group " + std::to_string(g + 1),
+                    "name " + quoted(m_from.favGroupNames[g]) + " -> " + quoted(m_to.favGroupNames[g]));
     }
 
     void compareSatellites()
@@ -441,6 +472,8 @@ DatabaseCopy copyDatabase(const DbState& db)
     for (int i = 0; i < db.servCount; ++i)
         if (const auto it = owners.find(db.servTable[size_t(i)]); it != owners.end())
             copy.services.push_back({unlinked(*it->first), it->second.first, it->second.second});
+    for (int g = 0; g < kFavGroupCount; ++g)
+        copy.favGroupNames.push_back(favGroupName(db, g));
     return copy;
 }
 

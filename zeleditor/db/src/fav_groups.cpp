@@ -36,6 +36,11 @@ std::string shownName(const FavGroup& fav, int group)
 
 } // namespace
 
+std::string favGroupName(const DbState& db, int group)
+{
+    return shownName(db.favGroups[group], group);
+}
+
 std::optional<std::array<uint8_t, kFavGroupCount * FavGroup::kStoredSize>> favListToWrite(const DbState& db)
 {
     std::array<uint8_t, kFavGroupCount * FavGroup::kStoredSize> bytes{};

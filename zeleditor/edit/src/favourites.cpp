@@ -26,10 +26,4 @@ EditResult setFavourite(const std::vector<ServRecord*>& services, int group, boo
     return setAttrBits(services, ServRecord::favBit(group), member, Change::ServicesEdited);
 }
 
-std::string favouriteName(const DbState& db, int group)
-{
-    const std::string name = db.favGroups[size_t(group)].name();
-    return name.empty() ? DB_DefaultFavName(group) : name;
-}
-
 } // namespace edit

@@ -30,7 +30,6 @@ EditResult replaceLists(DbState& db, std::unique_ptr<DbState> next)
 {
     if (!next)
         return EditResult::refused(Refusal::NoTarget);
-    next->favGroups = db.favGroups;
     DB_SwapState(db, *next);
     EditResult result{Change::ListsReplaced};
     result.step = std::make_shared<ReplaceListsStep>(db, result, std::move(next));

@@ -93,7 +93,22 @@ std::vector<Placed> placeRows(const DbState& db, std::string_view text, CsvProbl
     return placed;
 }
 
-// Takes the row's values; a flag the CSV shows as 1 keeps its stored value.
+// Sets the bits of `mask` as the row says, when it says.
+void applyBits(ServRecord& serv, uint16_t mask, std::optional<uint16_t> bits)
+{
+    if (bits)
+        serv.set_attr(uint16_t((serv.attr() & ~mask) | (*bits & mask)));
+}
+
+std::optional<uint16_t> bitIf(std::optional<bool> on, uint16_t bit)
+{
+    if (!on)
+        return std::nullopt;
+    return *on ? bit : uint16_t(0);
+}
+
+// Takes the row's values; a flag the CSV shows as 1 keeps its stored value,
+// and the attribute bits it has no column for stay as they are.
 void applyRow(ServRecord& serv, const Row& row)
 {
     if (serv.prog_name() != row.name)
@@ -103,6 +118,9 @@ void applyRow(ServRecord& serv, const Row& row)
     serv.set_aid(row.aid);
     if (row.flag && *row.flag != (serv.flag() != 0))
         serv.set_flag(*row.flag ? 1 : 0);
+    applyBits(serv, ServRecord::kAttrLock, bitIf(row.lock, ServRecord::kAttrLock));
+    applyBits(serv, ServRecord::kAttrSkip, bitIf(row.skip, ServRecord::kAttrSkip));
+    applyBits(serv, ServRecord::kAttrFavourites, row.favourites);
 }
 
 // Every service moves from its TP's list and the table into the rows' order.

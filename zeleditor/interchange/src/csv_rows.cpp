@@ -6,7 +6,7 @@
 #include <charconv>
 #include <limits>
 
-#include "db/records.h"
+#include "db/database.h"
 #include "interchange/database_json.h"
 #include "latin1_text.h"
 
@@ -24,6 +24,9 @@ enum Column : size_t {
     kAid,
     kFlag,
     kSatellite,
+    kLock,
+    kSkip,
+    kFavourites,
     kColumnCount
 };
 
@@ -52,9 +55,16 @@ constexpr ColumnName kColumnNames[] = {
     {"flag", kFlag},
     {"satellite", kSatellite},
     {"sat", kSatellite},
+    {"lock", kLock},
+    {"skip", kSkip},
+    {"favourites", kFavourites},
+    {"favorites", kFavourites},
+    {"favouritegroups", kFavourites},
+    {"fav", kFavourites},
 };
 constexpr const char* kShownNames[kColumnCount] = {"Type", "Name", "Frequency", "Symbol Rate", "Polarisation",
-                                                   "SID",  "VID",  "AID",       "Flag",        "Satellite"};
+                                                   "SID",  "VID",  "AID",       "Flag",        "Satellite",
+                                                   "Lock", "Skip", "Favourites"};
 constexpr std::array<Column, 6> kRequired = {kName, kFrequency, kPolarisation, kSid, kVid, kAid};
 
 // Where each column stands in a row; none for a column the file leaves out.
@@ -63,15 +73,14 @@ struct Layout {
     size_t width = 0;
 };
 
-// The export's nine columns, and a satellite name after them.
+// The export's nine columns; a satellite name after them; lock, skip and
+// the favourite groups after that.
 Layout exportLayout(size_t width)
 {
     Layout layout;
-    for (size_t c = 0; c <= kFlag; ++c)
+    layout.width = width == kSatellite + 1 || width == kColumnCount ? width : kSatellite;
+    for (size_t c = 0; c < layout.width; ++c)
         layout.at[c] = c;
-    if (width == kColumnCount)
-        layout.at[kSatellite] = kSatellite;
-    layout.width = width == kColumnCount ? kColumnCount : kSatellite;
     return layout;
 }
 
@@ -153,12 +162,9 @@ public:
             return std::nullopt;
         if (m_layout.at[kSatellite] && !text(kSatellite, row.satellite.emplace(), why))
             return std::nullopt;
-        if (m_layout.at[kFlag]) {
-            const std::string_view flag = csv::trimmed(field(kFlag));
-            if (flag != "0" && flag != "1")
-                return fail(why, "Flag is " + quoted(field(kFlag), m_utf8) + ", not 0 or 1");
-            row.flag = flag == "1";
-        }
+        if (!onOff(kFlag, row.flag, why) || !onOff(kLock, row.lock, why) || !onOff(kSkip, row.skip, why) ||
+            (m_layout.at[kFavourites] && !favourites(row.favourites.emplace(), why)))
+            return std::nullopt;
         if (m_layout.at[kType] && !type(row, why))
             return std::nullopt;
         if (row.name.size() > ServRecord::kNameSize - 1)
@@ -222,6 +228,37 @@ private:
         if (!parse(column, std::numeric_limits<int16_t>::min(), std::numeric_limits<uint16_t>::max(), wide, why))
             return false;
         out = static_cast<int16_t>(static_cast<uint16_t>(wide));
+        return true;
+    }
+
+    // A 0 or 1 column, when the file has it.
+    bool onOff(Column column, std::optional<bool>& out, std::string& why) const
+    {
+        if (!m_layout.at[column])
+            return true;
+        const std::string_view value = csv::trimmed(field(column));
+        if (value != "0" && value != "1") {
+            why = std::string(kShownNames[column]) + " is " + quoted(field(column), m_utf8) + ", not 0 or 1";
+            return false;
+        }
+        out = value == "1";
+        return true;
+    }
+
+    // Group numbers from 1 to 6 between blanks; none for no group.
+    bool favourites(uint16_t& bits, std::string& why) const
+    {
+        bits = 0;
+        for (const char c : field(kFavourites)) {
+            if (c == ' ' || c == '\t')
+                continue;
+            if (c < '1' || c >= char('1' + kFavGroupCount)) {
+                why = "Favourites is " + quoted(field(kFavourites), m_utf8) + ", not group numbers from 1 to " +
+                      std::to_string(kFavGroupCount);
+                return false;
+            }
+            bits |= ServRecord::favBit(c - '1');
+        }
         return true;
     }
 

@@ -25,6 +25,9 @@ struct Row {
     int16_t aid = 0;
     std::optional<bool> flag;
     std::optional<std::string> satellite; // Latin-1
+    std::optional<bool> lock;
+    std::optional<bool> skip;
+    std::optional<uint16_t> favourites; // the attribute bits of the groups named
 };
 
 // A short, printable quote of a field or a name, in UTF-8 for the message:

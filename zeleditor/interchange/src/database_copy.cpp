@@ -31,6 +31,8 @@ void copyDatabaseFrom(DbState& db, const DbState& from)
     for (int i = 0; i < from.servCount; ++i)
         if (const auto it = copies.find(from.servTable[size_t(i)]); it != copies.end())
             (void)DB_AddServToTable(db, it->second);
+    db.favGroups = from.favGroups;
+    db.favListAsLoaded = from.favListAsLoaded;
 }
 
 } // namespace interchange

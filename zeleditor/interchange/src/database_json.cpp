@@ -1,5 +1,6 @@
 #include "interchange/database_json.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -105,6 +106,20 @@ Json satToJson(const SatRecord& sat)
     return json;
 }
 
+// The attribute bits the editor names, decoded beside "attr".
+constexpr const char* kLockName = "lock";
+constexpr const char* kSkipName = "skip";
+constexpr const char* kGroupsName = "favourite_groups"; // numbered from 1, as in "favourites"
+
+Json groupsOf(const ServRecord& serv)
+{
+    Json groups = Json::array();
+    for (int g = 0; g < kFavGroupCount; ++g)
+        if (serv.attr() & ServRecord::favBit(g))
+            groups.push_back(g + 1);
+    return groups;
+}
+
 Json servToJson(const ServRecord& serv)
 {
     return {{"name", latin1ToUtf8(serv.prog_name())},
@@ -117,6 +132,9 @@ Json servToJson(const ServRecord& serv)
             {"tp_id", serv.tp_id()},
             {"flag", serv.flag()},
             {"attr", serv.attr()},
+            {kLockName, (serv.attr() & ServRecord::kAttrLock) != 0},
+            {kSkipName, (serv.attr() & ServRecord::kAttrSkip) != 0},
+            {kGroupsName, groupsOf(serv)},
             {"raw", rawOf(serv)}};
 }
 
@@ -203,6 +221,29 @@ public:
         if (latin1.find('\0') != std::string::npos)
             fail("\"name\" holds a NUL character");
         set(latin1);
+    }
+
+    // A flag's bit, or the group bits of a list of group numbers from 1.
+    std::optional<uint16_t> bits(const char* key, uint16_t mask) const
+    {
+        const Json* value = find(key);
+        if (!value)
+            return std::nullopt;
+        const std::string quotedKey = "\"" + std::string(key) + "\"";
+        if (mask != ServRecord::kAttrFavourites) {
+            if (!value->is_boolean())
+                fail(quotedKey + " must be true or false");
+            return value->get<bool>() ? mask : uint16_t(0);
+        }
+        const auto isGroup = [](const Json& g) {
+            return g.is_number_integer() && g.get<int64_t>() >= 1 && g.get<int64_t>() <= kFavGroupCount;
+        };
+        if (!value->is_array() || !std::all_of(value->begin(), value->end(), isGroup))
+            fail(quotedKey + " must be an array of group numbers from 1 to " + std::to_string(kFavGroupCount));
+        uint16_t set = 0;
+        for (const Json& group : *value)
+            set |= ServRecord::favBit(int(group.get<int64_t>()) - 1);
+        return set;
     }
 
     // A decoded field is checked against the raw value when the object gives
@@ -320,10 +361,32 @@ SatRecord* satFromJson(const Json& object, const std::string& where)
     return sat.release();
 }
 
+// Lock, skip and the groups set their bits, the others kept; beside "attr"
+// or "raw" they must say what those say.
+void readAttrFlags(const RecordReader& in, ServRecord& serv)
+{
+    const bool stored = in.find("attr") || in.find("raw");
+    const struct {
+        const char* key;
+        uint16_t mask;
+    } flags[] = {{kLockName, ServRecord::kAttrLock},
+                 {kSkipName, ServRecord::kAttrSkip},
+                 {kGroupsName, ServRecord::kAttrFavourites}};
+    for (const auto& flag : flags) {
+        const std::optional<uint16_t> bits = in.bits(flag.key, flag.mask);
+        if (!bits)
+            continue;
+        if (stored && (serv.attr() & flag.mask) != *bits)
+            in.fail("\"" + std::string(flag.key) + "\" does not agree with the attribute bits of \"attr\" or \"raw\"");
+        serv.set_attr(uint16_t((serv.attr() & ~flag.mask) | *bits));
+    }
+}
+
 ServRecord* servFromJson(const Json& object, const std::string& where)
 {
     RecordReader in(object, where);
-    in.allowOnly({"name", "vid", "aid", "pcr", "sid", "pmt", "sat_id", "tp_id", "flag", "attr", "raw"});
+    in.allowOnly({"name", "vid", "aid", "pcr", "sid", "pmt", "sat_id", "tp_id", "flag", "attr", kLockName, kSkipName,
+                  kGroupsName, "raw"});
     auto serv = std::unique_ptr<ServRecord>(DB_NewServ());
     in.raw(*serv);
     in.name(
@@ -338,6 +401,7 @@ ServRecord* servFromJson(const Json& object, const std::string& where)
     in.number<int16_t>("tp_id", [&](int16_t v) { serv->set_tp_id(v); });
     in.number<uint8_t>("flag", [&](uint8_t v) { serv->set_flag(v); });
     in.number<uint16_t>("attr", [&](uint16_t v) { serv->set_attr(v); });
+    readAttrFlags(in, *serv);
     return serv.release();
 }
 

@@ -29,6 +29,9 @@ std::string buildRefusal(DbState& imported)
 std::string readInto(DbState& into, const std::string& bytes, const std::string& name, const DbState& document)
 {
     if (formatOf(bytes) == FileFormat::JsonDatabase) {
+        // The groups the file names take its names; the others keep the document's.
+        into.favGroups = document.favGroups;
+        into.favListAsLoaded = document.favListAsLoaded;
         try {
             databaseFromJson(into, parseJson(bytes, name));
         } catch (const ImportError& e) {

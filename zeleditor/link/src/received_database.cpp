@@ -80,6 +80,9 @@ bool StbReceivedDatabase::satNumberRepeats() const
 void StbReceivedDatabase::install(DbState& db)
 {
     DB_FreeAll(db);
+    // The line carries no group names: the box's list shows the defaults.
+    db.favListAsLoaded.reset();
+    DB_SetDefaultFavNames(db, true);
     db.satCount = m_sats.count;
     db.tpCount = m_tps.count;
     db.servCount = m_servs.count;

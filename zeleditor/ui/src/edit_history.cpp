@@ -31,6 +31,7 @@ QString stepName(edit::Change change)
     case Change::ServicesEdited: return EditHistory::tr("Edit Services");
     case Change::ServicesOrdered: return EditHistory::tr("Apply Order");
     case Change::ListsReplaced: return EditHistory::tr("Import");
+    case Change::FavGroupsRenamed: return EditHistory::tr("Rename Favourite Group");
     }
     return QString();
 }

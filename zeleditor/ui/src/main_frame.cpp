@@ -5,6 +5,7 @@
 #include "ui/compare_window.h"
 #include "ui/edit_history.h"
 #include "ui/field_exchange.h"
+#include "ui/favourite_groups_dialog.h"
 #include "ui/flat_menu_style.h"
 #include "ui/form_view.h"
 #include "ui/help_window.h"
@@ -24,6 +25,7 @@
 #include "db/image_file.h"
 #include "db/safe_write.h"
 #include "edit/favourites.h"
+#include "edit/fav_group_names.h"
 #include "edit/replace_lists.h"
 #include "flash/fs.h"
 #include "interchange/import_file.h"
@@ -223,6 +225,7 @@ void CMainFrame::createActions()
     addCommand(kCmdFileCompare, tr("Co&mpare With..."), &CMainFrame::onFileCompare);
     addCommand(kCmdApplyOrderFrom, tr("Apply Or&der from..."), [this] { applyOrderFrom(*this, documentFolder()); });
     addCommand(kCmdFindDuplicates, tr("Find &Duplicates..."), [this] { findDuplicates(*this, documentFolder()); });
+    addCommand(kCmdFavouriteGroups, tr("Fa&vourite Groups..."), &CMainFrame::onFavouriteGroups);
     addCommand(kCmdFilePrint, tr("&Print..."), [this] {
         printChannelList(*this);
     })->setShortcut(QKeySequence(tr("Ctrl+P")));
@@ -339,7 +342,7 @@ void CMainFrame::addFavouriteMenus(QMenu* service)
 
 QString CMainFrame::favouriteEntry(int group)
 {
-    return fromRecordText(edit::favouriteName(database(), group)).replace('&', QStringLiteral("&&"));
+    return fromRecordText(db::favGroupName(database(), group)).replace('&', QStringLiteral("&&"));
 }
 
 void CMainFrame::nameFavouriteCommands()
@@ -370,6 +373,7 @@ void CMainFrame::createMenus()
     edit->addAction(m_actions[kCmdEditRedo]);
     edit->addSeparator();
     edit->addAction(m_actions[kCmdFindDuplicates]);
+    edit->addAction(m_actions[kCmdFavouriteGroups]);
     createViewMenus();
 
     QMenu* transmission = menuBar()->addMenu(tr("&Transmission"));
@@ -441,7 +445,7 @@ void CMainFrame::updateCommandUi()
     const bool loaded = !m_documentName.isEmpty();
     for (int id : {kCmdViewSatellite, kCmdViewTv, kCmdViewRadio, kCmdDownload, kCmdFileSave, kCmdFileSaveAs,
                    kCmdFileClose, kCmdFileImport, kCmdFileExport, kCmdFileCompare, kCmdApplyOrderFrom,
-                   kCmdFindDuplicates, kCmdFilePrint, kCmdFilePrintPreview, kCmdFileExportPdf})
+                   kCmdFindDuplicates, kCmdFavouriteGroups, kCmdFilePrint, kCmdFilePrintPreview, kCmdFileExportPdf})
         m_actions[id]->setEnabled(loaded);
     refreshTotals();
 }
@@ -779,6 +783,15 @@ void CMainFrame::onFileImport()
                                  .arg(db.servCount));
 }
 
+void CMainFrame::onFavouriteGroups()
+{
+    FavouriteGroupsDialog dialog(edit::favGroupNames(database()), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The dialog refuses what the edit would.
+    m_history->record(edit::renameFavGroups(database(), dialog.names()));
+}
+
 void CMainFrame::onFileCompare()
 {
     const QString path = FileDialogs::instance().openFileName(this, tr("Compare with satellite file"), documentFolder(),
@@ -833,7 +846,6 @@ void CMainFrame::onUpload()
 
 void CMainFrame::installDatabase(std::unique_ptr<DbState> next, bool asSaved)
 {
-    next->favGroups = database().favGroups;
     // The current view points into the old lists: they go after it does.
     const std::unique_ptr<DbState> previous = m_document.replaceDatabase(std::move(next), asSaved);
     refreshTotals();

@@ -18,7 +18,7 @@ PrintedService printed(const db::ListedService& listed)
 
 QString favouriteHeading(const DbState& db, int group)
 {
-    return QStringLiteral("Favourites: %1").arg(QString::fromLatin1(edit::favouriteName(db, group)));
+    return QStringLiteral("Favourites: %1").arg(QString::fromLatin1(db::favGroupName(db, group)));
 }
 
 } // namespace

@@ -298,7 +298,7 @@ void CZelServView::createPopupMenu()
 void CZelServView::nameFavourites()
 {
     for (int g = 0; g < kFavGroupCount; ++g) {
-        m_ui->favouritesCombo->setItemText(g + 1, ui::fromRecordText(edit::favouriteName(m_frame.database(), g)));
+        m_ui->favouritesCombo->setItemText(g + 1, ui::fromRecordText(db::favGroupName(m_frame.database(), g)));
         m_addToFavourites->actions().at(g)->setText(m_frame.favouriteEntry(g));
         m_removeFromFavourites->actions().at(g)->setText(m_frame.favouriteEntry(g));
     }

@@ -25,6 +25,7 @@ struct DatabaseCopy {
     };
     std::vector<Satellite> satellites;
     std::vector<Service> services; // channel order
+    std::vector<std::string> favGroupNames; // as shown, defaults for empty names
 };
 
 // Of the program's database.
@@ -48,7 +49,8 @@ struct Difference {
 // in the TV or the radio list: one whose place among the services of its
 // list changed against the others, or that changed lists, is listed as
 // moved; lists that keep their order but interleave differently in the
-// channel order make one line. Empty when the databases hold the same bytes
+// channel order make one line. Favourite groups are matched by number and
+// listed when their names differ. Empty when the databases hold the same bytes
 // in the same order.
 std::vector<Difference> compareDatabases(const DatabaseCopy& from, const DatabaseCopy& to);
 

@@ -128,6 +128,9 @@ const char* DB_DefaultFavName(int group);
 
 namespace db {
 
+// The name the group shows: its default while the stored name is empty.
+std::string favGroupName(const DbState& db, int group);
+
 // What a build writes to OrgFavList.txt: nothing (the empty file of every
 // image before) while the file was empty, missing or short and no group
 // was renamed; otherwise the 96 bytes as loaded (or as the groups hold

@@ -123,6 +123,7 @@ struct ServRecord {
     static constexpr uint16_t kAttrSkip = 1u << 3;
     static constexpr uint16_t kAttrCas = 1u << 10;
     static constexpr uint16_t favBit(int group) { return uint16_t(1u << (9 - group)); }
+    static constexpr uint16_t kAttrFavourites = 0x3F0; // every group's bit
 
     std::array<uint8_t, kStoredSize> stored{};
     ServRecord* prev = nullptr;
@@ -170,3 +171,5 @@ static_assert(offsetof(SatRecord, stored) == 0 && offsetof(SatRecord, firstTp) >
 static_assert(offsetof(TpRecord, stored) == 0 && offsetof(TpRecord, tp_id) == TpRecord::kStoredSize);
 static_assert(offsetof(ServRecord, stored) == 0 && offsetof(ServRecord, prev) >= ServRecord::kStoredSize);
 static_assert(sizeof(FavGroup) == FavGroup::kStoredSize);
+static_assert(ServRecord::kAttrFavourites == (ServRecord::favBit(0) | ServRecord::favBit(1) | ServRecord::favBit(2) |
+                                              ServRecord::favBit(3) | ServRecord::favBit(4) | ServRecord::favBit(5)));

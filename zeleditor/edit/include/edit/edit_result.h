@@ -32,6 +32,7 @@ enum class Change {
     ServicesEdited, // flags or favourites of several at once
     ServicesOrdered, // after a reference list, services it adds included
     ListsReplaced, // all of it, by an import
+    FavGroupsRenamed, // the names of one or more favourite groups
 };
 
 enum class Refusal {

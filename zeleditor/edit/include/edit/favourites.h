@@ -3,7 +3,6 @@
 // service's attribute word. A service may be in any number of them.
 #include "edit/edit_result.h"
 
-#include <string>
 #include <vector>
 
 namespace edit {
@@ -13,7 +12,5 @@ bool inFavourites(const ServRecord& serv, int group);
 // (ServicesEdited), every other attribute bit kept; `serv` reports the
 // first one changed. A group outside 0-5 is refused.
 EditResult setFavourite(const std::vector<ServRecord*>& services, int group, bool member);
-// The group's name as the user reads it: its default while it has none.
-std::string favouriteName(const DbState& db, int group);
 
 } // namespace edit

@@ -7,7 +7,7 @@
 
 namespace edit {
 
-// `next`'s lists become `db`'s; the favourite group names stay `db`'s.
+// `next`'s lists and favourite groups become `db`'s.
 // The lists it replaces stay with the step until it goes. Refused with
 // NoTarget when there is no `next`.
 EditResult replaceLists(DbState& db, std::unique_ptr<DbState> next);

@@ -50,7 +50,8 @@ private:
 // problem, the rows' services replace the database's: the rows' order is
 // the channel order and each TP's service order; a row takes over the
 // first service not yet taken with its SID on its TP (keeping what the CSV
-// has no column for: PCR, PMT, lock, skip, favourites, CAS), and other rows
+// has no column for: PCR, PMT, CAS, and lock, skip and favourites unless
+// the file has their columns), and other rows
 // make new services. Otherwise every row that cannot be placed is returned
 // with its line and the database is left as it was. Names in the reasons
 // are UTF-8 whatever the file's own encoding.
@@ -61,7 +62,7 @@ CsvProblems importCsv(DbState& db, std::string_view text);
 std::string describeCsvProblems(const CsvProblems& problems);
 
 // Fills the empty database with copies of `from`'s satellites, TPs and
-// services in the same lists and channel order.
+// services in the same lists and channel order, and its favourite groups.
 void copyDatabaseFrom(DbState& db, const DbState& from);
 
 } // namespace interchange

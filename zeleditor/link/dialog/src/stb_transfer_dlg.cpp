@@ -4,6 +4,7 @@
 #include "ui_stb_transfer_dlg.h"
 
 #include "link/com_port.h"
+#include "link/download_omissions.h"
 #include "link/stb_download.h"
 #include "link/stb_upload.h"
 
@@ -52,6 +53,31 @@ QString displayText(const char* text)
     return QString::fromLatin1(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
+// What the box will not get from a download, one sentence each; empty when
+// it gets everything.
+QString fileOnlyText(const DownloadOmissions& omitted)
+{
+    const std::pair<bool, const char*> sentences[] = {
+        {omitted.pmt,
+         QT_TRANSLATE_NOOP("CStbTransferDlg", "PMT PIDs travel only in the satellite file: the box gets none.")},
+        {omitted.lock, QT_TRANSLATE_NOOP("CStbTransferDlg",
+                                         "Lock travels only in the satellite file: the box gets no service locked.")},
+        {omitted.skip, QT_TRANSLATE_NOOP("CStbTransferDlg",
+                                         "Skip travels only in the satellite file: the box gets no service skipped.")},
+        {omitted.favourites,
+         QT_TRANSLATE_NOOP("CStbTransferDlg",
+                           "Favourite groups travel only in the satellite file: the box gets no favourites.")},
+        {omitted.channelOrder,
+         QT_TRANSLATE_NOOP("CStbTransferDlg", "The channel order travels only in the satellite file: the box numbers "
+                                              "the services transponder by transponder.")},
+    };
+    QStringList text;
+    for (const auto& [applies, sentence] : sentences)
+        if (applies)
+            text << QCoreApplication::translate("CStbTransferDlg", sentence);
+    return text.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 CStbTransferDlg::CStbTransferDlg(link_dialog::PortSettings& settings, Mode mode, DbState& db, QWidget* parent)
@@ -76,6 +102,9 @@ CStbTransferDlg::CStbTransferDlg(link_dialog::PortSettings& settings, Mode mode,
         m_ui->deviceCombo->addItem(info.systemLocation());
     refreshDevice();
     setInstruction(kSelectText, false);
+    const QString fileOnly = m_mode == kDownload ? fileOnlyText(findDownloadOmissions(m_db)) : QString();
+    m_ui->fileOnlyLabel->setText(fileOnly);
+    m_ui->fileOnlyLabel->setVisible(!fileOnly.isEmpty());
 
     connect(m_ui->startButton, &QPushButton::clicked, this, &CStbTransferDlg::onStart);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &CStbTransferDlg::reject);

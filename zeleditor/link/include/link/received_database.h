@@ -30,7 +30,8 @@ public:
     // Two satellites with one number: the TPs of the second would go to the first.
     bool satNumberRepeats() const;
     // The received records replace those of db (which are freed), waiting in
-    // its pools for STB_LinkReceived.
+    // its pools for STB_LinkReceived; the favourite groups get their
+    // default names.
     void install(DbState& db);
     void discard();
 

@@ -48,6 +48,8 @@ enum CommandId : int {
     kCmdViewDetails = 32960,
     kCmdViewList = 32961,
     kCmdApplyThisOrder = 32962,
+    // The names of the six favourite groups.
+    kCmdFavouriteGroups = 32930,
     kCmdUpload = 32779,
     kCmdDownload = 32780,
     kCmdFileSave = 32781,

@@ -52,6 +52,7 @@ public:
     void onFileImport();
     // Lists what the document adds, removes and changes against a chosen file.
     void onFileCompare();
+    void onFavouriteGroups();
     // Loads a satellite file without asking for a name. The command line
     // gives the name as the file system spells it, which need not be text.
     void openFile(const std::filesystem::path& path);
