@@ -45,9 +45,9 @@ public:
     static void clickHeader(const CZelServView& page, int column)
     {
         QHeaderView* header = table(page)->horizontalHeader();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                                 header->height() / 2));
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
     }
     QString undoText() const { return m_frame->action(ui::kCmdEditUndo)->text(); }
 };
