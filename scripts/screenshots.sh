@@ -2,9 +2,10 @@
 # Makes the README's screenshots in docs/ on Qt's offscreen platform: the
 # main window with the demo satellite file, two of its drop-down menus open,
 # the satellite view with a TP selected and its edit dialog, the TV page
-# with a service selected, its menu open on Sort and its list filtered, the
-# compare window, the transfer dialog while it calls stb-sim (which never
-# answers, so the dialog stays busy), and the updater's main window.
+# with a service selected, its menu open on Sort, its list filtered and the
+# page as a table, the compare window, the transfer dialog while it calls
+# stb-sim (which never answers, so the dialog stays busy), the satellite view
+# in German and Arabic, and the updater's main window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -35,4 +36,4 @@ for language in de ar; do
     --language "$language" "$work/Satellites/demo.bin" "$work/zeleditor.ini" "$root/docs"
 done
 QT_QPA_PLATFORM=offscreen "$build/tarnix/gui/tarnix-screenshots" "$root/docs"
-echo "written: docs/main-window.png docs/file-menu.png docs/view-menu.png docs/satellite-view.png docs/tp-dialog.png docs/service-view.png docs/service-menu.png docs/service-filter.png docs/compare-window.png docs/transfer-dialog.png docs/satellite-view-de.png docs/satellite-view-ar.png docs/tarnix-main-window.png"
+echo "written: docs/main-window.png docs/file-menu.png docs/view-menu.png docs/satellite-view.png docs/tp-dialog.png docs/service-view.png docs/service-menu.png docs/service-filter.png docs/service-table.png docs/compare-window.png docs/transfer-dialog.png docs/satellite-view-de.png docs/satellite-view-ar.png docs/tarnix-main-window.png"

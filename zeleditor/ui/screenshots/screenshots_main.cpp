@@ -1,9 +1,10 @@
 // Takes the README's pictures: the main window with a satellite file loaded,
 // two of its drop-down menus open, the satellite view with a TP selected and
 // its edit dialog, the TV page with a service selected, its menu open on
-// Sort and its list filtered, the compare window, and the transfer dialog
-// while it calls the box. Meant for
-// the offscreen platform; scripts/screenshots.sh runs it against stb-sim.
+// Sort, its list filtered and as a table, the compare window, and the
+// transfer dialog while it calls the box; with --language, the satellite
+// view in that language. Meant for the offscreen platform;
+// scripts/screenshots.sh runs it against stb-sim.
 #include "ui/command_ids.h"
 #include "ui/compare_window.h"
 #include "ui/editor_views.h"
@@ -26,6 +27,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 #include <QTreeView>
 
@@ -160,6 +162,33 @@ bool saveServiceFilter(CMainFrame& frame, const QDir& out)
     return save(frame, out.filePath("service-filter.png"));
 }
 
+// The TV page as a table (View > Details): a few services in a favourite
+// group, one of them locked, three selected.
+bool saveServiceTable(CMainFrame& frame, const QDir& out)
+{
+    auto* view = qobject_cast<CZelServView*>(frame.currentView());
+    view->setFilter(QString());
+    frame.action(ui::kCmdViewDetails)->trigger();
+    auto* table = view->findChild<QTableView*>(QStringLiteral("servTable"));
+    if (!table || table->model()->rowCount() < 6) {
+        std::fprintf(stderr, "no service table with services\n");
+        return false;
+    }
+    const auto selectRows = [table](int first, int last) {
+        table->clearSelection();
+        for (int row = first; row <= last; ++row)
+            table->selectionModel()->select(table->model()->index(row, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    };
+    selectRows(1, 4);
+    frame.action(ui::kCmdAddToFavourites)->trigger();
+    selectRows(2, 2);
+    frame.action(ui::kCmdToggleLock)->trigger();
+    selectRows(2, 4);
+    frame.resize(frame.width() * 5 / 4, frame.height());
+    return save(frame, out.filePath("service-table.png"));
+}
+
 // The compare window over a few edits made to a copy of the document.
 bool saveCompareWindow(CMainFrame& frame, const QDir& out)
 {
@@ -225,7 +254,7 @@ int main(int argc, char* argv[])
         !saveOpenMenu(frame, 0, ui::kCmdFileSaveAs, out.filePath("file-menu.png")) ||
         !saveOpenMenu(frame, 3, ui::kCmdViewStatusBar, out.filePath("view-menu.png")) ||
         !saveSatelliteView(frame, out) || !saveCompareWindow(frame, out) || !saveServiceView(frame, out) ||
-        !saveServiceFilter(frame, out))
+        !saveServiceFilter(frame, out) || !saveServiceTable(frame, out))
         return 1;
 
     CStbTransferDlg dialog(frame.portSettings(), CStbTransferDlg::kUpload, frame.database(), &frame);
