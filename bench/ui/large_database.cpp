@@ -10,6 +10,12 @@
 
 namespace viewbench {
 
+std::string shuffledName(std::mt19937& random)
+{
+    static const char* const words[] = {"Sport", "news", "Kino", "music", "Radio", "info", "Film", "kids"};
+    return std::string(words[random() % 8]) + ' ' + std::to_string(random() % 1000);
+}
+
 void fillLargeDatabase(DbState& db, const std::function<std::string(int)>& nameOf)
 {
     DB_ResetState(db);

@@ -3,6 +3,7 @@
 // TPs of 30 satellites, every fifth a radio service) and timing of a step
 // with the layout and paint it causes.
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ constexpr int kSatellites = 30;
 constexpr int kTps = 200;
 constexpr int kServices = 5000;
 
+// A name from a few words and a number, in no order and with repeats, so
+// that sorts and filters have work to do.
+std::string shuffledName(std::mt19937& random);
 // Fills the database; `nameOf(i)` names service i.
 void fillLargeDatabase(DbState& db, const std::function<std::string(int)>& nameOf);
 // Milliseconds of `work` with the events (layout, paint) it causes.

@@ -35,12 +35,6 @@ constexpr int kRuns = 20;
 // Header clicks in turn: text, numbers, owners.
 constexpr int kSortColumns[] = {Model::kName, Model::kSid, Model::kSatellite, Model::kTp, Model::kVid};
 
-std::string serviceName(std::mt19937& random)
-{
-    static const char* const words[] = {"Sport", "news", "Kino", "music", "Radio", "info", "Film", "kids"};
-    return std::string(words[random() % 8]) + ' ' + std::to_string(random() % 1000);
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -52,7 +46,7 @@ int main(int argc, char* argv[])
     CMainFrame& frame = window.frame();
     std::mt19937 random(142);
     DbState& db = frame.database();
-    viewbench::fillLargeDatabase(db, [&random](int) { return serviceName(random); });
+    viewbench::fillLargeDatabase(db, [&random](int) { return viewbench::shuffledName(random); });
     for (int i = 0; i < db.servCount; ++i)
         db.servTable[i]->set_sid(int16_t(random() % 30000));
     std::printf("database: %d satellites, %d TPs, %d services\n", db.satCount, db.tpCount, db.servCount);

@@ -35,13 +35,6 @@ using viewbench::timedMs;
 
 constexpr int kRuns = 20;
 
-// Names in no order, with repeats, so that the sort has work to do.
-std::string serviceName(std::mt19937& random)
-{
-    static const char* const words[] = {"Sport", "news", "Kino", "music", "Radio", "info", "Film", "kids"};
-    return std::string(words[random() % 8]) + ' ' + std::to_string(random() % 1000);
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -52,7 +45,7 @@ int main(int argc, char* argv[])
     viewbench::BenchFrame window;
     CMainFrame& frame = window.frame();
     std::mt19937 random(142);
-    viewbench::fillLargeDatabase(frame.database(), [&random](int) { return serviceName(random); });
+    viewbench::fillLargeDatabase(frame.database(), [&random](int) { return viewbench::shuffledName(random); });
     std::printf("database: %d satellites, %d TPs, %d services\n", frame.database().satCount, frame.database().tpCount,
                 frame.database().servCount);
 
