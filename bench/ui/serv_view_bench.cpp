@@ -124,7 +124,7 @@ int main(int argc, char* argv[])
         const int group = i % 2 ? ui::kCmdRemoveFromFavourites : ui::kCmdAddToFavourites;
         groups.push_back(timedMs([&] { command(group + 3)->trigger(); }));
     }
-    if (list->selectionModel()->selectedRows().size() != rows.rowCount()) {
+    if (qsizetype(view->selectedRows().size()) != rows.rowCount()) {
         std::fprintf(stderr, "the bulk edits lost the selection\n");
         return 1;
     }
