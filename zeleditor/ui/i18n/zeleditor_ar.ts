@@ -306,6 +306,61 @@ Delete all but the first of each group (%2 services) ?</source>
         <source>Delete Duplicates</source>
         <translation>حذف المكررات</translation>
     </message>
+    <message>
+        <source>Move to &amp;Top</source>
+        <translation>نقل إلى ال&amp;بداية</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Bottom</source>
+        <translation>نقل إلى ال&amp;نهاية</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Number...</source>
+        <translation>نقل إلى &amp;رقم...</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>&amp;قفل</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>ت&amp;خطي</translation>
+    </message>
+    <message>
+        <source>&amp;CAS</source>
+        <translation>&amp;مشفرة</translation>
+    </message>
+    <message>
+        <source>Apply &amp;This Order</source>
+        <translation>تطبيق &amp;هذا الترتيب</translation>
+    </message>
+    <message>
+        <source>Fa&amp;vourite Groups...</source>
+        <translation>مجموعات ال&amp;مفضلة...</translation>
+    </message>
+    <message>
+        <source>&amp;Details</source>
+        <translation>&amp;تفاصيل</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;قائمة</translation>
+    </message>
+    <message>
+        <source>Add to &amp;Favourites</source>
+        <translation>إ&amp;ضافة إلى المفضلة</translation>
+    </message>
+    <message>
+        <source>Re&amp;move from Favourites</source>
+        <translation>إ&amp;زالة من المفضلة</translation>
+    </message>
+</context>
+<context>
+    <name>CNumberDlg</name>
+    <message>
+        <source>Channel number (1-%1)</source>
+        <translation>رقم القناة (1-%1)</translation>
+    </message>
 </context>
 <context>
     <name>CScanTableDlg</name>
@@ -363,6 +418,26 @@ Delete all but the first of each group (%2 services) ?</source>
     <message>
         <source>The box has been silent for %1 s. Check that it is on and the cable is plugged in: the transfer goes on when the box answers. Abort stops it.</source>
         <translation>لم يستجب الرسيفر منذ %1 ثانية. تأكد من أنه قيد التشغيل وأن الكابل موصول: يُستأنف النقل عندما يستجيب الرسيفر. زر «إيقاف» ينهي النقل.</translation>
+    </message>
+    <message>
+        <source>PMT PIDs travel only in the satellite file: the box gets none.</source>
+        <translation>معرّفات PMT PID تُحفظ في ملف الأقمار فقط: لن يستلم الرسيفر أيًّا منها.</translation>
+    </message>
+    <message>
+        <source>Lock travels only in the satellite file: the box gets no service locked.</source>
+        <translation>القفل يُحفظ في ملف الأقمار فقط: لن تكون أي قناة مقفلة في الرسيفر.</translation>
+    </message>
+    <message>
+        <source>Skip travels only in the satellite file: the box gets no service skipped.</source>
+        <translation>التخطي يُحفظ في ملف الأقمار فقط: لن يتم تخطي أي قناة في الرسيفر.</translation>
+    </message>
+    <message>
+        <source>Favourite groups travel only in the satellite file: the box gets no favourites.</source>
+        <translation>مجموعات المفضلة تُحفظ في ملف الأقمار فقط: لن يستلم الرسيفر أي مفضلة.</translation>
+    </message>
+    <message>
+        <source>The channel order travels only in the satellite file: the box numbers the services transponder by transponder.</source>
+        <translation>ترتيب القنوات يُحفظ في ملف الأقمار فقط: يرقّم الرسيفر القنوات ترددًا تلو الآخر.</translation>
     </message>
 </context>
 <context>
@@ -474,6 +549,74 @@ Update its TPs from the scan table ?</source>
         <source>Satellite Sort</source>
         <translation>ترتيب حسب القمر</translation>
     </message>
+    <message>
+        <source>Lock Services</source>
+        <translation>قفل القنوات</translation>
+    </message>
+    <message>
+        <source>Unlock Services</source>
+        <translation>إلغاء قفل القنوات</translation>
+    </message>
+    <message>
+        <source>Skip Services</source>
+        <translation>تخطي القنوات</translation>
+    </message>
+    <message>
+        <source>Unskip Services</source>
+        <translation>إلغاء تخطي القنوات</translation>
+    </message>
+    <message>
+        <source>Set CAS</source>
+        <translation>تعيين التشفير</translation>
+    </message>
+    <message>
+        <source>Clear CAS</source>
+        <translation>إلغاء التشفير</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>الكل</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>نقل إلى البداية</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>نقل إلى النهاية</translation>
+    </message>
+    <message>
+        <source>Move to Number...</source>
+        <translation>نقل إلى رقم...</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>قفل</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>تخطي</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>مشفرة</translation>
+    </message>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>إضافة إلى المفضلة</translation>
+    </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>إزالة من المفضلة</translation>
+    </message>
+    <message>
+        <source>Apply This Order</source>
+        <translation>تطبيق هذا الترتيب</translation>
+    </message>
+    <message>
+        <source>Move to Number</source>
+        <translation>نقل إلى رقم</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -511,6 +654,25 @@ Update its TPs from the scan table ?</source>
     </message>
 </context>
 <context>
+    <name>FavouriteGroupsDialog</name>
+    <message>
+        <source>Favourite Groups</source>
+        <translation>مجموعات المفضلة</translation>
+    </message>
+    <message>
+        <source>An empty name gives the group its default name back.</source>
+        <translation>الاسم الفارغ يعيد إلى المجموعة اسمها الافتراضي.</translation>
+    </message>
+    <message>
+        <source>Group &amp;%1:</source>
+        <translation>المجموعة &amp;%1:</translation>
+    </message>
+    <message>
+        <source>The name of group %1 holds a character the box cannot store (not Latin-1).</source>
+        <translation>يحتوي اسم المجموعة %1 على حرف لا يستطيع الرسيفر تخزينه (ليس من Latin-1).</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>zelEditor Help</source>
@@ -522,6 +684,13 @@ Update its TPs from the scan table ?</source>
     <message>
         <source>Add Satellite</source>
         <translation>إضافة قمر</translation>
+    </message>
+</context>
+<context>
+    <name>NumberDlg</name>
+    <message>
+        <source>Move to Number</source>
+        <translation>نقل إلى رقم</translation>
     </message>
 </context>
 <context>
@@ -853,6 +1022,10 @@ Update its TPs from the scan table ?</source>
         <source>Find: name, SID or PID (Ctrl+F)</source>
         <translation>بحث: الاسم أو SID أو PID (Ctrl+F)</translation>
     </message>
+    <message>
+        <source>Show the members of one favourite group</source>
+        <translation>عرض قنوات مجموعة مفضلة واحدة</translation>
+    </message>
 </context>
 <context>
     <name>ui</name>
@@ -953,6 +1126,14 @@ Delete them ?</source>
         <source>&amp;Redo</source>
         <translation>إ&amp;عادة</translation>
     </message>
+    <message>
+        <source>Edit Services</source>
+        <translation>تعديل القنوات</translation>
+    </message>
+    <message>
+        <source>Rename Favourite Group</source>
+        <translation>إعادة تسمية مجموعة المفضلة</translation>
+    </message>
 </context>
 <context>
     <name>ui::FormView</name>
@@ -993,6 +1174,57 @@ Delete them ?</source>
     <message>
         <source>&amp;Paper:</source>
         <translation>&amp;الورق:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ServiceListModel</name>
+    <message>
+        <source>No.</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>القمر</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>AID</source>
+        <translation>AID</translation>
+    </message>
+    <message>
+        <source>PCR</source>
+        <translation>PCR</translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation>PMT</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>مشفرة</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>مقفلة</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>تخطي</translation>
     </message>
 </context>
 </TS>

@@ -306,6 +306,61 @@ Alle außer dem ersten jeder Gruppe löschen (%2 Sender)?</translation>
         <source>Delete Duplicates</source>
         <translation>Doppelte Sender löschen</translation>
     </message>
+    <message>
+        <source>Move to &amp;Top</source>
+        <translation>An den &amp;Anfang verschieben</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Bottom</source>
+        <translation>Ans &amp;Ende verschieben</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Number...</source>
+        <translation>Auf &amp;Nummer verschieben...</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>S&amp;perren</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>&amp;Überspringen</translation>
+    </message>
+    <message>
+        <source>&amp;CAS</source>
+        <translation>&amp;Verschlüsselt</translation>
+    </message>
+    <message>
+        <source>Apply &amp;This Order</source>
+        <translation>&amp;Diese Reihenfolge übernehmen</translation>
+    </message>
+    <message>
+        <source>Fa&amp;vourite Groups...</source>
+        <translation>&amp;Favoritengruppen...</translation>
+    </message>
+    <message>
+        <source>&amp;Details</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Liste</translation>
+    </message>
+    <message>
+        <source>Add to &amp;Favourites</source>
+        <translation>Zu &amp;Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move from Favourites</source>
+        <translation>Aus Favoriten en&amp;tfernen</translation>
+    </message>
+</context>
+<context>
+    <name>CNumberDlg</name>
+    <message>
+        <source>Channel number (1-%1)</source>
+        <translation>Sendernummer (1-%1)</translation>
+    </message>
 </context>
 <context>
     <name>CScanTableDlg</name>
@@ -363,6 +418,26 @@ Alle außer dem ersten jeder Gruppe löschen (%2 Sender)?</translation>
     <message>
         <source>The box has been silent for %1 s. Check that it is on and the cable is plugged in: the transfer goes on when the box answers. Abort stops it.</source>
         <translation>Der Receiver antwortet seit %1 s nicht. Prüfen Sie, ob er eingeschaltet und das Kabel angeschlossen ist: Die Übertragung läuft weiter, sobald der Receiver antwortet. „Abbrechen“ beendet sie.</translation>
+    </message>
+    <message>
+        <source>PMT PIDs travel only in the satellite file: the box gets none.</source>
+        <translation>PMT-PIDs werden nur in der Satellitendatei übertragen: Der Receiver erhält keine.</translation>
+    </message>
+    <message>
+        <source>Lock travels only in the satellite file: the box gets no service locked.</source>
+        <translation>Die Sperre wird nur in der Satellitendatei übertragen: Im Receiver ist kein Sender gesperrt.</translation>
+    </message>
+    <message>
+        <source>Skip travels only in the satellite file: the box gets no service skipped.</source>
+        <translation>Überspringen wird nur in der Satellitendatei übertragen: Im Receiver wird kein Sender übersprungen.</translation>
+    </message>
+    <message>
+        <source>Favourite groups travel only in the satellite file: the box gets no favourites.</source>
+        <translation>Favoritengruppen werden nur in der Satellitendatei übertragen: Der Receiver erhält keine Favoriten.</translation>
+    </message>
+    <message>
+        <source>The channel order travels only in the satellite file: the box numbers the services transponder by transponder.</source>
+        <translation>Die Senderreihenfolge wird nur in der Satellitendatei übertragen: Der Receiver nummeriert die Sender Transponder für Transponder.</translation>
     </message>
 </context>
 <context>
@@ -474,6 +549,74 @@ Seine TPs aus der Scan-Tabelle aktualisieren?</translation>
         <source>Satellite Sort</source>
         <translation>Nach Satellit sortieren</translation>
     </message>
+    <message>
+        <source>Lock Services</source>
+        <translation>Sender sperren</translation>
+    </message>
+    <message>
+        <source>Unlock Services</source>
+        <translation>Sender entsperren</translation>
+    </message>
+    <message>
+        <source>Skip Services</source>
+        <translation>Sender überspringen</translation>
+    </message>
+    <message>
+        <source>Unskip Services</source>
+        <translation>Überspringen aufheben</translation>
+    </message>
+    <message>
+        <source>Set CAS</source>
+        <translation>Als verschlüsselt markieren</translation>
+    </message>
+    <message>
+        <source>Clear CAS</source>
+        <translation>Als unverschlüsselt markieren</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>An den Anfang verschieben</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Ans Ende verschieben</translation>
+    </message>
+    <message>
+        <source>Move to Number...</source>
+        <translation>Auf Nummer verschieben...</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>Verschlüsselt</translation>
+    </message>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message>
+        <source>Apply This Order</source>
+        <translation>Diese Reihenfolge übernehmen</translation>
+    </message>
+    <message>
+        <source>Move to Number</source>
+        <translation>Auf Nummer verschieben</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -511,6 +654,25 @@ Seine TPs aus der Scan-Tabelle aktualisieren?</translation>
     </message>
 </context>
 <context>
+    <name>FavouriteGroupsDialog</name>
+    <message>
+        <source>Favourite Groups</source>
+        <translation>Favoritengruppen</translation>
+    </message>
+    <message>
+        <source>An empty name gives the group its default name back.</source>
+        <translation>Ein leerer Name stellt den Standardnamen der Gruppe wieder her.</translation>
+    </message>
+    <message>
+        <source>Group &amp;%1:</source>
+        <translation>Gruppe &amp;%1:</translation>
+    </message>
+    <message>
+        <source>The name of group %1 holds a character the box cannot store (not Latin-1).</source>
+        <translation>Der Name der Gruppe %1 enthält ein Zeichen, das der Receiver nicht speichern kann (nicht Latin-1).</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>zelEditor Help</source>
@@ -522,6 +684,13 @@ Seine TPs aus der Scan-Tabelle aktualisieren?</translation>
     <message>
         <source>Add Satellite</source>
         <translation>Satellit hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>NumberDlg</name>
+    <message>
+        <source>Move to Number</source>
+        <translation>Auf Nummer verschieben</translation>
     </message>
 </context>
 <context>
@@ -853,6 +1022,10 @@ Seine TPs aus der Scan-Tabelle aktualisieren?</translation>
         <source>Find: name, SID or PID (Ctrl+F)</source>
         <translation>Suchen: Name, SID oder PID (Strg+F)</translation>
     </message>
+    <message>
+        <source>Show the members of one favourite group</source>
+        <translation>Nur die Sender einer Favoritengruppe anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>ui</name>
@@ -953,6 +1126,14 @@ Sollen sie gelöscht werden?</translation>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederholen</translation>
     </message>
+    <message>
+        <source>Edit Services</source>
+        <translation>Sender bearbeiten</translation>
+    </message>
+    <message>
+        <source>Rename Favourite Group</source>
+        <translation>Favoritengruppe umbenennen</translation>
+    </message>
 </context>
 <context>
     <name>ui::FormView</name>
@@ -993,6 +1174,57 @@ Sollen sie gelöscht werden?</translation>
     <message>
         <source>&amp;Paper:</source>
         <translation>&amp;Papier:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ServiceListModel</name>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>AID</source>
+        <translation>AID</translation>
+    </message>
+    <message>
+        <source>PCR</source>
+        <translation>PCR</translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation>PMT</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>Verschl.</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspr.</translation>
     </message>
 </context>
 </TS>

@@ -306,6 +306,61 @@ Delete all but the first of each group (%2 services) ?</source>
         <source>Delete Duplicates</source>
         <translation>Eliminar duplicados</translation>
     </message>
+    <message>
+        <source>Move to &amp;Top</source>
+        <translation>Mover al &amp;principio</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Bottom</source>
+        <translation>Mover al &amp;final</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Number...</source>
+        <translation>Mover al &amp;número...</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>Bloq&amp;ueo</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>Sal&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;CAS</source>
+        <translation>&amp;CAS</translation>
+    </message>
+    <message>
+        <source>Apply &amp;This Order</source>
+        <translation>Aplicar es&amp;te orden</translation>
+    </message>
+    <message>
+        <source>Fa&amp;vourite Groups...</source>
+        <translation>&amp;Grupos de favoritos...</translation>
+    </message>
+    <message>
+        <source>&amp;Details</source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Lista</translation>
+    </message>
+    <message>
+        <source>Add to &amp;Favourites</source>
+        <translation>&amp;Añadir a favoritos</translation>
+    </message>
+    <message>
+        <source>Re&amp;move from Favourites</source>
+        <translation>&amp;Quitar de favoritos</translation>
+    </message>
+</context>
+<context>
+    <name>CNumberDlg</name>
+    <message>
+        <source>Channel number (1-%1)</source>
+        <translation>Número de canal (1-%1)</translation>
+    </message>
 </context>
 <context>
     <name>CScanTableDlg</name>
@@ -363,6 +418,26 @@ Delete all but the first of each group (%2 services) ?</source>
     <message>
         <source>The box has been silent for %1 s. Check that it is on and the cable is plugged in: the transfer goes on when the box answers. Abort stops it.</source>
         <translation>El receptor no responde desde hace %1 s. Compruebe que está encendido y que el cable está conectado: la transferencia continúa cuando el receptor responda. Interrumpir la detiene.</translation>
+    </message>
+    <message>
+        <source>PMT PIDs travel only in the satellite file: the box gets none.</source>
+        <translation>Los PID de PMT solo se guardan en el archivo de satélites: el receptor no recibe ninguno.</translation>
+    </message>
+    <message>
+        <source>Lock travels only in the satellite file: the box gets no service locked.</source>
+        <translation>El bloqueo solo se guarda en el archivo de satélites: el receptor no recibe ningún canal bloqueado.</translation>
+    </message>
+    <message>
+        <source>Skip travels only in the satellite file: the box gets no service skipped.</source>
+        <translation>El salto solo se guarda en el archivo de satélites: el receptor no recibe ningún canal marcado para saltar.</translation>
+    </message>
+    <message>
+        <source>Favourite groups travel only in the satellite file: the box gets no favourites.</source>
+        <translation>Los grupos de favoritos solo se guardan en el archivo de satélites: el receptor no recibe favoritos.</translation>
+    </message>
+    <message>
+        <source>The channel order travels only in the satellite file: the box numbers the services transponder by transponder.</source>
+        <translation>El orden de los canales solo se guarda en el archivo de satélites: el receptor numera los canales transpondedor por transpondedor.</translation>
     </message>
 </context>
 <context>
@@ -474,6 +549,74 @@ Update its TPs from the scan table ?</source>
         <source>Satellite Sort</source>
         <translation>Orden por satélite</translation>
     </message>
+    <message>
+        <source>Lock Services</source>
+        <translation>Bloquear canales</translation>
+    </message>
+    <message>
+        <source>Unlock Services</source>
+        <translation>Desbloquear canales</translation>
+    </message>
+    <message>
+        <source>Skip Services</source>
+        <translation>Saltar canales</translation>
+    </message>
+    <message>
+        <source>Unskip Services</source>
+        <translation>Dejar de saltar canales</translation>
+    </message>
+    <message>
+        <source>Set CAS</source>
+        <translation>Marcar CAS</translation>
+    </message>
+    <message>
+        <source>Clear CAS</source>
+        <translation>Quitar CAS</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Mover al principio</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Mover al final</translation>
+    </message>
+    <message>
+        <source>Move to Number...</source>
+        <translation>Mover al número...</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Saltar</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>Añadir a favoritos</translation>
+    </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>Quitar de favoritos</translation>
+    </message>
+    <message>
+        <source>Apply This Order</source>
+        <translation>Aplicar este orden</translation>
+    </message>
+    <message>
+        <source>Move to Number</source>
+        <translation>Mover al número</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -511,6 +654,25 @@ Update its TPs from the scan table ?</source>
     </message>
 </context>
 <context>
+    <name>FavouriteGroupsDialog</name>
+    <message>
+        <source>Favourite Groups</source>
+        <translation>Grupos de favoritos</translation>
+    </message>
+    <message>
+        <source>An empty name gives the group its default name back.</source>
+        <translation>Un nombre vacío devuelve al grupo su nombre predeterminado.</translation>
+    </message>
+    <message>
+        <source>Group &amp;%1:</source>
+        <translation>Grupo &amp;%1:</translation>
+    </message>
+    <message>
+        <source>The name of group %1 holds a character the box cannot store (not Latin-1).</source>
+        <translation>El nombre del grupo %1 contiene un carácter que el receptor no puede guardar (no es Latin-1).</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>zelEditor Help</source>
@@ -522,6 +684,13 @@ Update its TPs from the scan table ?</source>
     <message>
         <source>Add Satellite</source>
         <translation>Añadir satélite</translation>
+    </message>
+</context>
+<context>
+    <name>NumberDlg</name>
+    <message>
+        <source>Move to Number</source>
+        <translation>Mover al número</translation>
     </message>
 </context>
 <context>
@@ -853,6 +1022,10 @@ Update its TPs from the scan table ?</source>
         <source>Find: name, SID or PID (Ctrl+F)</source>
         <translation>Buscar: nombre, SID o PID (Ctrl+F)</translation>
     </message>
+    <message>
+        <source>Show the members of one favourite group</source>
+        <translation>Mostrar los canales de un grupo de favoritos</translation>
+    </message>
 </context>
 <context>
     <name>ui</name>
@@ -953,6 +1126,14 @@ Delete them ?</source>
         <source>&amp;Redo</source>
         <translation>&amp;Rehacer</translation>
     </message>
+    <message>
+        <source>Edit Services</source>
+        <translation>Editar canales</translation>
+    </message>
+    <message>
+        <source>Rename Favourite Group</source>
+        <translation>Renombrar grupo de favoritos</translation>
+    </message>
 </context>
 <context>
     <name>ui::FormView</name>
@@ -993,6 +1174,57 @@ Delete them ?</source>
     <message>
         <source>&amp;Paper:</source>
         <translation>&amp;Papel:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ServiceListModel</name>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>AID</source>
+        <translation>AID</translation>
+    </message>
+    <message>
+        <source>PCR</source>
+        <translation>PCR</translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation>PMT</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Saltar</translation>
     </message>
 </context>
 </TS>

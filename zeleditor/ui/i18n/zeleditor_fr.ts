@@ -306,6 +306,61 @@ Supprimer tout sauf la première chaîne de chaque groupe (%2 chaînes) ?</trans
         <source>Delete Duplicates</source>
         <translation>Suppression des doublons</translation>
     </message>
+    <message>
+        <source>Move to &amp;Top</source>
+        <translation>Déplacer au &amp;début</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Bottom</source>
+        <translation>Déplacer à la &amp;fin</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Number...</source>
+        <translation>Déplacer au &amp;numéro...</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>&amp;Verrouiller</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>&amp;Ignorer</translation>
+    </message>
+    <message>
+        <source>&amp;CAS</source>
+        <translation>&amp;Cryptée</translation>
+    </message>
+    <message>
+        <source>Apply &amp;This Order</source>
+        <translation>Appliquer &amp;cet ordre</translation>
+    </message>
+    <message>
+        <source>Fa&amp;vourite Groups...</source>
+        <translation>Groupes de &amp;favoris...</translation>
+    </message>
+    <message>
+        <source>&amp;Details</source>
+        <translation>&amp;Détails</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>L&amp;iste</translation>
+    </message>
+    <message>
+        <source>Add to &amp;Favourites</source>
+        <translation>&amp;Ajouter aux favoris</translation>
+    </message>
+    <message>
+        <source>Re&amp;move from Favourites</source>
+        <translation>&amp;Retirer des favoris</translation>
+    </message>
+</context>
+<context>
+    <name>CNumberDlg</name>
+    <message>
+        <source>Channel number (1-%1)</source>
+        <translation>Numéro de chaîne (1-%1)</translation>
+    </message>
 </context>
 <context>
     <name>CScanTableDlg</name>
@@ -363,6 +418,26 @@ Supprimer tout sauf la première chaîne de chaque groupe (%2 chaînes) ?</trans
     <message>
         <source>The box has been silent for %1 s. Check that it is on and the cable is plugged in: the transfer goes on when the box answers. Abort stops it.</source>
         <translation>Le récepteur ne répond plus depuis %1 s. Vérifiez qu&apos;il est allumé et que le câble est branché : le transfert reprend dès que le récepteur répond. Interrompre l&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>PMT PIDs travel only in the satellite file: the box gets none.</source>
+        <translation>Les PID PMT ne sont conservés que dans le fichier satellite : le récepteur n&apos;en reçoit aucun.</translation>
+    </message>
+    <message>
+        <source>Lock travels only in the satellite file: the box gets no service locked.</source>
+        <translation>Le verrouillage n&apos;est conservé que dans le fichier satellite : aucune chaîne ne sera verrouillée sur le récepteur.</translation>
+    </message>
+    <message>
+        <source>Skip travels only in the satellite file: the box gets no service skipped.</source>
+        <translation>L&apos;option Ignorer n&apos;est conservée que dans le fichier satellite : aucune chaîne ne sera ignorée sur le récepteur.</translation>
+    </message>
+    <message>
+        <source>Favourite groups travel only in the satellite file: the box gets no favourites.</source>
+        <translation>Les groupes de favoris ne sont conservés que dans le fichier satellite : le récepteur ne reçoit aucun favori.</translation>
+    </message>
+    <message>
+        <source>The channel order travels only in the satellite file: the box numbers the services transponder by transponder.</source>
+        <translation>L&apos;ordre des chaînes n&apos;est conservé que dans le fichier satellite : le récepteur numérote les chaînes transpondeur par transpondeur.</translation>
     </message>
 </context>
 <context>
@@ -474,6 +549,74 @@ Mettre à jour ses TP depuis la table de scan ?</translation>
         <source>Satellite Sort</source>
         <translation>Tri par satellite</translation>
     </message>
+    <message>
+        <source>Lock Services</source>
+        <translation>Verrouillage des chaînes</translation>
+    </message>
+    <message>
+        <source>Unlock Services</source>
+        <translation>Déverrouillage des chaînes</translation>
+    </message>
+    <message>
+        <source>Skip Services</source>
+        <translation>Chaînes ignorées</translation>
+    </message>
+    <message>
+        <source>Unskip Services</source>
+        <translation>Chaînes non ignorées</translation>
+    </message>
+    <message>
+        <source>Set CAS</source>
+        <translation>Chaînes cryptées</translation>
+    </message>
+    <message>
+        <source>Clear CAS</source>
+        <translation>Chaînes en clair</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Déplacement au début</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Déplacement à la fin</translation>
+    </message>
+    <message>
+        <source>Move to Number...</source>
+        <translation>Déplacer au numéro...</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrouiller</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>Cryptée</translation>
+    </message>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>Apply This Order</source>
+        <translation>Application de cet ordre</translation>
+    </message>
+    <message>
+        <source>Move to Number</source>
+        <translation>Déplacement au numéro</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -511,6 +654,25 @@ Mettre à jour ses TP depuis la table de scan ?</translation>
     </message>
 </context>
 <context>
+    <name>FavouriteGroupsDialog</name>
+    <message>
+        <source>Favourite Groups</source>
+        <translation>Groupes de favoris</translation>
+    </message>
+    <message>
+        <source>An empty name gives the group its default name back.</source>
+        <translation>Un nom vide rend au groupe son nom par défaut.</translation>
+    </message>
+    <message>
+        <source>Group &amp;%1:</source>
+        <translation>Groupe &amp;%1 :</translation>
+    </message>
+    <message>
+        <source>The name of group %1 holds a character the box cannot store (not Latin-1).</source>
+        <translation>Le nom du groupe %1 contient un caractère que le récepteur ne peut pas stocker (hors Latin-1).</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>zelEditor Help</source>
@@ -522,6 +684,13 @@ Mettre à jour ses TP depuis la table de scan ?</translation>
     <message>
         <source>Add Satellite</source>
         <translation>Ajouter un satellite</translation>
+    </message>
+</context>
+<context>
+    <name>NumberDlg</name>
+    <message>
+        <source>Move to Number</source>
+        <translation>Déplacer au numéro</translation>
     </message>
 </context>
 <context>
@@ -853,6 +1022,10 @@ Mettre à jour ses TP depuis la table de scan ?</translation>
         <source>Find: name, SID or PID (Ctrl+F)</source>
         <translation>Rechercher : nom, SID ou PID (Ctrl+F)</translation>
     </message>
+    <message>
+        <source>Show the members of one favourite group</source>
+        <translation>Afficher les chaînes d&apos;un groupe de favoris</translation>
+    </message>
 </context>
 <context>
     <name>ui</name>
@@ -953,6 +1126,14 @@ Les supprimer ?</translation>
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
     </message>
+    <message>
+        <source>Edit Services</source>
+        <translation>Modification des chaînes</translation>
+    </message>
+    <message>
+        <source>Rename Favourite Group</source>
+        <translation>Renommage du groupe de favoris</translation>
+    </message>
 </context>
 <context>
     <name>ui::FormView</name>
@@ -993,6 +1174,57 @@ Les supprimer ?</translation>
     <message>
         <source>&amp;Paper:</source>
         <translation>&amp;Papier :</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ServiceListModel</name>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>AID</source>
+        <translation>AID</translation>
+    </message>
+    <message>
+        <source>PCR</source>
+        <translation>PCR</translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation>PMT</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>Cryptée</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrou</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorée</translation>
     </message>
 </context>
 </TS>

@@ -306,6 +306,61 @@ Eliminare tutti tranne il primo di ogni gruppo (%2 canali)?</translation>
         <source>Delete Duplicates</source>
         <translation>Elimina duplicati</translation>
     </message>
+    <message>
+        <source>Move to &amp;Top</source>
+        <translation>Sposta in &amp;cima</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Bottom</source>
+        <translation>Sposta in &amp;fondo</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Number...</source>
+        <translation>Sposta al &amp;numero...</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>&amp;Blocco</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>Sal&amp;ta</translation>
+    </message>
+    <message>
+        <source>&amp;CAS</source>
+        <translation>C&amp;AS</translation>
+    </message>
+    <message>
+        <source>Apply &amp;This Order</source>
+        <translation>Applica &amp;questo ordine</translation>
+    </message>
+    <message>
+        <source>Fa&amp;vourite Groups...</source>
+        <translation>Gruppi &amp;preferiti...</translation>
+    </message>
+    <message>
+        <source>&amp;Details</source>
+        <translation>&amp;Dettagli</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Lista</translation>
+    </message>
+    <message>
+        <source>Add to &amp;Favourites</source>
+        <translation>Aggiungi ai &amp;preferiti</translation>
+    </message>
+    <message>
+        <source>Re&amp;move from Favourites</source>
+        <translation>&amp;Rimuovi dai preferiti</translation>
+    </message>
+</context>
+<context>
+    <name>CNumberDlg</name>
+    <message>
+        <source>Channel number (1-%1)</source>
+        <translation>Numero canale (1-%1)</translation>
+    </message>
 </context>
 <context>
     <name>CScanTableDlg</name>
@@ -363,6 +418,26 @@ Eliminare tutti tranne il primo di ogni gruppo (%2 canali)?</translation>
     <message>
         <source>The box has been silent for %1 s. Check that it is on and the cable is plugged in: the transfer goes on when the box answers. Abort stops it.</source>
         <translation>Il decoder non risponde da %1 s. Verificare che sia acceso e che il cavo sia collegato: il trasferimento riprende quando il decoder risponde. Interrompi lo arresta.</translation>
+    </message>
+    <message>
+        <source>PMT PIDs travel only in the satellite file: the box gets none.</source>
+        <translation>I PID PMT restano solo nel file satelliti: il decoder non ne riceve nessuno.</translation>
+    </message>
+    <message>
+        <source>Lock travels only in the satellite file: the box gets no service locked.</source>
+        <translation>Il blocco resta solo nel file satelliti: il decoder non riceve nessun canale bloccato.</translation>
+    </message>
+    <message>
+        <source>Skip travels only in the satellite file: the box gets no service skipped.</source>
+        <translation>Il salto resta solo nel file satelliti: il decoder non riceve nessun canale da saltare.</translation>
+    </message>
+    <message>
+        <source>Favourite groups travel only in the satellite file: the box gets no favourites.</source>
+        <translation>I gruppi preferiti restano solo nel file satelliti: il decoder non riceve preferiti.</translation>
+    </message>
+    <message>
+        <source>The channel order travels only in the satellite file: the box numbers the services transponder by transponder.</source>
+        <translation>L&apos;ordine dei canali resta solo nel file satelliti: il decoder numera i canali transponder per transponder.</translation>
     </message>
 </context>
 <context>
@@ -474,6 +549,74 @@ Aggiornare i suoi TP dalla tabella di scansione?</translation>
         <source>Satellite Sort</source>
         <translation>Ordinamento per satellite</translation>
     </message>
+    <message>
+        <source>Lock Services</source>
+        <translation>Blocca canali</translation>
+    </message>
+    <message>
+        <source>Unlock Services</source>
+        <translation>Sblocca canali</translation>
+    </message>
+    <message>
+        <source>Skip Services</source>
+        <translation>Salta canali</translation>
+    </message>
+    <message>
+        <source>Unskip Services</source>
+        <translation>Togli salto canali</translation>
+    </message>
+    <message>
+        <source>Set CAS</source>
+        <translation>Imposta CAS</translation>
+    </message>
+    <message>
+        <source>Clear CAS</source>
+        <translation>Rimuovi CAS</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Sposta in cima</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Sposta in fondo</translation>
+    </message>
+    <message>
+        <source>Move to Number...</source>
+        <translation>Sposta al numero...</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Blocco</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>Aggiungi ai preferiti</translation>
+    </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>Rimuovi dai preferiti</translation>
+    </message>
+    <message>
+        <source>Apply This Order</source>
+        <translation>Applica questo ordine</translation>
+    </message>
+    <message>
+        <source>Move to Number</source>
+        <translation>Sposta al numero</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -511,6 +654,25 @@ Aggiornare i suoi TP dalla tabella di scansione?</translation>
     </message>
 </context>
 <context>
+    <name>FavouriteGroupsDialog</name>
+    <message>
+        <source>Favourite Groups</source>
+        <translation>Gruppi preferiti</translation>
+    </message>
+    <message>
+        <source>An empty name gives the group its default name back.</source>
+        <translation>Un nome vuoto ripristina il nome predefinito del gruppo.</translation>
+    </message>
+    <message>
+        <source>Group &amp;%1:</source>
+        <translation>Gruppo &amp;%1:</translation>
+    </message>
+    <message>
+        <source>The name of group %1 holds a character the box cannot store (not Latin-1).</source>
+        <translation>Il nome del gruppo %1 contiene un carattere che il decoder non può memorizzare (non Latin-1).</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>zelEditor Help</source>
@@ -522,6 +684,13 @@ Aggiornare i suoi TP dalla tabella di scansione?</translation>
     <message>
         <source>Add Satellite</source>
         <translation>Aggiungi satellite</translation>
+    </message>
+</context>
+<context>
+    <name>NumberDlg</name>
+    <message>
+        <source>Move to Number</source>
+        <translation>Sposta al numero</translation>
     </message>
 </context>
 <context>
@@ -853,6 +1022,10 @@ Aggiornare i suoi TP dalla tabella di scansione?</translation>
         <source>Find: name, SID or PID (Ctrl+F)</source>
         <translation>Cerca: nome, SID o PID (Ctrl+F)</translation>
     </message>
+    <message>
+        <source>Show the members of one favourite group</source>
+        <translation>Mostra i canali di un gruppo di preferiti</translation>
+    </message>
 </context>
 <context>
     <name>ui</name>
@@ -953,6 +1126,14 @@ Eliminarli?</translation>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
+    <message>
+        <source>Edit Services</source>
+        <translation>Modifica canali</translation>
+    </message>
+    <message>
+        <source>Rename Favourite Group</source>
+        <translation>Rinomina gruppo preferiti</translation>
+    </message>
 </context>
 <context>
     <name>ui::FormView</name>
@@ -993,6 +1174,57 @@ Eliminarli?</translation>
     <message>
         <source>&amp;Paper:</source>
         <translation>&amp;Carta:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ServiceListModel</name>
+    <message>
+        <source>No.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>AID</source>
+        <translation>AID</translation>
+    </message>
+    <message>
+        <source>PCR</source>
+        <translation>PCR</translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation>PMT</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Blocco</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
     </message>
 </context>
 </TS>

@@ -306,6 +306,61 @@ Usunąć wszystkie kanały oprócz pierwszego w każdej grupie (łącznie: %2)?<
         <source>Delete Duplicates</source>
         <translation>Usunięcie duplikatów</translation>
     </message>
+    <message>
+        <source>Move to &amp;Top</source>
+        <translation>Przenieś na &amp;początek</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Bottom</source>
+        <translation>Przenieś na k&amp;oniec</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Number...</source>
+        <translation>Przenieś na &amp;numer...</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>&amp;Blokada</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>Po&amp;miń</translation>
+    </message>
+    <message>
+        <source>&amp;CAS</source>
+        <translation>&amp;Kodowany</translation>
+    </message>
+    <message>
+        <source>Apply &amp;This Order</source>
+        <translation>Zastosuj &amp;tę kolejność</translation>
+    </message>
+    <message>
+        <source>Fa&amp;vourite Groups...</source>
+        <translation>Grupy &amp;ulubionych...</translation>
+    </message>
+    <message>
+        <source>&amp;Details</source>
+        <translation>S&amp;zczegóły</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Lista</translation>
+    </message>
+    <message>
+        <source>Add to &amp;Favourites</source>
+        <translation>Dod&amp;aj do ulubionych</translation>
+    </message>
+    <message>
+        <source>Re&amp;move from Favourites</source>
+        <translation>Usuń &amp;z ulubionych</translation>
+    </message>
+</context>
+<context>
+    <name>CNumberDlg</name>
+    <message>
+        <source>Channel number (1-%1)</source>
+        <translation>Numer kanału (1-%1)</translation>
+    </message>
 </context>
 <context>
     <name>CScanTableDlg</name>
@@ -363,6 +418,26 @@ Usunąć wszystkie kanały oprócz pierwszego w każdej grupie (łącznie: %2)?<
     <message>
         <source>The box has been silent for %1 s. Check that it is on and the cable is plugged in: the transfer goes on when the box answers. Abort stops it.</source>
         <translation>Tuner nie odpowiada od %1 s. Sprawdź, czy jest włączony i czy kabel jest podłączony: transmisja będzie kontynuowana, gdy tuner odpowie. Przycisk Przerwij ją zatrzymuje.</translation>
+    </message>
+    <message>
+        <source>PMT PIDs travel only in the satellite file: the box gets none.</source>
+        <translation>PID-y PMT są zapisywane tylko w pliku satelitów: tuner nie otrzymuje żadnego.</translation>
+    </message>
+    <message>
+        <source>Lock travels only in the satellite file: the box gets no service locked.</source>
+        <translation>Blokada jest zapisywana tylko w pliku satelitów: w tunerze żaden kanał nie będzie zablokowany.</translation>
+    </message>
+    <message>
+        <source>Skip travels only in the satellite file: the box gets no service skipped.</source>
+        <translation>Pomijanie jest zapisywane tylko w pliku satelitów: w tunerze żaden kanał nie będzie pomijany.</translation>
+    </message>
+    <message>
+        <source>Favourite groups travel only in the satellite file: the box gets no favourites.</source>
+        <translation>Grupy ulubionych są zapisywane tylko w pliku satelitów: tuner nie otrzymuje ulubionych.</translation>
+    </message>
+    <message>
+        <source>The channel order travels only in the satellite file: the box numbers the services transponder by transponder.</source>
+        <translation>Kolejność kanałów jest zapisywana tylko w pliku satelitów: tuner numeruje kanały transponder po transponderze.</translation>
     </message>
 </context>
 <context>
@@ -474,6 +549,74 @@ Zaktualizować jego TP z tabeli skanowania?</translation>
         <source>Satellite Sort</source>
         <translation>Sortowanie wg satelitów</translation>
     </message>
+    <message>
+        <source>Lock Services</source>
+        <translation>Zablokowanie kanałów</translation>
+    </message>
+    <message>
+        <source>Unlock Services</source>
+        <translation>Odblokowanie kanałów</translation>
+    </message>
+    <message>
+        <source>Skip Services</source>
+        <translation>Włączenie pomijania kanałów</translation>
+    </message>
+    <message>
+        <source>Unskip Services</source>
+        <translation>Wyłączenie pomijania kanałów</translation>
+    </message>
+    <message>
+        <source>Set CAS</source>
+        <translation>Oznaczenie jako kodowane</translation>
+    </message>
+    <message>
+        <source>Clear CAS</source>
+        <translation>Usunięcie oznaczenia kodowania</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Wszystkie</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Przenieś na początek</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Przenieś na koniec</translation>
+    </message>
+    <message>
+        <source>Move to Number...</source>
+        <translation>Przenieś na numer...</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Blokada</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Pomiń</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>Kodowany</translation>
+    </message>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>Dodaj do ulubionych</translation>
+    </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>Usuń z ulubionych</translation>
+    </message>
+    <message>
+        <source>Apply This Order</source>
+        <translation>Zastosuj tę kolejność</translation>
+    </message>
+    <message>
+        <source>Move to Number</source>
+        <translation>Przeniesienie na numer</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -511,6 +654,25 @@ Zaktualizować jego TP z tabeli skanowania?</translation>
     </message>
 </context>
 <context>
+    <name>FavouriteGroupsDialog</name>
+    <message>
+        <source>Favourite Groups</source>
+        <translation>Grupy ulubionych</translation>
+    </message>
+    <message>
+        <source>An empty name gives the group its default name back.</source>
+        <translation>Pusta nazwa przywraca grupie nazwę domyślną.</translation>
+    </message>
+    <message>
+        <source>Group &amp;%1:</source>
+        <translation>Grupa &amp;%1:</translation>
+    </message>
+    <message>
+        <source>The name of group %1 holds a character the box cannot store (not Latin-1).</source>
+        <translation>Nazwa grupy %1 zawiera znak, którego tuner nie może zapisać (spoza Latin-1).</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>zelEditor Help</source>
@@ -522,6 +684,13 @@ Zaktualizować jego TP z tabeli skanowania?</translation>
     <message>
         <source>Add Satellite</source>
         <translation>Dodaj satelitę</translation>
+    </message>
+</context>
+<context>
+    <name>NumberDlg</name>
+    <message>
+        <source>Move to Number</source>
+        <translation>Przenieś na numer</translation>
     </message>
 </context>
 <context>
@@ -853,6 +1022,10 @@ Zaktualizować jego TP z tabeli skanowania?</translation>
         <source>Find: name, SID or PID (Ctrl+F)</source>
         <translation>Szukaj: nazwa, SID lub PID (Ctrl+F)</translation>
     </message>
+    <message>
+        <source>Show the members of one favourite group</source>
+        <translation>Pokaż kanały z jednej grupy ulubionych</translation>
+    </message>
 </context>
 <context>
     <name>ui</name>
@@ -953,6 +1126,14 @@ Usunąć je?</translation>
         <source>&amp;Redo</source>
         <translation>&amp;Ponów</translation>
     </message>
+    <message>
+        <source>Edit Services</source>
+        <translation>Edycja kanałów</translation>
+    </message>
+    <message>
+        <source>Rename Favourite Group</source>
+        <translation>Zmiana nazwy grupy ulubionych</translation>
+    </message>
 </context>
 <context>
     <name>ui::FormView</name>
@@ -993,6 +1174,57 @@ Usunąć je?</translation>
     <message>
         <source>&amp;Paper:</source>
         <translation>&amp;Papier:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ServiceListModel</name>
+    <message>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satelita</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>AID</source>
+        <translation>AID</translation>
+    </message>
+    <message>
+        <source>PCR</source>
+        <translation>PCR</translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation>PMT</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>Kodowany</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Blokada</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Pomiń</translation>
     </message>
 </context>
 </TS>

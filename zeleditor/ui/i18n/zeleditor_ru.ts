@@ -306,6 +306,61 @@ Delete all but the first of each group (%2 services) ?</source>
         <source>Delete Duplicates</source>
         <translation>удаление дубликатов</translation>
     </message>
+    <message>
+        <source>Move to &amp;Top</source>
+        <translation>Переместить в на&amp;чало</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Bottom</source>
+        <translation>Переместить в &amp;конец</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Number...</source>
+        <translation>Переместить на но&amp;мер...</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>&amp;Блокировать</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>&amp;Пропускать</translation>
+    </message>
+    <message>
+        <source>&amp;CAS</source>
+        <translation>Коди&amp;рованный</translation>
+    </message>
+    <message>
+        <source>Apply &amp;This Order</source>
+        <translation>Применить &amp;этот порядок</translation>
+    </message>
+    <message>
+        <source>Fa&amp;vourite Groups...</source>
+        <translation>&amp;Группы избранного...</translation>
+    </message>
+    <message>
+        <source>&amp;Details</source>
+        <translation>По&amp;дробно</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>Сп&amp;исок</translation>
+    </message>
+    <message>
+        <source>Add to &amp;Favourites</source>
+        <translation>&amp;Добавить в избранное</translation>
+    </message>
+    <message>
+        <source>Re&amp;move from Favourites</source>
+        <translation>Убрать из и&amp;збранного</translation>
+    </message>
+</context>
+<context>
+    <name>CNumberDlg</name>
+    <message>
+        <source>Channel number (1-%1)</source>
+        <translation>Номер канала (1-%1)</translation>
+    </message>
 </context>
 <context>
     <name>CScanTableDlg</name>
@@ -363,6 +418,26 @@ Delete all but the first of each group (%2 services) ?</source>
     <message>
         <source>The box has been silent for %1 s. Check that it is on and the cable is plugged in: the transfer goes on when the box answers. Abort stops it.</source>
         <translation>Ресивер не отвечает уже %1 с. Проверьте, что он включён и кабель подключён: передача продолжится, как только ресивер ответит. Кнопка «Прервать» останавливает её.</translation>
+    </message>
+    <message>
+        <source>PMT PIDs travel only in the satellite file: the box gets none.</source>
+        <translation>PID PMT сохраняются только в файле спутников: ресивер их не получит.</translation>
+    </message>
+    <message>
+        <source>Lock travels only in the satellite file: the box gets no service locked.</source>
+        <translation>Блокировка сохраняется только в файле спутников: в ресивере ни один канал не будет заблокирован.</translation>
+    </message>
+    <message>
+        <source>Skip travels only in the satellite file: the box gets no service skipped.</source>
+        <translation>Пропуск сохраняется только в файле спутников: в ресивере ни один канал не будет пропускаться.</translation>
+    </message>
+    <message>
+        <source>Favourite groups travel only in the satellite file: the box gets no favourites.</source>
+        <translation>Группы избранного сохраняются только в файле спутников: ресивер не получит избранное.</translation>
+    </message>
+    <message>
+        <source>The channel order travels only in the satellite file: the box numbers the services transponder by transponder.</source>
+        <translation>Порядок каналов сохраняется только в файле спутников: ресивер нумерует каналы по транспондерам.</translation>
     </message>
 </context>
 <context>
@@ -474,6 +549,74 @@ Update its TPs from the scan table ?</source>
         <source>Satellite Sort</source>
         <translation>сортировку по спутникам</translation>
     </message>
+    <message>
+        <source>Lock Services</source>
+        <translation>блокировку каналов</translation>
+    </message>
+    <message>
+        <source>Unlock Services</source>
+        <translation>разблокировку каналов</translation>
+    </message>
+    <message>
+        <source>Skip Services</source>
+        <translation>пропуск каналов</translation>
+    </message>
+    <message>
+        <source>Unskip Services</source>
+        <translation>отмену пропуска каналов</translation>
+    </message>
+    <message>
+        <source>Set CAS</source>
+        <translation>установку признака кодирования</translation>
+    </message>
+    <message>
+        <source>Clear CAS</source>
+        <translation>снятие признака кодирования</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Перемещение в начало</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Перемещение в конец</translation>
+    </message>
+    <message>
+        <source>Move to Number...</source>
+        <translation>Переместить на номер...</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Блокировать</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Пропускать</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>Кодированный</translation>
+    </message>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>Добавить в избранное</translation>
+    </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>Убрать из избранного</translation>
+    </message>
+    <message>
+        <source>Apply This Order</source>
+        <translation>Применение этого порядка</translation>
+    </message>
+    <message>
+        <source>Move to Number</source>
+        <translation>перемещение на номер</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -511,6 +654,25 @@ Update its TPs from the scan table ?</source>
     </message>
 </context>
 <context>
+    <name>FavouriteGroupsDialog</name>
+    <message>
+        <source>Favourite Groups</source>
+        <translation>Группы избранного</translation>
+    </message>
+    <message>
+        <source>An empty name gives the group its default name back.</source>
+        <translation>Пустое название возвращает группе название по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Group &amp;%1:</source>
+        <translation>Группа &amp;%1:</translation>
+    </message>
+    <message>
+        <source>The name of group %1 holds a character the box cannot store (not Latin-1).</source>
+        <translation>Название группы %1 содержит символ, который ресивер не может сохранить (не Latin-1).</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>zelEditor Help</source>
@@ -522,6 +684,13 @@ Update its TPs from the scan table ?</source>
     <message>
         <source>Add Satellite</source>
         <translation>Добавить спутник</translation>
+    </message>
+</context>
+<context>
+    <name>NumberDlg</name>
+    <message>
+        <source>Move to Number</source>
+        <translation>Переместить на номер</translation>
     </message>
 </context>
 <context>
@@ -853,6 +1022,10 @@ Update its TPs from the scan table ?</source>
         <source>Find: name, SID or PID (Ctrl+F)</source>
         <translation>Поиск: название, SID или PID (Ctrl+F)</translation>
     </message>
+    <message>
+        <source>Show the members of one favourite group</source>
+        <translation>Показать каналы одной группы избранного</translation>
+    </message>
 </context>
 <context>
     <name>ui</name>
@@ -953,6 +1126,14 @@ Delete them ?</source>
         <source>&amp;Redo</source>
         <translation>&amp;Повторить</translation>
     </message>
+    <message>
+        <source>Edit Services</source>
+        <translation>изменение каналов</translation>
+    </message>
+    <message>
+        <source>Rename Favourite Group</source>
+        <translation>переименование группы избранного</translation>
+    </message>
 </context>
 <context>
     <name>ui::FormView</name>
@@ -993,6 +1174,57 @@ Delete them ?</source>
     <message>
         <source>&amp;Paper:</source>
         <translation>&amp;Бумага:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ServiceListModel</name>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Спутник</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>AID</source>
+        <translation>AID</translation>
+    </message>
+    <message>
+        <source>PCR</source>
+        <translation>PCR</translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation>PMT</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>Кодир.</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Блок.</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Пропуск</translation>
     </message>
 </context>
 </TS>

@@ -306,6 +306,61 @@ Her gruptaki ilk kanal dışındakiler silinsin mi (%2 kanal)?</translation>
         <source>Delete Duplicates</source>
         <translation>Çift Kanal Silme</translation>
     </message>
+    <message>
+        <source>Move to &amp;Top</source>
+        <translation>&amp;Başa Taşı</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Bottom</source>
+        <translation>S&amp;ona Taşı</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Number...</source>
+        <translation>&amp;Numaraya Taşı...</translation>
+    </message>
+    <message>
+        <source>&amp;Lock</source>
+        <translation>&amp;Kilitli</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>A&amp;tla</translation>
+    </message>
+    <message>
+        <source>&amp;CAS</source>
+        <translation>Şi&amp;freli</translation>
+    </message>
+    <message>
+        <source>Apply &amp;This Order</source>
+        <translation>&amp;Bu Sırayı Uygula</translation>
+    </message>
+    <message>
+        <source>Fa&amp;vourite Groups...</source>
+        <translation>&amp;Favori Grupları...</translation>
+    </message>
+    <message>
+        <source>&amp;Details</source>
+        <translation>A&amp;yrıntılar</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Liste</translation>
+    </message>
+    <message>
+        <source>Add to &amp;Favourites</source>
+        <translation>Favorilere &amp;Ekle</translation>
+    </message>
+    <message>
+        <source>Re&amp;move from Favourites</source>
+        <translation>Favorilerden &amp;Çıkar</translation>
+    </message>
+</context>
+<context>
+    <name>CNumberDlg</name>
+    <message>
+        <source>Channel number (1-%1)</source>
+        <translation>Kanal numarası (1-%1)</translation>
+    </message>
 </context>
 <context>
     <name>CScanTableDlg</name>
@@ -363,6 +418,26 @@ Her gruptaki ilk kanal dışındakiler silinsin mi (%2 kanal)?</translation>
     <message>
         <source>The box has been silent for %1 s. Check that it is on and the cable is plugged in: the transfer goes on when the box answers. Abort stops it.</source>
         <translation>Alıcı %1 saniyedir yanıt vermiyor. Alıcının açık ve kablonun takılı olduğunu kontrol edin: alıcı yanıt verince aktarım devam eder. Durdur düğmesi aktarımı sonlandırır.</translation>
+    </message>
+    <message>
+        <source>PMT PIDs travel only in the satellite file: the box gets none.</source>
+        <translation>PMT PID&apos;leri yalnızca uydu dosyasında kalır: alıcıya hiçbiri gönderilmez.</translation>
+    </message>
+    <message>
+        <source>Lock travels only in the satellite file: the box gets no service locked.</source>
+        <translation>Kilit bilgisi yalnızca uydu dosyasında kalır: alıcıda hiçbir kanal kilitli olmaz.</translation>
+    </message>
+    <message>
+        <source>Skip travels only in the satellite file: the box gets no service skipped.</source>
+        <translation>Atlama bilgisi yalnızca uydu dosyasında kalır: alıcıda hiçbir kanal atlanmaz.</translation>
+    </message>
+    <message>
+        <source>Favourite groups travel only in the satellite file: the box gets no favourites.</source>
+        <translation>Favori grupları yalnızca uydu dosyasında kalır: alıcıya hiç favori gönderilmez.</translation>
+    </message>
+    <message>
+        <source>The channel order travels only in the satellite file: the box numbers the services transponder by transponder.</source>
+        <translation>Kanal sıralaması yalnızca uydu dosyasında kalır: alıcı kanalları transponder transponder numaralandırır.</translation>
     </message>
 </context>
 <context>
@@ -474,6 +549,74 @@ TP&apos;leri tarama tablosundan güncellensin mi?</translation>
         <source>Satellite Sort</source>
         <translation>Uyduya Göre Sıralama</translation>
     </message>
+    <message>
+        <source>Lock Services</source>
+        <translation>Kanal Kilitleme</translation>
+    </message>
+    <message>
+        <source>Unlock Services</source>
+        <translation>Kanal Kilidi Açma</translation>
+    </message>
+    <message>
+        <source>Skip Services</source>
+        <translation>Kanal Atlama</translation>
+    </message>
+    <message>
+        <source>Unskip Services</source>
+        <translation>Kanal Atlamayı Kaldırma</translation>
+    </message>
+    <message>
+        <source>Set CAS</source>
+        <translation>Şifreli İşaretleme</translation>
+    </message>
+    <message>
+        <source>Clear CAS</source>
+        <translation>Şifreli İşaretini Kaldırma</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Başa Taşı</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Sona Taşı</translation>
+    </message>
+    <message>
+        <source>Move to Number...</source>
+        <translation>Numaraya Taşı...</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Kilitli</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Atla</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>Şifreli</translation>
+    </message>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>Favorilere Ekle</translation>
+    </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>Favorilerden Çıkar</translation>
+    </message>
+    <message>
+        <source>Apply This Order</source>
+        <translation>Bu Sırayı Uygula</translation>
+    </message>
+    <message>
+        <source>Move to Number</source>
+        <translation>Numaraya Taşıma</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -511,6 +654,25 @@ TP&apos;leri tarama tablosundan güncellensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>FavouriteGroupsDialog</name>
+    <message>
+        <source>Favourite Groups</source>
+        <translation>Favori Grupları</translation>
+    </message>
+    <message>
+        <source>An empty name gives the group its default name back.</source>
+        <translation>Boş bırakılan ad, grubun varsayılan adını geri getirir.</translation>
+    </message>
+    <message>
+        <source>Group &amp;%1:</source>
+        <translation>Grup &amp;%1:</translation>
+    </message>
+    <message>
+        <source>The name of group %1 holds a character the box cannot store (not Latin-1).</source>
+        <translation>%1. grubun adında alıcının saklayamayacağı bir karakter var (Latin-1 dışında).</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>zelEditor Help</source>
@@ -522,6 +684,13 @@ TP&apos;leri tarama tablosundan güncellensin mi?</translation>
     <message>
         <source>Add Satellite</source>
         <translation>Uydu Ekle</translation>
+    </message>
+</context>
+<context>
+    <name>NumberDlg</name>
+    <message>
+        <source>Move to Number</source>
+        <translation>Numaraya Taşı</translation>
     </message>
 </context>
 <context>
@@ -853,6 +1022,10 @@ TP&apos;leri tarama tablosundan güncellensin mi?</translation>
         <source>Find: name, SID or PID (Ctrl+F)</source>
         <translation>Bul: ad, SID veya PID (Ctrl+F)</translation>
     </message>
+    <message>
+        <source>Show the members of one favourite group</source>
+        <translation>Bir favori grubundaki kanalları göster</translation>
+    </message>
 </context>
 <context>
     <name>ui</name>
@@ -953,6 +1126,14 @@ Silinsinler mi?</translation>
         <source>&amp;Redo</source>
         <translation>&amp;Yinele</translation>
     </message>
+    <message>
+        <source>Edit Services</source>
+        <translation>Kanalları Düzenleme</translation>
+    </message>
+    <message>
+        <source>Rename Favourite Group</source>
+        <translation>Favori Grubu Adı Değiştirme</translation>
+    </message>
 </context>
 <context>
     <name>ui::FormView</name>
@@ -993,6 +1174,57 @@ Silinsinler mi?</translation>
     <message>
         <source>&amp;Paper:</source>
         <translation>&amp;Kağıt:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ServiceListModel</name>
+    <message>
+        <source>No.</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Uydu</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>AID</source>
+        <translation>AID</translation>
+    </message>
+    <message>
+        <source>PCR</source>
+        <translation>PCR</translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation>PMT</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>Şifreli</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Kilitli</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Atla</translation>
     </message>
 </context>
 </TS>
