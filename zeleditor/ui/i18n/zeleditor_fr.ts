@@ -1134,6 +1134,16 @@ Les supprimer ?</translation>
         <source>Rename Favourite Group</source>
         <translation>Renommage du groupe de favoris</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>%1 is the name of the step, such as &quot;Delete Service&quot;.</extracomment>
+        <translation>&amp;Annuler %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>%1 is the name of the step, such as &quot;Delete Service&quot;.</extracomment>
+        <translation>&amp;Rétablir %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::FormView</name>

@@ -1134,6 +1134,16 @@ Usunąć je?</translation>
         <source>Rename Favourite Group</source>
         <translation>Zmiana nazwy grupy ulubionych</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>%1 is the name of the step, such as &quot;Delete Service&quot;.</extracomment>
+        <translation>&amp;Cofnij %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>%1 is the name of the step, such as &quot;Delete Service&quot;.</extracomment>
+        <translation>&amp;Ponów %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::FormView</name>

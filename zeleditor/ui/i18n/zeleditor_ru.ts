@@ -1134,6 +1134,16 @@ Delete them ?</source>
         <source>Rename Favourite Group</source>
         <translation>переименование группы избранного</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>%1 is the name of the step, such as &quot;Delete Service&quot;.</extracomment>
+        <translation>&amp;Отменить %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>%1 is the name of the step, such as &quot;Delete Service&quot;.</extracomment>
+        <translation>&amp;Повторить %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::FormView</name>

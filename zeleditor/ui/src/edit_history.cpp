@@ -36,11 +36,27 @@ QString stepName(edit::Change change)
     return QString();
 }
 
-// "&Undo Delete Service", or "&Undo" alone when there is nothing to undo.
-QString actionText(const QString& verb, const std::string& name, edit::Change kind)
+// The step's name, empty when there is nothing to take back or make again.
+QString stepText(const std::string& name, edit::Change kind)
 {
-    const QString step = name.empty() ? stepName(kind) : QString::fromStdString(name);
-    return step.isEmpty() ? verb : QStringLiteral("%1 %2").arg(verb, step);
+    return name.empty() ? stepName(kind) : QString::fromStdString(name);
+}
+
+// Whole sentences, so that a language can put the step's name first.
+QString undoText(const QString& step)
+{
+    if (step.isEmpty())
+        return EditHistory::tr("&Undo");
+    //: %1 is the name of the step, such as "Delete Service".
+    return EditHistory::tr("&Undo %1").arg(step);
+}
+
+QString redoText(const QString& step)
+{
+    if (step.isEmpty())
+        return EditHistory::tr("&Redo");
+    //: %1 is the name of the step, such as "Delete Service".
+    return EditHistory::tr("&Redo %1").arg(step);
 }
 
 } // namespace
@@ -96,9 +112,9 @@ int EditHistory::count() const
 
 void EditHistory::refreshActions()
 {
-    m_undo->setText(actionText(tr("&Undo"), m_history.undoName(), m_history.undoKind()));
+    m_undo->setText(undoText(stepText(m_history.undoName(), m_history.undoKind())));
     m_undo->setEnabled(m_history.canUndo());
-    m_redo->setText(actionText(tr("&Redo"), m_history.redoName(), m_history.redoKind()));
+    m_redo->setText(redoText(stepText(m_history.redoName(), m_history.redoKind())));
     m_redo->setEnabled(m_history.canRedo());
 }
 
