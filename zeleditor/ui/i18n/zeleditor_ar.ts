@@ -356,6 +356,21 @@ Delete all but the first of each group (%2 services) ?</source>
     </message>
 </context>
 <context>
+    <name>CNameDlg</name>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>إعادة تسمية القمر</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>إضافة قمر</translation>
+    </message>
+    <message>
+        <source>Satellite Name</source>
+        <translation>اسم القمر</translation>
+    </message>
+</context>
+<context>
     <name>CNumberDlg</name>
     <message>
         <source>Channel number (1-%1)</source>
@@ -391,6 +406,10 @@ Delete all but the first of each group (%2 services) ?</source>
     <message>
         <source>Please choose a scan table.</source>
         <translation>يرجى اختيار جدول بحث.</translation>
+    </message>
+    <message>
+        <source>Satellite name can not be empty !</source>
+        <translation>لا يمكن أن يكون اسم القمر فارغًا!</translation>
     </message>
 </context>
 <context>
@@ -438,6 +457,21 @@ Delete all but the first of each group (%2 services) ?</source>
     <message>
         <source>The channel order travels only in the satellite file: the box numbers the services transponder by transponder.</source>
         <translation>ترتيب القنوات يُحفظ في ملف الأقمار فقط: يرقّم الرسيفر القنوات ترددًا تلو الآخر.</translation>
+    </message>
+</context>
+<context>
+    <name>CTpDlg</name>
+    <message>
+        <source>Add Transponder Information</source>
+        <translation>إضافة بيانات التردد</translation>
+    </message>
+    <message>
+        <source>Edit Transponder Information</source>
+        <translation>تعديل بيانات التردد</translation>
+    </message>
+    <message>
+        <source>Input error !</source>
+        <translation>خطأ في الإدخال!</translation>
     </message>
 </context>
 <context>
@@ -673,6 +707,17 @@ Update its TPs from the scan table ?</source>
     </message>
 </context>
 <context>
+    <name>FieldTexts</name>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>أدخل %1 حرفًا على الأكثر.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>أدخل عددًا صحيحًا.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>zelEditor Help</source>
@@ -703,6 +748,45 @@ Update its TPs from the scan table ?</source>
         <source>Save report</source>
         <translation>حفظ التقرير</translation>
     </message>
+    <message>
+        <source>Can not save the report !
+
+%1</source>
+        <translation>تعذر حفظ التقرير!
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterTexts</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>صفحة %1 من %2</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>القمر</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>No services</source>
+        <translation>لا توجد قنوات</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -716,6 +800,22 @@ Update its TPs from the scan table ?</source>
     <message>
         <source>Export PDF</source>
         <translation>تصدير PDF</translation>
+    </message>
+    <message>
+        <source>Can not print the channel list !</source>
+        <translation>تعذرت طباعة قائمة القنوات!</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf);;All files (*.*)</source>
+        <translation>ملف PDF (*.pdf);;كل الملفات (*.*)</translation>
+    </message>
+    <message>
+        <source>Can not export file !
+
+%1</source>
+        <translation>تعذر تصدير الملف!
+
+%1</translation>
     </message>
 </context>
 <context>

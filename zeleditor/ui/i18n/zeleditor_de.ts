@@ -356,6 +356,21 @@ Alle außer dem ersten jeder Gruppe löschen (%2 Sender)?</translation>
     </message>
 </context>
 <context>
+    <name>CNameDlg</name>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>Satellit umbenennen</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Satellit hinzufügen</translation>
+    </message>
+    <message>
+        <source>Satellite Name</source>
+        <translation>Satellitenname</translation>
+    </message>
+</context>
+<context>
     <name>CNumberDlg</name>
     <message>
         <source>Channel number (1-%1)</source>
@@ -391,6 +406,10 @@ Alle außer dem ersten jeder Gruppe löschen (%2 Sender)?</translation>
     <message>
         <source>Please choose a scan table.</source>
         <translation>Bitte wählen Sie eine Scan-Tabelle.</translation>
+    </message>
+    <message>
+        <source>Satellite name can not be empty !</source>
+        <translation>Der Satellitenname darf nicht leer sein!</translation>
     </message>
 </context>
 <context>
@@ -438,6 +457,21 @@ Alle außer dem ersten jeder Gruppe löschen (%2 Sender)?</translation>
     <message>
         <source>The channel order travels only in the satellite file: the box numbers the services transponder by transponder.</source>
         <translation>Die Senderreihenfolge wird nur in der Satellitendatei übertragen: Der Receiver nummeriert die Sender Transponder für Transponder.</translation>
+    </message>
+</context>
+<context>
+    <name>CTpDlg</name>
+    <message>
+        <source>Add Transponder Information</source>
+        <translation>Transponder hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Transponder Information</source>
+        <translation>Transponderdaten bearbeiten</translation>
+    </message>
+    <message>
+        <source>Input error !</source>
+        <translation>Eingabefehler!</translation>
     </message>
 </context>
 <context>
@@ -673,6 +707,17 @@ Seine TPs aus der Scan-Tabelle aktualisieren?</translation>
     </message>
 </context>
 <context>
+    <name>FieldTexts</name>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Bitte höchstens %1 Zeichen eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Bitte eine ganze Zahl eingeben.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>zelEditor Help</source>
@@ -703,6 +748,45 @@ Seine TPs aus der Scan-Tabelle aktualisieren?</translation>
         <source>Save report</source>
         <translation>Bericht speichern</translation>
     </message>
+    <message>
+        <source>Can not save the report !
+
+%1</source>
+        <translation>Der Bericht kann nicht gespeichert werden!
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterTexts</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>No services</source>
+        <translation>Keine Sender</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -716,6 +800,22 @@ Seine TPs aus der Scan-Tabelle aktualisieren?</translation>
     <message>
         <source>Export PDF</source>
         <translation>PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Can not print the channel list !</source>
+        <translation>Die Senderliste kann nicht gedruckt werden!</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf);;All files (*.*)</source>
+        <translation>PDF-Datei (*.pdf);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Can not export file !
+
+%1</source>
+        <translation>Die Datei kann nicht exportiert werden!
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -356,6 +356,21 @@ Delete all but the first of each group (%2 services) ?</source>
     </message>
 </context>
 <context>
+    <name>CNameDlg</name>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>Renombrar satélite</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Añadir satélite</translation>
+    </message>
+    <message>
+        <source>Satellite Name</source>
+        <translation>Nombre del satélite</translation>
+    </message>
+</context>
+<context>
     <name>CNumberDlg</name>
     <message>
         <source>Channel number (1-%1)</source>
@@ -391,6 +406,10 @@ Delete all but the first of each group (%2 services) ?</source>
     <message>
         <source>Please choose a scan table.</source>
         <translation>Elija una tabla de escaneo.</translation>
+    </message>
+    <message>
+        <source>Satellite name can not be empty !</source>
+        <translation>¡El nombre del satélite no puede estar vacío!</translation>
     </message>
 </context>
 <context>
@@ -438,6 +457,21 @@ Delete all but the first of each group (%2 services) ?</source>
     <message>
         <source>The channel order travels only in the satellite file: the box numbers the services transponder by transponder.</source>
         <translation>El orden de los canales solo se guarda en el archivo de satélites: el receptor numera los canales transpondedor por transpondedor.</translation>
+    </message>
+</context>
+<context>
+    <name>CTpDlg</name>
+    <message>
+        <source>Add Transponder Information</source>
+        <translation>Añadir datos del transpondedor</translation>
+    </message>
+    <message>
+        <source>Edit Transponder Information</source>
+        <translation>Editar datos del transpondedor</translation>
+    </message>
+    <message>
+        <source>Input error !</source>
+        <translation>¡Error de entrada!</translation>
     </message>
 </context>
 <context>
@@ -673,6 +707,17 @@ Update its TPs from the scan table ?</source>
     </message>
 </context>
 <context>
+    <name>FieldTexts</name>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Introduzca como máximo %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Introduzca un número entero.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>zelEditor Help</source>
@@ -703,6 +748,45 @@ Update its TPs from the scan table ?</source>
         <source>Save report</source>
         <translation>Guardar informe</translation>
     </message>
+    <message>
+        <source>Can not save the report !
+
+%1</source>
+        <translation>¡No se puede guardar el informe!
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterTexts</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>No services</source>
+        <translation>Ningún canal</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -716,6 +800,22 @@ Update its TPs from the scan table ?</source>
     <message>
         <source>Export PDF</source>
         <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>Can not print the channel list !</source>
+        <translation>¡No se puede imprimir la lista de canales!</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf);;All files (*.*)</source>
+        <translation>Archivo PDF (*.pdf);;Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Can not export file !
+
+%1</source>
+        <translation>¡No se puede exportar el archivo!
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -356,6 +356,21 @@ Supprimer tout sauf la première chaîne de chaque groupe (%2 chaînes) ?</trans
     </message>
 </context>
 <context>
+    <name>CNameDlg</name>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>Renommer le satellite</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Ajouter un satellite</translation>
+    </message>
+    <message>
+        <source>Satellite Name</source>
+        <translation>Nom du satellite</translation>
+    </message>
+</context>
+<context>
     <name>CNumberDlg</name>
     <message>
         <source>Channel number (1-%1)</source>
@@ -391,6 +406,10 @@ Supprimer tout sauf la première chaîne de chaque groupe (%2 chaînes) ?</trans
     <message>
         <source>Please choose a scan table.</source>
         <translation>Veuillez choisir une table de scan.</translation>
+    </message>
+    <message>
+        <source>Satellite name can not be empty !</source>
+        <translation>Le nom du satellite ne peut pas être vide !</translation>
     </message>
 </context>
 <context>
@@ -438,6 +457,21 @@ Supprimer tout sauf la première chaîne de chaque groupe (%2 chaînes) ?</trans
     <message>
         <source>The channel order travels only in the satellite file: the box numbers the services transponder by transponder.</source>
         <translation>L&apos;ordre des chaînes n&apos;est conservé que dans le fichier satellite : le récepteur numérote les chaînes transpondeur par transpondeur.</translation>
+    </message>
+</context>
+<context>
+    <name>CTpDlg</name>
+    <message>
+        <source>Add Transponder Information</source>
+        <translation>Ajouter un transpondeur</translation>
+    </message>
+    <message>
+        <source>Edit Transponder Information</source>
+        <translation>Paramètres du transpondeur</translation>
+    </message>
+    <message>
+        <source>Input error !</source>
+        <translation>Erreur de saisie !</translation>
     </message>
 </context>
 <context>
@@ -673,6 +707,17 @@ Mettre à jour ses TP depuis la table de scan ?</translation>
     </message>
 </context>
 <context>
+    <name>FieldTexts</name>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Veuillez saisir au plus %1 caractères.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Veuillez saisir un nombre entier.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>zelEditor Help</source>
@@ -703,6 +748,45 @@ Mettre à jour ses TP depuis la table de scan ?</translation>
         <source>Save report</source>
         <translation>Enregistrer le rapport</translation>
     </message>
+    <message>
+        <source>Can not save the report !
+
+%1</source>
+        <translation>Impossible d&apos;enregistrer le rapport !
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterTexts</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>No services</source>
+        <translation>Aucune chaîne</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -716,6 +800,22 @@ Mettre à jour ses TP depuis la table de scan ?</translation>
     <message>
         <source>Export PDF</source>
         <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>Can not print the channel list !</source>
+        <translation>Impossible d&apos;imprimer la liste des chaînes !</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf);;All files (*.*)</source>
+        <translation>Fichier PDF (*.pdf);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Can not export file !
+
+%1</source>
+        <translation>Impossible d&apos;exporter le fichier !
+
+%1</translation>
     </message>
 </context>
 <context>

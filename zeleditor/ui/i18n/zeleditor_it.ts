@@ -356,6 +356,21 @@ Eliminare tutti tranne il primo di ogni gruppo (%2 canali)?</translation>
     </message>
 </context>
 <context>
+    <name>CNameDlg</name>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>Rinomina satellite</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Aggiungi satellite</translation>
+    </message>
+    <message>
+        <source>Satellite Name</source>
+        <translation>Nome del satellite</translation>
+    </message>
+</context>
+<context>
     <name>CNumberDlg</name>
     <message>
         <source>Channel number (1-%1)</source>
@@ -391,6 +406,10 @@ Eliminare tutti tranne il primo di ogni gruppo (%2 canali)?</translation>
     <message>
         <source>Please choose a scan table.</source>
         <translation>Scegliere una tabella di scansione.</translation>
+    </message>
+    <message>
+        <source>Satellite name can not be empty !</source>
+        <translation>Il nome del satellite non può essere vuoto!</translation>
     </message>
 </context>
 <context>
@@ -438,6 +457,21 @@ Eliminare tutti tranne il primo di ogni gruppo (%2 canali)?</translation>
     <message>
         <source>The channel order travels only in the satellite file: the box numbers the services transponder by transponder.</source>
         <translation>L&apos;ordine dei canali resta solo nel file satelliti: il decoder numera i canali transponder per transponder.</translation>
+    </message>
+</context>
+<context>
+    <name>CTpDlg</name>
+    <message>
+        <source>Add Transponder Information</source>
+        <translation>Aggiungi dati transponder</translation>
+    </message>
+    <message>
+        <source>Edit Transponder Information</source>
+        <translation>Modifica dati transponder</translation>
+    </message>
+    <message>
+        <source>Input error !</source>
+        <translation>Errore di immissione!</translation>
     </message>
 </context>
 <context>
@@ -673,6 +707,17 @@ Aggiornare i suoi TP dalla tabella di scansione?</translation>
     </message>
 </context>
 <context>
+    <name>FieldTexts</name>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Inserire al massimo %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Inserire un numero intero.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>zelEditor Help</source>
@@ -703,6 +748,45 @@ Aggiornare i suoi TP dalla tabella di scansione?</translation>
         <source>Save report</source>
         <translation>Salva rapporto</translation>
     </message>
+    <message>
+        <source>Can not save the report !
+
+%1</source>
+        <translation>Impossibile salvare il rapporto!
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterTexts</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>No services</source>
+        <translation>Nessun canale</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -716,6 +800,22 @@ Aggiornare i suoi TP dalla tabella di scansione?</translation>
     <message>
         <source>Export PDF</source>
         <translation>Esporta PDF</translation>
+    </message>
+    <message>
+        <source>Can not print the channel list !</source>
+        <translation>Impossibile stampare l&apos;elenco dei canali!</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf);;All files (*.*)</source>
+        <translation>File PDF (*.pdf);;Tutti i file (*.*)</translation>
+    </message>
+    <message>
+        <source>Can not export file !
+
+%1</source>
+        <translation>Impossibile esportare il file!
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -356,6 +356,21 @@ Usunąć wszystkie kanały oprócz pierwszego w każdej grupie (łącznie: %2)?<
     </message>
 </context>
 <context>
+    <name>CNameDlg</name>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>Zmień nazwę satelity</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Dodaj satelitę</translation>
+    </message>
+    <message>
+        <source>Satellite Name</source>
+        <translation>Nazwa satelity</translation>
+    </message>
+</context>
+<context>
     <name>CNumberDlg</name>
     <message>
         <source>Channel number (1-%1)</source>
@@ -391,6 +406,10 @@ Usunąć wszystkie kanały oprócz pierwszego w każdej grupie (łącznie: %2)?<
     <message>
         <source>Please choose a scan table.</source>
         <translation>Wybierz tabelę skanowania.</translation>
+    </message>
+    <message>
+        <source>Satellite name can not be empty !</source>
+        <translation>Nazwa satelity nie może być pusta!</translation>
     </message>
 </context>
 <context>
@@ -438,6 +457,21 @@ Usunąć wszystkie kanały oprócz pierwszego w każdej grupie (łącznie: %2)?<
     <message>
         <source>The channel order travels only in the satellite file: the box numbers the services transponder by transponder.</source>
         <translation>Kolejność kanałów jest zapisywana tylko w pliku satelitów: tuner numeruje kanały transponder po transponderze.</translation>
+    </message>
+</context>
+<context>
+    <name>CTpDlg</name>
+    <message>
+        <source>Add Transponder Information</source>
+        <translation>Dodawanie transpondera</translation>
+    </message>
+    <message>
+        <source>Edit Transponder Information</source>
+        <translation>Edycja danych transpondera</translation>
+    </message>
+    <message>
+        <source>Input error !</source>
+        <translation>Błąd danych!</translation>
     </message>
 </context>
 <context>
@@ -673,6 +707,17 @@ Zaktualizować jego TP z tabeli skanowania?</translation>
     </message>
 </context>
 <context>
+    <name>FieldTexts</name>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Wpisz najwyżej %1 znaków.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Wpisz liczbę całkowitą.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>zelEditor Help</source>
@@ -703,6 +748,45 @@ Zaktualizować jego TP z tabeli skanowania?</translation>
         <source>Save report</source>
         <translation>Zapisz raport</translation>
     </message>
+    <message>
+        <source>Can not save the report !
+
+%1</source>
+        <translation>Nie można zapisać raportu!
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterTexts</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Strona %1 z %2</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satelita</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>No services</source>
+        <translation>Brak kanałów</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -716,6 +800,22 @@ Zaktualizować jego TP z tabeli skanowania?</translation>
     <message>
         <source>Export PDF</source>
         <translation>Eksport do PDF</translation>
+    </message>
+    <message>
+        <source>Can not print the channel list !</source>
+        <translation>Nie można wydrukować listy kanałów!</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf);;All files (*.*)</source>
+        <translation>Plik PDF (*.pdf);;Wszystkie pliki (*.*)</translation>
+    </message>
+    <message>
+        <source>Can not export file !
+
+%1</source>
+        <translation>Nie można wyeksportować pliku!
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -356,6 +356,21 @@ Delete all but the first of each group (%2 services) ?</source>
     </message>
 </context>
 <context>
+    <name>CNameDlg</name>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>Переименовать спутник</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Добавить спутник</translation>
+    </message>
+    <message>
+        <source>Satellite Name</source>
+        <translation>Название спутника</translation>
+    </message>
+</context>
+<context>
     <name>CNumberDlg</name>
     <message>
         <source>Channel number (1-%1)</source>
@@ -391,6 +406,10 @@ Delete all but the first of each group (%2 services) ?</source>
     <message>
         <source>Please choose a scan table.</source>
         <translation>Выберите таблицу сканирования.</translation>
+    </message>
+    <message>
+        <source>Satellite name can not be empty !</source>
+        <translation>Название спутника не может быть пустым!</translation>
     </message>
 </context>
 <context>
@@ -438,6 +457,21 @@ Delete all but the first of each group (%2 services) ?</source>
     <message>
         <source>The channel order travels only in the satellite file: the box numbers the services transponder by transponder.</source>
         <translation>Порядок каналов сохраняется только в файле спутников: ресивер нумерует каналы по транспондерам.</translation>
+    </message>
+</context>
+<context>
+    <name>CTpDlg</name>
+    <message>
+        <source>Add Transponder Information</source>
+        <translation>Добавить транспондер</translation>
+    </message>
+    <message>
+        <source>Edit Transponder Information</source>
+        <translation>Параметры транспондера</translation>
+    </message>
+    <message>
+        <source>Input error !</source>
+        <translation>Ошибка ввода!</translation>
     </message>
 </context>
 <context>
@@ -673,6 +707,17 @@ Update its TPs from the scan table ?</source>
     </message>
 </context>
 <context>
+    <name>FieldTexts</name>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Введите не более %1 символов.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Введите целое число.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>zelEditor Help</source>
@@ -703,6 +748,45 @@ Update its TPs from the scan table ?</source>
         <source>Save report</source>
         <translation>Сохранить отчёт</translation>
     </message>
+    <message>
+        <source>Can not save the report !
+
+%1</source>
+        <translation>Не удаётся сохранить отчёт!
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterTexts</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 из %2</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Спутник</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>No services</source>
+        <translation>Нет каналов</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -716,6 +800,22 @@ Update its TPs from the scan table ?</source>
     <message>
         <source>Export PDF</source>
         <translation>Экспорт в PDF</translation>
+    </message>
+    <message>
+        <source>Can not print the channel list !</source>
+        <translation>Не удаётся напечатать список каналов!</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf);;All files (*.*)</source>
+        <translation>Файл PDF (*.pdf);;Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>Can not export file !
+
+%1</source>
+        <translation>Не удаётся экспортировать файл!
+
+%1</translation>
     </message>
 </context>
 <context>

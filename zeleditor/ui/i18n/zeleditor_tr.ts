@@ -356,6 +356,21 @@ Her gruptaki ilk kanal dışındakiler silinsin mi (%2 kanal)?</translation>
     </message>
 </context>
 <context>
+    <name>CNameDlg</name>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>Uydu Adını Değiştir</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Uydu Ekle</translation>
+    </message>
+    <message>
+        <source>Satellite Name</source>
+        <translation>Uydu Adı</translation>
+    </message>
+</context>
+<context>
     <name>CNumberDlg</name>
     <message>
         <source>Channel number (1-%1)</source>
@@ -391,6 +406,10 @@ Her gruptaki ilk kanal dışındakiler silinsin mi (%2 kanal)?</translation>
     <message>
         <source>Please choose a scan table.</source>
         <translation>Lütfen bir tarama tablosu seçin.</translation>
+    </message>
+    <message>
+        <source>Satellite name can not be empty !</source>
+        <translation>Uydu adı boş olamaz!</translation>
     </message>
 </context>
 <context>
@@ -438,6 +457,21 @@ Her gruptaki ilk kanal dışındakiler silinsin mi (%2 kanal)?</translation>
     <message>
         <source>The channel order travels only in the satellite file: the box numbers the services transponder by transponder.</source>
         <translation>Kanal sıralaması yalnızca uydu dosyasında kalır: alıcı kanalları transponder transponder numaralandırır.</translation>
+    </message>
+</context>
+<context>
+    <name>CTpDlg</name>
+    <message>
+        <source>Add Transponder Information</source>
+        <translation>Transponder Bilgisi Ekle</translation>
+    </message>
+    <message>
+        <source>Edit Transponder Information</source>
+        <translation>Transponder Bilgilerini Düzenle</translation>
+    </message>
+    <message>
+        <source>Input error !</source>
+        <translation>Giriş hatası!</translation>
     </message>
 </context>
 <context>
@@ -673,6 +707,17 @@ TP&apos;leri tarama tablosundan güncellensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>FieldTexts</name>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>En fazla %1 karakter girin.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Bir tam sayı girin.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>zelEditor Help</source>
@@ -703,6 +748,45 @@ TP&apos;leri tarama tablosundan güncellensin mi?</translation>
         <source>Save report</source>
         <translation>Raporu kaydet</translation>
     </message>
+    <message>
+        <source>Can not save the report !
+
+%1</source>
+        <translation>Rapor kaydedilemiyor!
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterTexts</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sayfa %1 / %2</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Uydu</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>No services</source>
+        <translation>Kanal yok</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -716,6 +800,22 @@ TP&apos;leri tarama tablosundan güncellensin mi?</translation>
     <message>
         <source>Export PDF</source>
         <translation>PDF Olarak Kaydet</translation>
+    </message>
+    <message>
+        <source>Can not print the channel list !</source>
+        <translation>Kanal listesi yazdırılamıyor!</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf);;All files (*.*)</source>
+        <translation>PDF dosyası (*.pdf);;Tüm dosyalar (*.*)</translation>
+    </message>
+    <message>
+        <source>Can not export file !
+
+%1</source>
+        <translation>Dosya dışa aktarılamıyor!
+
+%1</translation>
     </message>
 </context>
 <context>

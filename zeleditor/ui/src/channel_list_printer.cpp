@@ -1,5 +1,6 @@
 #include "ui/channel_list_printer.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QMarginsF>
@@ -12,6 +13,11 @@
 
 namespace ui {
 namespace {
+
+// What a printed list says around the services: the reader's language.
+class PrinterTexts {
+    Q_DECLARE_TR_FUNCTIONS(PrinterTexts)
+};
 
 constexpr qreal kBodyPoints = 10;
 constexpr qreal kTitlePoints = 13;
@@ -145,7 +151,7 @@ void ChannelListPrinter::paintPage(QPainter& painter, const Metrics& metrics, co
 
     painter.setFont(metrics.body);
     painter.drawText(QRectF(0, metrics.height - metrics.row, metrics.width, metrics.row), Qt::AlignCenter,
-                     QStringLiteral("Page %1 of %2").arg(number).arg(count));
+                     PrinterTexts::tr("Page %1 of %2").arg(number).arg(count));
 }
 
 void ChannelListPrinter::paintLine(QPainter& painter, const Metrics& metrics, const Line& line, qreal top) const
@@ -173,10 +179,11 @@ QStringList ChannelListPrinter::cells(const Line& line) const
 {
     switch (line.kind) {
     case LineKind::Columns:
-        return m_tpAndSid ? QStringList{QStringLiteral("No."), QStringLiteral("Name"), QStringLiteral("Satellite"),
-                                        QStringLiteral("TP"), QStringLiteral("SID")}
-                          : QStringList{QStringLiteral("No."), QStringLiteral("Name"), QStringLiteral("Satellite")};
-    case LineKind::NoServices: return {QString(), QStringLiteral("No services")};
+        return m_tpAndSid
+                   ? QStringList{PrinterTexts::tr("No."), PrinterTexts::tr("Name"), PrinterTexts::tr("Satellite"),
+                                 PrinterTexts::tr("TP"), PrinterTexts::tr("SID")}
+                   : QStringList{PrinterTexts::tr("No."), PrinterTexts::tr("Name"), PrinterTexts::tr("Satellite")};
+    case LineKind::NoServices: return {QString(), PrinterTexts::tr("No services")};
     case LineKind::Service: {
         const PrintedService& service = m_list.sections[line.section].services[line.row];
         return {QString::number(line.row + 1), service.name, service.satellite,

@@ -1,15 +1,24 @@
 #include "ui/field_exchange.h"
 
+#include <QCoreApplication>
+
 namespace ui {
+namespace {
+
+class FieldTexts {
+    Q_DECLARE_TR_FUNCTIONS(FieldTexts)
+};
+
+} // namespace
 
 QString tooManyCharactersMessage(int limit)
 {
-    return QStringLiteral("Please enter no more than %1 characters.").arg(limit);
+    return FieldTexts::tr("Please enter no more than %1 characters.").arg(limit);
 }
 
 QString integerMessage()
 {
-    return QStringLiteral("Please enter an integer.");
+    return FieldTexts::tr("Please enter an integer.");
 }
 
 QString fromRecordText(const std::string& text)

@@ -22,8 +22,8 @@ void CNameDlg::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
         const bool renaming = m_nMode == kRenameSatellite;
-        setWindowTitle(renaming ? QStringLiteral("Rename Satellite") : QStringLiteral("Add Satellite"));
-        m_strLabel = QStringLiteral("Satellite Name");
+        setWindowTitle(renaming ? tr("Rename Satellite") : tr("Add Satellite"));
+        m_strLabel = tr("Satellite Name");
         if (!renaming)
             m_strName.clear();
         m_ui->label->setText(m_strLabel);

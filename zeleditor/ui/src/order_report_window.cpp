@@ -51,6 +51,6 @@ void OrderReportWindow::onSave()
     const auto* bytes = reinterpret_cast<const uint8_t*>(m_text.data());
     if (std::string error; !db::writeFileSafely(QFile::encodeName(path).toStdString(),
                                                 std::span<const uint8_t>(bytes, m_text.size()), &error))
-        MessageBoxes::show(this, QStringLiteral("Can not save the report !\n\n") + QString::fromLocal8Bit(error),
+        MessageBoxes::show(this, tr("Can not save the report !\n\n%1").arg(QString::fromLocal8Bit(error)),
                            QMessageBox::Critical);
 }

@@ -58,7 +58,7 @@ void printChannelList(CMainFrame& frame)
     prepare(printer, *options);
     QPrintDialog dialog(&printer, &frame);
     if (dialog.exec() == QDialog::Accepted && !ChannelListPrinter(frame.database(), *options).print(printer))
-        MessageBoxes::show(&frame, QStringLiteral("Can not print the channel list !"), QMessageBox::Critical);
+        MessageBoxes::show(&frame, QObject::tr("Can not print the channel list !"), QMessageBox::Critical);
 }
 
 void previewChannelList(CMainFrame& frame)
@@ -82,11 +82,11 @@ void exportChannelListPdf(CMainFrame& frame, const QString& folder)
         return;
     const QString offered = QFileInfo(frame.documentName()).completeBaseName() + QStringLiteral(".pdf");
     const QString path = FileDialogs::instance().saveFileName(&frame, QObject::tr("Export PDF"), folder, offered,
-                                                              QStringLiteral("PDF file (*.pdf);;All files (*.*)"));
+                                                              QObject::tr("PDF file (*.pdf);;All files (*.*)"));
     if (path.isEmpty())
         return;
     if (!writeChannelListPdf(frame.database(), path, *options))
-        MessageBoxes::show(&frame, QStringLiteral("Can not export file !\n\n%1").arg(path), QMessageBox::Critical);
+        MessageBoxes::show(&frame, QObject::tr("Can not export file !\n\n%1").arg(path), QMessageBox::Critical);
 }
 
 } // namespace ui

@@ -162,7 +162,7 @@ void CScanTableDlg::accept()
         return;
     }
     if (m_mode == kAddSatellite && satelliteName().isEmpty()) {
-        MessageBoxes::show(this, QStringLiteral("Satellite name can not be empty !"));
+        MessageBoxes::show(this, tr("Satellite name can not be empty !"));
         m_ui->nameEdit->setFocus();
         return;
     }

@@ -37,8 +37,7 @@ CTpDlg::~CTpDlg() = default;
 void CTpDlg::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
-        setWindowTitle(m_bAdd ? QStringLiteral("Add Transponder Information")
-                              : QStringLiteral("Edit Transponder Information"));
+        setWindowTitle(m_bAdd ? tr("Add Transponder Information") : tr("Edit Transponder Information"));
         m_strFrequency = QString::number(m_nFrequency);
         m_strSymbolRate = QString::number(m_nSymbolRate);
         m_nPolarityIndex = m_nPolarity ? 1 : 0;
@@ -53,7 +52,7 @@ void CTpDlg::showEvent(QShowEvent* event)
 
 void CTpDlg::refuse(QWidget* field)
 {
-    MessageBoxes::show(this, QStringLiteral("Input error !"));
+    MessageBoxes::show(this, tr("Input error !"));
     field->setFocus();
 }
 
