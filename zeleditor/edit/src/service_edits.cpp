@@ -1,5 +1,7 @@
 #include "edit/service_edits.h"
 
+#include "edit/apply_service_order.h"
+
 #include "attr_bits.h"
 #include "branch_step.h"
 #include "field_step.h"
@@ -277,18 +279,13 @@ EditResult moveServices(DbState& db, ServiceKind kind, const std::vector<int>& r
 EditResult sortServicesByName(DbState& db, ServiceKind kind)
 {
     const std::span<ServRecord*> all = table(db);
-    std::vector<ServRecord*> before(all.begin(), all.end());
-    const std::vector<int> slots = kindSlots(db, kind);
     std::vector<ServRecord*> sorted;
-    sorted.reserve(slots.size());
-    for (int slot : slots)
+    for (int slot : kindSlots(db, kind))
         sorted.push_back(all[size_t(slot)]);
     // Stable with the same strict comparison as swapping neighbours while
     // the first is greater: the same order, in O(n log n).
     std::stable_sort(sorted.begin(), sorted.end(), nameLess);
-    for (size_t i = 0; i < slots.size(); ++i)
-        all[size_t(slots[i])] = sorted[i];
-    return tableReordered(db, std::move(before));
+    return applyServiceOrder(db, kind, sorted);
 }
 
 EditResult sortServicesBySatellite(DbState& db)

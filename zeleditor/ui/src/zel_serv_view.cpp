@@ -809,18 +809,11 @@ void CZelServView::onApplyThisOrder()
     std::vector<ServRecord*> order;
     for (int at = 0; at < m_sorted->rowCount(); ++at)
         order.push_back(m_model->service(rowAt(m_sorted->index(at, ServiceListModel::kNumber))));
-    const std::vector<ServRecord*> selected = selectedServices();
     // The channel order becomes what was shown: the table shows it as it is,
-    // with every service that was selected still selected. Cleared first, the
+    // and the step keeps the selection as a sort does. Cleared first, the
     // sort is not made again over the rows listed anew.
     clearDisplaySort();
     record(edit::applyServiceOrder(m_frame.database(), m_kind, order), tr("Apply This Order"));
-    std::vector<int> rows;
-    for (const ServRecord* serv : selected)
-        rows.push_back(m_model->rowOf(serv));
-    std::sort(rows.begin(), rows.end());
-    markRows(rows);
-    onSelectionChanged();
 }
 
 // ---- menu and keys
