@@ -74,11 +74,19 @@ bool drawnHere(const QStyleOptionMenuItem& item)
     }
 }
 
-void fillBackground(QPainter& painter, const QRect& rect, const menu::ItemColours& colours)
+// An item is laid out left to right and mirrored whole when its menu runs
+// right to left.
+QRect placed(const QStyleOptionMenuItem& item, const QRect& logical)
 {
+    return QStyle::visualRect(item.direction, item.rect, logical);
+}
+
+void fillBackground(QPainter& painter, const QStyleOptionMenuItem& item, const menu::ItemColours& colours)
+{
+    const QRect& rect = item.rect;
     const int strip = std::min(menu::kStripWidth, rect.width());
-    painter.fillRect(QRect(rect.left(), rect.top(), strip, rect.height()), toQColor(colours.strip));
-    painter.fillRect(rect.adjusted(strip, 0, 0, 0), toQColor(colours.row));
+    painter.fillRect(placed(item, QRect(rect.left(), rect.top(), strip, rect.height())), toQColor(colours.strip));
+    painter.fillRect(placed(item, rect.adjusted(strip, 0, 0, 0)), toQColor(colours.row));
     if (colours.framed) {
         painter.setPen(toQColor(colours.frame));
         painter.setBrush(Qt::NoBrush);
@@ -86,27 +94,58 @@ void fillBackground(QPainter& painter, const QRect& rect, const menu::ItemColour
     }
 }
 
-void drawCheckBox(QPainter& painter, const QRect& rect, const menu::ItemColours& colours)
+void drawSeparator(QPainter& painter, const QStyleOptionMenuItem& item, const menu::ItemColours& colours)
 {
-    const QRect box(rect.left() + 1, rect.top() + 1, 19, rect.height() - 2);
+    const QRect& rect = item.rect;
+    const int middle = rect.top() + rect.height() / 2;
+    const QRect line =
+        placed(item, QRect(QPoint(rect.left() + menu::kSeparatorLeft, middle), QPoint(rect.right() - 1, middle)));
+    painter.setPen(toQColor(colours.separator));
+    painter.drawLine(line.left(), middle, line.right(), middle);
+}
+
+// The tick is not a directional sign: it keeps its shape in a mirrored box.
+void drawCheckBox(QPainter& painter, const QStyleOptionMenuItem& item, const menu::ItemColours& colours)
+{
+    const QRect& rect = item.rect;
+    const QRect box = placed(item, QRect(rect.left() + 1, rect.top() + 1, 19, rect.height() - 2));
     painter.fillRect(box, toQColor(colours.checkFill));
     painter.setPen(toQColor(colours.checkFrame));
     painter.drawRect(box.adjusted(0, 0, -1, -1));
 
-    const QPoint origin(rect.left() + 5, rect.top() + 3);
+    const QPoint origin = box.topLeft() + QPoint(4, 2);
     const QPoint mark[] = {origin + QPoint(1, 6), origin + QPoint(4, 9), origin + QPoint(10, 3)};
     painter.setPen(QPen(toQColor(colours.text), 2));
     painter.drawPolyline(mark, 3);
 }
 
-void drawSubmenuArrow(QPainter& painter, const QRect& rect, const menu::ItemColours& colours)
+// Points away from the label, towards where the submenu opens. Filled
+// column by column, so the mirrored arrow is the exact mirror image.
+void drawSubmenuArrow(QPainter& painter, const QStyleOptionMenuItem& item, const menu::ItemColours& colours)
 {
-    const int tip = rect.right() - 5;
+    const QRect& rect = item.rect;
     const int middle = rect.center().y();
-    const QPoint arrow[] = {{tip - 4, middle - 4}, {tip, middle}, {tip - 4, middle + 4}};
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(toQColor(colours.text));
-    painter.drawPolygon(arrow, 3);
+    for (int step = 0; step < 5; ++step)
+        painter.fillRect(placed(item, QRect(rect.right() - 9 + step, middle - 4 + step, 1, 9 - 2 * step)),
+                         toQColor(colours.text));
+}
+
+// Alignment and text direction follow the menu's, so a mirrored label ends
+// where a plain one starts.
+int textFlags(const QStyleOptionMenuItem& item, Qt::AlignmentFlag logical)
+{
+    return int(QStyle::visualAlignment(item.direction, logical | Qt::AlignVCenter)) | Qt::TextSingleLine;
+}
+
+void drawTexts(QPainter& painter, const QStyleOptionMenuItem& item, const menu::ItemText& text)
+{
+    const QRect& rect = item.rect;
+    painter.setLayoutDirection(item.direction);
+    painter.drawText(placed(item, rect.adjusted(menu::kLabelLeft, 0, 0, 0)),
+                     textFlags(item, Qt::AlignLeft) | Qt::TextShowMnemonic, toQString(text.label));
+    if (!text.accelerator.empty())
+        painter.drawText(placed(item, rect.adjusted(0, 0, -menu::kAcceleratorRightInset, 0)),
+                         textFlags(item, Qt::AlignRight), toQString(text.accelerator));
 }
 
 bool answerMnemonic(QMenu& menu, const QKeyEvent& key)
@@ -192,7 +231,6 @@ PopupMeasures MenuInitPopup(const QMenu& menu)
 
 void MenuDrawItem(QPainter& painter, const QStyleOptionMenuItem& item)
 {
-    const QRect rect = item.rect;
     const bool separator = item.menuItemType == QStyleOptionMenuItem::Separator;
     const menu::ItemState state{!separator && item.state.testFlag(QStyle::State_Selected),
                                 !item.state.testFlag(QStyle::State_Enabled),
@@ -200,11 +238,9 @@ void MenuDrawItem(QPainter& painter, const QStyleOptionMenuItem& item)
     const menu::ItemColours colours = menu::MenuItemColours(systemColours(item.palette), state);
 
     painter.save();
-    fillBackground(painter, rect, colours);
+    fillBackground(painter, item, colours);
     if (separator) {
-        const int middle = rect.top() + rect.height() / 2;
-        painter.setPen(toQColor(colours.separator));
-        painter.drawLine(rect.left() + menu::kSeparatorLeft, middle, rect.right() - 1, middle);
+        drawSeparator(painter, item, colours);
         painter.restore();
         return;
     }
@@ -213,16 +249,11 @@ void MenuDrawItem(QPainter& painter, const QStyleOptionMenuItem& item)
     if (!text.label.empty()) {
         painter.setFont(defaultGuiFont(item.menuItemType == QStyleOptionMenuItem::DefaultItem));
         painter.setPen(toQColor(colours.text));
-        painter.drawText(rect.adjusted(menu::kLabelLeft, 0, 0, 0),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
-                         toQString(text.label));
-        if (!text.accelerator.empty())
-            painter.drawText(rect.adjusted(0, 0, -menu::kAcceleratorRightInset, 0),
-                             Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, toQString(text.accelerator));
+        drawTexts(painter, item, text);
         if (state.checked)
-            drawCheckBox(painter, rect, colours);
+            drawCheckBox(painter, item, colours);
         if (item.menuItemType == QStyleOptionMenuItem::SubMenu)
-            drawSubmenuArrow(painter, rect, colours);
+            drawSubmenuArrow(painter, item, colours);
     }
     painter.restore();
 }
