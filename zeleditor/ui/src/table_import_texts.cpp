@@ -34,7 +34,8 @@ QString notInTableQuestion(const std::vector<TpRecord*>& tps)
 {
     QStringList lines;
     for (const TpRecord* tp : tps)
-        lines << QStringLiteral("%1 %2 %3 kS/s")
+        //: A TP: frequency, polarisation letter, symbol rate.
+        lines << tr("%1 %2 %3 kS/s")
                      .arg(tp->frequency())
                      .arg(tp->polarisation() == TpRecord::kVertical ? 'V' : 'H')
                      .arg(tp->symbol_rate());
