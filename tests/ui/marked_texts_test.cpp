@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTranslator>
@@ -138,7 +139,8 @@ public:
         for (int i = 0; i < ui::RecentFiles::kMaxEntries; ++i)
             entries << m_frame->action(ui::kCmdRecentFile1 + i);
         for (int g = 0; g < kFavGroupCount; ++g)
-            entries << m_frame->action(ui::kCmdAddToFavourites + g) << m_frame->action(ui::kCmdRemoveFromFavourites + g);
+            entries << m_frame->action(ui::kCmdAddToFavourites + g)
+                    << m_frame->action(ui::kCmdRemoveFromFavourites + g);
         return entries;
     }
     template <typename T>
@@ -210,6 +212,10 @@ TEST_F(MarkedTextsTest, PolarisationIsTranslatedOnScreenAndStaysEnglishInTheExpo
 {
     openDemo();
     EXPECT_TRUE(itemViewContents(m_frame->currentView()).join('\n').contains(QStringLiteral("|⟦Horizontal⟧")));
+    run(ui::kCmdViewTv);
+    EXPECT_TRUE(itemViewContents(m_frame->currentView())
+                    .join('\n')
+                    .contains(QRegularExpression(QStringLiteral("\\|⟦1[0-9]{4} [HV]⟧\\|"))));
     m_files.chooseSave(path("list.txt"));
     run(ui::kCmdFileExport);
     const std::vector<uint8_t> bytes = readBytes(path("list.txt"));
