@@ -5,6 +5,7 @@
 #include "frame_fixture.h"
 #include "gui_fixture.h"
 
+#include "bracketing_translator.h"
 #include "db_fixture.h"
 
 #include "ui/command_ids.h"
@@ -23,7 +24,6 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QTranslator>
 #include <QTreeView>
 
 #include <algorithm>
@@ -32,22 +32,6 @@ namespace {
 
 using namespace gui_test;
 using V = CZelSatView;
-
-const QString kOpen = QStringLiteral("⟦");
-const QString kClose = QStringLiteral("⟧");
-
-// Brackets every text; a disambiguation goes in after a bar.
-class BracketingTranslator : public QTranslator {
-public:
-    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
-    {
-        Q_UNUSED(context)
-        Q_UNUSED(n)
-        const QString aside = disambiguation && *disambiguation ? QStringLiteral("|") + disambiguation : QString();
-        return kOpen + QString::fromUtf8(source) + aside + kClose;
-    }
-    bool isEmpty() const override { return false; }
-};
 
 bool translatedWhole(const QString& text)
 {

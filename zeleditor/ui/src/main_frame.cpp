@@ -861,7 +861,7 @@ void CMainFrame::onUpload()
         return;
     (void)DB_RelinkStbData(*received); // the worker has linked everything it kept; the pools are empty
     //: The title of a list received from the box; %1 is the COM port's number.
-    setDocument(kUploadName, titleWith(tr("Stb data from [COM%1]").arg(upPort)));
+    setDocument(tr(kUploadName), titleWith(tr("Stb data from [COM%1]").arg(upPort)));
     m_document.setReceivedFromBox();
     installDatabase(std::move(received), true);
 }
