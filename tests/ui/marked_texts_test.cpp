@@ -10,6 +10,7 @@
 
 #include "ui/command_ids.h"
 #include "ui/main_frame.h"
+#include "ui/printed_list.h"
 #include "ui/recent_files.h"
 #include "ui/zel_sat_view.h"
 
@@ -206,6 +207,20 @@ TEST_F(MarkedTextsTest, PolarisationIsTranslatedOnScreenAndStaysEnglishInTheExpo
     const QString csv = QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
     EXPECT_TRUE(csv.contains(QStringLiteral(",Horizontal,")));
     EXPECT_FALSE(csv.contains(kOpen));
+}
+
+TEST_F(MarkedTextsTest, PrintedHeadingsAreTranslatedWhole)
+{
+    DbState& db = m_frame->database();
+    TpRecord* tp = dbtest::addTp(db, dbtest::addSat(db, "Sat", 1), 11034, TpRecord::kHorizontal);
+    dbtest::addServ(db, tp, "Tv")->set_attr(ServRecord::favBit(0));
+    QStringList headings;
+    for (const ui::PrintedGroup& section : ui::printedListOfDatabase(db, QStringLiteral("List")).sections)
+        headings << section.heading;
+    ASSERT_EQ(headings.size(), 3);
+    EXPECT_EQ(headings[0], "⟦TV services⟧");
+    EXPECT_EQ(headings[1], "⟦Radio services⟧");
+    EXPECT_TRUE(headings[2].startsWith("⟦Favourites: ") && translatedWhole(headings[2])) << headings[2].toStdString();
 }
 
 TEST_F(MarkedTextsTest, LnbFrequencyEntriesStayNumbersWhileTheOtherChoicesTranslate)
