@@ -9,6 +9,7 @@
 #include "db_fixture.h"
 
 #include "ui/command_ids.h"
+#include "ui/compare_window.h"
 #include "ui/main_frame.h"
 #include "ui/printed_list.h"
 #include "ui/recent_files.h"
@@ -207,6 +208,28 @@ TEST_F(MarkedTextsTest, PolarisationIsTranslatedOnScreenAndStaysEnglishInTheExpo
     const QString csv = QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
     EXPECT_TRUE(csv.contains(QStringLiteral(",Horizontal,")));
     EXPECT_FALSE(csv.contains(kOpen));
+}
+
+TEST_F(MarkedTextsTest, CompareSummaryIsOneSentenceWithTheCount)
+{
+    openDemo();
+    // Away from the satellite page, whose position field would put the old
+    // position back before the command runs.
+    run(ui::kCmdViewTv);
+    QStringList summaries;
+    int degrees = 2;
+    for (SatRecord* sat : {m_frame->database().satList, m_frame->database().satList->next}) {
+        sat->set_position(db::encodeOrbital(degrees++, 3, false));
+        m_frame->setModified(true);
+        whenModalOpens([&summaries](QDialog* dialog) {
+            summaries << dialog->findChild<QLabel*>(QStringLiteral("summary"))->text();
+            dialog->reject();
+        });
+        run(ui::kCmdFileCompare, path("doc.bin"));
+    }
+    const QString sentence = QStringLiteral("what %1 adds (+), removes (-) and changes (~) against %2.⟧");
+    EXPECT_EQ(summaries, QStringList({("⟦1 difference: " + sentence).arg(path("doc.bin"), path("doc.bin")),
+                                      ("⟦2 differences: " + sentence).arg(path("doc.bin"), path("doc.bin"))}));
 }
 
 TEST_F(MarkedTextsTest, PrintedHeadingsAreTranslatedWhole)
