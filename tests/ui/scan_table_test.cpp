@@ -6,6 +6,7 @@
 #include "frame_fixture.h"
 #include "gui_fixture.h"
 
+#include "bracketing_translator.h"
 #include "db_fixture.h"
 
 #include "ui/command_ids.h"
@@ -24,8 +25,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QUndoStack>
 
 namespace {
@@ -250,6 +253,38 @@ TEST_F(ScanTableTest, ALongListOfTpsNotInTheTableIsCutToFitTheScreen)
     const QStringList report = m_boxes.texts().value(1).split('\n');
     EXPECT_EQ(report.size(), 21);
     EXPECT_EQ(report.value(20), "… and 4 more");
+}
+
+// The tables' positions and the TPs the question lists each come through
+// the catalog whole, side and polarisation letters included.
+TEST_F(ScanTableTest, PositionsAndTpsAreTranslatedWhole)
+{
+    BracketingTranslator bracketing;
+    QCoreApplication::installTranslator(&bracketing);
+    SatRecord* sat = dbtest::addSat(m_frame->database(), "TKSat", 1);
+    sat->set_position(db::encodeOrbital(87, 2, true));
+    dbtest::addTp(m_frame->database(), sat, 10000, TpRecord::kVertical, 27500);
+    satView();
+
+    QStringList positions;
+    whenModalOpens([&positions](QDialog* dialog) {
+        QTest::keyClicks(dialog->focusWidget(), "tksat");
+        const auto* tables = dialog->findChild<QTreeWidget*>();
+        for (int i = 0; i < tables->topLevelItemCount(); ++i)
+            if (!tables->topLevelItem(i)->isHidden())
+                positions << tables->topLevelItem(i)->text(1);
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    });
+    m_boxes.answer(QMessageBox::No);
+    run(kUpdate);
+    QCoreApplication::removeTranslator(&bracketing);
+
+    ASSERT_FALSE(positions.isEmpty());
+    for (const QString& position : positions)
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^⟦[0-9.]+ [WE]⟧$")).match(position).hasMatch())
+            << position.toStdString();
+    EXPECT_TRUE(m_boxes.texts().value(0).split('\n').contains("⟦10000 V 27500 kS/s⟧"))
+        << m_boxes.texts().value(0).toStdString();
 }
 
 TEST_F(ScanTableTest, TheSameTableTwiceOffersTheSatelliteThereAndAddsNothing)

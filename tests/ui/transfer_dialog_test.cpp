@@ -2,6 +2,8 @@
 // a pseudo-terminal; message boxes answered by the test.
 #include "gui_fixture.h"
 
+#include "bracketing_translator.h"
+
 #include "ui/command_ids.h"
 #include "ui/edit_history.h"
 #include "ui/editor_views.h"
@@ -190,6 +192,35 @@ TEST_F(TransferTest, UploadInstallsTheBoxDatabaseAndSaveAsksForAName)
     EXPECT_EQ(frame.totalsPane()->text(), uploaded);
 }
 
+// The names an upload gives the document and the download's closing word
+// come through the catalog whole.
+TEST_F(TransferTest, TransferTextsComeThroughTheCatalog)
+{
+    BracketingTranslator bracketing;
+    QCoreApplication::installTranslator(&bracketing);
+    CMainFrame frame(iniPath());
+    ui::installEditorViews(frame);
+    {
+        StbSim sim;
+        ASSERT_TRUE(sim.start(linkPath(), {"--serve", demoImagePath()}));
+        whenDialogOpens(
+            [](CStbTransferDlg* dialog) { QTest::mouseClick(button(dialog, "startButton"), Qt::LeftButton); });
+        frame.action(ui::kCmdUpload)->trigger();
+    }
+    EXPECT_EQ(frame.documentName(), "⟦STB data⟧");
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("zelEditor  -  ⟦Stb data from [COM%1]⟧").arg(kSimPort));
+    {
+        StbSim sim;
+        ASSERT_TRUE(sim.start(linkPath(), {"--receive", path("received.bin")}));
+        QAction* download = frame.action(ui::kCmdDownload);
+        ASSERT_TRUE(download->isEnabled());
+        whenDialogOpens(
+            [](CStbTransferDlg* dialog) { QTest::mouseClick(button(dialog, "startButton"), Qt::LeftButton); });
+        download->trigger();
+    }
+    QCoreApplication::removeTranslator(&bracketing);
+    EXPECT_EQ(m_boxes.texts(), QStringList("⟦Download successfully, Please reset your receiver !!⟧"));
+}
 TEST_F(TransferTest, DownloadEndsWithTheSuccessMessageAndTheDocumentSavesAsItWas)
 {
     StbSim sim;

@@ -187,7 +187,8 @@ QStringList ChannelListPrinter::cells(const Line& line) const
     case LineKind::Service: {
         const PrintedService& service = m_list.sections[line.section].services[line.row];
         return {QString::number(line.row + 1), service.name, service.satellite,
-                QStringLiteral("%1 %2").arg(service.frequency).arg(service.horizontal ? 'H' : 'V'),
+                //: %1 is a TP's frequency; H for horizontal, V for vertical.
+                (service.horizontal ? PrinterTexts::tr("%1 H") : PrinterTexts::tr("%1 V")).arg(service.frequency),
                 QString::number(service.sid)};
     }
     case LineKind::Heading: break;

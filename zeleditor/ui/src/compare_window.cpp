@@ -4,6 +4,22 @@
 
 #include <QFileInfo>
 
+namespace {
+
+QString summaryOf(int count)
+{
+    // English says one difference apart; either sentence takes every plural
+    // form a language has.
+    //: %1 is the document, %2 the file it is compared with.
+    return count == 1 ? CompareWindow::tr("%n difference: what %1 adds (+), removes (-) and changes (~) against %2.",
+                                          nullptr, count)
+                      //: %1 is the document, %2 the file it is compared with.
+                      : CompareWindow::tr("%n differences: what %1 adds (+), removes (-) and changes (~) against %2.",
+                                          nullptr, count);
+}
+
+} // namespace
+
 CompareWindow::CompareWindow(const std::vector<db::Difference>& differences, const QString& document,
                              const QString& file, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::CompareWindow>())
@@ -13,10 +29,7 @@ CompareWindow::CompareWindow(const std::vector<db::Difference>& differences, con
     if (differences.empty())
         m_ui->summary->setText(tr("%1 holds the same channel database as %2.").arg(document, file));
     else
-        m_ui->summary->setText(tr("%1 %2: what %3 adds (+), removes (-) and changes (~) against %4.")
-                                   .arg(differences.size())
-                                   .arg(differences.size() == 1 ? tr("difference") : tr("differences"))
-                                   .arg(document, file));
+        m_ui->summary->setText(summaryOf(int(differences.size())).arg(document, file));
     QList<QTreeWidgetItem*> rows;
     for (const db::Difference& difference : differences)
         rows.append(new QTreeWidgetItem({QString(QChar(difference.kind)), QString::fromLatin1(difference.item),

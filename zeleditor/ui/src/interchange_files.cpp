@@ -9,8 +9,13 @@
 
 namespace ui {
 
-const char* const kExportFilter = "Text files (*.txt);;JSON channel database (*.json);;All files (*.*)";
-const char* const kImportFilter = "Text files (*.txt *.csv);;JSON channel database (*.json);;All files (*.*)";
+// Translated where the dialogs open; the chosen type is told by its pattern.
+//: File types of the export and import dialogs: keep the patterns in brackets.
+const char* const kExportFilter =
+    QT_TRANSLATE_NOOP("CMainFrame", "Text files (*.txt);;JSON channel database (*.json);;All files (*.*)");
+//: File types of the export and import dialogs: keep the patterns in brackets.
+const char* const kImportFilter =
+    QT_TRANSLATE_NOOP("CMainFrame", "Text files (*.txt *.csv);;JSON channel database (*.json);;All files (*.*)");
 
 namespace {
 

@@ -60,7 +60,8 @@ using namespace ui;
 
 namespace {
 
-constexpr auto kSatelliteFilter = "Satellite file (*.bin);;All files (*.*)";
+//: File types of the open and save dialogs: keep the patterns in brackets.
+constexpr auto kSatelliteFilter = QT_TRANSLATE_NOOP("CMainFrame", "Satellite file (*.bin);;All files (*.*)");
 // A file to import is read whole: one past this, several times what the
 // largest list the flash holds takes as JSON or CSV, is refused unread.
 constexpr size_t kLargestImport = size_t(16) << 20;
@@ -73,7 +74,10 @@ constexpr auto kListLayout = "List";
 // The commands of the pages' context menus, also in the menu bar.
 struct ViewCommand {
     int id;
-    const char* text;
+    struct {
+        const char* source;
+        const char* disambiguation = nullptr;
+    } text;
 };
 constexpr ViewCommand kSatelliteCommands[] = {
     {kCmdAddSatellite, QT_TRANSLATE_NOOP("CMainFrame", "&Add Satellite...")},
@@ -98,7 +102,7 @@ constexpr ViewCommand kServiceCommands[] = {
     {kCmdToggleSkip, QT_TRANSLATE_NOOP("CMainFrame", "S&kip")},
     {kCmdToggleCas, QT_TRANSLATE_NOOP("CMainFrame", "&CAS")},
     {kCmdSortAlphabetic, QT_TRANSLATE_NOOP("CMainFrame", "&Alphabetic")},
-    {kCmdSortSatellite, QT_TRANSLATE_NOOP("CMainFrame", "&Satellite")},
+    {kCmdSortSatellite, QT_TRANSLATE_NOOP3("CMainFrame", "&Satellite", "sort by satellite")},
     {kCmdApplyThisOrder, QT_TRANSLATE_NOOP("CMainFrame", "Apply &This Order")},
 };
 // Named after the groups when the menus open.
@@ -131,6 +135,12 @@ QString nameOf(const std::filesystem::path& path)
 void showError(QWidget* parent, const QString& text)
 {
     MessageBoxes::show(parent, text, QMessageBox::Critical);
+}
+
+void showBadFileSystem(QWidget* parent, const QString& file)
+{
+    //: %1 is the satellite file, whose flash image holds no channel list.
+    showError(parent, CMainFrame::tr("%1\n\nBad file system !").arg(file));
 }
 
 } // namespace
@@ -167,7 +177,7 @@ CMainFrame::CMainFrame(const QString& iniPath, QWidget* parent)
                                       .value(QStringLiteral("Options/KeepBackup"), true)
                                       .toBool());
     } catch (const std::bad_alloc&) {
-        MessageBoxes::show(this, QStringLiteral("Insufficient memory !"), QMessageBox::Warning);
+        MessageBoxes::show(this, tr("Insufficient memory !"), QMessageBox::Warning);
     }
 
     switchView(kViewBlank);
@@ -255,12 +265,15 @@ void CMainFrame::createActions()
     createViewCommands();
     createServiceLayoutCommands();
 
-    const std::pair<int, const char*> iconTexts[] = {
-        {kCmdFileOpen, "Open"},           {kCmdFileSave, "Save"}, {kCmdUpload, "Upload"},   {kCmdDownload, "Download"},
-        {kCmdViewSatellite, "Satellite"}, {kCmdViewTv, "TV"},     {kCmdViewRadio, "Radio"}, {kCmdAbout, "About"},
+    //: The toolbar's buttons, in a word under each icon.
+    const std::pair<int, QString> iconTexts[] = {
+        {kCmdFileOpen, tr("Open")},           {kCmdFileSave, tr("Save")},
+        {kCmdUpload, tr("Upload")},           {kCmdDownload, tr("Download")},
+        {kCmdViewSatellite, tr("Satellite")}, {kCmdViewTv, tr("TV")},
+        {kCmdViewRadio, tr("Radio")},         {kCmdAbout, tr("About")},
     };
     for (const auto& [id, label] : iconTexts) {
-        m_actions[id]->setIconText(QString::fromLatin1(label));
+        m_actions[id]->setIconText(label);
         m_actions[id]->setIcon(ui::toolbarIcon(id));
     }
 }
@@ -269,7 +282,7 @@ void CMainFrame::createViewCommands()
 {
     for (std::span<const ViewCommand> commands : kPageCommands)
         for (const ViewCommand& command : commands)
-            addCommand(command.id, tr(command.text), [this, id = command.id] {
+            addCommand(command.id, tr(command.text.source, command.text.disambiguation), [this, id = command.id] {
                 if (auto* form = qobject_cast<FormView*>(m_view); form && form->canRun(id))
                     form->run(id);
             });
@@ -434,10 +447,9 @@ void CMainFrame::createStatusBar()
 void CMainFrame::refreshTotals()
 {
     const DbState& db = m_document.database();
-    m_totalsPane->setText(QStringLiteral("Total - [Satellite:%1] - [TP:%2] - [Service:%3]")
-                              .arg(db.satCount)
-                              .arg(db.tpCount)
-                              .arg(db.servCount));
+    //: The status bar's counts of the whole document.
+    m_totalsPane->setText(
+        tr("Total - [Satellite:%1] - [TP:%2] - [Service:%3]").arg(db.satCount).arg(db.tpCount).arg(db.servCount));
 }
 
 void CMainFrame::updateCommandUi()
@@ -603,7 +615,7 @@ void CMainFrame::onFileOpen()
     if (isModified() && onFileClose() != kClosed)
         return;
     const QString path =
-        FileDialogs::instance().openFileName(this, tr("Load sateliite file"), folder, kSatelliteFilter);
+        FileDialogs::instance().openFileName(this, tr("Load sateliite file"), folder, tr(kSatelliteFilter));
     if (!path.isEmpty())
         openFile(path);
 }
@@ -630,14 +642,15 @@ void CMainFrame::openFile(const std::filesystem::path& given)
     const doc::Document::Opened opened = m_document.open(path);
     if (!opened.error.empty()) {
         // A file that cannot be read leaves everything as it was.
-        showError(this, QStringLiteral("Can not open %1: %2").arg(nameOf(path), QString::fromLocal8Bit(opened.error)));
+        //: %1 is the file, %2 the system's reason.
+        showError(this, tr("Can not open %1: %2").arg(nameOf(path), QString::fromLocal8Bit(opened.error)));
         return;
     }
     refreshTotals();
     if (!opened.loaded) {
         switchView(kViewBlank);
         setDocument(QString(), kMainTitle);
-        showError(this, nameOf(path) + QStringLiteral("\n\nBad file system !"));
+        showBadFileSystem(this, nameOf(path));
         return;
     }
     setDocumentFile(path);
@@ -645,8 +658,9 @@ void CMainFrame::openFile(const std::filesystem::path& given)
     // Records the load could not read are gone at the next save: say so now.
     if (const DbLoadLoss& loss = database().loadLoss; loss.any())
         MessageBoxes::show(this,
-                           nameOf(path) + QStringLiteral("\n\n%1.\nSaving the file leaves them out.")
-                                              .arg(QString::fromStdString(db::describeLoadLoss(loss))),
+                           //: %1 is the file, %2 the records the load could not read.
+                           tr("%1\n\n%2.\nSaving the file leaves them out.")
+                               .arg(nameOf(path), QString::fromStdString(db::describeLoadLoss(loss))),
                            QMessageBox::Warning);
 }
 
@@ -655,13 +669,15 @@ bool CMainFrame::saveImageTo(const std::filesystem::path& path)
     std::string error;
     std::string skipped;
     if (!m_document.save(path, error, skipped)) {
-        showError(this, QStringLiteral("Can not save file !\n\n") + QString::fromLocal8Bit(error));
+        //: %1 is the system's reason.
+        showError(this, tr("Can not save file !\n\n%1").arg(QString::fromLocal8Bit(error)));
         return false;
     }
     if (!skipped.empty())
         MessageBoxes::show(this,
-                           nameOf(path) + QStringLiteral("\n\nSaved without a new backup: %1, which is left as it is.")
-                                              .arg(QString::fromLocal8Bit(skipped)),
+                           //: %1 is the saved file, %2 the backup file that could not be replaced.
+                           tr("%1\n\nSaved without a new backup: %2, which is left as it is.")
+                               .arg(nameOf(path), QString::fromLocal8Bit(skipped)),
                            QMessageBox::Warning);
     return true;
 }
@@ -681,7 +697,7 @@ void CMainFrame::onFileSave()
 void CMainFrame::onFileSaveAs()
 {
     const QString path = FileDialogs::instance().saveFileName(this, tr("Save sateliite file"), documentFolder(),
-                                                              documentFileName(), kSatelliteFilter);
+                                                              documentFileName(), tr(kSatelliteFilter));
     if (path.isEmpty() || !saveImageTo(pathOf(path)))
         return;
     setModified(false);
@@ -693,7 +709,8 @@ int CMainFrame::settleChanges()
     if (!isModified())
         return kClosed;
     const auto answer = MessageBoxes::show(
-        this, m_documentName + QStringLiteral("\n\nFile has been changed, save it ?"), QMessageBox::Question,
+        //: %1 is the document's file name.
+        this, tr("%1\n\nFile has been changed, save it ?").arg(m_documentName), QMessageBox::Question,
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
     if (answer == QMessageBox::Cancel)
         return kCloseCancelled;
@@ -740,17 +757,18 @@ void CMainFrame::onFileExport()
     QString type;
     const QString path = FileDialogs::instance().saveFileName(
         this, tr("Export other type files"), documentFolder(),
-        documentFileName(FileDialogs::defaultSuffix(kExportFilter, {})), kExportFilter, &type);
+        documentFileName(FileDialogs::defaultSuffix(tr(kExportFilter), {})), tr(kExportFilter), &type);
     if (path.isEmpty())
         return;
     if (std::string error; !writeInterchangeFile(database(), pathOf(path), exportFormat(type, path), error))
-        showError(this, QStringLiteral("Can not export file !\n\n") + QString::fromLocal8Bit(error));
+        //: %1 is the system's reason.
+        showError(this, tr("Can not export file !\n\n%1").arg(QString::fromLocal8Bit(error)));
 }
 
 void CMainFrame::onFileImport()
 {
     const QString path =
-        FileDialogs::instance().openFileName(this, tr("Import other type files"), documentFolder(), kImportFilter);
+        FileDialogs::instance().openFileName(this, tr("Import other type files"), documentFolder(), tr(kImportFilter));
     if (path.isEmpty())
         return;
     std::string error;
@@ -758,17 +776,20 @@ void CMainFrame::onFileImport()
     const bool tooLarge = std::filesystem::file_size(pathOf(path), code) > kLargestImport && !code;
     // One byte past the limit tells a file that grew since.
     const auto bytes = tooLarge ? std::nullopt : platform::readRegularFile(pathOf(path), kLargestImport + 1, error);
-    if (tooLarge || (bytes && bytes->size() > kLargestImport))
-        error = "larger than any channel list";
+    if (tooLarge || (bytes && bytes->size() > kLargestImport)) {
+        showError(this, tr("Can not open %1: larger than any channel list").arg(path));
+        return;
+    }
     if (!bytes || !error.empty()) {
-        showError(this, QStringLiteral("Can not open %1: %2").arg(path, QString::fromLocal8Bit(error)));
+        showError(this, tr("Can not open %1: %2").arg(path, QString::fromLocal8Bit(error)));
         return;
     }
     const std::string text(bytes->begin(), bytes->end());
     auto imported = std::make_unique<DbState>();
     const std::string problem = interchange::importFile(*imported, text, path.toStdString(), database());
     if (!problem.empty()) {
-        showError(this, QStringLiteral("Can not import file !\n\n%1\n\n%2").arg(path, QString::fromStdString(problem)));
+        //: %1 is the file, %2 what is wrong with it.
+        showError(this, tr("Can not import file !\n\n%1\n\n%2").arg(path, QString::fromStdString(problem)));
         return;
     }
     // One step like any other edit: Undo gives the lists back, unsaved
@@ -795,13 +816,13 @@ void CMainFrame::onFavouriteGroups()
 void CMainFrame::onFileCompare()
 {
     const QString path = FileDialogs::instance().openFileName(this, tr("Compare with satellite file"), documentFolder(),
-                                                              kSatelliteFilter);
+                                                              tr(kSatelliteFilter));
     if (path.isEmpty())
         return;
     std::string error;
     auto other = db::readImageFile(pathOf(path), error);
     if (!other) {
-        showError(this, QStringLiteral("Can not open %1: %2").arg(path, QString::fromLocal8Bit(error)));
+        showError(this, tr("Can not open %1: %2").arg(path, QString::fromLocal8Bit(error)));
         return;
     }
     // The document's image stays as it is; the other one is read aside.
@@ -809,7 +830,7 @@ void CMainFrame::onFileCompare()
     FS_SetImage(otherFileSystem, other->data());
     const std::optional<db::DatabaseCopy> file = db::copyAttachedImage(otherFileSystem);
     if (!file) {
-        showError(this, path + QStringLiteral("\n\nBad file system !"));
+        showBadFileSystem(this, path);
         return;
     }
     CompareWindow(db::compareDatabases(*file, db::copyDatabase(database())), m_documentName, path, this).exec();
@@ -839,7 +860,8 @@ void CMainFrame::onUpload()
     if (runTransferDialog(CStbTransferDlg::kUpload, *received, &upPort) != QDialog::Accepted)
         return;
     (void)DB_RelinkStbData(*received); // the worker has linked everything it kept; the pools are empty
-    setDocument(kUploadName, titleWith(QStringLiteral("Stb data from [COM%1]").arg(upPort)));
+    //: The title of a list received from the box; %1 is the COM port's number.
+    setDocument(tr(kUploadName), titleWith(tr("Stb data from [COM%1]").arg(upPort)));
     m_document.setReceivedFromBox();
     installDatabase(std::move(received), true);
 }
@@ -866,14 +888,14 @@ void CMainFrame::onDownload()
     if (built != DB_OK) {
         MessageBoxes::show(this,
                            built == DB_ERR_SHORT
-                               ? QStringLiteral("The database does not fit the box's flash: remove some services, "
-                                                "then download again. Nothing was sent.")
-                               : QStringLiteral("Can not prepare the database for the box: %1. Nothing was sent.")
+                               ? tr("The database does not fit the box's flash: remove some services, "
+                                    "then download again. Nothing was sent.")
+                               //: %1 is the reason.
+                               : tr("Can not prepare the database for the box: %1. Nothing was sent.")
                                      .arg(QString::fromLatin1(db::buildErrorText(built))),
                            QMessageBox::Critical);
         return;
     }
     if (runTransferDialog(CStbTransferDlg::kDownload, database(), nullptr) == QDialog::Accepted)
-        MessageBoxes::show(this, QStringLiteral("Download successfully, Please reset your receiver !!"),
-                           QMessageBox::Information);
+        MessageBoxes::show(this, tr("Download successfully, Please reset your receiver !!"), QMessageBox::Information);
 }

@@ -18,7 +18,8 @@ using platform::qt::MessageBoxes;
 
 namespace {
 
-constexpr auto kReportFilter = "Text files (*.txt);;All files (*.*)";
+//: File types of the save dialog: keep the patterns in brackets.
+constexpr auto kReportFilter = QT_TRANSLATE_NOOP("OrderReportWindow", "Text files (*.txt);;All files (*.*)");
 
 } // namespace
 
@@ -45,7 +46,7 @@ OrderReportWindow::OrderReportWindow(const QString& title, std::string text, con
 void OrderReportWindow::onSave()
 {
     const QString path = FileDialogs::instance().saveFileName(this, tr("Save report"), m_folder,
-                                                              QStringLiteral("report.txt"), kReportFilter);
+                                                              QStringLiteral("report.txt"), tr(kReportFilter));
     if (path.isEmpty())
         return;
     const auto* bytes = reinterpret_cast<const uint8_t*>(m_text.data());

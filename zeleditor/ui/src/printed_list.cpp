@@ -4,11 +4,17 @@
 #include "db/listed_service.h"
 #include "edit/favourites.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 
 namespace ui {
 namespace {
+
+// Headings of the printed list: the reader's language.
+class PrintedListTexts {
+    Q_DECLARE_TR_FUNCTIONS(PrintedListTexts)
+};
 
 PrintedService printed(const db::ListedService& listed)
 {
@@ -18,7 +24,8 @@ PrintedService printed(const db::ListedService& listed)
 
 QString favouriteHeading(const DbState& db, int group)
 {
-    return QStringLiteral("Favourites: %1").arg(QString::fromLatin1(db::favGroupName(db, group)));
+    //: %1 is the favourite group's name.
+    return PrintedListTexts::tr("Favourites: %1").arg(QString::fromLatin1(db::favGroupName(db, group)));
 }
 
 } // namespace
@@ -26,8 +33,8 @@ QString favouriteHeading(const DbState& db, int group)
 PrintedList printedListOfDatabase(const DbState& db, const QString& title)
 {
     PrintedList list{title, QLocale().toString(QDate::currentDate(), QLocale::LongFormat), {}, 2};
-    PrintedGroup tv{QStringLiteral("TV services"), {}};
-    PrintedGroup radio{QStringLiteral("Radio services"), {}};
+    PrintedGroup tv{PrintedListTexts::tr("TV services"), {}};
+    PrintedGroup radio{PrintedListTexts::tr("Radio services"), {}};
     std::vector<PrintedGroup> favourites;
     for (int g = 0; g < kFavGroupCount; ++g)
         favourites.push_back({favouriteHeading(db, g), {}});

@@ -26,8 +26,9 @@ namespace ui {
 
 namespace {
 
-constexpr auto kReferenceFilter =
-    "Satellite file (*.bin);;JSON channel database (*.json);;Text files (*.txt *.csv);;All files (*.*)";
+//: File types of the reference list's open dialog: keep the patterns in brackets.
+constexpr auto kReferenceFilter = QT_TRANSLATE_NOOP(
+    "CMainFrame", "Satellite file (*.bin);;JSON channel database (*.json);;Text files (*.txt *.csv);;All files (*.*)");
 
 // "place N: ..." a line, a blank line between the groups, as zeltool
 // duplicates lists them.
@@ -54,7 +55,7 @@ std::string duplicatesText(const DbState& db, const std::vector<std::vector<Serv
 void applyOrderFrom(CMainFrame& frame, const QString& folder)
 {
     const QString path = FileDialogs::instance().openFileName(&frame, CMainFrame::tr("Apply order from reference list"),
-                                                              folder, kReferenceFilter);
+                                                              folder, CMainFrame::tr(kReferenceFilter));
     if (path.isEmpty())
         return;
     db::ServiceList reference;

@@ -32,8 +32,11 @@ QString positionText(const std::optional<uint16_t>& code)
 {
     if (!code)
         return QString();
-    return QStringLiteral("%1 %2").arg(QString::fromStdString(edit::positionText(*code)),
-                                       db::orbitalIsWest(*code) ? QStringLiteral("W") : QStringLiteral("E"));
+    const QString degrees = QString::fromStdString(edit::positionText(*code));
+    //: %1 is an orbital position in degrees; W for west.
+    return db::orbitalIsWest(*code) ? CScanTableDlg::tr("%1 W").arg(degrees)
+                                    //: %1 is an orbital position in degrees; E for east.
+                                    : CScanTableDlg::tr("%1 E").arg(degrees);
 }
 
 bool rowMatches(const QTreeWidgetItem& row, const QString& filter)

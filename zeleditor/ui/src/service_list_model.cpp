@@ -107,8 +107,10 @@ QVariant ServiceListModel::cellText(int row, int column) const
     case kName: return fromRecordText(serv.prog_name());
     case kSatellite: return at.sat ? fromRecordText(at.sat->name()) : QString();
     case kTp:
-        return at.tp ? QStringLiteral("%1 %2").arg(at.tp->frequency()).arg(at.tp->polarisation() ? 'H' : 'V')
-                     : QString();
+        if (!at.tp)
+            return QString();
+        //: %1 is a TP's frequency; H for horizontal, V for vertical.
+        return (at.tp->polarisation() ? tr("%1 H") : tr("%1 V")).arg(at.tp->frequency());
     default: return {};
     }
 }

@@ -34,9 +34,12 @@ QString notInTableQuestion(const std::vector<TpRecord*>& tps)
 {
     QStringList lines;
     for (const TpRecord* tp : tps)
-        lines << QStringLiteral("%1 %2 %3 kS/s")
+        //: A TP: %1 its frequency, V for vertical, %2 its symbol rate.
+        lines << (tp->polarisation() == TpRecord::kVertical
+                      ? tr("%1 V %2 kS/s")
+                      //: A TP: %1 its frequency, H for horizontal, %2 its symbol rate.
+                      : tr("%1 H %2 kS/s"))
                      .arg(tp->frequency())
-                     .arg(tp->polarisation() == TpRecord::kVertical ? 'V' : 'H')
                      .arg(tp->symbol_rate());
     return tr("The scan table does not have these TPs:\n%1\n\nDelete them ?").arg(firstLines(lines));
 }

@@ -11,7 +11,7 @@ enum Column { kFrequency, kSymbolRate, kPolar, kColumns };
 
 QString polarisationText(const TpRecord& tp)
 {
-    return tp.polarisation() ? QStringLiteral("Horizontal") : QStringLiteral("Vertical");
+    return tp.polarisation() ? TpListModel::tr("Horizontal") : TpListModel::tr("Vertical");
 }
 
 void TpListModel::show(const SatRecord* sat)
@@ -41,10 +41,9 @@ QVariant TpListModel::data(const QModelIndex& index, int role) const
 
 QVariant TpListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const std::array<QString, kColumns> captions{QStringLiteral("Frequency"), QStringLiteral("SymbolRate"),
-                                                        QStringLiteral("Polar")};
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumns)
         return RecordRowsModel::headerData(section, orientation, role);
+    const std::array<QString, kColumns> captions{tr("Frequency"), tr("SymbolRate"), tr("Polar")};
     return captions[size_t(section)];
 }
 

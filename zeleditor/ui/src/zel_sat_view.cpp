@@ -49,13 +49,24 @@ void putCaretAtEnd(QLineEdit* edit)
     edit->setCursorPosition(int(edit->text().size()));
 }
 
+// A whole sentence for each side, so that a language words them its own way.
 QString duplicatePositionMessage(uint16_t code)
 {
-    const QString side = db::orbitalIsWest(code) ? QStringLiteral("West") : QStringLiteral("Eest");
-    const int tenths = db::orbitalTenths(code);
-    if (tenths)
-        return QStringLiteral("[%1 %2.%3] has been exist !").arg(side).arg(db::orbitalDegrees(code)).arg(tenths);
-    return QStringLiteral("[%1 %2] has been exist !").arg(side).arg(db::orbitalDegrees(code));
+    const bool west = db::orbitalIsWest(code);
+    const int degrees = db::orbitalDegrees(code);
+    if (const int tenths = db::orbitalTenths(code)) {
+        //: %1.%2 is an orbital position west, in degrees and tenths.
+        return (west ? CZelSatView::tr("[West %1.%2] has been exist !")
+                     //: %1.%2 is an orbital position east, in degrees and tenths.
+                     : CZelSatView::tr("[Eest %1.%2] has been exist !"))
+            .arg(degrees)
+            .arg(tenths);
+    }
+    //: %1 is an orbital position west, in whole degrees.
+    return (west ? CZelSatView::tr("[West %1] has been exist !")
+                 //: %1 is an orbital position east, in whole degrees.
+                 : CZelSatView::tr("[Eest %1] has been exist !"))
+        .arg(degrees);
 }
 
 } // namespace
@@ -67,8 +78,8 @@ CZelSatView::CZelSatView(CMainFrame& frame, QWidget* parent)
     setObjectName(QStringLiteral("view%1").arg(ui::kViewSatellite));
     m_sats = new ui::SatelliteListModel(frame.database(), this);
     m_tps = new ui::TpListModel(this);
-    m_tvServices = new ui::TpServicesModel(edit::ServiceKind::Tv, QStringLiteral("TV Serives"), this);
-    m_radioServices = new ui::TpServicesModel(edit::ServiceKind::Radio, QStringLiteral("Radio Serives"), this);
+    m_tvServices = new ui::TpServicesModel(edit::ServiceKind::Tv, tr("TV Serives"), this);
+    m_radioServices = new ui::TpServicesModel(edit::ServiceKind::Radio, tr("Radio Serives"), this);
     setUpLists();
     createPopupMenu();
     connectControls();
@@ -330,19 +341,21 @@ void CZelSatView::selectTpRow(int row)
 
 void CZelSatView::writeSatCaption()
 {
-    m_ui->satGroup_1016->setTitle(QStringLiteral("Satellite Info - [%1]").arg(m_sats->rowCount()));
+    //: %1 is the number of satellites.
+    m_ui->satGroup_1016->setTitle(tr("Satellite Info - [%1]").arg(m_sats->rowCount()));
 }
 
 void CZelSatView::writeTpCaption()
 {
-    m_ui->tpGroup_1017->setTitle(QStringLiteral("TP List - [%1]").arg(m_tps->rowCount()));
+    //: %1 is the number of the satellite's TPs.
+    m_ui->tpGroup_1017->setTitle(tr("TP List - [%1]").arg(m_tps->rowCount()));
 }
 
 void CZelSatView::writeServCaption()
 {
-    m_ui->servGroup_1018->setTitle(QStringLiteral("Serives List - [TV:%1] - [Radio:%2]")
-                                       .arg(m_tvServices->rowCount())
-                                       .arg(m_radioServices->rowCount()));
+    //: The numbers of the TP's TV and radio services.
+    m_ui->servGroup_1018->setTitle(
+        tr("Serives List - [TV:%1] - [Radio:%2]").arg(m_tvServices->rowCount()).arg(m_radioServices->rowCount()));
 }
 
 void CZelSatView::record(const edit::EditResult& result, const QString& text)
@@ -372,7 +385,7 @@ void CZelSatView::onAddSatellite()
         return;
     const edit::EditResult result = edit::addSatellite(m_frame.database(), ui::toRecordText(dialog.m_strName));
     if (result.refusedFor(Refusal::EmptyName)) {
-        MessageBoxes::show(this, QStringLiteral("Satellite name can not be empty !"));
+        MessageBoxes::show(this, tr("Satellite name can not be empty !"));
         return;
     }
     record(result);
@@ -392,7 +405,7 @@ void CZelSatView::onRenameSatellite()
         return;
     const edit::EditResult result = edit::renameSatellite(sat, ui::toRecordText(dialog.m_strName));
     if (result.refusedFor(Refusal::EmptyName)) {
-        MessageBoxes::show(this, QStringLiteral("Satellite name can not be empty !"));
+        MessageBoxes::show(this, tr("Satellite name can not be empty !"));
         return;
     }
     record(result);
@@ -401,7 +414,7 @@ void CZelSatView::onRenameSatellite()
 void CZelSatView::onDeleteSatellite()
 {
     SatRecord* sat = m_frame.selection().sat;
-    if (sat && ui::askToDelete(this, ui::fromRecordText(sat->name()), QStringLiteral("Delete this Satellite ?")))
+    if (sat && ui::askToDelete(this, ui::fromRecordText(sat->name()), tr("Delete this Satellite ?")))
         record(edit::deleteSatellite(m_frame.database(), sat));
 }
 
@@ -507,7 +520,7 @@ bool CZelSatView::commitPosition()
     QLineEdit* field = m_ui->degreeEdit_1005;
     const QString text = field->text();
     if (text.isEmpty()) {
-        MessageBoxes::show(this, QStringLiteral("Degree can not be empty !"));
+        MessageBoxes::show(this, tr("Degree can not be empty !"));
         putCaretAtEnd(field);
         field->setFocus();
         return false;
@@ -629,7 +642,7 @@ void CZelSatView::onAddTp()
     const edit::EditResult result =
         edit::addTp(m_frame.database(), sat, {dialog.m_nFrequency, dialog.m_nSymbolRate, dialog.m_nPolarity});
     if (result.refusedFor(Refusal::DuplicateTp)) {
-        MessageBoxes::show(this, QStringLiteral("TP duplicate, please re-input!"));
+        MessageBoxes::show(this, tr("TP duplicate, please re-input!"));
         return;
     }
     record(result);
@@ -651,7 +664,7 @@ void CZelSatView::onEditTp()
     const edit::EditResult result =
         edit::editTp(sel.sat, tp, {dialog.m_nFrequency, dialog.m_nSymbolRate, dialog.m_nPolarity});
     if (result.refusedFor(Refusal::DuplicateTp)) {
-        MessageBoxes::show(this, QStringLiteral("TP duplicate, please re-input!"));
+        MessageBoxes::show(this, tr("TP duplicate, please re-input!"));
         return;
     }
     record(result);
@@ -663,9 +676,9 @@ void CZelSatView::onDeleteTp()
     TpRecord* tp = sel.tp;
     if (!tp)
         return;
-    const QString what =
-        QStringLiteral("%1, %2, %3").arg(tp->frequency()).arg(tp->symbol_rate()).arg(ui::polarisationText(*tp));
-    if (!ui::askToDelete(this, what, QStringLiteral("Delete this TP ?")) || !sel.sat || m_tpRow < 0)
+    //: A TP: frequency, symbol rate, polarisation.
+    const QString what = tr("%1, %2, %3").arg(tp->frequency()).arg(tp->symbol_rate()).arg(ui::polarisationText(*tp));
+    if (!ui::askToDelete(this, what, tr("Delete this TP ?")) || !sel.sat || m_tpRow < 0)
         return;
     record(edit::deleteTp(m_frame.database(), sel.sat, tp));
 }

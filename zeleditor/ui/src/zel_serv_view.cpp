@@ -12,6 +12,7 @@
 #include "ui/service_filter_proxy.h"
 #include "ui/service_list_model.h"
 #include "ui/service_sort_proxy.h"
+#include "ui/tp_list_model.h"
 #include "ui_zel_serv_view.h"
 
 #include "db/database.h"
@@ -117,7 +118,7 @@ CZelServView::CZelServView(CMainFrame& frame, QWidget* parent)
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
     m_frame.selection().serv = nullptr;
     const bool tv = m_kind == ServiceKind::Tv;
-    m_ui->vidLabel_1065->setText(tv ? QStringLiteral("VID") : QString());
+    m_ui->vidLabel_1065->setText(tv ? tr("VID") : QString());
     m_ui->vidEdit_1059->setVisible(tv);
     setUpList();
     setUpTable();
@@ -448,7 +449,10 @@ void CZelServView::writeFilterCount()
 
 void CZelServView::writeListCaption()
 {
-    const QString form = m_kind == ServiceKind::Tv ? QStringLiteral("TV:[%1]") : QStringLiteral("Radio:[%1]");
+    //: %1 is the number of TV services.
+    const QString form = m_kind == ServiceKind::Tv ? tr("TV:[%1]")
+                                                   //: %1 is the number of radio services.
+                                                   : tr("Radio:[%1]");
     m_ui->listGroup_1053->setTitle(form.arg(m_model->rowCount()));
 }
 
@@ -554,15 +558,14 @@ void CZelServView::showService(ServRecord* serv)
     if (sat) {
         sel.sat = sat;
         sel.tp = tp;
-        m_ui->satLine_1060->setText(QStringLiteral("Satellite:  %1").arg(ui::fromRecordText(sat->name())));
+        //: %1 is the satellite's name.
+        m_ui->satLine_1060->setText(tr("Satellite:  %1").arg(ui::fromRecordText(sat->name())));
+        //: The service's TP: frequency, symbol rate, polarisation.
         m_ui->tpLine_1061->setText(
-            QStringLiteral("TP:  %1, %2, %3")
-                .arg(tp->frequency())
-                .arg(tp->symbol_rate())
-                .arg(tp->polarisation() ? QStringLiteral("Horizontal") : QStringLiteral("Vertical")));
+            tr("TP:  %1, %2, %3").arg(tp->frequency()).arg(tp->symbol_rate()).arg(ui::polarisationText(*tp)));
     } else {
-        m_ui->satLine_1060->setText(QStringLiteral("Satellite:"));
-        m_ui->tpLine_1061->setText(QStringLiteral("TP:"));
+        m_ui->satLine_1060->setText(tr("Satellite:"));
+        m_ui->tpLine_1061->setText(tr("TP:"));
     }
     // With no service the check boxes keep their states.
     if (serv) {
@@ -698,7 +701,7 @@ void CZelServView::onEditService()
         return;
     ServRecord* serv = m_frame.selection().serv;
     if (dialog.m_strName.isEmpty()) {
-        MessageBoxes::show(this, QStringLiteral("Service name can not be NULL !"), QMessageBox::Warning);
+        MessageBoxes::show(this, tr("Service name can not be NULL !"), QMessageBox::Warning);
         return;
     }
     if (!serv)

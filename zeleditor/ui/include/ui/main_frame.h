@@ -32,8 +32,8 @@ class CMainFrame : public QMainWindow {
 public:
     // Window title while nothing is loaded, and before every document's name.
     static constexpr const char* kMainTitle = "zelEditor";
-    // The document name of a list received from the box, until it is saved.
-    static constexpr const char* kUploadName = "STB data";
+    //: The document's name while it holds a list received from the box, until it is saved.
+    static constexpr const char* kUploadName = QT_TRANSLATE_NOOP("CMainFrame", "STB data");
 
     enum CloseResult : int { kCloseCancelled = -1, kCloseSaveFailed = 1, kClosed = 0 };
 

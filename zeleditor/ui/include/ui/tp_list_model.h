@@ -7,7 +7,8 @@
 
 namespace ui {
 
-// "Vertical" or "Horizontal".
+// "Vertical" or "Horizontal" in the user's language: for the screen only,
+// files keep the English words.
 QString polarisationText(const TpRecord& tp);
 
 class TpListModel : public RecordRowsModel<TpRecord> {
