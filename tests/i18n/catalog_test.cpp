@@ -44,9 +44,13 @@ TEST(Catalogs, AreCompleteAndKeepEveryInsertAndShortcut)
         const Catalog catalog = read(path);
         for (const CatalogEntry& entry : catalog.entries) {
             EXPECT_TRUE(entry.finished) << where(catalog, entry);
-            EXPECT_FALSE(entry.translation.isEmpty()) << where(catalog, entry);
-            EXPECT_EQ(placeholdersOf(entry.translation), placeholdersOf(entry.source)) << where(catalog, entry);
-            EXPECT_TRUE(!hasMnemonic(entry.source) || hasMnemonic(entry.translation)) << where(catalog, entry);
+            // A plural's %n may be left out of a form (a word for one, or two);
+            // the other inserts belong in every form.
+            for (const QString& text : entry.forms.isEmpty() ? QStringList{entry.translation} : entry.forms) {
+                EXPECT_FALSE(text.isEmpty()) << where(catalog, entry);
+                EXPECT_EQ(placeholdersOf(text), placeholdersOf(entry.source)) << where(catalog, entry);
+                EXPECT_TRUE(!hasMnemonic(entry.source) || hasMnemonic(text)) << where(catalog, entry);
+            }
         }
     }
 }
@@ -75,9 +79,22 @@ TEST(Catalogs, CompiledIntoTheProgramsAsWritten)
             const QByteArray context = entry.context.toUtf8();
             const QByteArray source = entry.source.toUtf8();
             const QByteArray comment = entry.comment.toUtf8();
-            EXPECT_EQ(compiled.translate(context, source, comment.isEmpty() ? nullptr : comment.constData()),
-                      entry.translation)
-                << where(catalog, entry);
+            const char* disambiguation = comment.isEmpty() ? nullptr : comment.constData();
+            if (entry.forms.isEmpty()) {
+                EXPECT_EQ(compiled.translate(context, source, disambiguation), entry.translation)
+                    << where(catalog, entry);
+                continue;
+            }
+            // Counts up to 200 reach every plural rule of the languages (Arabic's six).
+            QStringList shown;
+            for (int n = 0; n <= 200; ++n)
+                shown << compiled.translate(context, source, disambiguation, n);
+            shown.removeDuplicates();
+            QStringList forms = entry.forms;
+            forms.removeDuplicates();
+            shown.sort();
+            forms.sort();
+            EXPECT_EQ(shown, forms) << where(catalog, entry);
         }
     }
 }

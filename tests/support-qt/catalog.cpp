@@ -9,10 +9,23 @@
 namespace zel_test {
 namespace {
 
+QStringList readPluralForms(QXmlStreamReader& xml)
+{
+    QStringList forms;
+    while (xml.readNextStartElement()) {
+        if (xml.name() == u"numerusform")
+            forms << xml.readElementText();
+        else
+            xml.skipCurrentElement();
+    }
+    return forms;
+}
+
 // Reads the <message> the reader stands on.
 CatalogEntry readMessage(QXmlStreamReader& xml, const QString& context)
 {
-    CatalogEntry entry{context, {}, {}, {}, false};
+    CatalogEntry entry{context, {}, {}, {}, {}, false};
+    const bool plural = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
     while (xml.readNextStartElement()) {
         if (xml.name() == u"source") {
             entry.source = xml.readElementText();
@@ -20,7 +33,12 @@ CatalogEntry readMessage(QXmlStreamReader& xml, const QString& context)
             entry.comment = xml.readElementText();
         } else if (xml.name() == u"translation") {
             entry.finished = xml.attributes().value(QStringLiteral("type")).isEmpty();
-            entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (plural) {
+                entry.forms = readPluralForms(xml);
+                entry.translation = entry.forms.value(0);
+            } else {
+                entry.translation = xml.readElementText();
+            }
         } else {
             xml.skipCurrentElement();
         }

@@ -11,7 +11,8 @@ struct CatalogEntry {
     QString context;
     QString source;
     QString comment; // the disambiguation, empty when there is none
-    QString translation;
+    QString translation; // a plural message's first form
+    QStringList forms; // every form of a plural message, in the language's order; empty otherwise
     bool finished = false; // no "unfinished", "vanished" or "obsolete" mark
 };
 
