@@ -354,6 +354,172 @@ Delete all but the first of each group (%2 services) ?</source>
         <source>Re&amp;move from Favourites</source>
         <translation>إ&amp;زالة من المفضلة</translation>
     </message>
+    <message>
+        <source>STB data</source>
+        <extracomment>The document&apos;s name while it holds a list received from the box, until it is saved.</extracomment>
+        <translation>بيانات الرسيفر</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;JSON channel database (*.json);;All files (*.*)</source>
+        <extracomment>File types of the export and import dialogs: keep the patterns in brackets.</extracomment>
+        <translation>ملفات نصية (*.txt);;قاعدة قنوات JSON (*.json);;كل الملفات (*.*)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt *.csv);;JSON channel database (*.json);;All files (*.*)</source>
+        <extracomment>File types of the export and import dialogs: keep the patterns in brackets.</extracomment>
+        <translation>ملفات نصية (*.txt *.csv);;قاعدة قنوات JSON (*.json);;كل الملفات (*.*)</translation>
+    </message>
+    <message>
+        <source>Satellite file (*.bin);;All files (*.*)</source>
+        <extracomment>File types of the open and save dialogs: keep the patterns in brackets.</extracomment>
+        <translation>ملف الأقمار (*.bin);;كل الملفات (*.*)</translation>
+    </message>
+    <message>
+        <source>&amp;Satellite</source>
+        <comment>sort by satellite</comment>
+        <translation>حسب ال&amp;قمر</translation>
+    </message>
+    <message>
+        <source>%1
+
+Bad file system !</source>
+        <extracomment>%1 is the satellite file, whose flash image holds no channel list.</extracomment>
+        <translation>%1
+
+نظام الملفات تالف: لا توجد قائمة قنوات!</translation>
+    </message>
+    <message>
+        <source>Insufficient memory !</source>
+        <translation>الذاكرة غير كافية!</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>The toolbar&apos;s buttons, in a word under each icon.</extracomment>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>قراءة</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>الأقمار</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>تلفزيون</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>راديو</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>Total - [Satellite:%1] - [TP:%2] - [Service:%3]</source>
+        <extracomment>The status bar&apos;s counts of the whole document.</extracomment>
+        <translation>الإجمالي - [الأقمار:%1] - [TP:%2] - [القنوات:%3]</translation>
+    </message>
+    <message>
+        <source>Can not open %1: %2</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>تعذر فتح %1: %2</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2.
+Saving the file leaves them out.</source>
+        <extracomment>%1 is the file, %2 the records the load could not read.</extracomment>
+        <translation>%1
+
+%2.
+لن يتضمنها الملف عند حفظه.</translation>
+    </message>
+    <message>
+        <source>Can not save file !
+
+%1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>تعذر حفظ الملف!
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1
+
+Saved without a new backup: %2, which is left as it is.</source>
+        <extracomment>%1 is the saved file, %2 the backup file that could not be replaced.</extracomment>
+        <translation>%1
+
+تم الحفظ دون نسخة احتياطية جديدة: بقي الملف %2 كما هو.</translation>
+    </message>
+    <message>
+        <source>%1
+
+File has been changed, save it ?</source>
+        <extracomment>%1 is the document&apos;s file name.</extracomment>
+        <translation>%1
+
+تم تغيير الملف، هل تريد حفظه؟</translation>
+    </message>
+    <message>
+        <source>Can not export file !
+
+%1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>تعذر تصدير الملف!
+
+%1</translation>
+    </message>
+    <message>
+        <source>Can not open %1: larger than any channel list</source>
+        <translation>تعذر فتح %1: الملف أكبر من أي قائمة قنوات</translation>
+    </message>
+    <message>
+        <source>Can not import file !
+
+%1
+
+%2</source>
+        <extracomment>%1 is the file, %2 what is wrong with it.</extracomment>
+        <translation>تعذر استيراد الملف!
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Stb data from [COM%1]</source>
+        <translation>بيانات الرسيفر من [COM%1]</translation>
+    </message>
+    <message>
+        <source>The database does not fit the box&apos;s flash: remove some services, then download again. Nothing was sent.</source>
+        <translation>قاعدة البيانات لا تتسع في ذاكرة الفلاش في الرسيفر: احذف بعض القنوات ثم أعد الإرسال. لم يُرسَل أي شيء.</translation>
+    </message>
+    <message>
+        <source>Can not prepare the database for the box: %1. Nothing was sent.</source>
+        <translation>تعذر تجهيز قاعدة البيانات للرسيفر: %1. لم يُرسَل أي شيء.</translation>
+    </message>
+    <message>
+        <source>Download successfully, Please reset your receiver !!</source>
+        <translation>تم الإرسال بنجاح، يرجى إعادة تشغيل الرسيفر!</translation>
+    </message>
+    <message>
+        <source>Satellite file (*.bin);;JSON channel database (*.json);;Text files (*.txt *.csv);;All files (*.*)</source>
+        <extracomment>File types of the reference list&apos;s open dialog: keep the patterns in brackets.</extracomment>
+        <translation>ملف الأقمار (*.bin);;قاعدة قنوات JSON (*.json);;ملفات نصية (*.txt *.csv);;كل الملفات (*.*)</translation>
+    </message>
 </context>
 <context>
     <name>CNameDlg</name>
@@ -410,6 +576,16 @@ Delete all but the first of each group (%2 services) ?</source>
     <message>
         <source>Satellite name can not be empty !</source>
         <translation>لا يمكن أن يكون اسم القمر فارغًا!</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <extracomment>%1 is an orbital position in degrees; W for west.</extracomment>
+        <translation>%1° غربًا</translation>
+    </message>
+    <message>
+        <source>%1 E</source>
+        <extracomment>%1 is an orbital position in degrees; E for east.</extracomment>
+        <translation>%1° شرقًا</translation>
     </message>
 </context>
 <context>
@@ -527,6 +703,72 @@ Update its TPs from the scan table ?</source>
     <message>
         <source>Update TPs from Scan Table</source>
         <translation>تحديث ترددات TP من جدول البحث</translation>
+    </message>
+    <message>
+        <source>[West %1.%2] has been exist !</source>
+        <extracomment>%1.%2 is an orbital position west, in degrees and tenths.</extracomment>
+        <translation>يوجد قمر بالفعل في الموقع [%1.%2° غربًا]!</translation>
+    </message>
+    <message>
+        <source>[Eest %1.%2] has been exist !</source>
+        <translation>يوجد قمر بالفعل في الموقع [%1.%2° شرقًا]!</translation>
+    </message>
+    <message>
+        <source>[West %1] has been exist !</source>
+        <extracomment>%1 is an orbital position west, in whole degrees.</extracomment>
+        <translation>يوجد قمر بالفعل في الموقع [%1° غربًا]!</translation>
+    </message>
+    <message>
+        <source>[Eest %1] has been exist !</source>
+        <translation>يوجد قمر بالفعل في الموقع [%1° شرقًا]!</translation>
+    </message>
+    <message>
+        <source>TV Serives</source>
+        <translation>القنوات التلفزيونية</translation>
+    </message>
+    <message>
+        <source>Radio Serives</source>
+        <translation>القنوات الإذاعية</translation>
+    </message>
+    <message>
+        <source>Satellite Info - [%1]</source>
+        <extracomment>%1 is the number of satellites.</extracomment>
+        <translation>معلومات الأقمار - [%1]</translation>
+    </message>
+    <message>
+        <source>TP List - [%1]</source>
+        <extracomment>%1 is the number of the satellite&apos;s TPs.</extracomment>
+        <translation>قائمة TP - [%1]</translation>
+    </message>
+    <message>
+        <source>Serives List - [TV:%1] - [Radio:%2]</source>
+        <extracomment>The numbers of the TP&apos;s TV and radio services.</extracomment>
+        <translation>قائمة القنوات - [تلفزيون:%1] - [راديو:%2]</translation>
+    </message>
+    <message>
+        <source>Satellite name can not be empty !</source>
+        <translation>لا يمكن أن يكون اسم القمر فارغًا!</translation>
+    </message>
+    <message>
+        <source>Delete this Satellite ?</source>
+        <translation>هل تريد حذف هذا القمر؟</translation>
+    </message>
+    <message>
+        <source>Degree can not be empty !</source>
+        <translation>لا يمكن ترك درجة الموقع فارغة!</translation>
+    </message>
+    <message>
+        <source>TP duplicate, please re-input!</source>
+        <translation>تردد TP مكرر، يرجى إعادة الإدخال!</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A TP: frequency, symbol rate, polarisation.</extracomment>
+        <translation>%1، %2، %3</translation>
+    </message>
+    <message>
+        <source>Delete this TP ?</source>
+        <translation>هل تريد حذف هذا التردد؟</translation>
     </message>
 </context>
 <context>
@@ -651,6 +893,41 @@ Update its TPs from the scan table ?</source>
         <source>Move to Number</source>
         <translation>نقل إلى رقم</translation>
     </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>TV:[%1]</source>
+        <extracomment>%1 is the number of TV services.</extracomment>
+        <translation>تلفزيون:[%1]</translation>
+    </message>
+    <message>
+        <source>Radio:[%1]</source>
+        <translation>راديو:[%1]</translation>
+    </message>
+    <message>
+        <source>Satellite:  %1</source>
+        <extracomment>%1 is the satellite&apos;s name.</extracomment>
+        <translation>القمر:  %1</translation>
+    </message>
+    <message>
+        <source>TP:  %1, %2, %3</source>
+        <extracomment>The service&apos;s TP: frequency, symbol rate, polarisation.</extracomment>
+        <translation>TP:  %1، %2، %3</translation>
+    </message>
+    <message>
+        <source>Satellite:</source>
+        <translation>القمر:</translation>
+    </message>
+    <message>
+        <source>TP:</source>
+        <translation>TP:</translation>
+    </message>
+    <message>
+        <source>Service name can not be NULL !</source>
+        <translation>لا يمكن أن يكون اسم القناة فارغًا!</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -674,17 +951,29 @@ Update its TPs from the scan table ?</source>
         <source>%1 holds the same channel database as %2.</source>
         <translation>يحتوي %1 على قائمة القنوات نفسها الموجودة في %2.</translation>
     </message>
-    <message>
-        <source>%1 %2: what %3 adds (+), removes (-) and changes (~) against %4.</source>
-        <translation>%1 %2: ما يضيفه %3 (+) وما يحذفه (-) وما يغيّره (~) مقارنةً بـ %4.</translation>
+    <message numerus="yes">
+        <source>%n difference: what %1 adds (+), removes (-) and changes (~) against %2.</source>
+        <extracomment>%1 is the document, %2 the file it is compared with.</extracomment>
+        <translation>
+            <numerusform>لا توجد فروق: ما يضيفه %1 (+) وما يحذفه (-) وما يغيّره (~) مقارنةً بـ %2.</numerusform>
+            <numerusform>فرق واحد: ما يضيفه %1 (+) وما يحذفه (-) وما يغيّره (~) مقارنةً بـ %2.</numerusform>
+            <numerusform>فرقان: ما يضيفه %1 (+) وما يحذفه (-) وما يغيّره (~) مقارنةً بـ %2.</numerusform>
+            <numerusform>%n فروق: ما يضيفه %1 (+) وما يحذفه (-) وما يغيّره (~) مقارنةً بـ %2.</numerusform>
+            <numerusform>%n فرقًا: ما يضيفه %1 (+) وما يحذفه (-) وما يغيّره (~) مقارنةً بـ %2.</numerusform>
+            <numerusform>%n فرق: ما يضيفه %1 (+) وما يحذفه (-) وما يغيّره (~) مقارنةً بـ %2.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>difference</source>
-        <translation>فرق</translation>
-    </message>
-    <message>
-        <source>differences</source>
-        <translation>فروق</translation>
+    <message numerus="yes">
+        <source>%n differences: what %1 adds (+), removes (-) and changes (~) against %2.</source>
+        <extracomment>%1 is the document, %2 the file it is compared with.</extracomment>
+        <translation>
+            <numerusform>لا توجد فروق: ما يضيفه %1 (+) وما يحذفه (-) وما يغيّره (~) مقارنةً بـ %2.</numerusform>
+            <numerusform>فرق واحد: ما يضيفه %1 (+) وما يحذفه (-) وما يغيّره (~) مقارنةً بـ %2.</numerusform>
+            <numerusform>فرقان: ما يضيفه %1 (+) وما يحذفه (-) وما يغيّره (~) مقارنةً بـ %2.</numerusform>
+            <numerusform>%n فروق: ما يضيفه %1 (+) وما يحذفه (-) وما يغيّره (~) مقارنةً بـ %2.</numerusform>
+            <numerusform>%n فرقًا: ما يضيفه %1 (+) وما يحذفه (-) وما يغيّره (~) مقارنةً بـ %2.</numerusform>
+            <numerusform>%n فرق: ما يضيفه %1 (+) وما يحذفه (-) وما يغيّره (~) مقارنةً بـ %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -756,6 +1045,27 @@ Update its TPs from the scan table ?</source>
 
 %1</translation>
     </message>
+    <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <extracomment>File types of the save dialog: keep the patterns in brackets.</extracomment>
+        <translation>ملفات نصية (*.txt);;كل الملفات (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedListTexts</name>
+    <message>
+        <source>Favourites: %1</source>
+        <extracomment>%1 is the favourite group&apos;s name.</extracomment>
+        <translation>المفضلة: %1</translation>
+    </message>
+    <message>
+        <source>TV services</source>
+        <translation>القنوات التلفزيونية</translation>
+    </message>
+    <message>
+        <source>Radio services</source>
+        <translation>القنوات الإذاعية</translation>
+    </message>
 </context>
 <context>
     <name>PrinterTexts</name>
@@ -786,6 +1096,15 @@ Update its TPs from the scan table ?</source>
     <message>
         <source>No services</source>
         <translation>لا توجد قنوات</translation>
+    </message>
+    <message>
+        <source>%1 H</source>
+        <extracomment>%1 is a TP&apos;s frequency; H for horizontal, V for vertical.</extracomment>
+        <translation>%1 H</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
     </message>
 </context>
 <context>
@@ -972,26 +1291,6 @@ Update its TPs from the scan table ?</source>
         <translation>LNB منخفض</translation>
     </message>
     <message>
-        <source>5150</source>
-        <translation>5150</translation>
-    </message>
-    <message>
-        <source>9750</source>
-        <translation>9750</translation>
-    </message>
-    <message>
-        <source>11300</source>
-        <translation>11300</translation>
-    </message>
-    <message>
-        <source>10750</source>
-        <translation>10750</translation>
-    </message>
-    <message>
-        <source>10600</source>
-        <translation>10600</translation>
-    </message>
-    <message>
         <source>LNB Type</source>
         <translation>نوع LNB</translation>
     </message>
@@ -1115,10 +1414,6 @@ Update its TPs from the scan table ?</source>
         <translation>تخطي</translation>
     </message>
     <message>
-        <source>TV:[0]</source>
-        <translation>TV:[0]</translation>
-    </message>
-    <message>
         <source>Find: name, SID or PID (Ctrl+F)</source>
         <translation>بحث: الاسم أو SID أو PID (Ctrl+F)</translation>
     </message>
@@ -1142,6 +1437,15 @@ Delete them ?</source>
 %1
 
 هل تريد حذفها؟</translation>
+    </message>
+    <message>
+        <source>%1 V %2 kS/s</source>
+        <extracomment>A TP: %1 its frequency, V for vertical, %2 its symbol rate.</extracomment>
+        <translation>%1 V %2 kS/s</translation>
+    </message>
+    <message>
+        <source>%1 H %2 kS/s</source>
+        <translation>%1 H %2 kS/s</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1639,50 @@ Delete them ?</source>
     <message>
         <source>Skip</source>
         <translation>تخطي</translation>
+    </message>
+    <message>
+        <source>%1 H</source>
+        <extracomment>%1 is a TP&apos;s frequency; H for horizontal, V for vertical.</extracomment>
+        <translation>%1 H</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TpListModel</name>
+    <message>
+        <source>Horizontal</source>
+        <translation>أفقي</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>عمودي</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>التردد</translation>
+    </message>
+    <message>
+        <source>SymbolRate</source>
+        <translation>معدل الترميز</translation>
+    </message>
+    <message>
+        <source>Polar</source>
+        <translation>الاستقطاب</translation>
+    </message>
+</context>
+<context>
+    <name>ui::askToDelete</name>
+    <message>
+        <source>[%1]
+
+%2</source>
+        <extracomment>%1 is what would be deleted, %2 the question.</extracomment>
+        <translation>[%1]
+
+%2</translation>
     </message>
 </context>
 </TS>

@@ -354,6 +354,172 @@ Alle außer dem ersten jeder Gruppe löschen (%2 Sender)?</translation>
         <source>Re&amp;move from Favourites</source>
         <translation>Aus Favoriten en&amp;tfernen</translation>
     </message>
+    <message>
+        <source>STB data</source>
+        <extracomment>The document&apos;s name while it holds a list received from the box, until it is saved.</extracomment>
+        <translation>Receiverdaten</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;JSON channel database (*.json);;All files (*.*)</source>
+        <extracomment>File types of the export and import dialogs: keep the patterns in brackets.</extracomment>
+        <translation>Textdateien (*.txt);;JSON-Senderdatenbank (*.json);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt *.csv);;JSON channel database (*.json);;All files (*.*)</source>
+        <extracomment>File types of the export and import dialogs: keep the patterns in brackets.</extracomment>
+        <translation>Textdateien (*.txt *.csv);;JSON-Senderdatenbank (*.json);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Satellite file (*.bin);;All files (*.*)</source>
+        <extracomment>File types of the open and save dialogs: keep the patterns in brackets.</extracomment>
+        <translation>Satellitendatei (*.bin);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>&amp;Satellite</source>
+        <comment>sort by satellite</comment>
+        <translation>Nach &amp;Satellit</translation>
+    </message>
+    <message>
+        <source>%1
+
+Bad file system !</source>
+        <extracomment>%1 is the satellite file, whose flash image holds no channel list.</extracomment>
+        <translation>%1
+
+Ungültiges Dateisystem!</translation>
+    </message>
+    <message>
+        <source>Insufficient memory !</source>
+        <translation>Nicht genügend Speicher!</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>The toolbar&apos;s buttons, in a word under each icon.</extracomment>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Empfangen</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Total - [Satellite:%1] - [TP:%2] - [Service:%3]</source>
+        <extracomment>The status bar&apos;s counts of the whole document.</extracomment>
+        <translation>Gesamt - [Satelliten:%1] - [TPs:%2] - [Sender:%3]</translation>
+    </message>
+    <message>
+        <source>Can not open %1: %2</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2.
+Saving the file leaves them out.</source>
+        <extracomment>%1 is the file, %2 the records the load could not read.</extracomment>
+        <translation>%1
+
+%2.
+Beim Speichern der Datei gehen diese Daten verloren.</translation>
+    </message>
+    <message>
+        <source>Can not save file !
+
+%1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Die Datei kann nicht gespeichert werden!
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1
+
+Saved without a new backup: %2, which is left as it is.</source>
+        <extracomment>%1 is the saved file, %2 the backup file that could not be replaced.</extracomment>
+        <translation>%1
+
+Ohne neue Sicherungskopie gespeichert: %2 bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>%1
+
+File has been changed, save it ?</source>
+        <extracomment>%1 is the document&apos;s file name.</extracomment>
+        <translation>%1
+
+Die Datei wurde geändert. Speichern?</translation>
+    </message>
+    <message>
+        <source>Can not export file !
+
+%1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Die Datei kann nicht exportiert werden!
+
+%1</translation>
+    </message>
+    <message>
+        <source>Can not open %1: larger than any channel list</source>
+        <translation>%1 kann nicht geöffnet werden: zu groß für eine Senderliste</translation>
+    </message>
+    <message>
+        <source>Can not import file !
+
+%1
+
+%2</source>
+        <extracomment>%1 is the file, %2 what is wrong with it.</extracomment>
+        <translation>Die Datei kann nicht importiert werden!
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Stb data from [COM%1]</source>
+        <translation>Receiverdaten von [COM%1]</translation>
+    </message>
+    <message>
+        <source>The database does not fit the box&apos;s flash: remove some services, then download again. Nothing was sent.</source>
+        <translation>Die Senderliste passt nicht in den Flash-Speicher des Receivers: Löschen Sie einige Sender und senden Sie erneut. Es wurde nichts übertragen.</translation>
+    </message>
+    <message>
+        <source>Can not prepare the database for the box: %1. Nothing was sent.</source>
+        <translation>Die Senderliste kann nicht für den Receiver aufbereitet werden: %1. Es wurde nichts übertragen.</translation>
+    </message>
+    <message>
+        <source>Download successfully, Please reset your receiver !!</source>
+        <translation>Übertragung erfolgreich. Bitte starten Sie den Receiver neu!</translation>
+    </message>
+    <message>
+        <source>Satellite file (*.bin);;JSON channel database (*.json);;Text files (*.txt *.csv);;All files (*.*)</source>
+        <extracomment>File types of the reference list&apos;s open dialog: keep the patterns in brackets.</extracomment>
+        <translation>Satellitendatei (*.bin);;JSON-Senderdatenbank (*.json);;Textdateien (*.txt *.csv);;Alle Dateien (*.*)</translation>
+    </message>
 </context>
 <context>
     <name>CNameDlg</name>
@@ -410,6 +576,16 @@ Alle außer dem ersten jeder Gruppe löschen (%2 Sender)?</translation>
     <message>
         <source>Satellite name can not be empty !</source>
         <translation>Der Satellitenname darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <extracomment>%1 is an orbital position in degrees; W for west.</extracomment>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>%1 E</source>
+        <extracomment>%1 is an orbital position in degrees; E for east.</extracomment>
+        <translation>%1 O</translation>
     </message>
 </context>
 <context>
@@ -527,6 +703,72 @@ Seine TPs aus der Scan-Tabelle aktualisieren?</translation>
     <message>
         <source>Update TPs from Scan Table</source>
         <translation>TPs aus Scan-Tabelle aktualisieren</translation>
+    </message>
+    <message>
+        <source>[West %1.%2] has been exist !</source>
+        <extracomment>%1.%2 is an orbital position west, in degrees and tenths.</extracomment>
+        <translation>[West %1.%2] ist bereits vorhanden!</translation>
+    </message>
+    <message>
+        <source>[Eest %1.%2] has been exist !</source>
+        <translation>[Ost %1.%2] ist bereits vorhanden!</translation>
+    </message>
+    <message>
+        <source>[West %1] has been exist !</source>
+        <extracomment>%1 is an orbital position west, in whole degrees.</extracomment>
+        <translation>[West %1] ist bereits vorhanden!</translation>
+    </message>
+    <message>
+        <source>[Eest %1] has been exist !</source>
+        <translation>[Ost %1] ist bereits vorhanden!</translation>
+    </message>
+    <message>
+        <source>TV Serives</source>
+        <translation>TV-Sender</translation>
+    </message>
+    <message>
+        <source>Radio Serives</source>
+        <translation>Radiosender</translation>
+    </message>
+    <message>
+        <source>Satellite Info - [%1]</source>
+        <extracomment>%1 is the number of satellites.</extracomment>
+        <translation>Satelliten-Info - [%1]</translation>
+    </message>
+    <message>
+        <source>TP List - [%1]</source>
+        <extracomment>%1 is the number of the satellite&apos;s TPs.</extracomment>
+        <translation>TP-Liste - [%1]</translation>
+    </message>
+    <message>
+        <source>Serives List - [TV:%1] - [Radio:%2]</source>
+        <extracomment>The numbers of the TP&apos;s TV and radio services.</extracomment>
+        <translation>Senderliste - [TV:%1] - [Radio:%2]</translation>
+    </message>
+    <message>
+        <source>Satellite name can not be empty !</source>
+        <translation>Der Satellitenname darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>Delete this Satellite ?</source>
+        <translation>Diesen Satelliten löschen?</translation>
+    </message>
+    <message>
+        <source>Degree can not be empty !</source>
+        <translation>Die Position (Grad) darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>TP duplicate, please re-input!</source>
+        <translation>TP bereits vorhanden, bitte neu eingeben!</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A TP: frequency, symbol rate, polarisation.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Delete this TP ?</source>
+        <translation>Diesen TP löschen?</translation>
     </message>
 </context>
 <context>
@@ -651,6 +893,41 @@ Seine TPs aus der Scan-Tabelle aktualisieren?</translation>
         <source>Move to Number</source>
         <translation>Auf Nummer verschieben</translation>
     </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>TV:[%1]</source>
+        <extracomment>%1 is the number of TV services.</extracomment>
+        <translation>TV:[%1]</translation>
+    </message>
+    <message>
+        <source>Radio:[%1]</source>
+        <translation>Radio:[%1]</translation>
+    </message>
+    <message>
+        <source>Satellite:  %1</source>
+        <extracomment>%1 is the satellite&apos;s name.</extracomment>
+        <translation>Satellit:  %1</translation>
+    </message>
+    <message>
+        <source>TP:  %1, %2, %3</source>
+        <extracomment>The service&apos;s TP: frequency, symbol rate, polarisation.</extracomment>
+        <translation>TP:  %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Satellite:</source>
+        <translation>Satellit:</translation>
+    </message>
+    <message>
+        <source>TP:</source>
+        <translation>TP:</translation>
+    </message>
+    <message>
+        <source>Service name can not be NULL !</source>
+        <translation>Der Sendername darf nicht leer sein!</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -674,17 +951,21 @@ Seine TPs aus der Scan-Tabelle aktualisieren?</translation>
         <source>%1 holds the same channel database as %2.</source>
         <translation>%1 enthält dieselbe Senderliste wie %2.</translation>
     </message>
-    <message>
-        <source>%1 %2: what %3 adds (+), removes (-) and changes (~) against %4.</source>
-        <translation>%1 %2: was %3 gegenüber %4 hinzufügt (+), entfernt (-) und ändert (~).</translation>
+    <message numerus="yes">
+        <source>%n difference: what %1 adds (+), removes (-) and changes (~) against %2.</source>
+        <extracomment>%1 is the document, %2 the file it is compared with.</extracomment>
+        <translation>
+            <numerusform>%n Unterschied: was %1 gegenüber %2 hinzufügt (+), entfernt (-) und ändert (~).</numerusform>
+            <numerusform>%n Unterschiede: was %1 gegenüber %2 hinzufügt (+), entfernt (-) und ändert (~).</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>difference</source>
-        <translation>Unterschied</translation>
-    </message>
-    <message>
-        <source>differences</source>
-        <translation>Unterschiede</translation>
+    <message numerus="yes">
+        <source>%n differences: what %1 adds (+), removes (-) and changes (~) against %2.</source>
+        <extracomment>%1 is the document, %2 the file it is compared with.</extracomment>
+        <translation>
+            <numerusform>%n Unterschied: was %1 gegenüber %2 hinzufügt (+), entfernt (-) und ändert (~).</numerusform>
+            <numerusform>%n Unterschiede: was %1 gegenüber %2 hinzufügt (+), entfernt (-) und ändert (~).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -756,6 +1037,27 @@ Seine TPs aus der Scan-Tabelle aktualisieren?</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <extracomment>File types of the save dialog: keep the patterns in brackets.</extracomment>
+        <translation>Textdateien (*.txt);;Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedListTexts</name>
+    <message>
+        <source>Favourites: %1</source>
+        <extracomment>%1 is the favourite group&apos;s name.</extracomment>
+        <translation>Favoriten: %1</translation>
+    </message>
+    <message>
+        <source>TV services</source>
+        <translation>TV-Sender</translation>
+    </message>
+    <message>
+        <source>Radio services</source>
+        <translation>Radiosender</translation>
+    </message>
 </context>
 <context>
     <name>PrinterTexts</name>
@@ -786,6 +1088,15 @@ Seine TPs aus der Scan-Tabelle aktualisieren?</translation>
     <message>
         <source>No services</source>
         <translation>Keine Sender</translation>
+    </message>
+    <message>
+        <source>%1 H</source>
+        <extracomment>%1 is a TP&apos;s frequency; H for horizontal, V for vertical.</extracomment>
+        <translation>%1 H</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
     </message>
 </context>
 <context>
@@ -972,26 +1283,6 @@ Seine TPs aus der Scan-Tabelle aktualisieren?</translation>
         <translation>LNB Low</translation>
     </message>
     <message>
-        <source>5150</source>
-        <translation>5150</translation>
-    </message>
-    <message>
-        <source>9750</source>
-        <translation>9750</translation>
-    </message>
-    <message>
-        <source>11300</source>
-        <translation>11300</translation>
-    </message>
-    <message>
-        <source>10750</source>
-        <translation>10750</translation>
-    </message>
-    <message>
-        <source>10600</source>
-        <translation>10600</translation>
-    </message>
-    <message>
         <source>LNB Type</source>
         <translation>LNB-Typ</translation>
     </message>
@@ -1115,10 +1406,6 @@ Seine TPs aus der Scan-Tabelle aktualisieren?</translation>
         <translation>Überspringen</translation>
     </message>
     <message>
-        <source>TV:[0]</source>
-        <translation>TV:[0]</translation>
-    </message>
-    <message>
         <source>Find: name, SID or PID (Ctrl+F)</source>
         <translation>Suchen: Name, SID oder PID (Strg+F)</translation>
     </message>
@@ -1142,6 +1429,15 @@ Delete them ?</source>
 %1
 
 Sollen sie gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>%1 V %2 kS/s</source>
+        <extracomment>A TP: %1 its frequency, V for vertical, %2 its symbol rate.</extracomment>
+        <translation>%1 V %2 kS/s</translation>
+    </message>
+    <message>
+        <source>%1 H %2 kS/s</source>
+        <translation>%1 H %2 kS/s</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1631,50 @@ Sollen sie gelöscht werden?</translation>
     <message>
         <source>Skip</source>
         <translation>Überspr.</translation>
+    </message>
+    <message>
+        <source>%1 H</source>
+        <extracomment>%1 is a TP&apos;s frequency; H for horizontal, V for vertical.</extracomment>
+        <translation>%1 H</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TpListModel</name>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>SymbolRate</source>
+        <translation>Symbolrate</translation>
+    </message>
+    <message>
+        <source>Polar</source>
+        <translation>Polarisation</translation>
+    </message>
+</context>
+<context>
+    <name>ui::askToDelete</name>
+    <message>
+        <source>[%1]
+
+%2</source>
+        <extracomment>%1 is what would be deleted, %2 the question.</extracomment>
+        <translation>[%1]
+
+%2</translation>
     </message>
 </context>
 </TS>

@@ -354,6 +354,172 @@ Delete all but the first of each group (%2 services) ?</source>
         <source>Re&amp;move from Favourites</source>
         <translation>&amp;Quitar de favoritos</translation>
     </message>
+    <message>
+        <source>STB data</source>
+        <extracomment>The document&apos;s name while it holds a list received from the box, until it is saved.</extracomment>
+        <translation>Datos del receptor</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;JSON channel database (*.json);;All files (*.*)</source>
+        <extracomment>File types of the export and import dialogs: keep the patterns in brackets.</extracomment>
+        <translation>Archivos de texto (*.txt);;Base de datos de canales JSON (*.json);;Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt *.csv);;JSON channel database (*.json);;All files (*.*)</source>
+        <extracomment>File types of the export and import dialogs: keep the patterns in brackets.</extracomment>
+        <translation>Archivos de texto (*.txt *.csv);;Base de datos de canales JSON (*.json);;Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Satellite file (*.bin);;All files (*.*)</source>
+        <extracomment>File types of the open and save dialogs: keep the patterns in brackets.</extracomment>
+        <translation>Archivo de satélites (*.bin);;Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>&amp;Satellite</source>
+        <comment>sort by satellite</comment>
+        <translation>Por &amp;satélite</translation>
+    </message>
+    <message>
+        <source>%1
+
+Bad file system !</source>
+        <extracomment>%1 is the satellite file, whose flash image holds no channel list.</extracomment>
+        <translation>%1
+
+¡Sistema de archivos no válido!</translation>
+    </message>
+    <message>
+        <source>Insufficient memory !</source>
+        <translation>¡Memoria insuficiente!</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>The toolbar&apos;s buttons, in a word under each icon.</extracomment>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Total - [Satellite:%1] - [TP:%2] - [Service:%3]</source>
+        <extracomment>The status bar&apos;s counts of the whole document.</extracomment>
+        <translation>Total - [Satélites:%1] - [TP:%2] - [Canales:%3]</translation>
+    </message>
+    <message>
+        <source>Can not open %1: %2</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2.
+Saving the file leaves them out.</source>
+        <extracomment>%1 is the file, %2 the records the load could not read.</extracomment>
+        <translation>%1
+
+%2.
+Si guarda el archivo, no se incluirán.</translation>
+    </message>
+    <message>
+        <source>Can not save file !
+
+%1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>¡No se puede guardar el archivo!
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1
+
+Saved without a new backup: %2, which is left as it is.</source>
+        <extracomment>%1 is the saved file, %2 the backup file that could not be replaced.</extracomment>
+        <translation>%1
+
+Guardado sin nueva copia de seguridad: %2 se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>%1
+
+File has been changed, save it ?</source>
+        <extracomment>%1 is the document&apos;s file name.</extracomment>
+        <translation>%1
+
+El archivo ha cambiado. ¿Desea guardarlo?</translation>
+    </message>
+    <message>
+        <source>Can not export file !
+
+%1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>¡No se puede exportar el archivo!
+
+%1</translation>
+    </message>
+    <message>
+        <source>Can not open %1: larger than any channel list</source>
+        <translation>No se puede abrir %1: es más grande que cualquier lista de canales</translation>
+    </message>
+    <message>
+        <source>Can not import file !
+
+%1
+
+%2</source>
+        <extracomment>%1 is the file, %2 what is wrong with it.</extracomment>
+        <translation>¡No se puede importar el archivo!
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Stb data from [COM%1]</source>
+        <translation>Datos del receptor de [COM%1]</translation>
+    </message>
+    <message>
+        <source>The database does not fit the box&apos;s flash: remove some services, then download again. Nothing was sent.</source>
+        <translation>La base de datos no cabe en la flash del receptor: elimine algunos canales y vuelva a enviarla. No se ha enviado nada.</translation>
+    </message>
+    <message>
+        <source>Can not prepare the database for the box: %1. Nothing was sent.</source>
+        <translation>No se puede preparar la base de datos para el receptor: %1. No se ha enviado nada.</translation>
+    </message>
+    <message>
+        <source>Download successfully, Please reset your receiver !!</source>
+        <translation>Envío completado. ¡Reinicie el receptor!</translation>
+    </message>
+    <message>
+        <source>Satellite file (*.bin);;JSON channel database (*.json);;Text files (*.txt *.csv);;All files (*.*)</source>
+        <extracomment>File types of the reference list&apos;s open dialog: keep the patterns in brackets.</extracomment>
+        <translation>Archivo de satélites (*.bin);;Base de datos de canales JSON (*.json);;Archivos de texto (*.txt *.csv);;Todos los archivos (*.*)</translation>
+    </message>
 </context>
 <context>
     <name>CNameDlg</name>
@@ -410,6 +576,16 @@ Delete all but the first of each group (%2 services) ?</source>
     <message>
         <source>Satellite name can not be empty !</source>
         <translation>¡El nombre del satélite no puede estar vacío!</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <extracomment>%1 is an orbital position in degrees; W for west.</extracomment>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>%1 E</source>
+        <extracomment>%1 is an orbital position in degrees; E for east.</extracomment>
+        <translation>%1 E</translation>
     </message>
 </context>
 <context>
@@ -527,6 +703,72 @@ Update its TPs from the scan table ?</source>
     <message>
         <source>Update TPs from Scan Table</source>
         <translation>Actualizar TP desde tabla de escaneo</translation>
+    </message>
+    <message>
+        <source>[West %1.%2] has been exist !</source>
+        <extracomment>%1.%2 is an orbital position west, in degrees and tenths.</extracomment>
+        <translation>¡[Oeste %1.%2] ya existe!</translation>
+    </message>
+    <message>
+        <source>[Eest %1.%2] has been exist !</source>
+        <translation>¡[Este %1.%2] ya existe!</translation>
+    </message>
+    <message>
+        <source>[West %1] has been exist !</source>
+        <extracomment>%1 is an orbital position west, in whole degrees.</extracomment>
+        <translation>¡[Oeste %1] ya existe!</translation>
+    </message>
+    <message>
+        <source>[Eest %1] has been exist !</source>
+        <translation>¡[Este %1] ya existe!</translation>
+    </message>
+    <message>
+        <source>TV Serives</source>
+        <translation>Canales de TV</translation>
+    </message>
+    <message>
+        <source>Radio Serives</source>
+        <translation>Canales de radio</translation>
+    </message>
+    <message>
+        <source>Satellite Info - [%1]</source>
+        <extracomment>%1 is the number of satellites.</extracomment>
+        <translation>Información del satélite - [%1]</translation>
+    </message>
+    <message>
+        <source>TP List - [%1]</source>
+        <extracomment>%1 is the number of the satellite&apos;s TPs.</extracomment>
+        <translation>Lista de TP - [%1]</translation>
+    </message>
+    <message>
+        <source>Serives List - [TV:%1] - [Radio:%2]</source>
+        <extracomment>The numbers of the TP&apos;s TV and radio services.</extracomment>
+        <translation>Lista de canales - [TV:%1] - [Radio:%2]</translation>
+    </message>
+    <message>
+        <source>Satellite name can not be empty !</source>
+        <translation>¡El nombre del satélite no puede estar vacío!</translation>
+    </message>
+    <message>
+        <source>Delete this Satellite ?</source>
+        <translation>¿Eliminar este satélite?</translation>
+    </message>
+    <message>
+        <source>Degree can not be empty !</source>
+        <translation>¡Indique los grados!</translation>
+    </message>
+    <message>
+        <source>TP duplicate, please re-input!</source>
+        <translation>¡TP duplicado! Vuelva a introducirlo.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A TP: frequency, symbol rate, polarisation.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Delete this TP ?</source>
+        <translation>¿Eliminar este TP?</translation>
     </message>
 </context>
 <context>
@@ -651,6 +893,41 @@ Update its TPs from the scan table ?</source>
         <source>Move to Number</source>
         <translation>Mover al número</translation>
     </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>TV:[%1]</source>
+        <extracomment>%1 is the number of TV services.</extracomment>
+        <translation>TV:[%1]</translation>
+    </message>
+    <message>
+        <source>Radio:[%1]</source>
+        <translation>Radio:[%1]</translation>
+    </message>
+    <message>
+        <source>Satellite:  %1</source>
+        <extracomment>%1 is the satellite&apos;s name.</extracomment>
+        <translation>Satélite:  %1</translation>
+    </message>
+    <message>
+        <source>TP:  %1, %2, %3</source>
+        <extracomment>The service&apos;s TP: frequency, symbol rate, polarisation.</extracomment>
+        <translation>TP:  %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Satellite:</source>
+        <translation>Satélite:</translation>
+    </message>
+    <message>
+        <source>TP:</source>
+        <translation>TP:</translation>
+    </message>
+    <message>
+        <source>Service name can not be NULL !</source>
+        <translation>¡El nombre del canal no puede estar vacío!</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -674,17 +951,21 @@ Update its TPs from the scan table ?</source>
         <source>%1 holds the same channel database as %2.</source>
         <translation>%1 contiene la misma base de datos de canales que %2.</translation>
     </message>
-    <message>
-        <source>%1 %2: what %3 adds (+), removes (-) and changes (~) against %4.</source>
-        <translation>%1 %2: lo que %3 añade (+), quita (-) y cambia (~) respecto a %4.</translation>
+    <message numerus="yes">
+        <source>%n difference: what %1 adds (+), removes (-) and changes (~) against %2.</source>
+        <extracomment>%1 is the document, %2 the file it is compared with.</extracomment>
+        <translation>
+            <numerusform>%n diferencia: lo que %1 añade (+), elimina (-) y cambia (~) respecto a %2.</numerusform>
+            <numerusform>%n diferencias: lo que %1 añade (+), elimina (-) y cambia (~) respecto a %2.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>difference</source>
-        <translation>diferencia</translation>
-    </message>
-    <message>
-        <source>differences</source>
-        <translation>diferencias</translation>
+    <message numerus="yes">
+        <source>%n differences: what %1 adds (+), removes (-) and changes (~) against %2.</source>
+        <extracomment>%1 is the document, %2 the file it is compared with.</extracomment>
+        <translation>
+            <numerusform>%n diferencia: lo que %1 añade (+), elimina (-) y cambia (~) respecto a %2.</numerusform>
+            <numerusform>%n diferencias: lo que %1 añade (+), elimina (-) y cambia (~) respecto a %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -756,6 +1037,27 @@ Update its TPs from the scan table ?</source>
 
 %1</translation>
     </message>
+    <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <extracomment>File types of the save dialog: keep the patterns in brackets.</extracomment>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedListTexts</name>
+    <message>
+        <source>Favourites: %1</source>
+        <extracomment>%1 is the favourite group&apos;s name.</extracomment>
+        <translation>Favoritos: %1</translation>
+    </message>
+    <message>
+        <source>TV services</source>
+        <translation>Canales de TV</translation>
+    </message>
+    <message>
+        <source>Radio services</source>
+        <translation>Canales de radio</translation>
+    </message>
 </context>
 <context>
     <name>PrinterTexts</name>
@@ -786,6 +1088,15 @@ Update its TPs from the scan table ?</source>
     <message>
         <source>No services</source>
         <translation>Ningún canal</translation>
+    </message>
+    <message>
+        <source>%1 H</source>
+        <extracomment>%1 is a TP&apos;s frequency; H for horizontal, V for vertical.</extracomment>
+        <translation>%1 H</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
     </message>
 </context>
 <context>
@@ -972,26 +1283,6 @@ Update its TPs from the scan table ?</source>
         <translation>LNB bajo</translation>
     </message>
     <message>
-        <source>5150</source>
-        <translation>5150</translation>
-    </message>
-    <message>
-        <source>9750</source>
-        <translation>9750</translation>
-    </message>
-    <message>
-        <source>11300</source>
-        <translation>11300</translation>
-    </message>
-    <message>
-        <source>10750</source>
-        <translation>10750</translation>
-    </message>
-    <message>
-        <source>10600</source>
-        <translation>10600</translation>
-    </message>
-    <message>
         <source>LNB Type</source>
         <translation>Tipo de LNB</translation>
     </message>
@@ -1115,10 +1406,6 @@ Update its TPs from the scan table ?</source>
         <translation>Saltar</translation>
     </message>
     <message>
-        <source>TV:[0]</source>
-        <translation>TV:[0]</translation>
-    </message>
-    <message>
         <source>Find: name, SID or PID (Ctrl+F)</source>
         <translation>Buscar: nombre, SID o PID (Ctrl+F)</translation>
     </message>
@@ -1142,6 +1429,15 @@ Delete them ?</source>
 %1
 
 ¿Eliminarlos?</translation>
+    </message>
+    <message>
+        <source>%1 V %2 kS/s</source>
+        <extracomment>A TP: %1 its frequency, V for vertical, %2 its symbol rate.</extracomment>
+        <translation>%1 V %2 kS/s</translation>
+    </message>
+    <message>
+        <source>%1 H %2 kS/s</source>
+        <translation>%1 H %2 kS/s</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1631,50 @@ Delete them ?</source>
     <message>
         <source>Skip</source>
         <translation>Saltar</translation>
+    </message>
+    <message>
+        <source>%1 H</source>
+        <extracomment>%1 is a TP&apos;s frequency; H for horizontal, V for vertical.</extracomment>
+        <translation>%1 H</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TpListModel</name>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>SymbolRate</source>
+        <translation>Tasa de símbolos</translation>
+    </message>
+    <message>
+        <source>Polar</source>
+        <translation>Polarización</translation>
+    </message>
+</context>
+<context>
+    <name>ui::askToDelete</name>
+    <message>
+        <source>[%1]
+
+%2</source>
+        <extracomment>%1 is what would be deleted, %2 the question.</extracomment>
+        <translation>[%1]
+
+%2</translation>
     </message>
 </context>
 </TS>

@@ -354,6 +354,172 @@ Supprimer tout sauf la première chaîne de chaque groupe (%2 chaînes) ?</trans
         <source>Re&amp;move from Favourites</source>
         <translation>&amp;Retirer des favoris</translation>
     </message>
+    <message>
+        <source>STB data</source>
+        <extracomment>The document&apos;s name while it holds a list received from the box, until it is saved.</extracomment>
+        <translation>Données du récepteur</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;JSON channel database (*.json);;All files (*.*)</source>
+        <extracomment>File types of the export and import dialogs: keep the patterns in brackets.</extracomment>
+        <translation>Fichiers texte (*.txt);;Base de chaînes JSON (*.json);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt *.csv);;JSON channel database (*.json);;All files (*.*)</source>
+        <extracomment>File types of the export and import dialogs: keep the patterns in brackets.</extracomment>
+        <translation>Fichiers texte (*.txt *.csv);;Base de chaînes JSON (*.json);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Satellite file (*.bin);;All files (*.*)</source>
+        <extracomment>File types of the open and save dialogs: keep the patterns in brackets.</extracomment>
+        <translation>Fichier satellite (*.bin);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>&amp;Satellite</source>
+        <comment>sort by satellite</comment>
+        <translation>Par &amp;satellite</translation>
+    </message>
+    <message>
+        <source>%1
+
+Bad file system !</source>
+        <extracomment>%1 is the satellite file, whose flash image holds no channel list.</extracomment>
+        <translation>%1
+
+Système de fichiers invalide !</translation>
+    </message>
+    <message>
+        <source>Insufficient memory !</source>
+        <translation>Mémoire insuffisante !</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>The toolbar&apos;s buttons, in a word under each icon.</extracomment>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Total - [Satellite:%1] - [TP:%2] - [Service:%3]</source>
+        <extracomment>The status bar&apos;s counts of the whole document.</extracomment>
+        <translation>Total - [Satellites : %1] - [TP : %2] - [Chaînes : %3]</translation>
+    </message>
+    <message>
+        <source>Can not open %1: %2</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2.
+Saving the file leaves them out.</source>
+        <extracomment>%1 is the file, %2 the records the load could not read.</extracomment>
+        <translation>%1
+
+%2.
+Ces données seront perdues à l&apos;enregistrement du fichier.</translation>
+    </message>
+    <message>
+        <source>Can not save file !
+
+%1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Impossible d&apos;enregistrer le fichier !
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1
+
+Saved without a new backup: %2, which is left as it is.</source>
+        <extracomment>%1 is the saved file, %2 the backup file that could not be replaced.</extracomment>
+        <translation>%1
+
+Enregistré sans nouvelle copie de sauvegarde : %2 reste inchangé.</translation>
+    </message>
+    <message>
+        <source>%1
+
+File has been changed, save it ?</source>
+        <extracomment>%1 is the document&apos;s file name.</extracomment>
+        <translation>%1
+
+Le fichier a été modifié. L&apos;enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Can not export file !
+
+%1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Impossible d&apos;exporter le fichier !
+
+%1</translation>
+    </message>
+    <message>
+        <source>Can not open %1: larger than any channel list</source>
+        <translation>Impossible d&apos;ouvrir %1 : trop volumineux pour une liste de chaînes</translation>
+    </message>
+    <message>
+        <source>Can not import file !
+
+%1
+
+%2</source>
+        <extracomment>%1 is the file, %2 what is wrong with it.</extracomment>
+        <translation>Impossible d&apos;importer le fichier !
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Stb data from [COM%1]</source>
+        <translation>Données du récepteur via [COM%1]</translation>
+    </message>
+    <message>
+        <source>The database does not fit the box&apos;s flash: remove some services, then download again. Nothing was sent.</source>
+        <translation>La liste de chaînes ne tient pas dans la mémoire flash du récepteur : supprimez quelques chaînes, puis relancez l&apos;envoi. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Can not prepare the database for the box: %1. Nothing was sent.</source>
+        <translation>Impossible de préparer la liste de chaînes pour le récepteur : %1. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Download successfully, Please reset your receiver !!</source>
+        <translation>Envoi réussi. Veuillez redémarrer votre récepteur !</translation>
+    </message>
+    <message>
+        <source>Satellite file (*.bin);;JSON channel database (*.json);;Text files (*.txt *.csv);;All files (*.*)</source>
+        <extracomment>File types of the reference list&apos;s open dialog: keep the patterns in brackets.</extracomment>
+        <translation>Fichier satellite (*.bin);;Base de chaînes JSON (*.json);;Fichiers texte (*.txt *.csv);;Tous les fichiers (*.*)</translation>
+    </message>
 </context>
 <context>
     <name>CNameDlg</name>
@@ -410,6 +576,16 @@ Supprimer tout sauf la première chaîne de chaque groupe (%2 chaînes) ?</trans
     <message>
         <source>Satellite name can not be empty !</source>
         <translation>Le nom du satellite ne peut pas être vide !</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <extracomment>%1 is an orbital position in degrees; W for west.</extracomment>
+        <translation>%1 O</translation>
+    </message>
+    <message>
+        <source>%1 E</source>
+        <extracomment>%1 is an orbital position in degrees; E for east.</extracomment>
+        <translation>%1 E</translation>
     </message>
 </context>
 <context>
@@ -527,6 +703,72 @@ Mettre à jour ses TP depuis la table de scan ?</translation>
     <message>
         <source>Update TPs from Scan Table</source>
         <translation>Mise à jour des TP depuis une table de scan</translation>
+    </message>
+    <message>
+        <source>[West %1.%2] has been exist !</source>
+        <extracomment>%1.%2 is an orbital position west, in degrees and tenths.</extracomment>
+        <translation>[Ouest %1.%2] existe déjà !</translation>
+    </message>
+    <message>
+        <source>[Eest %1.%2] has been exist !</source>
+        <translation>[Est %1.%2] existe déjà !</translation>
+    </message>
+    <message>
+        <source>[West %1] has been exist !</source>
+        <extracomment>%1 is an orbital position west, in whole degrees.</extracomment>
+        <translation>[Ouest %1] existe déjà !</translation>
+    </message>
+    <message>
+        <source>[Eest %1] has been exist !</source>
+        <translation>[Est %1] existe déjà !</translation>
+    </message>
+    <message>
+        <source>TV Serives</source>
+        <translation>Chaînes TV</translation>
+    </message>
+    <message>
+        <source>Radio Serives</source>
+        <translation>Chaînes radio</translation>
+    </message>
+    <message>
+        <source>Satellite Info - [%1]</source>
+        <extracomment>%1 is the number of satellites.</extracomment>
+        <translation>Infos satellite - [%1]</translation>
+    </message>
+    <message>
+        <source>TP List - [%1]</source>
+        <extracomment>%1 is the number of the satellite&apos;s TPs.</extracomment>
+        <translation>Liste TP - [%1]</translation>
+    </message>
+    <message>
+        <source>Serives List - [TV:%1] - [Radio:%2]</source>
+        <extracomment>The numbers of the TP&apos;s TV and radio services.</extracomment>
+        <translation>Liste des chaînes - [TV : %1] - [Radio : %2]</translation>
+    </message>
+    <message>
+        <source>Satellite name can not be empty !</source>
+        <translation>Le nom du satellite ne peut pas être vide !</translation>
+    </message>
+    <message>
+        <source>Delete this Satellite ?</source>
+        <translation>Supprimer ce satellite ?</translation>
+    </message>
+    <message>
+        <source>Degree can not be empty !</source>
+        <translation>La position (degrés) ne peut pas être vide !</translation>
+    </message>
+    <message>
+        <source>TP duplicate, please re-input!</source>
+        <translation>Ce TP existe déjà, veuillez corriger la saisie !</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A TP: frequency, symbol rate, polarisation.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Delete this TP ?</source>
+        <translation>Supprimer ce TP ?</translation>
     </message>
 </context>
 <context>
@@ -651,6 +893,41 @@ Mettre à jour ses TP depuis la table de scan ?</translation>
         <source>Move to Number</source>
         <translation>Déplacement au numéro</translation>
     </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>TV:[%1]</source>
+        <extracomment>%1 is the number of TV services.</extracomment>
+        <translation>TV : [%1]</translation>
+    </message>
+    <message>
+        <source>Radio:[%1]</source>
+        <translation>Radio : [%1]</translation>
+    </message>
+    <message>
+        <source>Satellite:  %1</source>
+        <extracomment>%1 is the satellite&apos;s name.</extracomment>
+        <translation>Satellite :  %1</translation>
+    </message>
+    <message>
+        <source>TP:  %1, %2, %3</source>
+        <extracomment>The service&apos;s TP: frequency, symbol rate, polarisation.</extracomment>
+        <translation>TP :  %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Satellite:</source>
+        <translation>Satellite :</translation>
+    </message>
+    <message>
+        <source>TP:</source>
+        <translation>TP :</translation>
+    </message>
+    <message>
+        <source>Service name can not be NULL !</source>
+        <translation>Le nom de la chaîne ne peut pas être vide !</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -674,17 +951,21 @@ Mettre à jour ses TP depuis la table de scan ?</translation>
         <source>%1 holds the same channel database as %2.</source>
         <translation>%1 contient la même liste de chaînes que %2.</translation>
     </message>
-    <message>
-        <source>%1 %2: what %3 adds (+), removes (-) and changes (~) against %4.</source>
-        <translation>%1 %2 : ce que %3 ajoute (+), supprime (-) et modifie (~) par rapport à %4.</translation>
+    <message numerus="yes">
+        <source>%n difference: what %1 adds (+), removes (-) and changes (~) against %2.</source>
+        <extracomment>%1 is the document, %2 the file it is compared with.</extracomment>
+        <translation>
+            <numerusform>%n différence : ce que %1 ajoute (+), supprime (-) et modifie (~) par rapport à %2.</numerusform>
+            <numerusform>%n différences : ce que %1 ajoute (+), supprime (-) et modifie (~) par rapport à %2.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>difference</source>
-        <translation>différence</translation>
-    </message>
-    <message>
-        <source>differences</source>
-        <translation>différences</translation>
+    <message numerus="yes">
+        <source>%n differences: what %1 adds (+), removes (-) and changes (~) against %2.</source>
+        <extracomment>%1 is the document, %2 the file it is compared with.</extracomment>
+        <translation>
+            <numerusform>%n différence : ce que %1 ajoute (+), supprime (-) et modifie (~) par rapport à %2.</numerusform>
+            <numerusform>%n différences : ce que %1 ajoute (+), supprime (-) et modifie (~) par rapport à %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -756,6 +1037,27 @@ Mettre à jour ses TP depuis la table de scan ?</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <extracomment>File types of the save dialog: keep the patterns in brackets.</extracomment>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedListTexts</name>
+    <message>
+        <source>Favourites: %1</source>
+        <extracomment>%1 is the favourite group&apos;s name.</extracomment>
+        <translation>Favoris : %1</translation>
+    </message>
+    <message>
+        <source>TV services</source>
+        <translation>Chaînes TV</translation>
+    </message>
+    <message>
+        <source>Radio services</source>
+        <translation>Chaînes radio</translation>
+    </message>
 </context>
 <context>
     <name>PrinterTexts</name>
@@ -786,6 +1088,15 @@ Mettre à jour ses TP depuis la table de scan ?</translation>
     <message>
         <source>No services</source>
         <translation>Aucune chaîne</translation>
+    </message>
+    <message>
+        <source>%1 H</source>
+        <extracomment>%1 is a TP&apos;s frequency; H for horizontal, V for vertical.</extracomment>
+        <translation>%1 H</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
     </message>
 </context>
 <context>
@@ -972,26 +1283,6 @@ Mettre à jour ses TP depuis la table de scan ?</translation>
         <translation>LNB bas</translation>
     </message>
     <message>
-        <source>5150</source>
-        <translation>5150</translation>
-    </message>
-    <message>
-        <source>9750</source>
-        <translation>9750</translation>
-    </message>
-    <message>
-        <source>11300</source>
-        <translation>11300</translation>
-    </message>
-    <message>
-        <source>10750</source>
-        <translation>10750</translation>
-    </message>
-    <message>
-        <source>10600</source>
-        <translation>10600</translation>
-    </message>
-    <message>
         <source>LNB Type</source>
         <translation>Type LNB</translation>
     </message>
@@ -1115,10 +1406,6 @@ Mettre à jour ses TP depuis la table de scan ?</translation>
         <translation>Ignorée</translation>
     </message>
     <message>
-        <source>TV:[0]</source>
-        <translation>TV:[0]</translation>
-    </message>
-    <message>
         <source>Find: name, SID or PID (Ctrl+F)</source>
         <translation>Rechercher : nom, SID ou PID (Ctrl+F)</translation>
     </message>
@@ -1142,6 +1429,15 @@ Delete them ?</source>
 %1
 
 Les supprimer ?</translation>
+    </message>
+    <message>
+        <source>%1 V %2 kS/s</source>
+        <extracomment>A TP: %1 its frequency, V for vertical, %2 its symbol rate.</extracomment>
+        <translation>%1 V %2 kS/s</translation>
+    </message>
+    <message>
+        <source>%1 H %2 kS/s</source>
+        <translation>%1 H %2 kS/s</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1631,50 @@ Les supprimer ?</translation>
     <message>
         <source>Skip</source>
         <translation>Ignorée</translation>
+    </message>
+    <message>
+        <source>%1 H</source>
+        <extracomment>%1 is a TP&apos;s frequency; H for horizontal, V for vertical.</extracomment>
+        <translation>%1 H</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TpListModel</name>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontale</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>SymbolRate</source>
+        <translation>Débit symbole</translation>
+    </message>
+    <message>
+        <source>Polar</source>
+        <translation>Polarisation</translation>
+    </message>
+</context>
+<context>
+    <name>ui::askToDelete</name>
+    <message>
+        <source>[%1]
+
+%2</source>
+        <extracomment>%1 is what would be deleted, %2 the question.</extracomment>
+        <translation>[%1]
+
+%2</translation>
     </message>
 </context>
 </TS>

@@ -354,6 +354,172 @@ Usunąć wszystkie kanały oprócz pierwszego w każdej grupie (łącznie: %2)?<
         <source>Re&amp;move from Favourites</source>
         <translation>Usuń &amp;z ulubionych</translation>
     </message>
+    <message>
+        <source>STB data</source>
+        <extracomment>The document&apos;s name while it holds a list received from the box, until it is saved.</extracomment>
+        <translation>Dane z tunera</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;JSON channel database (*.json);;All files (*.*)</source>
+        <extracomment>File types of the export and import dialogs: keep the patterns in brackets.</extracomment>
+        <translation>Pliki tekstowe (*.txt);;Baza kanałów JSON (*.json);;Wszystkie pliki (*.*)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt *.csv);;JSON channel database (*.json);;All files (*.*)</source>
+        <extracomment>File types of the export and import dialogs: keep the patterns in brackets.</extracomment>
+        <translation>Pliki tekstowe (*.txt *.csv);;Baza kanałów JSON (*.json);;Wszystkie pliki (*.*)</translation>
+    </message>
+    <message>
+        <source>Satellite file (*.bin);;All files (*.*)</source>
+        <extracomment>File types of the open and save dialogs: keep the patterns in brackets.</extracomment>
+        <translation>Plik satelitów (*.bin);;Wszystkie pliki (*.*)</translation>
+    </message>
+    <message>
+        <source>&amp;Satellite</source>
+        <comment>sort by satellite</comment>
+        <translation>Wg &amp;satelity</translation>
+    </message>
+    <message>
+        <source>%1
+
+Bad file system !</source>
+        <extracomment>%1 is the satellite file, whose flash image holds no channel list.</extracomment>
+        <translation>%1
+
+Błędny system plików!</translation>
+    </message>
+    <message>
+        <source>Insufficient memory !</source>
+        <translation>Za mało pamięci!</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>The toolbar&apos;s buttons, in a word under each icon.</extracomment>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satelity</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Total - [Satellite:%1] - [TP:%2] - [Service:%3]</source>
+        <extracomment>The status bar&apos;s counts of the whole document.</extracomment>
+        <translation>Razem - [Satelity:%1] - [TP:%2] - [Kanały:%3]</translation>
+    </message>
+    <message>
+        <source>Can not open %1: %2</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>Nie można otworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2.
+Saving the file leaves them out.</source>
+        <extracomment>%1 is the file, %2 the records the load could not read.</extracomment>
+        <translation>%1
+
+%2.
+Zapisanie pliku pominie te dane.</translation>
+    </message>
+    <message>
+        <source>Can not save file !
+
+%1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Nie można zapisać pliku!
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1
+
+Saved without a new backup: %2, which is left as it is.</source>
+        <extracomment>%1 is the saved file, %2 the backup file that could not be replaced.</extracomment>
+        <translation>%1
+
+Zapisano bez nowej kopii zapasowej: plik %2 pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <source>%1
+
+File has been changed, save it ?</source>
+        <extracomment>%1 is the document&apos;s file name.</extracomment>
+        <translation>%1
+
+Plik został zmieniony. Zapisać go?</translation>
+    </message>
+    <message>
+        <source>Can not export file !
+
+%1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Nie można wyeksportować pliku!
+
+%1</translation>
+    </message>
+    <message>
+        <source>Can not open %1: larger than any channel list</source>
+        <translation>Nie można otworzyć %1: plik jest większy niż jakakolwiek lista kanałów</translation>
+    </message>
+    <message>
+        <source>Can not import file !
+
+%1
+
+%2</source>
+        <extracomment>%1 is the file, %2 what is wrong with it.</extracomment>
+        <translation>Nie można zaimportować pliku!
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Stb data from [COM%1]</source>
+        <translation>Dane z tunera [COM%1]</translation>
+    </message>
+    <message>
+        <source>The database does not fit the box&apos;s flash: remove some services, then download again. Nothing was sent.</source>
+        <translation>Baza danych nie mieści się w pamięci flash tunera: usuń część kanałów i wyślij ponownie. Nic nie zostało wysłane.</translation>
+    </message>
+    <message>
+        <source>Can not prepare the database for the box: %1. Nothing was sent.</source>
+        <translation>Nie można przygotować bazy danych dla tunera: %1. Nic nie zostało wysłane.</translation>
+    </message>
+    <message>
+        <source>Download successfully, Please reset your receiver !!</source>
+        <translation>Wysyłanie zakończone pomyślnie. Uruchom ponownie tuner!</translation>
+    </message>
+    <message>
+        <source>Satellite file (*.bin);;JSON channel database (*.json);;Text files (*.txt *.csv);;All files (*.*)</source>
+        <extracomment>File types of the reference list&apos;s open dialog: keep the patterns in brackets.</extracomment>
+        <translation>Plik satelitów (*.bin);;Baza kanałów JSON (*.json);;Pliki tekstowe (*.txt *.csv);;Wszystkie pliki (*.*)</translation>
+    </message>
 </context>
 <context>
     <name>CNameDlg</name>
@@ -410,6 +576,16 @@ Usunąć wszystkie kanały oprócz pierwszego w każdej grupie (łącznie: %2)?<
     <message>
         <source>Satellite name can not be empty !</source>
         <translation>Nazwa satelity nie może być pusta!</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <extracomment>%1 is an orbital position in degrees; W for west.</extracomment>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>%1 E</source>
+        <extracomment>%1 is an orbital position in degrees; E for east.</extracomment>
+        <translation>%1 E</translation>
     </message>
 </context>
 <context>
@@ -527,6 +703,72 @@ Zaktualizować jego TP z tabeli skanowania?</translation>
     <message>
         <source>Update TPs from Scan Table</source>
         <translation>Aktualizacja TP z tabeli skanowania</translation>
+    </message>
+    <message>
+        <source>[West %1.%2] has been exist !</source>
+        <extracomment>%1.%2 is an orbital position west, in degrees and tenths.</extracomment>
+        <translation>[Zachód %1.%2] już istnieje!</translation>
+    </message>
+    <message>
+        <source>[Eest %1.%2] has been exist !</source>
+        <translation>[Wschód %1.%2] już istnieje!</translation>
+    </message>
+    <message>
+        <source>[West %1] has been exist !</source>
+        <extracomment>%1 is an orbital position west, in whole degrees.</extracomment>
+        <translation>[Zachód %1] już istnieje!</translation>
+    </message>
+    <message>
+        <source>[Eest %1] has been exist !</source>
+        <translation>[Wschód %1] już istnieje!</translation>
+    </message>
+    <message>
+        <source>TV Serives</source>
+        <translation>Kanały TV</translation>
+    </message>
+    <message>
+        <source>Radio Serives</source>
+        <translation>Kanały radiowe</translation>
+    </message>
+    <message>
+        <source>Satellite Info - [%1]</source>
+        <extracomment>%1 is the number of satellites.</extracomment>
+        <translation>Dane satelity - [%1]</translation>
+    </message>
+    <message>
+        <source>TP List - [%1]</source>
+        <extracomment>%1 is the number of the satellite&apos;s TPs.</extracomment>
+        <translation>Lista TP - [%1]</translation>
+    </message>
+    <message>
+        <source>Serives List - [TV:%1] - [Radio:%2]</source>
+        <extracomment>The numbers of the TP&apos;s TV and radio services.</extracomment>
+        <translation>Lista kanałów - [TV:%1] - [Radio:%2]</translation>
+    </message>
+    <message>
+        <source>Satellite name can not be empty !</source>
+        <translation>Nazwa satelity nie może być pusta!</translation>
+    </message>
+    <message>
+        <source>Delete this Satellite ?</source>
+        <translation>Usunąć tego satelitę?</translation>
+    </message>
+    <message>
+        <source>Degree can not be empty !</source>
+        <translation>Pozycja nie może być pusta!</translation>
+    </message>
+    <message>
+        <source>TP duplicate, please re-input!</source>
+        <translation>Taki TP już istnieje, wprowadź dane ponownie!</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A TP: frequency, symbol rate, polarisation.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Delete this TP ?</source>
+        <translation>Usunąć ten TP?</translation>
     </message>
 </context>
 <context>
@@ -651,6 +893,41 @@ Zaktualizować jego TP z tabeli skanowania?</translation>
         <source>Move to Number</source>
         <translation>Przeniesienie na numer</translation>
     </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>TV:[%1]</source>
+        <extracomment>%1 is the number of TV services.</extracomment>
+        <translation>TV:[%1]</translation>
+    </message>
+    <message>
+        <source>Radio:[%1]</source>
+        <translation>Radio:[%1]</translation>
+    </message>
+    <message>
+        <source>Satellite:  %1</source>
+        <extracomment>%1 is the satellite&apos;s name.</extracomment>
+        <translation>Satelita:  %1</translation>
+    </message>
+    <message>
+        <source>TP:  %1, %2, %3</source>
+        <extracomment>The service&apos;s TP: frequency, symbol rate, polarisation.</extracomment>
+        <translation>TP:  %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Satellite:</source>
+        <translation>Satelita:</translation>
+    </message>
+    <message>
+        <source>TP:</source>
+        <translation>TP:</translation>
+    </message>
+    <message>
+        <source>Service name can not be NULL !</source>
+        <translation>Nazwa kanału nie może być pusta!</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -674,17 +951,23 @@ Zaktualizować jego TP z tabeli skanowania?</translation>
         <source>%1 holds the same channel database as %2.</source>
         <translation>%1 zawiera tę samą bazę kanałów co %2.</translation>
     </message>
-    <message>
-        <source>%1 %2: what %3 adds (+), removes (-) and changes (~) against %4.</source>
-        <translation>%2 (%1): co %3 dodaje (+), usuwa (-) i zmienia (~) względem %4.</translation>
+    <message numerus="yes">
+        <source>%n difference: what %1 adds (+), removes (-) and changes (~) against %2.</source>
+        <extracomment>%1 is the document, %2 the file it is compared with.</extracomment>
+        <translation>
+            <numerusform>%n różnica: co %1 dodaje (+), usuwa (-) i zmienia (~) względem %2.</numerusform>
+            <numerusform>%n różnice: co %1 dodaje (+), usuwa (-) i zmienia (~) względem %2.</numerusform>
+            <numerusform>%n różnic: co %1 dodaje (+), usuwa (-) i zmienia (~) względem %2.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>difference</source>
-        <translation>Różnica</translation>
-    </message>
-    <message>
-        <source>differences</source>
-        <translation>Różnice</translation>
+    <message numerus="yes">
+        <source>%n differences: what %1 adds (+), removes (-) and changes (~) against %2.</source>
+        <extracomment>%1 is the document, %2 the file it is compared with.</extracomment>
+        <translation>
+            <numerusform>%n różnica: co %1 dodaje (+), usuwa (-) i zmienia (~) względem %2.</numerusform>
+            <numerusform>%n różnice: co %1 dodaje (+), usuwa (-) i zmienia (~) względem %2.</numerusform>
+            <numerusform>%n różnic: co %1 dodaje (+), usuwa (-) i zmienia (~) względem %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -756,6 +1039,27 @@ Zaktualizować jego TP z tabeli skanowania?</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <extracomment>File types of the save dialog: keep the patterns in brackets.</extracomment>
+        <translation>Pliki tekstowe (*.txt);;Wszystkie pliki (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedListTexts</name>
+    <message>
+        <source>Favourites: %1</source>
+        <extracomment>%1 is the favourite group&apos;s name.</extracomment>
+        <translation>Ulubione: %1</translation>
+    </message>
+    <message>
+        <source>TV services</source>
+        <translation>Kanały TV</translation>
+    </message>
+    <message>
+        <source>Radio services</source>
+        <translation>Kanały radiowe</translation>
+    </message>
 </context>
 <context>
     <name>PrinterTexts</name>
@@ -786,6 +1090,15 @@ Zaktualizować jego TP z tabeli skanowania?</translation>
     <message>
         <source>No services</source>
         <translation>Brak kanałów</translation>
+    </message>
+    <message>
+        <source>%1 H</source>
+        <extracomment>%1 is a TP&apos;s frequency; H for horizontal, V for vertical.</extracomment>
+        <translation>%1 H</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
     </message>
 </context>
 <context>
@@ -972,26 +1285,6 @@ Zaktualizować jego TP z tabeli skanowania?</translation>
         <translation>LOF dolna</translation>
     </message>
     <message>
-        <source>5150</source>
-        <translation>5150</translation>
-    </message>
-    <message>
-        <source>9750</source>
-        <translation>9750</translation>
-    </message>
-    <message>
-        <source>11300</source>
-        <translation>11300</translation>
-    </message>
-    <message>
-        <source>10750</source>
-        <translation>10750</translation>
-    </message>
-    <message>
-        <source>10600</source>
-        <translation>10600</translation>
-    </message>
-    <message>
         <source>LNB Type</source>
         <translation>Typ LNB</translation>
     </message>
@@ -1115,10 +1408,6 @@ Zaktualizować jego TP z tabeli skanowania?</translation>
         <translation>Pomiń</translation>
     </message>
     <message>
-        <source>TV:[0]</source>
-        <translation>TV:[0]</translation>
-    </message>
-    <message>
         <source>Find: name, SID or PID (Ctrl+F)</source>
         <translation>Szukaj: nazwa, SID lub PID (Ctrl+F)</translation>
     </message>
@@ -1142,6 +1431,15 @@ Delete them ?</source>
 %1
 
 Usunąć je?</translation>
+    </message>
+    <message>
+        <source>%1 V %2 kS/s</source>
+        <extracomment>A TP: %1 its frequency, V for vertical, %2 its symbol rate.</extracomment>
+        <translation>%1 V %2 kS/s</translation>
+    </message>
+    <message>
+        <source>%1 H %2 kS/s</source>
+        <translation>%1 H %2 kS/s</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1633,50 @@ Usunąć je?</translation>
     <message>
         <source>Skip</source>
         <translation>Pomiń</translation>
+    </message>
+    <message>
+        <source>%1 H</source>
+        <extracomment>%1 is a TP&apos;s frequency; H for horizontal, V for vertical.</extracomment>
+        <translation>%1 H</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TpListModel</name>
+    <message>
+        <source>Horizontal</source>
+        <translation>Pozioma</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Pionowa</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Częstotliwość</translation>
+    </message>
+    <message>
+        <source>SymbolRate</source>
+        <translation>Symbol rate</translation>
+    </message>
+    <message>
+        <source>Polar</source>
+        <translation>Polaryzacja</translation>
+    </message>
+</context>
+<context>
+    <name>ui::askToDelete</name>
+    <message>
+        <source>[%1]
+
+%2</source>
+        <extracomment>%1 is what would be deleted, %2 the question.</extracomment>
+        <translation>[%1]
+
+%2</translation>
     </message>
 </context>
 </TS>

@@ -354,6 +354,172 @@ Delete all but the first of each group (%2 services) ?</source>
         <source>Re&amp;move from Favourites</source>
         <translation>Убрать из и&amp;збранного</translation>
     </message>
+    <message>
+        <source>STB data</source>
+        <extracomment>The document&apos;s name while it holds a list received from the box, until it is saved.</extracomment>
+        <translation>Данные ресивера</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;JSON channel database (*.json);;All files (*.*)</source>
+        <extracomment>File types of the export and import dialogs: keep the patterns in brackets.</extracomment>
+        <translation>Текстовые файлы (*.txt);;База каналов JSON (*.json);;Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt *.csv);;JSON channel database (*.json);;All files (*.*)</source>
+        <extracomment>File types of the export and import dialogs: keep the patterns in brackets.</extracomment>
+        <translation>Текстовые файлы (*.txt *.csv);;База каналов JSON (*.json);;Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>Satellite file (*.bin);;All files (*.*)</source>
+        <extracomment>File types of the open and save dialogs: keep the patterns in brackets.</extracomment>
+        <translation>Файл спутников (*.bin);;Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>&amp;Satellite</source>
+        <comment>sort by satellite</comment>
+        <translation>По &amp;спутникам</translation>
+    </message>
+    <message>
+        <source>%1
+
+Bad file system !</source>
+        <extracomment>%1 is the satellite file, whose flash image holds no channel list.</extracomment>
+        <translation>%1
+
+Ошибка файловой системы: список каналов не найден!</translation>
+    </message>
+    <message>
+        <source>Insufficient memory !</source>
+        <translation>Недостаточно памяти!</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>The toolbar&apos;s buttons, in a word under each icon.</extracomment>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Считать</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Спутники</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>ТВ</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Радио</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Total - [Satellite:%1] - [TP:%2] - [Service:%3]</source>
+        <extracomment>The status bar&apos;s counts of the whole document.</extracomment>
+        <translation>Всего - [Спутников:%1] - [TP:%2] - [Каналов:%3]</translation>
+    </message>
+    <message>
+        <source>Can not open %1: %2</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>Не удаётся открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2.
+Saving the file leaves them out.</source>
+        <extracomment>%1 is the file, %2 the records the load could not read.</extracomment>
+        <translation>%1
+
+%2.
+При сохранении они не попадут в файл.</translation>
+    </message>
+    <message>
+        <source>Can not save file !
+
+%1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Не удаётся сохранить файл!
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1
+
+Saved without a new backup: %2, which is left as it is.</source>
+        <extracomment>%1 is the saved file, %2 the backup file that could not be replaced.</extracomment>
+        <translation>%1
+
+Сохранено без новой резервной копии: файл %2 оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>%1
+
+File has been changed, save it ?</source>
+        <extracomment>%1 is the document&apos;s file name.</extracomment>
+        <translation>%1
+
+Файл изменён. Сохранить?</translation>
+    </message>
+    <message>
+        <source>Can not export file !
+
+%1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Не удаётся экспортировать файл!
+
+%1</translation>
+    </message>
+    <message>
+        <source>Can not open %1: larger than any channel list</source>
+        <translation>Не удаётся открыть %1: файл больше любого списка каналов</translation>
+    </message>
+    <message>
+        <source>Can not import file !
+
+%1
+
+%2</source>
+        <extracomment>%1 is the file, %2 what is wrong with it.</extracomment>
+        <translation>Не удаётся импортировать файл!
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Stb data from [COM%1]</source>
+        <translation>Данные ресивера с [COM%1]</translation>
+    </message>
+    <message>
+        <source>The database does not fit the box&apos;s flash: remove some services, then download again. Nothing was sent.</source>
+        <translation>База каналов не помещается во флеш-память ресивера: удалите часть каналов и запишите снова. Ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>Can not prepare the database for the box: %1. Nothing was sent.</source>
+        <translation>Не удаётся подготовить базу каналов для ресивера: %1. Ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>Download successfully, Please reset your receiver !!</source>
+        <translation>Запись успешно завершена. Перезагрузите ресивер!</translation>
+    </message>
+    <message>
+        <source>Satellite file (*.bin);;JSON channel database (*.json);;Text files (*.txt *.csv);;All files (*.*)</source>
+        <extracomment>File types of the reference list&apos;s open dialog: keep the patterns in brackets.</extracomment>
+        <translation>Файл спутников (*.bin);;База каналов JSON (*.json);;Текстовые файлы (*.txt *.csv);;Все файлы (*.*)</translation>
+    </message>
 </context>
 <context>
     <name>CNameDlg</name>
@@ -410,6 +576,16 @@ Delete all but the first of each group (%2 services) ?</source>
     <message>
         <source>Satellite name can not be empty !</source>
         <translation>Название спутника не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <extracomment>%1 is an orbital position in degrees; W for west.</extracomment>
+        <translation>%1° з. д.</translation>
+    </message>
+    <message>
+        <source>%1 E</source>
+        <extracomment>%1 is an orbital position in degrees; E for east.</extracomment>
+        <translation>%1° в. д.</translation>
     </message>
 </context>
 <context>
@@ -527,6 +703,72 @@ Update its TPs from the scan table ?</source>
     <message>
         <source>Update TPs from Scan Table</source>
         <translation>обновление TP из таблицы сканирования</translation>
+    </message>
+    <message>
+        <source>[West %1.%2] has been exist !</source>
+        <extracomment>%1.%2 is an orbital position west, in degrees and tenths.</extracomment>
+        <translation>Позиция [%1.%2° з. д.] уже занята!</translation>
+    </message>
+    <message>
+        <source>[Eest %1.%2] has been exist !</source>
+        <translation>Позиция [%1.%2° в. д.] уже занята!</translation>
+    </message>
+    <message>
+        <source>[West %1] has been exist !</source>
+        <extracomment>%1 is an orbital position west, in whole degrees.</extracomment>
+        <translation>Позиция [%1° з. д.] уже занята!</translation>
+    </message>
+    <message>
+        <source>[Eest %1] has been exist !</source>
+        <translation>Позиция [%1° в. д.] уже занята!</translation>
+    </message>
+    <message>
+        <source>TV Serives</source>
+        <translation>ТВ-каналы</translation>
+    </message>
+    <message>
+        <source>Radio Serives</source>
+        <translation>Радиоканалы</translation>
+    </message>
+    <message>
+        <source>Satellite Info - [%1]</source>
+        <extracomment>%1 is the number of satellites.</extracomment>
+        <translation>Информация о спутниках - [%1]</translation>
+    </message>
+    <message>
+        <source>TP List - [%1]</source>
+        <extracomment>%1 is the number of the satellite&apos;s TPs.</extracomment>
+        <translation>Список TP - [%1]</translation>
+    </message>
+    <message>
+        <source>Serives List - [TV:%1] - [Radio:%2]</source>
+        <extracomment>The numbers of the TP&apos;s TV and radio services.</extracomment>
+        <translation>Список каналов - [ТВ:%1] - [Радио:%2]</translation>
+    </message>
+    <message>
+        <source>Satellite name can not be empty !</source>
+        <translation>Название спутника не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Delete this Satellite ?</source>
+        <translation>Удалить этот спутник?</translation>
+    </message>
+    <message>
+        <source>Degree can not be empty !</source>
+        <translation>Укажите долготу спутника!</translation>
+    </message>
+    <message>
+        <source>TP duplicate, please re-input!</source>
+        <translation>Такой TP уже есть, введите другие параметры!</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A TP: frequency, symbol rate, polarisation.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Delete this TP ?</source>
+        <translation>Удалить этот TP?</translation>
     </message>
 </context>
 <context>
@@ -651,6 +893,41 @@ Update its TPs from the scan table ?</source>
         <source>Move to Number</source>
         <translation>перемещение на номер</translation>
     </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>TV:[%1]</source>
+        <extracomment>%1 is the number of TV services.</extracomment>
+        <translation>ТВ:[%1]</translation>
+    </message>
+    <message>
+        <source>Radio:[%1]</source>
+        <translation>Радио:[%1]</translation>
+    </message>
+    <message>
+        <source>Satellite:  %1</source>
+        <extracomment>%1 is the satellite&apos;s name.</extracomment>
+        <translation>Спутник:  %1</translation>
+    </message>
+    <message>
+        <source>TP:  %1, %2, %3</source>
+        <extracomment>The service&apos;s TP: frequency, symbol rate, polarisation.</extracomment>
+        <translation>TP:  %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Satellite:</source>
+        <translation>Спутник:</translation>
+    </message>
+    <message>
+        <source>TP:</source>
+        <translation>TP:</translation>
+    </message>
+    <message>
+        <source>Service name can not be NULL !</source>
+        <translation>Название канала не может быть пустым!</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -674,17 +951,23 @@ Update its TPs from the scan table ?</source>
         <source>%1 holds the same channel database as %2.</source>
         <translation>%1 содержит ту же базу каналов, что и %2.</translation>
     </message>
-    <message>
-        <source>%1 %2: what %3 adds (+), removes (-) and changes (~) against %4.</source>
-        <translation>%2: %1. Что %3 добавляет (+), удаляет (-) и изменяет (~) по сравнению с %4.</translation>
+    <message numerus="yes">
+        <source>%n difference: what %1 adds (+), removes (-) and changes (~) against %2.</source>
+        <extracomment>%1 is the document, %2 the file it is compared with.</extracomment>
+        <translation>
+            <numerusform>%n различие: что %1 добавляет (+), удаляет (-) и изменяет (~) по сравнению с %2.</numerusform>
+            <numerusform>%n различия: что %1 добавляет (+), удаляет (-) и изменяет (~) по сравнению с %2.</numerusform>
+            <numerusform>%n различий: что %1 добавляет (+), удаляет (-) и изменяет (~) по сравнению с %2.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>difference</source>
-        <translation>Различий</translation>
-    </message>
-    <message>
-        <source>differences</source>
-        <translation>Различий</translation>
+    <message numerus="yes">
+        <source>%n differences: what %1 adds (+), removes (-) and changes (~) against %2.</source>
+        <extracomment>%1 is the document, %2 the file it is compared with.</extracomment>
+        <translation>
+            <numerusform>%n различие: что %1 добавляет (+), удаляет (-) и изменяет (~) по сравнению с %2.</numerusform>
+            <numerusform>%n различия: что %1 добавляет (+), удаляет (-) и изменяет (~) по сравнению с %2.</numerusform>
+            <numerusform>%n различий: что %1 добавляет (+), удаляет (-) и изменяет (~) по сравнению с %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -756,6 +1039,27 @@ Update its TPs from the scan table ?</source>
 
 %1</translation>
     </message>
+    <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <extracomment>File types of the save dialog: keep the patterns in brackets.</extracomment>
+        <translation>Текстовые файлы (*.txt);;Все файлы (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedListTexts</name>
+    <message>
+        <source>Favourites: %1</source>
+        <extracomment>%1 is the favourite group&apos;s name.</extracomment>
+        <translation>Избранное: %1</translation>
+    </message>
+    <message>
+        <source>TV services</source>
+        <translation>ТВ-каналы</translation>
+    </message>
+    <message>
+        <source>Radio services</source>
+        <translation>Радиоканалы</translation>
+    </message>
 </context>
 <context>
     <name>PrinterTexts</name>
@@ -786,6 +1090,15 @@ Update its TPs from the scan table ?</source>
     <message>
         <source>No services</source>
         <translation>Нет каналов</translation>
+    </message>
+    <message>
+        <source>%1 H</source>
+        <extracomment>%1 is a TP&apos;s frequency; H for horizontal, V for vertical.</extracomment>
+        <translation>%1 H</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
     </message>
 </context>
 <context>
@@ -972,26 +1285,6 @@ Update its TPs from the scan table ?</source>
         <translation>LNB нижний</translation>
     </message>
     <message>
-        <source>5150</source>
-        <translation>5150</translation>
-    </message>
-    <message>
-        <source>9750</source>
-        <translation>9750</translation>
-    </message>
-    <message>
-        <source>11300</source>
-        <translation>11300</translation>
-    </message>
-    <message>
-        <source>10750</source>
-        <translation>10750</translation>
-    </message>
-    <message>
-        <source>10600</source>
-        <translation>10600</translation>
-    </message>
-    <message>
         <source>LNB Type</source>
         <translation>Тип LNB</translation>
     </message>
@@ -1115,10 +1408,6 @@ Update its TPs from the scan table ?</source>
         <translation>Пропуск</translation>
     </message>
     <message>
-        <source>TV:[0]</source>
-        <translation>TV:[0]</translation>
-    </message>
-    <message>
         <source>Find: name, SID or PID (Ctrl+F)</source>
         <translation>Поиск: название, SID или PID (Ctrl+F)</translation>
     </message>
@@ -1142,6 +1431,15 @@ Delete them ?</source>
 %1
 
 Удалить их?</translation>
+    </message>
+    <message>
+        <source>%1 V %2 kS/s</source>
+        <extracomment>A TP: %1 its frequency, V for vertical, %2 its symbol rate.</extracomment>
+        <translation>%1 V %2 кСимв/с</translation>
+    </message>
+    <message>
+        <source>%1 H %2 kS/s</source>
+        <translation>%1 H %2 кСимв/с</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1633,50 @@ Delete them ?</source>
     <message>
         <source>Skip</source>
         <translation>Пропуск</translation>
+    </message>
+    <message>
+        <source>%1 H</source>
+        <extracomment>%1 is a TP&apos;s frequency; H for horizontal, V for vertical.</extracomment>
+        <translation>%1 H</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TpListModel</name>
+    <message>
+        <source>Horizontal</source>
+        <translation>Горизонтальная</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Вертикальная</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>SymbolRate</source>
+        <translation>Симв. скорость</translation>
+    </message>
+    <message>
+        <source>Polar</source>
+        <translation>Поляризация</translation>
+    </message>
+</context>
+<context>
+    <name>ui::askToDelete</name>
+    <message>
+        <source>[%1]
+
+%2</source>
+        <extracomment>%1 is what would be deleted, %2 the question.</extracomment>
+        <translation>[%1]
+
+%2</translation>
     </message>
 </context>
 </TS>

@@ -354,6 +354,172 @@ Her gruptaki ilk kanal dışındakiler silinsin mi (%2 kanal)?</translation>
         <source>Re&amp;move from Favourites</source>
         <translation>Favorilerden &amp;Çıkar</translation>
     </message>
+    <message>
+        <source>STB data</source>
+        <extracomment>The document&apos;s name while it holds a list received from the box, until it is saved.</extracomment>
+        <translation>Alıcı verisi</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;JSON channel database (*.json);;All files (*.*)</source>
+        <extracomment>File types of the export and import dialogs: keep the patterns in brackets.</extracomment>
+        <translation>Metin dosyaları (*.txt);;JSON kanal veritabanı (*.json);;Tüm dosyalar (*.*)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt *.csv);;JSON channel database (*.json);;All files (*.*)</source>
+        <extracomment>File types of the export and import dialogs: keep the patterns in brackets.</extracomment>
+        <translation>Metin dosyaları (*.txt *.csv);;JSON kanal veritabanı (*.json);;Tüm dosyalar (*.*)</translation>
+    </message>
+    <message>
+        <source>Satellite file (*.bin);;All files (*.*)</source>
+        <extracomment>File types of the open and save dialogs: keep the patterns in brackets.</extracomment>
+        <translation>Uydu dosyası (*.bin);;Tüm dosyalar (*.*)</translation>
+    </message>
+    <message>
+        <source>&amp;Satellite</source>
+        <comment>sort by satellite</comment>
+        <translation>&amp;Uyduya Göre</translation>
+    </message>
+    <message>
+        <source>%1
+
+Bad file system !</source>
+        <extracomment>%1 is the satellite file, whose flash image holds no channel list.</extracomment>
+        <translation>%1
+
+Geçersiz dosya sistemi!</translation>
+    </message>
+    <message>
+        <source>Insufficient memory !</source>
+        <translation>Yetersiz bellek!</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>The toolbar&apos;s buttons, in a word under each icon.</extracomment>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Al</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Gönder</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Uydu</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radyo</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>Total - [Satellite:%1] - [TP:%2] - [Service:%3]</source>
+        <extracomment>The status bar&apos;s counts of the whole document.</extracomment>
+        <translation>Toplam - [Uydu:%1] - [TP:%2] - [Kanal:%3]</translation>
+    </message>
+    <message>
+        <source>Can not open %1: %2</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 açılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2.
+Saving the file leaves them out.</source>
+        <extracomment>%1 is the file, %2 the records the load could not read.</extracomment>
+        <translation>%1
+
+%2.
+Dosya kaydedildiğinde bunlar dahil edilmez.</translation>
+    </message>
+    <message>
+        <source>Can not save file !
+
+%1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Dosya kaydedilemiyor!
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1
+
+Saved without a new backup: %2, which is left as it is.</source>
+        <extracomment>%1 is the saved file, %2 the backup file that could not be replaced.</extracomment>
+        <translation>%1
+
+Yeni yedek oluşturulmadan kaydedildi: %2 olduğu gibi bırakıldı.</translation>
+    </message>
+    <message>
+        <source>%1
+
+File has been changed, save it ?</source>
+        <extracomment>%1 is the document&apos;s file name.</extracomment>
+        <translation>%1
+
+Dosya değiştirildi, kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>Can not export file !
+
+%1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Dosya dışa aktarılamıyor!
+
+%1</translation>
+    </message>
+    <message>
+        <source>Can not open %1: larger than any channel list</source>
+        <translation>%1 açılamıyor: dosya herhangi bir kanal listesinden büyük</translation>
+    </message>
+    <message>
+        <source>Can not import file !
+
+%1
+
+%2</source>
+        <extracomment>%1 is the file, %2 what is wrong with it.</extracomment>
+        <translation>Dosya içe aktarılamıyor!
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Stb data from [COM%1]</source>
+        <translation>Alıcı verisi - [COM%1]</translation>
+    </message>
+    <message>
+        <source>The database does not fit the box&apos;s flash: remove some services, then download again. Nothing was sent.</source>
+        <translation>Veritabanı alıcının flash belleğine sığmıyor: bazı kanalları silip yeniden gönderin. Hiçbir şey gönderilmedi.</translation>
+    </message>
+    <message>
+        <source>Can not prepare the database for the box: %1. Nothing was sent.</source>
+        <translation>Veritabanı alıcı için hazırlanamıyor: %1. Hiçbir şey gönderilmedi.</translation>
+    </message>
+    <message>
+        <source>Download successfully, Please reset your receiver !!</source>
+        <translation>Gönderim başarıyla tamamlandı. Lütfen alıcınızı yeniden başlatın!</translation>
+    </message>
+    <message>
+        <source>Satellite file (*.bin);;JSON channel database (*.json);;Text files (*.txt *.csv);;All files (*.*)</source>
+        <extracomment>File types of the reference list&apos;s open dialog: keep the patterns in brackets.</extracomment>
+        <translation>Uydu dosyası (*.bin);;JSON kanal veritabanı (*.json);;Metin dosyaları (*.txt *.csv);;Tüm dosyalar (*.*)</translation>
+    </message>
 </context>
 <context>
     <name>CNameDlg</name>
@@ -410,6 +576,16 @@ Her gruptaki ilk kanal dışındakiler silinsin mi (%2 kanal)?</translation>
     <message>
         <source>Satellite name can not be empty !</source>
         <translation>Uydu adı boş olamaz!</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <extracomment>%1 is an orbital position in degrees; W for west.</extracomment>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>%1 E</source>
+        <extracomment>%1 is an orbital position in degrees; E for east.</extracomment>
+        <translation>%1 E</translation>
     </message>
 </context>
 <context>
@@ -527,6 +703,72 @@ TP&apos;leri tarama tablosundan güncellensin mi?</translation>
     <message>
         <source>Update TPs from Scan Table</source>
         <translation>Tarama Tablosundan TP Güncelleme</translation>
+    </message>
+    <message>
+        <source>[West %1.%2] has been exist !</source>
+        <extracomment>%1.%2 is an orbital position west, in degrees and tenths.</extracomment>
+        <translation>[Batı %1.%2] zaten var!</translation>
+    </message>
+    <message>
+        <source>[Eest %1.%2] has been exist !</source>
+        <translation>[Doğu %1.%2] zaten var!</translation>
+    </message>
+    <message>
+        <source>[West %1] has been exist !</source>
+        <extracomment>%1 is an orbital position west, in whole degrees.</extracomment>
+        <translation>[Batı %1] zaten var!</translation>
+    </message>
+    <message>
+        <source>[Eest %1] has been exist !</source>
+        <translation>[Doğu %1] zaten var!</translation>
+    </message>
+    <message>
+        <source>TV Serives</source>
+        <translation>TV Kanalları</translation>
+    </message>
+    <message>
+        <source>Radio Serives</source>
+        <translation>Radyo Kanalları</translation>
+    </message>
+    <message>
+        <source>Satellite Info - [%1]</source>
+        <extracomment>%1 is the number of satellites.</extracomment>
+        <translation>Uydu Bilgisi - [%1]</translation>
+    </message>
+    <message>
+        <source>TP List - [%1]</source>
+        <extracomment>%1 is the number of the satellite&apos;s TPs.</extracomment>
+        <translation>TP Listesi - [%1]</translation>
+    </message>
+    <message>
+        <source>Serives List - [TV:%1] - [Radio:%2]</source>
+        <extracomment>The numbers of the TP&apos;s TV and radio services.</extracomment>
+        <translation>Kanal Listesi - [TV:%1] - [Radyo:%2]</translation>
+    </message>
+    <message>
+        <source>Satellite name can not be empty !</source>
+        <translation>Uydu adı boş olamaz!</translation>
+    </message>
+    <message>
+        <source>Delete this Satellite ?</source>
+        <translation>Bu uydu silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Degree can not be empty !</source>
+        <translation>Derece boş olamaz!</translation>
+    </message>
+    <message>
+        <source>TP duplicate, please re-input!</source>
+        <translation>Bu TP zaten var, lütfen yeniden girin!</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A TP: frequency, symbol rate, polarisation.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Delete this TP ?</source>
+        <translation>Bu TP silinsin mi?</translation>
     </message>
 </context>
 <context>
@@ -651,6 +893,41 @@ TP&apos;leri tarama tablosundan güncellensin mi?</translation>
         <source>Move to Number</source>
         <translation>Numaraya Taşıma</translation>
     </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>TV:[%1]</source>
+        <extracomment>%1 is the number of TV services.</extracomment>
+        <translation>TV:[%1]</translation>
+    </message>
+    <message>
+        <source>Radio:[%1]</source>
+        <translation>Radyo:[%1]</translation>
+    </message>
+    <message>
+        <source>Satellite:  %1</source>
+        <extracomment>%1 is the satellite&apos;s name.</extracomment>
+        <translation>Uydu:  %1</translation>
+    </message>
+    <message>
+        <source>TP:  %1, %2, %3</source>
+        <extracomment>The service&apos;s TP: frequency, symbol rate, polarisation.</extracomment>
+        <translation>TP:  %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Satellite:</source>
+        <translation>Uydu:</translation>
+    </message>
+    <message>
+        <source>TP:</source>
+        <translation>TP:</translation>
+    </message>
+    <message>
+        <source>Service name can not be NULL !</source>
+        <translation>Kanal adı boş olamaz!</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -674,17 +951,19 @@ TP&apos;leri tarama tablosundan güncellensin mi?</translation>
         <source>%1 holds the same channel database as %2.</source>
         <translation>%1 ve %2 aynı kanal veritabanını içeriyor.</translation>
     </message>
-    <message>
-        <source>%1 %2: what %3 adds (+), removes (-) and changes (~) against %4.</source>
-        <translation>%1 %2: %3, %4 ile karşılaştırıldığında eklenenler (+), kaldırılanlar (-) ve değişenler (~).</translation>
+    <message numerus="yes">
+        <source>%n difference: what %1 adds (+), removes (-) and changes (~) against %2.</source>
+        <extracomment>%1 is the document, %2 the file it is compared with.</extracomment>
+        <translation>
+            <numerusform>%n fark: %1 belgesinin %2 dosyasına göre eklediği (+), sildiği (-) ve değiştirdiği (~) öğeler.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>difference</source>
-        <translation>fark</translation>
-    </message>
-    <message>
-        <source>differences</source>
-        <translation>fark</translation>
+    <message numerus="yes">
+        <source>%n differences: what %1 adds (+), removes (-) and changes (~) against %2.</source>
+        <extracomment>%1 is the document, %2 the file it is compared with.</extracomment>
+        <translation>
+            <numerusform>%n fark: %1 belgesinin %2 dosyasına göre eklediği (+), sildiği (-) ve değiştirdiği (~) öğeler.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -756,6 +1035,27 @@ TP&apos;leri tarama tablosundan güncellensin mi?</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <extracomment>File types of the save dialog: keep the patterns in brackets.</extracomment>
+        <translation>Metin dosyaları (*.txt);;Tüm dosyalar (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedListTexts</name>
+    <message>
+        <source>Favourites: %1</source>
+        <extracomment>%1 is the favourite group&apos;s name.</extracomment>
+        <translation>Favoriler: %1</translation>
+    </message>
+    <message>
+        <source>TV services</source>
+        <translation>TV kanalları</translation>
+    </message>
+    <message>
+        <source>Radio services</source>
+        <translation>Radyo kanalları</translation>
+    </message>
 </context>
 <context>
     <name>PrinterTexts</name>
@@ -786,6 +1086,15 @@ TP&apos;leri tarama tablosundan güncellensin mi?</translation>
     <message>
         <source>No services</source>
         <translation>Kanal yok</translation>
+    </message>
+    <message>
+        <source>%1 H</source>
+        <extracomment>%1 is a TP&apos;s frequency; H for horizontal, V for vertical.</extracomment>
+        <translation>%1 H</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
     </message>
 </context>
 <context>
@@ -972,26 +1281,6 @@ TP&apos;leri tarama tablosundan güncellensin mi?</translation>
         <translation>LNB Alt</translation>
     </message>
     <message>
-        <source>5150</source>
-        <translation>5150</translation>
-    </message>
-    <message>
-        <source>9750</source>
-        <translation>9750</translation>
-    </message>
-    <message>
-        <source>11300</source>
-        <translation>11300</translation>
-    </message>
-    <message>
-        <source>10750</source>
-        <translation>10750</translation>
-    </message>
-    <message>
-        <source>10600</source>
-        <translation>10600</translation>
-    </message>
-    <message>
         <source>LNB Type</source>
         <translation>LNB Tipi</translation>
     </message>
@@ -1115,10 +1404,6 @@ TP&apos;leri tarama tablosundan güncellensin mi?</translation>
         <translation>Atla</translation>
     </message>
     <message>
-        <source>TV:[0]</source>
-        <translation>TV:[0]</translation>
-    </message>
-    <message>
         <source>Find: name, SID or PID (Ctrl+F)</source>
         <translation>Bul: ad, SID veya PID (Ctrl+F)</translation>
     </message>
@@ -1142,6 +1427,15 @@ Delete them ?</source>
 %1
 
 Silinsinler mi?</translation>
+    </message>
+    <message>
+        <source>%1 V %2 kS/s</source>
+        <extracomment>A TP: %1 its frequency, V for vertical, %2 its symbol rate.</extracomment>
+        <translation>%1 V %2 kS/s</translation>
+    </message>
+    <message>
+        <source>%1 H %2 kS/s</source>
+        <translation>%1 H %2 kS/s</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1629,50 @@ Silinsinler mi?</translation>
     <message>
         <source>Skip</source>
         <translation>Atla</translation>
+    </message>
+    <message>
+        <source>%1 H</source>
+        <extracomment>%1 is a TP&apos;s frequency; H for horizontal, V for vertical.</extracomment>
+        <translation>%1 H</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TpListModel</name>
+    <message>
+        <source>Horizontal</source>
+        <translation>Yatay</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Dikey</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frekans</translation>
+    </message>
+    <message>
+        <source>SymbolRate</source>
+        <translation>Sembol Oranı</translation>
+    </message>
+    <message>
+        <source>Polar</source>
+        <translation>Polarizasyon</translation>
+    </message>
+</context>
+<context>
+    <name>ui::askToDelete</name>
+    <message>
+        <source>[%1]
+
+%2</source>
+        <extracomment>%1 is what would be deleted, %2 the question.</extracomment>
+        <translation>[%1]
+
+%2</translation>
     </message>
 </context>
 </TS>
