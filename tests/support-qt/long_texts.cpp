@@ -17,7 +17,8 @@ QString lengthened(const QString& text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         // The letter of %n or %Ln is a placeholder's, not a word's.
-        const bool placeholder = i > 0 && (text[i - 1] == u'%' || (text[i - 1] == u'L' && i > 1 && text[i - 2] == u'%'));
+        const bool placeholder =
+            i > 0 && (text[i - 1] == u'%' || (text[i - 1] == u'L' && i > 1 && text[i - 2] == u'%'));
         if (c.isLetter() && !placeholder) {
             ++word;
         } else if (word) {

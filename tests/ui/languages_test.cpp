@@ -11,8 +11,8 @@
 #include "ui/editor_views.h"
 #include "ui/main_frame.h"
 
-#include <QAction>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,7 +82,8 @@ protected:
 
     // Runs the command and checks the modal window it opens, which `close`
     // then closes (by default as Cancel does).
-    void expectDialogOf(int id, const std::function<void(QDialog*)>& close = [](QDialog* dialog) { dialog->reject(); })
+    void expectDialogOf(
+        int id, const std::function<void(QDialog*)>& close = [](QDialog* dialog) { dialog->reject(); })
     {
         SCOPED_TRACE(id);
         bool opened = false;
@@ -119,6 +120,8 @@ TEST_P(EditorInEachLanguage, TheFrameWithEachPageInListAndTable)
         run(ui::kCmdViewList);
     }
     run(ui::kCmdViewSatellite);
+    expectWholeAndTranslated(*m_frame);
+    run(ui::kCmdFileClose); // the blank page
     expectWholeAndTranslated(*m_frame);
 }
 
@@ -165,6 +168,7 @@ TEST_P(EditorInEachLanguage, TheReferenceOrderOptionsAndReport)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EditorInEachLanguage,
-                         ::testing::Values("en", "de", "fr", "es", "it", "pl", "tr", "ru", "ar", zel_test::LongTexts::kLanguage));
+                         ::testing::Values("en", "de", "fr", "es", "it", "pl", "tr", "ru", "ar",
+                                           zel_test::LongTexts::kLanguage));
 
 } // namespace
