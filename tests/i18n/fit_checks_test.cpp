@@ -3,6 +3,7 @@
 // the lengthened pseudo-language keeps what Qt reads out of a text.
 #include "cut_off_texts.h"
 #include "long_texts.h"
+#include "reading_order.h"
 #include "shown_in_english.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -89,6 +92,32 @@ TEST_F(FitChecks, EveryKindOfTextIsFoundCutOffInTooSmallAWidgetAndWholeWithRoom)
         widget->hide();
         widget->setGeometry(0, 0, 60, 40);
         EXPECT_EQ(zel_test::cutOffTexts(window), QStringList()) << "a hidden widget shows nothing";
+    }
+}
+
+TEST_F(FitChecks, ALabelPlacedAfterItsFieldInTheReadingDirectionIsFound)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction);
+        QWidget window;
+        window.setLayoutDirection(direction);
+        auto* row = new QHBoxLayout(&window);
+        auto* label = new QLabel(QStringLiteral("Name"), &window);
+        auto* field = new QLineEdit(&window);
+        label->setBuddy(field);
+        row->addWidget(label);
+        row->addWidget(field);
+        window.show();
+        EXPECT_EQ(zel_test::labelsAfterTheirFields(window), QStringList()) << "a layout mirrors";
+        // Fixed positions do not.
+        delete row;
+        label->setGeometry(direction == Qt::LeftToRight ? 150 : 0, 0, 50, 20);
+        field->setGeometry(direction == Qt::LeftToRight ? 0 : 150, 0, 100, 20);
+        EXPECT_EQ(zel_test::labelsAfterTheirFields(window).size(), 1);
+        // A label above its field is first either way.
+        label->setGeometry(0, 0, 50, 20);
+        field->setGeometry(0, 30, 100, 20);
+        EXPECT_EQ(zel_test::labelsAfterTheirFields(window), QStringList());
     }
 }
 

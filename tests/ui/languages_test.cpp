@@ -1,11 +1,12 @@
 // Every window of the editor in each language it speaks, over the demo
 // file: no text cut off, the layout mirrored for Arabic, and nothing left in
-// English that the catalog translates.
+// English that the catalog translates; labels before their fields either way.
 #include "gui_fixture.h"
 
 #include "cut_off_texts.h"
 #include "interface_language.h"
 #include "long_texts.h"
+#include "reading_order.h"
 #include "shown_in_english.h"
 #include "ui/command_ids.h"
 #include "ui/editor_views.h"
@@ -67,6 +68,8 @@ protected:
         const QStringList cut = zel_test::cutOffTexts(window);
         EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
         EXPECT_EQ(window.layoutDirection(), m_rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        const QStringList misplaced = zel_test::labelsAfterTheirFields(window);
+        EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(u'\n').toStdString();
         const QStringList english = zel_test::shownInEnglish(window, m_translated);
         EXPECT_TRUE(english.isEmpty()) << "shown in English: " << english.join(u'\n').toStdString();
     }
