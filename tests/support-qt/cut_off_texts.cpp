@@ -1,12 +1,14 @@
 #include "cut_off_texts.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 
 namespace zel_test {
 namespace {
@@ -65,6 +67,21 @@ void checkGroupBox(const QGroupBox& box, QStringList& cut)
         cut << describe(box, box.title(), needed, box.width());
 }
 
+void checkComboBox(const QComboBox& combo, QStringList& cut)
+{
+    // An editable box shows what was typed, no text of the program's.
+    if (combo.isEditable() || combo.currentText().isEmpty())
+        return;
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.currentText = combo.currentText();
+    const int has =
+        combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width();
+    const int needed = combo.fontMetrics().horizontalAdvance(combo.currentText());
+    if (needed > has)
+        cut << describe(combo, combo.currentText(), needed, has);
+}
+
 void checkHeader(const QHeaderView& header, QStringList& cut)
 {
     const QAbstractItemModel* model = header.model();
@@ -97,6 +114,8 @@ QStringList cutOffTexts(const QWidget& window)
             checkGroupBox(*box, cut);
         else if (const auto* header = qobject_cast<const QHeaderView*>(widget))
             checkHeader(*header, cut);
+        else if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+            checkComboBox(*combo, cut);
     }
     return cut;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Texts a window shows only in part: a label, button, check box, group box
-// title or column header narrower (or, wrapped, lower) than its text needs.
+// title, column header or the entry a closed list box shows narrower (or,
+// wrapped, lower) than its text needs.
 #include <QStringList>
 
 class QWidget;

@@ -1,5 +1,6 @@
 #include "interface_language.h"
 
+#include "long_texts.h"
 #include "platform/qt/translations.h"
 
 #include <QApplication>
@@ -9,7 +10,11 @@ namespace zel_test {
 
 InterfaceLanguage::InterfaceLanguage(const QString& program, const QString& language)
 {
-    if (language != u"en") {
+    if (language == QLatin1String(LongTexts::kLanguage)) {
+        m_own = std::make_unique<LongTexts>();
+        m_loaded = true;
+        QCoreApplication::installTranslator(m_own.get());
+    } else if (language != u"en") {
         m_own = std::make_unique<QTranslator>();
         m_loaded = m_own->load(QStringLiteral(":/i18n/%1_%2.qm").arg(program, language));
         QCoreApplication::installTranslator(m_own.get());

@@ -1,7 +1,8 @@
 #pragma once
 // Puts a test into one language: the program's catalog from its resources,
 // Qt's own, and the layout direction the catalog asks for; all taken back
-// when it goes. English installs nothing.
+// when it goes. English installs nothing; LongTexts::kLanguage installs
+// the pseudo-language of lengthened texts.
 #include <QString>
 #include <QTranslator>
 

@@ -1,9 +1,9 @@
 #include "gui_test_support.h"
 
 #include "case_name.h"
-#include "catalog.h"
 #include "cut_off_texts.h"
 #include "interface_language.h"
+#include "shown_in_english.h"
 #include "tarnix/gui/about_dlg.h"
 #include "tarnix/gui/control_ids.h"
 #include "tarnix/gui/tarnix_dlg.h"
@@ -11,34 +11,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QTemporaryFile>
-
-#include <set>
 
 namespace tarnix::gui::test {
 namespace {
 
 namespace progress_ids = tarnix::gui::ids::progress;
-
-// The English texts the language's catalog translates differently: one of
-// them on screen is a text that missed its translation.
-std::set<QString> translatedSources(const QString& language)
-{
-    std::set<QString> sources;
-    if (language == u"en")
-        return sources;
-    QString error;
-    const zel_test::Catalog catalog =
-        zel_test::readCatalog(QStringLiteral(ZEL_SOURCE_DIR "/tarnix/gui/i18n/tarnix_%1.ts").arg(language), &error);
-    for (const zel_test::CatalogEntry& entry : catalog.entries)
-        if (entry.translation != entry.source)
-            sources.insert(entry.source);
-    return sources;
-}
 
 class TarnixInEachLanguage : public ::testing::TestWithParam<const char*> {
 protected:
@@ -59,18 +39,13 @@ protected:
         const QStringList cut = zel_test::cutOffTexts(window);
         EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
         EXPECT_EQ(window.layoutDirection(), m_rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-        QStringList shown{window.windowTitle()};
-        for (const QLabel* label : window.findChildren<QLabel*>())
-            shown << label->text();
-        for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
-            shown << button->text();
-        for (const QString& text : shown)
-            EXPECT_EQ(m_translated.count(text), 0U) << "shown in English: " << text.toStdString();
+        const QStringList english = zel_test::shownInEnglish(window, m_translated);
+        EXPECT_TRUE(english.isEmpty()) << "shown in English: " << english.join(u'\n').toStdString();
     }
 
     static inline QFont s_font;
     const QString m_language = QLatin1String(GetParam());
-    const std::set<QString> m_translated = translatedSources(m_language);
+    const std::set<QString> m_translated = zel_test::translatedSources(QStringLiteral("tarnix"), m_language);
     const bool m_rightToLeft = m_language == u"ar";
 };
 

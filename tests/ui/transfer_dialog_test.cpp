@@ -12,6 +12,7 @@
 #include "ui/zel_serv_view.h"
 
 #include "case_name.h"
+#include "cut_off_texts.h"
 #include "image_fixture.h"
 
 #include "db/database.h"
@@ -602,6 +603,31 @@ TEST_F(TransferTest, SilentBoxIsShownWithWhatTheUserCanDo)
     QTest::mouseClick(button(&dialog, "cancelButton"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return isIdle(&dialog); }));
     EXPECT_TRUE(silence->text().isEmpty());
+}
+
+// A download of the demo to a box that goes silent: what only the file
+// keeps, the status and the silence all show whole, the window grown for them.
+TEST_F(TransferTest, SilentBoxDuringADownloadLeavesEveryNoteWhole)
+{
+    CMainFrame frame(iniPath());
+    frame.openFile(demoImagePath());
+    StbSim sim;
+    ASSERT_TRUE(sim.start(linkPath(), {"--receive", path("box.bin"), "--silent-after", "5"}));
+    QStringList cut;
+    whenDialogOpens([&cut](CStbTransferDlg* dialog) {
+        QTest::mouseClick(button(dialog, "startButton"), Qt::LeftButton);
+        const auto* silence = dialog->findChild<QLabel*>("silenceLabel");
+        EXPECT_TRUE(waitUntil([&] { return !silence->text().isEmpty(); }, 20000));
+        QApplication::processEvents();
+        cut = zel_test::cutOffTexts(*dialog);
+        QTest::mouseClick(button(dialog, "cancelButton"), Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([&] { return isIdle(dialog); }));
+        dialog->reject();
+    });
+    QAction* download = frame.action(ui::kCmdDownload);
+    ASSERT_TRUE(download->isEnabled());
+    download->trigger();
+    EXPECT_EQ(cut, QStringList());
 }
 
 TEST_F(TransferTest, LongFailureTextWrapsInsteadOfWideningTheDialog)

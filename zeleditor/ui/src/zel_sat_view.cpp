@@ -28,9 +28,13 @@
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTreeView>
+
+#include <algorithm>
 
 using edit::Lnb;
 using edit::Refusal;
@@ -47,6 +51,12 @@ constexpr int kServiceColumnUnits = 133;
 void putCaretAtEnd(QLineEdit* edit)
 {
     edit->setCursorPosition(int(edit->text().size()));
+}
+
+// The column as wide as its units, or as its caption where a language needs more.
+void widenToCaption(QTreeView* list, int column, int width)
+{
+    list->setColumnWidth(column, std::max(width, list->header()->sectionSizeHint(column)));
 }
 
 // A whole sentence for each side, so that a language words them its own way.
@@ -109,10 +119,10 @@ void CZelSatView::setUpLists()
     m_ui->radioList_1003->setModel(m_radioServices);
     const int tpColumn = ui::dialogUnitsToPixelsX(kTpColumnUnits, font());
     for (int column = 0; column < m_tps->columnCount(); ++column)
-        m_ui->tpList_1001->setColumnWidth(column, tpColumn);
+        widenToCaption(m_ui->tpList_1001, column, tpColumn);
     const int serviceColumn = ui::dialogUnitsToPixelsX(kServiceColumnUnits, font());
-    m_ui->tvList_1002->setColumnWidth(0, serviceColumn);
-    m_ui->radioList_1003->setColumnWidth(0, serviceColumn);
+    widenToCaption(m_ui->tvList_1002, 0, serviceColumn);
+    widenToCaption(m_ui->radioList_1003, 0, serviceColumn);
     // A typed frequency is taken as typed, never completed to a listed one.
     m_ui->lnbLowCombo_1020->setCompleter(nullptr);
     m_ui->lnbHighCombo_1022->setCompleter(nullptr);

@@ -105,6 +105,7 @@ CStbTransferDlg::CStbTransferDlg(link_dialog::PortSettings& settings, Mode mode,
     const QString fileOnly = m_mode == kDownload ? fileOnlyText(findDownloadOmissions(m_db)) : QString();
     m_ui->fileOnlyLabel->setText(fileOnly);
     m_ui->fileOnlyLabel->setVisible(!fileOnly.isEmpty());
+    growToShowTexts();
 
     connect(m_ui->startButton, &QPushButton::clicked, this, &CStbTransferDlg::onStart);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &CStbTransferDlg::reject);
@@ -191,8 +192,10 @@ void CStbTransferDlg::onNotify(const StbNotice& notice)
 {
     switch (notice.code) {
     case STB_NOTIFY_TEXT:
-        if (notice.text)
+        if (notice.text) {
             m_ui->statusLabel->setText(QString::fromUtf8(notice.text));
+            growToShowTexts();
+        }
         break;
     case STB_NOTIFY_PROGRESS:
         // Qt draws a 0..0 range as a busy bar, even while idle; keep it empty instead.
@@ -238,6 +241,16 @@ void CStbTransferDlg::showSilence()
                  "goes on when the box answers. Abort stops it.")
                   .arg(silentMs / 1000)
             : QString());
+    growToShowTexts();
+}
+
+void CStbTransferDlg::growToShowTexts()
+{
+    // A window's height does not follow what its wrapped lines need at its
+    // width: a longer language would cut them off.
+    const int needed = layout()->totalMinimumHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void CStbTransferDlg::onWorkerFinished()

@@ -74,6 +74,8 @@ private:
     void updateControls();
     // How long the connected box has been silent, and what the user can do.
     void showSilence();
+    // Taller when the wrapped texts need more lines than the window has room for.
+    void growToShowTexts();
     void refreshDevice();
     int portNumber() const;
 
