@@ -15,7 +15,8 @@ namespace {
 std::mutex sinkMutex;
 TraceSink currentSink;
 
-std::string vformat(size_t limit, const char* format, va_list args)
+// Marked as vprintf-like: the format it passes on is its caller's, checked there.
+__attribute__((format(printf, 2, 0))) std::string vformat(size_t limit, const char* format, va_list args)
 {
     std::vector<char> buffer(limit == 0 ? 1024 : limit);
     va_list copy;

@@ -58,7 +58,7 @@ TEST(DbSafeWriteReasons, RefusalsSayWhy)
     };
     for (const auto& [name, reason] : reasons) {
         const auto& target = *std::find_if(targets.begin(), targets.end(),
-                                           [&](const SaveTarget& t) { return std::string(t.name) == name; });
+                                           [&name = name](const SaveTarget& t) { return std::string(t.name) == name; });
         testsupport::SaveTargetFolder folder(temp.root() / "case");
         target.build(folder.dir());
         std::string error;

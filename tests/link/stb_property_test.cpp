@@ -3,6 +3,7 @@
 // the line carries them; on a noisy line an upload is exact or changes nothing.
 #include "case_name.h"
 #include "end_to_end_fixture.h"
+#include "link/stb_packet.h"
 
 #include <chrono>
 #include <random>
@@ -117,10 +118,10 @@ TEST_P(Property, DownloadSaveOpenAndUploadGiveTheSameDatabase)
     expectConsistent(db);
 }
 
-// The packet checksum is a byte sum: two flips of one bit position in
-// opposite directions cancel out, and no receiver can tell. The rates here
-// are those of a poor cable, where that is rare; what the count, the links
-// and the checksum can see must never get through.
+// The packet checksum is a byte sum: two flipped bits in one packet can
+// cancel out, and no receiver can tell. The line here flips at most one bit
+// in a packet's length, at the rates of a poor cable: what the count, the
+// links and the checksum can see must never get through.
 class NoisyLine : public Property {};
 
 TEST_P(NoisyLine, UploadIsExactOrChangesNothing)
@@ -136,9 +137,9 @@ TEST_P(NoisyLine, UploadIsExactOrChangesNothing)
         nextTransfer();
         buildDemoDatabase(db);
         const auto before = carriedTree(db);
-        boundedTransfer(STB_UploadThread,
-                        {"--serve", m_dir.path("served.bin"), "--bit-flip-rate", "0.003", "--drop-rate", "0.0003",
-                         "--seed", std::to_string(random.seed()), "--baud", "0"});
+        boundedTransfer(STB_UploadThread, {"--serve", m_dir.path("served.bin"), "--bit-flip-rate", "0.003",
+                                           "--bit-flip-spacing", std::to_string(kMaxPacketSize), "--drop-rate",
+                                           "0.0003", "--seed", std::to_string(random.seed()), "--baud", "0"});
         ASSERT_FALSE(m_overran);
         if (m_done) {
             ++exact;

@@ -92,4 +92,29 @@ TEST(SimLine, TimeOutsRunFromTheLinesEnd)
     EXPECT_GE(steady_clock::now() - written, bytes.size() * kByteTime);
 }
 
+// A line that must be caught by a byte sum flips one bit in a spacing.
+TEST(SimLine, FlippedBitsComeNoCloserThanTheirSpacing)
+{
+    SimLineOptions options;
+    options.bitFlipRate = 1.0;
+    options.bitFlipSpacing = 3;
+    SimLine line(options);
+    platform::SerialPort client;
+    ASSERT_TRUE(line.open()) << line.errorText();
+    ASSERT_TRUE(client.open(line.clientPath())) << client.errorText();
+
+    const std::vector<uint8_t> zeros(10, 0);
+    ASSERT_TRUE(line.send(zeros.data(), zeros.size()));
+    std::vector<size_t> flipped;
+    for (size_t i = 0; i < zeros.size(); ++i) {
+        const auto heard = client.readByte(1000);
+        ASSERT_TRUE(heard.gotByte()) << i;
+        if (heard.byte != 0) {
+            EXPECT_EQ(__builtin_popcount(heard.byte), 1) << i;
+            flipped.push_back(i);
+        }
+    }
+    EXPECT_EQ(flipped, (std::vector<size_t>{0, 4, 8}));
+}
+
 } // namespace

@@ -46,11 +46,11 @@ inline void writeOriginal(const fs::path& file, fs::perms mode)
 inline const std::vector<SaveTarget>& saveTargets()
 {
     using P = fs::perms;
-    const P rw = P::owner_read | P::owner_write | P::group_read | P::others_read;
+    constexpr P rw = P::owner_read | P::owner_write | P::group_read | P::others_read;
     static const std::vector<SaveTarget> targets = {
-        {"PlainFile", "target.bin", [rw](const fs::path& d) { writeOriginal(d / "target.bin", rw); }, "target.bin"},
+        {"PlainFile", "target.bin", [](const fs::path& d) { writeOriginal(d / "target.bin", rw); }, "target.bin"},
         {"Symlink", "target.bin",
-         [rw](const fs::path& d) {
+         [](const fs::path& d) {
              writeOriginal(d / "real.bin", rw);
              fs::create_symlink("real.bin", d / "target.bin");
          },
@@ -59,7 +59,7 @@ inline const std::vector<SaveTarget>& saveTargets()
          [](const fs::path& d) { writeOriginal(d / "target.bin", P::owner_read | P::group_read | P::others_read); },
          nullptr},
         {"FileInReadOnlyFolder", "locked/target.bin",
-         [rw](const fs::path& d) {
+         [](const fs::path& d) {
              fs::create_directory(d / "locked");
              writeOriginal(d / "locked/target.bin", rw);
              fs::permissions(d / "locked", P::owner_read | P::owner_exec | P::group_read | P::group_exec);
@@ -72,7 +72,7 @@ inline const std::vector<SaveTarget>& saveTargets()
         {"NamedPipe", "target.bin", [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "target.bin").c_str(), 0644), 0); },
          nullptr},
         {"Directory", "target.bin",
-         [rw](const fs::path& d) {
+         [](const fs::path& d) {
              fs::create_directory(d / "target.bin");
              writeOriginal(d / "target.bin/kept", rw);
          },

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
-SimLine::SimLine(const SimLineOptions& options) : m_options(options), m_random(options.seed)
+SimLine::SimLine(const SimLineOptions& options)
+    : m_options(options), m_random(options.seed), m_sentSinceFlip(options.bitFlipSpacing)
 {}
 
 bool SimLine::open()
@@ -95,8 +96,12 @@ bool SimLine::send(const uint8_t* data, size_t n)
         uint8_t byte = data[i];
         if (m_options.dropRate > 0 && chance(m_random) < m_options.dropRate)
             continue;
-        if (m_options.bitFlipRate > 0 && chance(m_random) < m_options.bitFlipRate)
+        ++m_sentSinceFlip;
+        if (m_options.bitFlipRate > 0 && m_sentSinceFlip > m_options.bitFlipSpacing &&
+            chance(m_random) < m_options.bitFlipRate) {
             byte ^= static_cast<uint8_t>(1u << bit(m_random));
+            m_sentSinceFlip = 0;
+        }
         if (m_options.baud != 0) {
             due += byteTime();
             platform::sleepUntil(due);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -18,6 +19,9 @@ struct SimLineOptions {
     std::string link; // symlink to the pseudo-terminal's slave
     uint32_t baud = 0; // 0: no pacing
     double bitFlipRate = 0; // chance per sent byte of one flipped bit
+    // Sent bytes at least between two flipped bits: a byte sum misses two
+    // flips that cancel, so a line that must be caught spaces them a packet apart.
+    size_t bitFlipSpacing = 0;
     double dropRate = 0; // chance per sent byte of losing it
     uint32_t seed = 1;
 };
@@ -60,6 +64,7 @@ private:
     std::unique_ptr<platform::PseudoTerminal> m_pty;
     platform::SerialPort m_port;
     std::mt19937 m_random;
+    size_t m_sentSinceFlip; // bytes sent since the last flipped bit
     // What was read and not yet taken, and when it was read.
     std::array<uint8_t, 4096> m_rx{};
     size_t m_rxNext = 0;

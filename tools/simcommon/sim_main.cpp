@@ -18,6 +18,7 @@ void addSimLineFaultOptions(CLI::App& app, SimLineOptions& line)
 {
     app.add_option("--bit-flip-rate", line.bitFlipRate, "chance per sent byte of one flipped bit")
         ->check(CLI::Range(0.0, 1.0));
+    app.add_option("--bit-flip-spacing", line.bitFlipSpacing, "sent bytes at least between two flipped bits");
     app.add_option("--drop-rate", line.dropRate, "chance per sent byte of losing it")->check(CLI::Range(0.0, 1.0));
 }
 

@@ -199,12 +199,10 @@ QAction* CMainFrame::addCommand(int id, const QString& text, Handler handler)
 {
     auto* action = new QAction(text, this);
     action->setObjectName(commandObjectName(id));
-    connectCommand(action, [this, handler] {
-        if constexpr (std::is_member_function_pointer_v<Handler>)
-            (this->*handler)();
-        else
-            handler();
-    });
+    if constexpr (std::is_member_function_pointer_v<Handler>)
+        connectCommand(action, [this, handler] { (this->*handler)(); });
+    else
+        connectCommand(action, handler);
     m_actions[id] = action;
     return action;
 }

@@ -184,8 +184,9 @@ void CZelSatView::connectControls()
         {m_ui->lnbPowerCombo_1025, SwitchField::LnbPower},
         {m_ui->diseqcCombo_1026, SwitchField::Diseqc},
     };
-    for (const auto& [box, field] : switches)
-        connect(box, &QComboBox::activated, this, [this, field](int index) { onSwitchChosen(field, index); });
+    for (const auto& [box, switchField] : switches)
+        connect(box, &QComboBox::activated, this,
+                [this, field = switchField](int index) { onSwitchChosen(field, index); });
 
     addMenuKeys();
 }
