@@ -3,6 +3,7 @@
 #include "ui/about_dialog.h"
 #include "ui/command_ids.h"
 #include "ui/compare_window.h"
+#include "ui/core_message.h"
 #include "ui/edit_history.h"
 #include "ui/favourite_groups_dialog.h"
 #include "ui/field_exchange.h"
@@ -630,7 +631,7 @@ void CMainFrame::openFile(const std::filesystem::path& given)
     const doc::Document::Opened opened = m_document.open(path);
     if (!opened.error.empty()) {
         // A file that cannot be read leaves everything as it was.
-        showError(this, QStringLiteral("Can not open %1: %2").arg(nameOf(path), QString::fromLocal8Bit(opened.error)));
+        showError(this, QStringLiteral("Can not open %1: %2").arg(nameOf(path), coreMessage(opened.error)));
         return;
     }
     refreshTotals();
@@ -646,16 +647,16 @@ void CMainFrame::openFile(const std::filesystem::path& given)
     if (const DbLoadLoss& loss = database().loadLoss; loss.any())
         MessageBoxes::show(this,
                            nameOf(path) + QStringLiteral("\n\n%1.\nSaving the file leaves them out.")
-                                              .arg(QString::fromStdString(db::describeLoadLoss(loss))),
+                                              .arg(coreMessages(db::loadLossMessages(loss)).join(QStringLiteral("; "))),
                            QMessageBox::Warning);
 }
 
 bool CMainFrame::saveImageTo(const std::filesystem::path& path)
 {
-    std::string error;
+    platform::Message error;
     std::string skipped;
     if (!m_document.save(path, error, skipped)) {
-        showError(this, QStringLiteral("Can not save file !\n\n") + QString::fromLocal8Bit(error));
+        showError(this, QStringLiteral("Can not save file !\n\n") + coreMessage(error));
         return false;
     }
     if (!skipped.empty())
@@ -766,9 +767,11 @@ void CMainFrame::onFileImport()
     }
     const std::string text(bytes->begin(), bytes->end());
     auto imported = std::make_unique<DbState>();
-    const std::string problem = interchange::importFile(*imported, text, path.toStdString(), database());
+    const std::vector<platform::Message> problem =
+        interchange::importFile(*imported, text, path.toStdString(), database());
     if (!problem.empty()) {
-        showError(this, QStringLiteral("Can not import file !\n\n%1\n\n%2").arg(path, QString::fromStdString(problem)));
+        showError(this,
+                  QStringLiteral("Can not import file !\n\n%1\n\n%2").arg(path, coreMessages(problem).join('\n')));
         return;
     }
     // One step like any other edit: Undo gives the lists back, unsaved
@@ -798,10 +801,10 @@ void CMainFrame::onFileCompare()
                                                               kSatelliteFilter);
     if (path.isEmpty())
         return;
-    std::string error;
+    platform::Message error;
     auto other = db::readImageFile(pathOf(path), error);
     if (!other) {
-        showError(this, QStringLiteral("Can not open %1: %2").arg(path, QString::fromLocal8Bit(error)));
+        showError(this, QStringLiteral("Can not open %1: %2").arg(path, coreMessage(error)));
         return;
     }
     // The document's image stays as it is; the other one is read aside.
@@ -855,9 +858,9 @@ void CMainFrame::installDatabase(std::unique_ptr<DbState> next, bool asSaved)
 void CMainFrame::onDownload()
 {
     // Refused before the dialog: nothing would reach the box.
-    const std::string refusal = STB_CheckSendable(database());
+    const platform::Message refusal = STB_CheckSendable(database());
     if (!refusal.empty()) {
-        MessageBoxes::show(this, QString::fromStdString(refusal), QMessageBox::Critical);
+        MessageBoxes::show(this, coreMessage(refusal), QMessageBox::Critical);
         return;
     }
     // The image follows the lists; what does not fit it does not fit the
@@ -869,7 +872,7 @@ void CMainFrame::onDownload()
                                ? QStringLiteral("The database does not fit the box's flash: remove some services, "
                                                 "then download again. Nothing was sent.")
                                : QStringLiteral("Can not prepare the database for the box: %1. Nothing was sent.")
-                                     .arg(QString::fromLatin1(db::buildErrorText(built))),
+                                     .arg(coreMessage({db::buildErrorText(built)})),
                            QMessageBox::Critical);
         return;
     }
