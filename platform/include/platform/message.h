@@ -20,10 +20,7 @@ inline constexpr const char* kMessageContext = "CoreMessage";
 
 struct Message {
     Message() = default;
-    Message(const char* marked, std::vector<std::string> filling = {})
-        : wording(marked), inserts(std::move(filling))
-    {
-    }
+    Message(const char* marked, std::vector<std::string> filling = {}) : wording(marked), inserts(std::move(filling)) {}
 
     // Marked with QT_TRANSLATE_NOOP(kMessageContext, ...); empty for none.
     const char* wording = "";
