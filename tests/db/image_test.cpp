@@ -421,13 +421,34 @@ TEST_F(DbImage, UnmountThatCannotWriteItsRecordFailsBuildAndLoad)
 
 TEST(DbLoadLossText, NamesEveryKindInOneLine)
 {
-    EXPECT_EQ(db::describeLoadLoss({}), "");
-    EXPECT_EQ(db::describeLoadLoss({2, 1, 4, 3, true, {}}),
-              "1 of 2 TP records, 3 of 4 service records and the favourite group names could not be read");
-    EXPECT_EQ(db::describeLoadLoss({0, 0, 0, 0, false, {"user_tp.txt holds no readable record count"}}),
-              "user_tp.txt holds no readable record count");
-    EXPECT_EQ(db::describeLoadLoss({0, 0, 1, 1, false, {"a.txt is bad", "b.txt is bad"}}),
-              "a.txt is bad; b.txt is bad; 1 of 1 service records could not be read");
+    const platform::Message noCount{"%1 holds no readable record count", {"user_tp.txt"}};
+    const platform::Message badSum{"%1 could not be opened (its contents do not match their checksum)",
+                                   {"channel.txt"}};
+    const struct {
+        DbLoadLoss loss;
+        const char* text;
+    } cases[] = {
+        {{}, ""},
+        {{5, 2, 0, 0, false, {}}, "2 of 5 TP records could not be read"},
+        {{0, 0, 3, 1, false, {}}, "1 of 3 service records could not be read"},
+        {{5, 2, 3, 1, false, {}}, "2 of 5 TP records and 1 of 3 service records could not be read"},
+        {{0, 0, 0, 0, true, {}}, "the favourite group names could not be read"},
+        {{5, 2, 0, 0, true, {}}, "2 of 5 TP records and the favourite group names could not be read"},
+        {{0, 0, 3, 1, true, {}}, "1 of 3 service records and the favourite group names could not be read"},
+        {{2, 1, 4, 3, true, {}},
+         "1 of 2 TP records, 3 of 4 service records and the favourite group names could not be read"},
+        {{0, 0, 0, 0, false, {noCount}}, "user_tp.txt holds no readable record count"},
+        {{0, 0, 1, 1, false, {noCount, badSum}},
+         "user_tp.txt holds no readable record count; channel.txt could not be opened (its contents do not match "
+         "their checksum); 1 of 1 service records could not be read"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(db::describeLoadLoss(c.loss), c.text);
+        // Each sentence stays whole for a translation: one a file, one for the records.
+        EXPECT_EQ(db::loadLossMessages(c.loss).size(),
+                  c.loss.unreadableFiles.size() + (c.loss.tpsLost + c.loss.servicesLost + c.loss.favNamesLost > 0))
+            << c.text;
+    }
 }
 
 } // namespace

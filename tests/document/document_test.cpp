@@ -39,10 +39,10 @@ protected:
         addTp(maker.database(), addSat(maker.database(), "Astra", 1), 11000);
         addSat(maker.database(), "Hot Bird", 2);
         const std::filesystem::path path = m_dir.root() / "two.bin";
-        std::string error;
+        platform::Message error;
         std::string skipped;
         maker.setKeepBackups(false);
-        EXPECT_TRUE(maker.save(path, error, skipped)) << error;
+        EXPECT_TRUE(maker.save(path, error, skipped)) << error.english();
         return path;
     }
 
@@ -58,7 +58,7 @@ TEST_F(DocumentTest, OpenReadsTheFileIntoFreshListsAndAFreshHistory)
     const DbState* before = &m_document.database();
 
     const Document::Opened opened = m_document.open(path);
-    ASSERT_TRUE(opened.loaded) << opened.error;
+    ASSERT_TRUE(opened.loaded) << opened.error.english();
     EXPECT_EQ(opened.previous.get(), before) << "handed back for the views to let go of";
     EXPECT_EQ(m_document.database().satCount, 2);
     EXPECT_EQ(m_document.source(), Document::Source::File);
@@ -77,7 +77,7 @@ TEST_F(DocumentTest, AFileThatCannotBeReadOrIsTooShortChangesNothing)
         std::filesystem::path file;
         std::string error;
     } cases[] = {
-        {shortFile, db::tooShortForImage(100)},
+        {shortFile, db::tooShortForImage(100).english()},
         {m_dir.root() / "missing.bin", "No such file or directory"},
         {m_dir.root(), ""}, // a folder: the reader's own words
     };
@@ -86,7 +86,7 @@ TEST_F(DocumentTest, AFileThatCannotBeReadOrIsTooShortChangesNothing)
         EXPECT_FALSE(opened.loaded) << c.file;
         EXPECT_FALSE(opened.error.empty()) << c.file;
         if (!c.error.empty()) {
-            EXPECT_NE(opened.error.find(c.error), std::string::npos) << opened.error;
+            EXPECT_NE(opened.error.english().find(c.error), std::string::npos) << opened.error.english();
         }
         EXPECT_FALSE(opened.previous) << "the lists stay";
         EXPECT_EQ(m_document.database().satCount, 2) << c.file;
@@ -118,15 +118,15 @@ TEST_F(DocumentTest, ChangesCountUntilASaveAndTheFirstSaveKeepsTheFileAsABackup)
     m_document.setUnstoredChange(false);
     EXPECT_TRUE(m_document.isModified());
 
-    std::string error;
+    platform::Message error;
     std::string skipped;
-    ASSERT_TRUE(m_document.save(path, error, skipped)) << error;
+    ASSERT_TRUE(m_document.save(path, error, skipped)) << error.english();
     m_document.markSaved();
     EXPECT_FALSE(m_document.isModified());
     EXPECT_EQ(readAll(path.string() + ".bak"), original);
     m_document.history().undo();
     EXPECT_TRUE(m_document.isModified());
-    ASSERT_TRUE(m_document.save(path, error, skipped)) << error;
+    ASSERT_TRUE(m_document.save(path, error, skipped)) << error.english();
     EXPECT_EQ(readAll(path.string() + ".bak"), original) << "later saves keep the first backup";
 
     Document reopened;

@@ -217,7 +217,7 @@ TEST_F(ScanTableEdits, TpsBeyondTheFlashAreSkippedAndTheRestSaves)
     ASSERT_TRUE(import.result.done());
     EXPECT_EQ(tpsOf(import.result.sat), (std::vector<std::string>{"11479 V", "11503 H"}));
     ASSERT_EQ(import.skipped.size(), 3u);
-    EXPECT_EQ(import.skipped[0].why, "no room left in the flash");
+    EXPECT_EQ(import.skipped[0].sameAsLine, 0u) << "no room left";
     EXPECT_EQ(import.skipped[0].tp.line, 21u);
     saveAndReopen();
     EXPECT_EQ(tpsOf(edit::satelliteAtPosition(db, *table.position)).size(), 2u);
@@ -239,6 +239,31 @@ TEST(ScanTableNames, FitTheThirteenCharactersOfTheRecord)
                           Case{"Telstar-18-Vantage", "Telstar-18"}, Case{"AsiaSat-6Thaicom-7", "AsiaSat-6Thai"},
                           Case{"ABCDEFGHIJKL-N", "ABCDEFGHIJKL"}, Case{"ABCDEFGHIJKLM", "ABCDEFGHIJKLM"}})
         EXPECT_EQ(edit::satelliteNameFor(c.table), c.name) << c.table;
+}
+
+// Each line of the report in English, the counts in the singular included.
+TEST(TableImportReport, EachLineReadsAsBefore)
+{
+    using interchange::ScanTransponder;
+    const ScanTransponder first{7, interchange::DeliverySystem::DvbS2, 11747, 27500, TpRecord::kHorizontal, true};
+    const ScanTransponder second{9, interchange::DeliverySystem::DvbS, 12000, 22000, TpRecord::kVertical, false};
+    edit::TableImport import;
+    import.added = {first};
+    import.skipped = {{second, 0}, { second, 7 }};
+    import.notInTable = {{ 10700, 27500, TpRecord::kHorizontal }};
+    interchange::ScanTable table;
+    table.otherSystems = 2;
+    table.problems = {{12, "no symbol rate"}};
+    EXPECT_EQ(edit::describeTableImport(import, table), "1 TP added, 0 already present, 5 skipped\n"
+                                                        "skipped line 9, 12000 V 22000 kS/s DVB-S: no room left in "
+                                                        "the flash\n"
+                                                        "skipped line 9, 12000 V 22000 kS/s DVB-S: the same TP as "
+                                                        "line 7\n"
+                                                        "skipped line 12: no symbol rate\n"
+                                                        "skipped 2 entries of other delivery systems than DVB-S and "
+                                                        "DVB-S2\n"
+                                                        "not in the table: 10700 H 27500 kS/s");
+    EXPECT_EQ(edit::tableImportMessages(import, table).size(), 6u) << "one message a line";
 }
 
 } // namespace

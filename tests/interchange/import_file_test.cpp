@@ -36,6 +36,12 @@ TEST(ImportFile, TheFirstCharacterTellsJsonFromCsv)
         EXPECT_EQ(interchange::formatOf(c.bytes), c.format) << c.name;
 }
 
+// What File > Import would say, in English, one line each.
+std::string importProblem(DbState& into, const std::string& bytes, const std::string& name, const DbState& document)
+{
+    return platform::joinEnglish(interchange::importFile(into, bytes, name, document), "\n");
+}
+
 class ImportFileTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -55,7 +61,7 @@ TEST_F(ImportFileTest, AJsonDatabaseReplacesTheDocumentsAndLeavesItAlone)
     dbtest::addSat(other, "Thor", 3);
     const std::string json = "\xEF\xBB\xBF" + interchange::databaseJsonText(other);
 
-    EXPECT_EQ(interchange::importFile(m_into, json, "other.json", m_document), "");
+    EXPECT_EQ(importProblem(m_into, json, "other.json", m_document), "");
     EXPECT_EQ(m_into.satCount, 2);
     EXPECT_EQ(m_into.servTable[0]->prog_name(), "Rai 1");
     EXPECT_EQ(m_document.satList->name(), "Astra") << "the document's lists are not touched";
@@ -72,7 +78,7 @@ TEST_F(ImportFileTest, WhatIsWrongIsNamedAndNothingIsKept)
         {"csv line that is no row", "this is no channel list\n", "1"},
     };
     for (const auto& c : cases) {
-        const std::string problem = interchange::importFile(m_into, c.bytes, "bad.json", m_document);
+        const std::string problem = importProblem(m_into, c.bytes, "bad.json", m_document);
         EXPECT_NE(problem.find(c.problem), std::string::npos) << c.name << ": " << problem;
         EXPECT_EQ(m_into.satCount, 0) << c.name;
         EXPECT_EQ(m_into.servCount, 0) << c.name;
@@ -88,8 +94,7 @@ TEST_F(ImportFileTest, ADatabaseTheFlashCannotHoldIsRefusedAsASaveWouldRefuseIt)
         dbtest::addServ(huge, tp, "S" + std::to_string(i));
     ASSERT_GT(DB_DatabaseFileBytes(huge), kDatabaseFileRoom) << "the fixture must not fit";
 
-    const std::string problem =
-        interchange::importFile(m_into, interchange::databaseJsonText(huge), "huge.json", m_document);
+    const std::string problem = importProblem(m_into, interchange::databaseJsonText(huge), "huge.json", m_document);
     EXPECT_EQ(problem, db::buildErrorText(DB_ERR_SHORT));
     EXPECT_EQ(m_into.servCount, 0);
 }
@@ -119,7 +124,7 @@ TEST_F(ImportFileTest, GroupNamesComeFromAJsonThatNamesThemElseStayTheDocuments)
     };
     for (const auto& c : cases) {
         DbState into;
-        ASSERT_EQ(interchange::importFile(into, c.bytes, "file", m_document), "") << c.name;
+        ASSERT_EQ(importProblem(into, c.bytes, "file", m_document), "") << c.name;
         for (int g = 0; g < kFavGroupCount; ++g)
             EXPECT_EQ(into.favGroups[g].name(), c.names[size_t(g)]) << c.name << ' ' << g;
         EXPECT_EQ(into.favListAsLoaded, m_document.favListAsLoaded) << c.name;

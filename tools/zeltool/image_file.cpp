@@ -37,7 +37,7 @@ void loadInput(DbState& db, const std::string& path, std::vector<uint8_t> bytes)
         return;
     }
     if (bytes.size() < FS_IMAGE_SIZE)
-        throw Failure(path + ": " + db::tooShortForImage(bytes.size()));
+        throw Failure(path + ": " + db::tooShortForImage(bytes.size()).english());
     bytes.resize(FS_IMAGE_SIZE);
     loadDatabase(db, bytes, path);
 }
@@ -46,10 +46,10 @@ void loadInput(DbState& db, const std::string& path, std::vector<uint8_t> bytes)
 
 std::vector<uint8_t> readImageFile(const std::filesystem::path& path)
 {
-    std::string error;
+    platform::Message error;
     auto image = db::readImageFile(path, error);
     if (!image)
-        throw Failure("cannot open " + path.string() + ": " + error);
+        throw Failure("cannot open " + path.string() + ": " + error.english());
     return std::move(*image);
 }
 

@@ -220,8 +220,8 @@ void addDownloadCommand(CLI::App& app, Streams& streams)
     cmd->callback([&streams, image, options] {
         DbState db;
         loadDatabase(db, readImageFile(*image), *image);
-        if (const std::string refusal = STB_CheckSendable(db); !refusal.empty())
-            throw Failure(refusal);
+        if (const platform::Message refusal = STB_CheckSendable(db); !refusal.empty())
+            throw Failure(refusal.english());
         const Outcome outcome = runTransfer(*options, STB_DownloadThread, db, "download", streams.err);
         if (!outcome.completed)
             throw Failure(outcome.text);

@@ -6,20 +6,25 @@
 
 namespace db {
 
-std::optional<std::vector<uint8_t>> readImageFile(const std::filesystem::path& path, std::string& error)
+std::optional<std::vector<uint8_t>> readImageFile(const std::filesystem::path& path, platform::Message& error)
 {
-    auto image = platform::readRegularFile(path, FS_IMAGE_SIZE, error);
-    if (image && image->size() < FS_IMAGE_SIZE) {
+    std::string reason;
+    auto image = platform::readRegularFile(path, FS_IMAGE_SIZE, reason);
+    if (!image) {
+        error = platform::verbatim(reason);
+        return std::nullopt;
+    }
+    if (image->size() < FS_IMAGE_SIZE) {
         error = tooShortForImage(image->size());
         return std::nullopt;
     }
     return image;
 }
 
-std::string tooShortForImage(size_t size)
+platform::Message tooShortForImage(size_t size)
 {
-    return std::to_string(size) + " bytes, too short for a satellite file (" + std::to_string(FS_IMAGE_SIZE) +
-           " bytes)";
+    return {QT_TRANSLATE_NOOP("CoreMessage", "%1 bytes, too short for a satellite file (%2 bytes)"),
+            {std::to_string(size), std::to_string(FS_IMAGE_SIZE)}};
 }
 
 int loadImageCopy(DbState& db, std::vector<uint8_t> image)

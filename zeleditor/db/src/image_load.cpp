@@ -52,7 +52,7 @@ int recordsIn(uint32_t size, uint32_t recordSize)
 // included, but no more than the count says; 0 for a missing or empty file.
 // A file that is there but does not open counts by its size, and is named
 // in `unreadable`.
-int recordsInFile(FsState& fs, const char* name, uint32_t recordSize, std::vector<std::string>& unreadable)
+int recordsInFile(FsState& fs, const char* name, uint32_t recordSize, std::vector<platform::Message>& unreadable)
 {
     OpenFile file(fs, name);
     if (!file.get()) {
@@ -60,13 +60,15 @@ int recordsInFile(FsState& fs, const char* name, uint32_t recordSize, std::vecto
         if (!size)
             return 0;
         // With the file in the table, a refused open is a failed checksum.
-        unreadable.push_back(std::string(name) + " could not be opened (its contents do not match their checksum)");
+        unreadable.push_back(
+            {QT_TRANSLATE_NOOP("CoreMessage", "%1 could not be opened (its contents do not match their checksum)"),
+             {name}});
         return recordsIn(*size, recordSize);
     }
     const int held = recordsIn(FS_FileSize(fs, file.get()), recordSize);
     const int count = DB_ReadRecordCount(fs, file.get());
     if (count < 0 && held > 0)
-        unreadable.push_back(std::string(name) + " holds no readable record count");
+        unreadable.push_back({QT_TRANSLATE_NOOP("CoreMessage", "%1 holds no readable record count"), {name}});
     return count < 0 ? held : std::min(count, held);
 }
 

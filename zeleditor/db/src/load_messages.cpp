@@ -1,38 +1,49 @@
-#include <vector>
-
 #include "db/database.h"
 #include "db/image.h"
 
 namespace db {
+namespace {
+
+// What the records lost say, by which of them were: TPs 1, services 2,
+// the favourite names 4. Inserts: TPs lost, TPs in the file, services
+// lost, services in the file.
+constexpr const char* kLostRecords[] = {
+    "",
+    QT_TRANSLATE_NOOP("CoreMessage", "%1 of %2 TP records could not be read"),
+    QT_TRANSLATE_NOOP("CoreMessage", "%3 of %4 service records could not be read"),
+    QT_TRANSLATE_NOOP("CoreMessage", "%1 of %2 TP records and %3 of %4 service records could not be read"),
+    QT_TRANSLATE_NOOP("CoreMessage", "the favourite group names could not be read"),
+    QT_TRANSLATE_NOOP("CoreMessage", "%1 of %2 TP records and the favourite group names could not be read"),
+    QT_TRANSLATE_NOOP("CoreMessage", "%3 of %4 service records and the favourite group names could not be read"),
+    QT_TRANSLATE_NOOP("CoreMessage",
+                      "%1 of %2 TP records, %3 of %4 service records and the favourite group names could not be read"),
+};
+
+} // namespace
 
 const char* buildErrorText(int result)
 {
     switch (result) {
-    case DB_ERR_FILE: return "cannot create the database files in the image";
-    case DB_ERR_SHORT: return "the database does not fit the flash";
-    default: return "cannot mount the image";
+    case DB_ERR_FILE: return QT_TRANSLATE_NOOP("CoreMessage", "cannot create the database files in the image");
+    case DB_ERR_SHORT: return QT_TRANSLATE_NOOP("CoreMessage", "the database does not fit the flash");
+    default: return QT_TRANSLATE_NOOP("CoreMessage", "cannot mount the image");
     }
+}
+
+std::vector<platform::Message> loadLossMessages(const DbLoadLoss& loss)
+{
+    std::vector<platform::Message> messages = loss.unreadableFiles;
+    const size_t lost = (loss.tpsLost > 0 ? 1 : 0) | (loss.servicesLost > 0 ? 2 : 0) | (loss.favNamesLost ? 4 : 0);
+    if (lost != 0)
+        messages.push_back({kLostRecords[lost],
+                            {std::to_string(loss.tpsLost), std::to_string(loss.tpsInFile),
+                             std::to_string(loss.servicesLost), std::to_string(loss.servicesInFile)}});
+    return messages;
 }
 
 std::string describeLoadLoss(const DbLoadLoss& loss)
 {
-    std::vector<std::string> parts;
-    if (loss.tpsLost > 0)
-        parts.push_back(std::to_string(loss.tpsLost) + " of " + std::to_string(loss.tpsInFile) + " TP records");
-    if (loss.servicesLost > 0)
-        parts.push_back(std::to_string(loss.servicesLost) + " of " + std::to_string(loss.servicesInFile) +
-                        " service records");
-    if (loss.favNamesLost)
-        parts.emplace_back("the favourite group names");
-    std::string text;
-    for (const std::string& file : loss.unreadableFiles)
-        text += file + "; ";
-    if (parts.empty())
-        return text.empty() ? text : text.substr(0, text.size() - 2);
-    text += parts.front();
-    for (size_t i = 1; i < parts.size(); ++i)
-        text += (i + 1 == parts.size() ? " and " : ", ") + parts[i];
-    return text + " could not be read";
+    return platform::joinEnglish(loadLossMessages(loss), "; ");
 }
 
 } // namespace db

@@ -33,7 +33,7 @@ Document::Opened Document::open(const std::filesystem::path& path)
 {
     Opened opened;
     if (m_image.empty()) {
-        opened.error = "Insufficient memory !";
+        opened.error = {QT_TRANSLATE_NOOP("CoreMessage", "Insufficient memory !")};
         return opened;
     }
     const auto bytes = db::readImageFile(path, opened.error);
@@ -94,17 +94,21 @@ int Document::buildImage()
     return m_image.empty() ? DB_ERR_IMAGE : DB_BuildImage(*m_database, m_fileSystem);
 }
 
-bool Document::save(const std::filesystem::path& path, std::string& error, std::string& skipped)
+bool Document::save(const std::filesystem::path& path, platform::Message& error, std::string& skipped)
 {
     if (m_image.empty()) {
-        error = "Insufficient memory !";
+        error = {QT_TRANSLATE_NOOP("CoreMessage", "Insufficient memory !")};
         return false;
     }
     if (const int built = buildImage(); built != DB_OK) {
-        error = db::buildErrorText(built);
+        error = {db::buildErrorText(built)};
         return false;
     }
-    return writeImage(path, error, skipped);
+    std::string reason;
+    if (writeImage(path, reason, skipped))
+        return true;
+    error = platform::verbatim(reason);
+    return false;
 }
 
 bool Document::writeImage(const std::filesystem::path& path, std::string& error, std::string& skipped)

@@ -72,14 +72,14 @@ private:
         if (const TpRecord* there = matchingTp(m_sat, tp)) {
             for (const auto& [record, line] : m_addedLines)
                 if (record == there) {
-                    m_import.skipped.push_back({tp, "the same TP as line " + std::to_string(line)});
+                    m_import.skipped.push_back({tp, line});
                     return;
                 }
             m_import.present.push_back(tp);
             return;
         }
         if (DB_DatabaseFileBytes(m_db, 0, 1) > kDatabaseFileRoom) {
-            m_import.skipped.push_back({tp, "no room left in the flash"});
+            m_import.skipped.push_back({tp, 0});
             return;
         }
         EditResult added = addTp(m_db, m_sat, {tp.frequency, tp.symbolRate, tp.polarisation});

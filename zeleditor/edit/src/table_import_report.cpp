@@ -5,11 +5,6 @@ namespace {
 
 using interchange::ScanTransponder;
 
-std::string plural(size_t count, const char* one, const char* many)
-{
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 // As the table gives it: "11747 L 27500 kS/s DVB-S2".
 std::string tpText(const ScanTransponder& tp)
 {
@@ -27,22 +22,39 @@ std::string tpText(const TpValues& tp)
 
 } // namespace
 
-std::string describeTableImport(const TableImport& import, const interchange::ScanTable& table)
+std::vector<platform::Message> tableImportMessages(const TableImport& import, const interchange::ScanTable& table)
 {
     const size_t unread = table.problems.size() + size_t(table.otherSystems);
-    std::string text = plural(import.added.size(), "TP added", "TPs added") + ", " +
-                       std::to_string(import.present.size()) + " already present, " +
-                       std::to_string(import.skipped.size() + unread) + " skipped";
-    for (const auto& [tp, why] : import.skipped)
-        text += "\nskipped line " + std::to_string(tp.line) + ", " + tpText(tp) + ": " + why;
+    std::vector<platform::Message> lines{
+        {import.added.size() == 1 ? QT_TRANSLATE_NOOP("CoreMessage", "1 TP added, %2 already present, %3 skipped")
+                                  : QT_TRANSLATE_NOOP("CoreMessage", "%1 TPs added, %2 already present, %3 skipped"),
+         {std::to_string(import.added.size()), std::to_string(import.present.size()),
+          std::to_string(import.skipped.size() + unread)}}};
+    for (const auto& [tp, sameAsLine] : import.skipped)
+        lines.push_back({sameAsLine > 0
+                             ? QT_TRANSLATE_NOOP("CoreMessage", "skipped line %1, %2: the same TP as line %3")
+                             : QT_TRANSLATE_NOOP("CoreMessage", "skipped line %1, %2: no room left in the flash"),
+                         {std::to_string(tp.line), tpText(tp), std::to_string(sameAsLine)}});
     for (const auto& problem : table.problems)
-        text += "\nskipped line " + std::to_string(problem.line) + ": " + problem.what;
-    if (table.otherSystems > 0)
-        text += "\nskipped " + plural(size_t(table.otherSystems), "entry", "entries") +
-                " of other delivery systems than DVB-S and DVB-S2";
+        lines.push_back(
+            {QT_TRANSLATE_NOOP("CoreMessage", "skipped line %1: %2"), {std::to_string(problem.line), problem.what}});
+    if (table.otherSystems == 1)
+        lines.push_back(
+            {QT_TRANSLATE_NOOP("CoreMessage", "skipped 1 entry of other delivery systems than DVB-S and DVB-S2")});
+    else if (table.otherSystems > 1)
+        lines.push_back(
+            {QT_TRANSLATE_NOOP("CoreMessage", "skipped %1 entries of other delivery systems than DVB-S and DVB-S2"),
+             {std::to_string(table.otherSystems)}});
     for (const TpValues& tp : import.notInTable)
-        text += "\n" + std::string(import.notInTableDeleted ? "deleted" : "not in the table") + ": " + tpText(tp);
-    return text;
+        lines.push_back({import.notInTableDeleted ? QT_TRANSLATE_NOOP("CoreMessage", "deleted: %1")
+                                                  : QT_TRANSLATE_NOOP("CoreMessage", "not in the table: %1"),
+                         {tpText(tp)}});
+    return lines;
+}
+
+std::string describeTableImport(const TableImport& import, const interchange::ScanTable& table)
+{
+    return platform::joinEnglish(tableImportMessages(import, table), "\n");
 }
 
 } // namespace edit

@@ -200,22 +200,33 @@ CsvProblems importCsv(DbState& db, std::string_view text)
     return problems;
 }
 
-std::string describeCsvProblems(const CsvProblems& problems)
+std::vector<platform::Message> csvProblemMessages(const CsvProblems& problems)
 {
     // Enough reasons to see what went wrong; a long list ends in line numbers.
-    std::string text = std::to_string(problems.size()) + (problems.size() == 1 ? " row" : " rows") +
-                       " cannot be placed, so nothing was imported:";
+    std::vector<platform::Message> lines{
+        problems.size() == 1
+            ? platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "1 row cannot be placed, so nothing was imported:")}
+            : platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "%1 rows cannot be placed, so nothing was imported:"),
+                                {std::to_string(problems.size())}}};
     for (const CsvProblem& problem : problems.listed())
-        text += "\nline " + std::to_string(problem.line) + ": " + problem.what;
+        lines.push_back(
+            {QT_TRANSLATE_NOOP("CoreMessage", "line %1: %2"), {std::to_string(problem.line), problem.what}});
     std::string ranges;
     for (const auto& [first, last] : problems.laterLines())
         ranges += (ranges.empty() ? "" : ", ") + std::to_string(first) +
                   (last > first ? "-" + std::to_string(last) : std::string());
-    if (!ranges.empty())
-        text += "\nand lines " + ranges;
+    // Only a list of ranges cut short leaves rows uncounted.
     if (problems.uncounted() > 0)
-        text += " and " + std::to_string(problems.uncounted()) + " more";
-    return text;
+        lines.push_back({QT_TRANSLATE_NOOP("CoreMessage", "and lines %1 and %2 more"),
+                         {ranges, std::to_string(problems.uncounted())}});
+    else if (!ranges.empty())
+        lines.push_back({QT_TRANSLATE_NOOP("CoreMessage", "and lines %1"), {ranges}});
+    return lines;
+}
+
+std::string describeCsvProblems(const CsvProblems& problems)
+{
+    return platform::joinEnglish(csvProblemMessages(problems), "\n");
 }
 
 } // namespace interchange

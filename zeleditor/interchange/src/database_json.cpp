@@ -47,7 +47,9 @@ Json::parser_callback_t refuseDuplicateKeys(const std::string& source)
             open->pop_back();
         else if (event == Json::parse_event_t::key && !open->empty() &&
                  !open->back().insert(parsed.get<std::string>()).second)
-            throw ImportError(source + ": the key \"" + parsed.get<std::string>() + "\" appears twice in one object");
+            throw ImportError(
+                platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "%1: the key \"%2\" appears twice in one object"),
+                                  {source, parsed.get<std::string>()}});
         return true;
     };
 }
@@ -144,10 +146,15 @@ public:
     RecordReader(const Json& object, std::string where) : m_object(object), m_where(std::move(where))
     {
         if (!object.is_object())
-            fail("is not an object");
+            fail(QT_TRANSLATE_NOOP("CoreMessage", "%1: is not an object"));
     }
 
-    [[noreturn]] void fail(const std::string& what) const { throw ImportError(m_where + ": " + what); }
+    // `wording` starts with the object as %1; `inserts` fill %2 on.
+    [[noreturn]] void fail(const char* wording, std::vector<std::string> inserts = {}) const
+    {
+        inserts.insert(inserts.begin(), m_where);
+        throw ImportError(platform::Message{wording, std::move(inserts)});
+    }
 
     void allowOnly(std::initializer_list<const char*> keys) const
     {
@@ -156,7 +163,7 @@ public:
             for (const char* key : keys)
                 known = known || item.key() == key;
             if (!known)
-                fail("unknown field \"" + item.key() + "\"");
+                fail(QT_TRANSLATE_NOOP("CoreMessage", "%1: unknown field \"%2\""), {item.key()});
         }
     }
 
@@ -174,13 +181,14 @@ public:
             return;
         const size_t digits = record.stored.size() * 2;
         if (!value->is_string() || value->get_ref<const std::string&>().size() != digits)
-            fail("\"raw\" must be a string of " + std::to_string(digits) + " hex digits");
+            fail(QT_TRANSLATE_NOOP("CoreMessage", "%1: \"raw\" must be a string of %2 hex digits"),
+                 {std::to_string(digits)});
         const auto& hex = value->get_ref<const std::string&>();
         for (size_t i = 0; i < record.stored.size(); ++i) {
             const int high = hexDigit(hex[2 * i]);
             const int low = hexDigit(hex[2 * i + 1]);
             if (high < 0 || low < 0)
-                fail("\"raw\" holds a character that is not a hex digit");
+                fail(QT_TRANSLATE_NOOP("CoreMessage", "%1: \"raw\" holds a character that is not a hex digit"));
             record.stored[i] = uint8_t(high << 4 | low);
         }
     }
@@ -198,8 +206,8 @@ public:
         if (!integral || (value->is_number_unsigned()
                               ? value->get<uint64_t>() > uint64_t(max)
                               : value->get<int64_t>() < int64_t(min) || value->get<int64_t>() > int64_t(max)))
-            fail("\"" + std::string(key) + "\" must be an integer from " + std::to_string(min) + " to " +
-                 std::to_string(max));
+            fail(QT_TRANSLATE_NOOP("CoreMessage", "%1: \"%2\" must be an integer from %3 to %4"),
+                 {key, std::to_string(min), std::to_string(max)});
         set(T(value->get<int64_t>()));
     }
 
@@ -213,13 +221,14 @@ public:
             return;
         std::string latin1;
         if (!value->is_string() || !utf8ToLatin1(value->get<std::string>(), latin1))
-            fail("\"name\" must be a string of Latin-1 characters");
+            fail(QT_TRANSLATE_NOOP("CoreMessage", "%1: \"name\" must be a string of Latin-1 characters"));
         if (latin1 == get())
             return;
         if (latin1.size() > maxLength)
-            fail("name \"" + value->get<std::string>() + "\" is longer than " + std::to_string(maxLength) + " bytes");
+            fail(QT_TRANSLATE_NOOP("CoreMessage", "%1: name \"%2\" is longer than %3 bytes"),
+                 {value->get<std::string>(), std::to_string(maxLength)});
         if (latin1.find('\0') != std::string::npos)
-            fail("\"name\" holds a NUL character");
+            fail(QT_TRANSLATE_NOOP("CoreMessage", "%1: \"name\" holds a NUL character"));
         set(latin1);
     }
 
@@ -229,17 +238,17 @@ public:
         const Json* value = find(key);
         if (!value)
             return std::nullopt;
-        const std::string quotedKey = "\"" + std::string(key) + "\"";
         if (mask != ServRecord::kAttrFavourites) {
             if (!value->is_boolean())
-                fail(quotedKey + " must be true or false");
+                fail(QT_TRANSLATE_NOOP("CoreMessage", "%1: \"%2\" must be true or false"), {key});
             return value->get<bool>() ? mask : uint16_t(0);
         }
         const auto isGroup = [](const Json& g) {
             return g.is_number_integer() && g.get<int64_t>() >= 1 && g.get<int64_t>() <= kFavGroupCount;
         };
         if (!value->is_array() || !std::all_of(value->begin(), value->end(), isGroup))
-            fail(quotedKey + " must be an array of group numbers from 1 to " + std::to_string(kFavGroupCount));
+            fail(QT_TRANSLATE_NOOP("CoreMessage", "%1: \"%2\" must be an array of group numbers from 1 to %3"),
+                 {key, std::to_string(kFavGroupCount)});
         uint16_t set = 0;
         for (const Json& group : *value)
             set |= ServRecord::favBit(int(group.get<int64_t>()) - 1);
@@ -257,17 +266,20 @@ public:
         if (!value)
             return;
         if (!value->is_string())
-            fail("\"" + std::string(key) + "\" must be a string");
+            fail(QT_TRANSLATE_NOOP("CoreMessage", "%1: \"%2\" must be a string"), {key});
         const auto& name = value->get_ref<const std::string&>();
         if (find(rawKey) || find("raw")) {
             const auto current = shown(record);
-            if (!current || !sameMeaning(record, name, store, *current))
-                fail("\"" + std::string(key) + "\" is \"" + name + "\" but the raw fields say " +
-                     (current ? "\"" + *current + "\"" : "no name"));
+            if (!current)
+                fail(QT_TRANSLATE_NOOP("CoreMessage", "%1: \"%2\" is \"%3\" but the raw fields say no name"),
+                     {key, name});
+            if (!sameMeaning(record, name, store, *current))
+                fail(QT_TRANSLATE_NOOP("CoreMessage", "%1: \"%2\" is \"%3\" but the raw fields say \"%4\""),
+                     {key, name, *current});
             return;
         }
         if (!store(record, name))
-            fail("\"" + std::string(key) + "\" holds \"" + name + "\", which is no known name");
+            fail(QT_TRANSLATE_NOOP("CoreMessage", "%1: \"%2\" holds \"%3\", which is no known name"), {key, name});
     }
 
 private:
@@ -292,7 +304,7 @@ const Json& arrayAt(const Json& json, const char* key)
     if (it == json.end())
         return empty;
     if (!it->is_array())
-        throw ImportError(std::string("\"") + key + "\" must be an array");
+        throw ImportError(platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "\"%1\" must be an array"), {key}});
     return *it;
 }
 
@@ -377,7 +389,9 @@ void readAttrFlags(const RecordReader& in, ServRecord& serv)
         if (!bits)
             continue;
         if (stored && (serv.attr() & flag.mask) != *bits)
-            in.fail("\"" + std::string(flag.key) + "\" does not agree with the attribute bits of \"attr\" or \"raw\"");
+            in.fail(QT_TRANSLATE_NOOP("CoreMessage",
+                                      "%1: \"%2\" does not agree with the attribute bits of \"attr\" or \"raw\""),
+                    {flag.key});
         serv.set_attr(uint16_t((serv.attr() & ~flag.mask) | *bits));
     }
 }
@@ -411,8 +425,9 @@ void readFavourites(DbState& db, const Json& json)
 {
     const Json& favourites = arrayAt(json, "favourites");
     if (favourites.size() > size_t{kFavGroupCount})
-        throw ImportError("\"favourites\" holds " + std::to_string(favourites.size()) + " groups, more than " +
-                          std::to_string(kFavGroupCount));
+        throw ImportError(
+            platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "\"favourites\" holds %1 groups, more than %2"),
+                              {std::to_string(favourites.size()), std::to_string(kFavGroupCount)}});
     for (int g = 0; g < int(favourites.size()); ++g) {
         RecordReader in(favourites[size_t(g)], "favourite group " + std::to_string(g + 1));
         in.allowOnly({"kind", "name"});
@@ -442,8 +457,10 @@ std::vector<std::pair<TpRecord*, const SatRecord*>> readSatellites(DbState& db, 
         // The load gives TPs to the first satellite with their sat_id.
         for (const SatRecord* other = db.satList; other != sat; other = other->next)
             if (other->sat_id() == sat->sat_id() && sat->firstTp)
-                throw ImportError(where + ": sat_id " + std::to_string(sat->sat_id()) +
-                                  " is taken by an earlier satellite, so its TPs would not load");
+                throw ImportError(platform::Message{
+                    QT_TRANSLATE_NOOP("CoreMessage",
+                                      "%1: sat_id %2 is taken by an earlier satellite, so its TPs would not load"),
+                    {where, std::to_string(sat->sat_id())}});
     }
     return tps;
 }
@@ -452,18 +469,21 @@ void readServices(DbState& db, const Json& json, const std::vector<std::pair<TpR
 {
     const Json& services = arrayAt(json, "services");
     if (services.size() > size_t(kServiceTableSize))
-        throw ImportError(std::to_string(services.size()) + " services, more than the " +
-                          std::to_string(kServiceTableSize) + " the service table holds");
+        throw ImportError(
+            platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "%1 services, more than the %2 the service table holds"),
+                              {std::to_string(services.size()), std::to_string(kServiceTableSize)}});
     for (size_t i = 0; i < services.size(); ++i) {
         const std::string where = "services[" + std::to_string(i) + "]";
         std::unique_ptr<ServRecord> serv(servFromJson(services[i], where));
         const int tpId = serv->tp_id();
         if (tpId < 0 || size_t(tpId) >= tps.size() || tps[size_t(tpId)].second->sat_id() != serv->sat_id())
-            throw ImportError(where + ": sat_id " + std::to_string(serv->sat_id()) + " and tp_id " +
-                              std::to_string(tpId) + " name no TP of that satellite");
+            throw ImportError(platform::Message{
+                QT_TRANSLATE_NOOP("CoreMessage", "%1: sat_id %2 and tp_id %3 name no TP of that satellite"),
+                {where, std::to_string(serv->sat_id()), std::to_string(tpId)}});
         TpRecord* tp = tps[size_t(tpId)].first;
         if (DB_AddServToTable(db, serv.get()) != DB_OK)
-            throw ImportError(where + ": the service table is full");
+            throw ImportError(
+                platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "%1: the service table is full"), {where}});
         // The lists own it from here.
         ServRecord* const added = serv.release();
         if (DB_AppendServ(tp->firstServ, added) == 0)
@@ -479,10 +499,11 @@ Json readJsonFile(const std::string& path)
     // One byte more than the limit tells a file past it.
     const auto bytes = platform::readRegularFile(path, kLargestJsonFile + 1, error);
     if (!bytes)
-        throw ImportError("cannot open " + path + ": " + error);
+        throw ImportError(platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "cannot open %1: %2"), {path, error}});
     if (bytes->size() > kLargestJsonFile)
-        throw ImportError(path + ": larger than any channel database (" + std::to_string(kLargestJsonFile >> 20) +
-                          " MiB)");
+        throw ImportError(
+            platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "%1: larger than any channel database (%2 MiB)"),
+                              {path, std::to_string(kLargestJsonFile >> 20)}});
     return parseJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), path);
 }
 
@@ -491,7 +512,8 @@ Json parseJson(std::string_view text, const std::string& source)
     try {
         return Json::parse(text, refuseDuplicateKeys(source));
     } catch (const Json::exception& e) {
-        throw ImportError(source + ": malformed JSON: " + e.what());
+        throw ImportError(
+            platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "%1: malformed JSON: %2"), {source, e.what()}});
     }
 }
 
@@ -520,10 +542,12 @@ void databaseFromJson(DbState& db, const Json& json)
     DB_FreeAll(db);
     try {
         if (!json.is_object())
-            throw ImportError("the database must be a JSON object");
+            throw ImportError(
+                platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "the database must be a JSON object")});
         for (const auto& item : json.items())
             if (item.key() != "satellites" && item.key() != "services" && item.key() != "favourites")
-                throw ImportError("unknown field \"" + item.key() + "\"");
+                throw ImportError(
+                    platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "unknown field \"%1\""), {item.key()}});
         readServices(db, json, readSatellites(db, json));
         readFavourites(db, json);
     } catch (...) {

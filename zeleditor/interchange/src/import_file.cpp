@@ -19,14 +19,17 @@ constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // Why a save would refuse the database: one the box's flash cannot hold is
 // no database to import.
-std::string buildRefusal(DbState& imported)
+std::vector<platform::Message> buildRefusal(DbState& imported)
 {
     std::vector<uint8_t> scratch;
     const int built = db::buildImageCopy(imported, scratch);
-    return built == DB_OK ? std::string() : db::buildErrorText(built);
+    if (built == DB_OK)
+        return {};
+    return {{db::buildErrorText(built)}};
 }
 
-std::string readInto(DbState& into, const std::string& bytes, const std::string& name, const DbState& document)
+std::vector<platform::Message> readInto(DbState& into, const std::string& bytes, const std::string& name,
+                                        const DbState& document)
 {
     if (formatOf(bytes) == FileFormat::JsonDatabase) {
         // The groups the file names take its names; the others keep the document's.
@@ -35,13 +38,15 @@ std::string readInto(DbState& into, const std::string& bytes, const std::string&
         try {
             databaseFromJson(into, parseJson(bytes, name));
         } catch (const ImportError& e) {
-            return e.what();
+            return {e.message};
         }
         return {};
     }
     copyDatabaseFrom(into, document);
     const CsvProblems problems = importCsv(into, bytes);
-    return problems.empty() ? std::string() : describeCsvProblems(problems);
+    if (problems.empty())
+        return {};
+    return csvProblemMessages(problems);
 }
 
 } // namespace
@@ -55,9 +60,10 @@ FileFormat formatOf(std::string_view bytes)
     return first != bytes.end() && *first == '{' ? FileFormat::JsonDatabase : FileFormat::CsvRows;
 }
 
-std::string importFile(DbState& into, const std::string& bytes, const std::string& name, const DbState& document)
+std::vector<platform::Message> importFile(DbState& into, const std::string& bytes, const std::string& name,
+                                          const DbState& document)
 {
-    std::string problem = readInto(into, bytes, name, document);
+    std::vector<platform::Message> problem = readInto(into, bytes, name, document);
     if (problem.empty())
         problem = buildRefusal(into);
     if (!problem.empty())

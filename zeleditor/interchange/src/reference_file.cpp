@@ -34,7 +34,7 @@ Format referenceFormat(const std::string& bytes)
 db::ServiceList fromImage(const std::string& bytes, const std::string& name)
 {
     if (bytes.size() < FS_IMAGE_SIZE)
-        throw ImportError(name + ": " + db::tooShortForImage(bytes.size()));
+        throw ImportError(name + ": " + db::tooShortForImage(bytes.size()).english());
     std::vector<uint8_t> image(bytes.begin(), bytes.begin() + FS_IMAGE_SIZE);
     flash::FileSystem fs;
     FS_SetImage(fs, image.data());

@@ -75,16 +75,17 @@ int finishUnsent(ComState& com, const StbSendResult& result, const std::string& 
 
 } // namespace
 
-std::string STB_CheckSendable(const DbState& db)
+platform::Message STB_CheckSendable(const DbState& db)
 {
     const ListCounts counts = countLists(db);
     if (counts.sats > kMaxWireSatellites)
-        return "The box takes at most " + std::to_string(kMaxWireSatellites) + " satellites; this database has " +
-               std::to_string(counts.sats) + ". Nothing was sent.";
+        return {QT_TRANSLATE_NOOP("CoreMessage",
+                                  "The box takes at most %1 satellites; this database has %2. Nothing was sent."),
+                {std::to_string(kMaxWireSatellites), std::to_string(counts.sats)}};
     if (counts.total() > kMaxWireRecords)
-        return "The box takes at most " + std::to_string(kMaxWireRecords) +
-               " satellites, TPs and services together; this database has " + std::to_string(counts.total()) +
-               ". Nothing was sent.";
+        return {QT_TRANSLATE_NOOP("CoreMessage", "The box takes at most %1 satellites, TPs and services together; "
+                                                 "this database has %2. Nothing was sent."),
+                {std::to_string(kMaxWireRecords), std::to_string(counts.total())}};
     return {};
 }
 
@@ -133,8 +134,8 @@ void STB_RenumberForSending(DbState& db)
 int STB_DownloadThread(ComState& com, DbState& db)
 {
     platform::preferPreciseSleeps();
-    if (const std::string refusal = STB_CheckSendable(db); !refusal.empty()) {
-        COM_FinishFailed(com, refusal);
+    if (const platform::Message refusal = STB_CheckSendable(db); !refusal.empty()) {
+        COM_FinishFailed(com, refusal.english());
         return 1;
     }
     const ListCounts counts = countLists(db);

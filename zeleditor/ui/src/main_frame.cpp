@@ -3,6 +3,7 @@
 #include "ui/about_dialog.h"
 #include "ui/command_ids.h"
 #include "ui/compare_window.h"
+#include "ui/core_message.h"
 #include "ui/edit_history.h"
 #include "ui/favourite_groups_dialog.h"
 #include "ui/field_exchange.h"
@@ -641,7 +642,7 @@ void CMainFrame::openFile(const std::filesystem::path& given)
     if (!opened.error.empty()) {
         // A file that cannot be read leaves everything as it was.
         //: %1 is the file, %2 the system's reason.
-        showError(this, tr("Can not open %1: %2").arg(nameOf(path), QString::fromLocal8Bit(opened.error)));
+        showError(this, tr("Can not open %1: %2").arg(nameOf(path), coreMessage(opened.error)));
         return;
     }
     refreshTotals();
@@ -658,17 +659,17 @@ void CMainFrame::openFile(const std::filesystem::path& given)
         MessageBoxes::show(this,
                            //: %1 is the file, %2 the records the load could not read.
                            tr("%1\n\n%2.\nSaving the file leaves them out.")
-                               .arg(nameOf(path), QString::fromStdString(db::describeLoadLoss(loss))),
+                               .arg(nameOf(path), coreMessages(db::loadLossMessages(loss)).join(QStringLiteral("; "))),
                            QMessageBox::Warning);
 }
 
 bool CMainFrame::saveImageTo(const std::filesystem::path& path)
 {
-    std::string error;
+    platform::Message error;
     std::string skipped;
     if (!m_document.save(path, error, skipped)) {
         //: %1 is the system's reason.
-        showError(this, tr("Can not save file !\n\n%1").arg(QString::fromLocal8Bit(error)));
+        showError(this, tr("Can not save file !\n\n%1").arg(coreMessage(error)));
         return false;
     }
     if (!skipped.empty())
@@ -784,10 +785,11 @@ void CMainFrame::onFileImport()
     }
     const std::string text(bytes->begin(), bytes->end());
     auto imported = std::make_unique<DbState>();
-    const std::string problem = interchange::importFile(*imported, text, path.toStdString(), database());
+    const std::vector<platform::Message> problem =
+        interchange::importFile(*imported, text, path.toStdString(), database());
     if (!problem.empty()) {
         //: %1 is the file, %2 what is wrong with it.
-        showError(this, tr("Can not import file !\n\n%1\n\n%2").arg(path, QString::fromStdString(problem)));
+        showError(this, tr("Can not import file !\n\n%1\n\n%2").arg(path, coreMessages(problem).join('\n')));
         return;
     }
     // One step like any other edit: Undo gives the lists back, unsaved
@@ -817,10 +819,10 @@ void CMainFrame::onFileCompare()
                                                               tr(kSatelliteFilter));
     if (path.isEmpty())
         return;
-    std::string error;
+    platform::Message error;
     auto other = db::readImageFile(pathOf(path), error);
     if (!other) {
-        showError(this, tr("Can not open %1: %2").arg(path, QString::fromLocal8Bit(error)));
+        showError(this, tr("Can not open %1: %2").arg(path, coreMessage(error)));
         return;
     }
     // The document's image stays as it is; the other one is read aside.
@@ -875,9 +877,9 @@ void CMainFrame::installDatabase(std::unique_ptr<DbState> next, bool asSaved)
 void CMainFrame::onDownload()
 {
     // Refused before the dialog: nothing would reach the box.
-    const std::string refusal = STB_CheckSendable(database());
+    const platform::Message refusal = STB_CheckSendable(database());
     if (!refusal.empty()) {
-        MessageBoxes::show(this, QString::fromStdString(refusal), QMessageBox::Critical);
+        MessageBoxes::show(this, coreMessage(refusal), QMessageBox::Critical);
         return;
     }
     // The image follows the lists; what does not fit it does not fit the
@@ -890,7 +892,7 @@ void CMainFrame::onDownload()
                                     "then download again. Nothing was sent.")
                                //: %1 is the reason.
                                : tr("Can not prepare the database for the box: %1. Nothing was sent.")
-                                     .arg(QString::fromLatin1(db::buildErrorText(built))),
+                                     .arg(coreMessage({db::buildErrorText(built)})),
                            QMessageBox::Critical);
         return;
     }

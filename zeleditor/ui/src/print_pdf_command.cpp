@@ -66,9 +66,12 @@ std::optional<PrintPdfRequest> parse(const std::vector<std::string>& arguments, 
 // Loads the satellite file into the channel database; false with the reason.
 bool loadImage(DbState& db, const std::string& path, std::string& error)
 {
-    const auto image = db::readImageFile(path, error);
-    if (!image)
+    platform::Message reason;
+    const auto image = db::readImageFile(path, reason);
+    if (!image) {
+        error = reason.english();
         return false;
+    }
     const int loaded = db::loadImageCopy(db, std::move(*image));
     if (loaded != DB_OK)
         error = "Bad file system !";

@@ -1,5 +1,6 @@
 #include "ui/reference_order_commands.h"
 
+#include "ui/core_message.h"
 #include "ui/edit_history.h"
 #include "ui/main_frame.h"
 #include "ui/order_report_window.h"
@@ -62,7 +63,7 @@ void applyOrderFrom(CMainFrame& frame, const QString& folder)
     try {
         reference = interchange::readReferenceFile(QFile::encodeName(path).toStdString());
     } catch (const interchange::ImportError& error) {
-        MessageBoxes::show(&frame, QString::fromLocal8Bit(error.what()), QMessageBox::Critical);
+        MessageBoxes::show(&frame, ui::coreMessage(error.message), QMessageBox::Critical);
         return;
     }
     ReferenceOrderDlg options(&frame);

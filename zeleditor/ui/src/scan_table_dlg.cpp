@@ -1,5 +1,6 @@
 #include "ui/scan_table_dlg.h"
 
+#include "ui/core_message.h"
 #include "ui/field_exchange.h"
 #include "ui/ok_cancel.h"
 #include "ui_scan_table_dlg.h"
@@ -172,7 +173,7 @@ void CScanTableDlg::accept()
     try {
         m_table = interchange::readScanTableFile(QFile::encodeName(path).toStdString());
     } catch (const interchange::ImportError& e) {
-        MessageBoxes::show(this, QString::fromStdString(e.what()));
+        MessageBoxes::show(this, ui::coreMessage(e.message));
         m_ui->tableList->setFocus();
         return;
     }

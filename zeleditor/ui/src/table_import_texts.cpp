@@ -1,5 +1,7 @@
 #include "ui/table_import_texts.h"
 
+#include "ui/core_message.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -27,7 +29,7 @@ QString firstLines(QStringList lines)
 
 QString tableImportReport(const edit::TableImport& import, const interchange::ScanTable& table)
 {
-    return firstLines(QString::fromStdString(edit::describeTableImport(import, table)).split('\n'));
+    return firstLines(coreMessages(edit::tableImportMessages(import, table)));
 }
 
 QString notInTableQuestion(const std::vector<TpRecord*>& tps)

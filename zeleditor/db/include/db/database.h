@@ -10,6 +10,7 @@
 
 #include "db/count_indexed.h"
 #include "db/records.h"
+#include "platform/message.h"
 
 constexpr int kServiceTableSize = 7000;
 constexpr int kFavGroupCount = 6;
@@ -35,7 +36,7 @@ struct DbLoadLoss {
     int servicesLost = 0;
     bool favNamesLost = false;
     // "channel.txt could not be opened (...)", one a file.
-    std::vector<std::string> unreadableFiles;
+    std::vector<platform::Message> unreadableFiles;
     bool any() const { return !unreadableFiles.empty() || tpsLost > 0 || servicesLost > 0 || favNamesLost; }
 };
 

@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "flash/fs.h"
+#include "platform/message.h"
 
 struct DbState;
 
@@ -50,11 +52,15 @@ int DB_RelinkStbData(DbState& db);
 
 namespace db {
 
-// Why a build failed, for a message: the text for a DB_BuildImage result.
+// Why a build failed, for a message: the text for a DB_BuildImage result,
+// marked for the catalogs.
 const char* buildErrorText(int result);
 
-// One line naming what a load left out, such as "2 of 5 TP records and 1 of
-// 3 service records could not be read"; empty when nothing was.
+// What a load left out, whole sentences: each unreadable file, then the
+// records lost, such as "2 of 5 TP records and 1 of 3 service records could
+// not be read"; none when nothing was.
+std::vector<platform::Message> loadLossMessages(const DbLoadLoss& loss);
+// Those in English on one line, joined by "; "; empty when nothing was lost.
 std::string describeLoadLoss(const DbLoadLoss& loss);
 
 } // namespace db

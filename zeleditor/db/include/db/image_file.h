@@ -9,16 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/message.h"
+
 struct DbState;
 
 namespace db {
 
 // The image a satellite file begins with (FS_IMAGE_SIZE bytes); nullopt
 // with the reason in `error`: the reader's, or tooShortForImage's.
-std::optional<std::vector<uint8_t>> readImageFile(const std::filesystem::path& path, std::string& error);
+std::optional<std::vector<uint8_t>> readImageFile(const std::filesystem::path& path, platform::Message& error);
 
 // "N bytes, too short for a satellite file (327680 bytes)".
-std::string tooShortForImage(size_t size);
+platform::Message tooShortForImage(size_t size);
 
 // Decodes an image into `db` through a file system of its own; a
 // DB_LoadImage result. The load writes into the image it is given, so it

@@ -15,6 +15,7 @@
 #include "document/history.h"
 #include "edit/selection.h"
 #include "flash/file_system.h"
+#include "platform/message.h"
 
 namespace doc {
 
@@ -56,7 +57,7 @@ public:
         bool loaded = false;
         // Why not: the reader's reason, or empty for a file whose file
         // system holds no channel database (the document is then empty).
-        std::string error;
+        platform::Message error;
         std::unique_ptr<DbState> previous;
     };
     // Reads a satellite file and decodes it: the document holds it, named by
@@ -89,7 +90,7 @@ public:
     // with the reason in `error`; `skipped` names a backup left alone (not
     // a regular file). A build that fails writes nothing: its image would
     // not load again.
-    [[nodiscard]] bool save(const std::filesystem::path& path, std::string& error, std::string& skipped);
+    [[nodiscard]] bool save(const std::filesystem::path& path, platform::Message& error, std::string& skipped);
 
 private:
     bool writeImage(const std::filesystem::path& path, std::string& error, std::string& skipped);

@@ -5,6 +5,7 @@
 #include "edit/edit_result.h"
 #include "edit/tp_edits.h"
 #include "interchange/scan_table.h"
+#include "platform/message.h"
 
 #include <string>
 #include <string_view>
@@ -32,7 +33,9 @@ bool hasTp(const SatRecord* sat, const interchange::ScanTransponder& tp);
 struct TableImport {
     struct Skipped {
         interchange::ScanTransponder tp;
-        std::string why;
+        // The line of the same TP added before it; 0 when no room was left
+        // in the flash.
+        size_t sameAsLine = 0;
     };
 
     EditResult result;
@@ -62,9 +65,11 @@ enum class NotInTable { Keep, Delete };
 // is nothing to do.
 TableImport updateTpsFromTable(DbState& db, SatRecord* sat, const interchange::ScanTable& table, NotInTable notInTable);
 
-// Lines for the user: the counts, then each TP skipped and why, the table's
-// unreadable lines and the entries of other systems, then the TPs not in
-// the table.
+// Lines for the user, one message each: the counts, then each TP skipped
+// and why, the table's unreadable lines and the entries of other systems,
+// then the TPs not in the table.
+std::vector<platform::Message> tableImportMessages(const TableImport& import, const interchange::ScanTable& table);
+// Those lines in English.
 std::string describeTableImport(const TableImport& import, const interchange::ScanTable& table);
 
 } // namespace edit

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/message.h"
+
 struct DbState;
 
 namespace interchange {
@@ -57,8 +59,10 @@ private:
 // are UTF-8 whatever the file's own encoding.
 CsvProblems importCsv(DbState& db, std::string_view text);
 
-// One UTF-8 message naming the problems: the first ones with their reasons,
-// the others by line number.
+// The problems, one line each: how many, the first ones with their
+// reasons, then the others by line number. Names are UTF-8.
+std::vector<platform::Message> csvProblemMessages(const CsvProblems& problems);
+// Those lines in English.
 std::string describeCsvProblems(const CsvProblems& problems);
 
 // Fills the empty database with copies of `from`'s satellites, TPs and

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/message.h"
+
 struct ComState;
 struct DbState;
 
@@ -14,7 +16,7 @@ struct DbState;
 
 // Why the database cannot travel on the line (a number or a count wider than
 // its field there), naming the limit; empty when it can.
-[[nodiscard]] std::string STB_CheckSendable(const DbState& db);
+[[nodiscard]] platform::Message STB_CheckSendable(const DbState& db);
 
 // Numbers the database as it is sent: satellites 0, 1, ... in list order,
 // each TP and each service takes its satellite's number, TPs 0, 1, ...

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "db/database.h"
+#include "interchange/csv_import.h"
+#include "interchange/database_json.h"
+#include "interchange/import_error.h"
+
+#include <string>
+
+namespace {
+
+// The English of each import problem, as File > Import and zeltool print it.
+TEST(ImportMessages, EachJsonProblemReadsAsBefore)
+{
+    const struct {
+        const char* json;
+        const char* english;
+    } cases[] = {
+        {"[]", "the database must be a JSON object"},
+        {R"({"x": 1})", "unknown field \"x\""},
+        {R"({"satellites": 1})", "\"satellites\" must be an array"},
+        {R"({"satellites": [1]})", "satellites[0]: is not an object"},
+        {R"({"satellites": [{}, {"frequency": 1}]})", "satellites[1]: unknown field \"frequency\""},
+        {R"({"satellites": [{"name": "ABCDEFGHIJKLMN"}]})",
+         "satellites[0]: name \"ABCDEFGHIJKLMN\" is longer than 13 bytes"},
+        {R"({"satellites": [{"name": 5}]})", "satellites[0]: \"name\" must be a string of Latin-1 characters"},
+        {R"({"satellites": [{"name": "A\u0000B"}]})", "satellites[0]: \"name\" holds a NUL character"},
+        {R"({"satellites": [{"sat_id": 40000}]})", "satellites[0]: \"sat_id\" must be an integer from -32768 to 32767"},
+        {R"({"satellites": [{"diseqc": "DISEQC9"}]})",
+         "satellites[0]: \"diseqc\" holds \"DISEQC9\", which is no known name"},
+        {R"({"satellites": [{"diseqc": 9}]})", "satellites[0]: \"diseqc\" must be a string"},
+        {R"({"satellites": [{"position": 306, "orbital_position": "13.0E"}]})",
+         "satellites[0]: \"orbital_position\" is \"13.0E\" but the raw fields say \"19.2E\""},
+        {R"({"satellites": [{"tps": [{"raw": "zz"}]}]})",
+         "satellites[0].tps[0]: \"raw\" must be a string of 40 hex digits"},
+        {R"({"favourites": [{}, {}, {}, {}, {}, {}, {}]})", "\"favourites\" holds 7 groups, more than 6"},
+        {R"({"favourites": [{}, {"kind": 300}]})", "favourite group 2: \"kind\" must be an integer from 0 to 255"},
+        {R"({"services": [{"lock": 1}]})", "services[0]: \"lock\" must be true or false"},
+        {R"({"services": [{"favourite_groups": [9]}]})",
+         "services[0]: \"favourite_groups\" must be an array of group numbers from 1 to 6"},
+        {R"({"services": [{"attr": 1024, "lock": true}]})",
+         "services[0]: \"lock\" does not agree with the attribute bits of \"attr\" or \"raw\""},
+        {R"({"services": [{"sat_id": 3, "tp_id": 2}]})",
+         "services[0]: sat_id 3 and tp_id 2 name no TP of that satellite"},
+        {R"({"satellites": [{"sat_id": 1}, {"sat_id": 1, "tps": [{}]}]})",
+         "satellites[1]: sat_id 1 is taken by an earlier satellite, so its TPs would not load"},
+        {R"({"satellites": [{"name": "a", "name": "b"}]})", "in.json: the key \"name\" appears twice in one object"},
+    };
+    for (const auto& c : cases) {
+        DbState db;
+        try {
+            interchange::databaseFromJson(db, interchange::parseJson(c.json, "in.json"));
+            ADD_FAILURE() << c.json << " was taken";
+        } catch (const interchange::ImportError& e) {
+            EXPECT_EQ(e.message.english(), c.english) << c.json;
+            EXPECT_STREQ(e.what(), c.english);
+        }
+    }
+}
+
+TEST(ImportMessages, OneBadRowIsCountedInTheSingular)
+{
+    interchange::CsvProblems problems;
+    problems.add(3, "no satellite named \"X\"");
+    EXPECT_EQ(interchange::describeCsvProblems(problems), "1 row cannot be placed, so nothing was imported:\n"
+                                                          "line 3: no satellite named \"X\"");
+    EXPECT_EQ(interchange::csvProblemMessages(problems).size(), 2u) << "one message a line";
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#include "frame_fixture.h"
+#include "image_fixture.h"
+
+#include "db/image_file.h"
+#include "ui/core_message.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QTranslator>
+
+namespace {
+
+using namespace gui_test;
+
+// A language of a few core wordings, their inserts in another order, so a
+// message put together from English pieces or filled in the wrong order shows.
+class CoreWordings : public QTranslator {
+public:
+    CoreWordings() { QCoreApplication::installTranslator(this); }
+    ~CoreWordings() override { QCoreApplication::removeTranslator(this); }
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return QLatin1String(context) == QLatin1String(platform::kMessageContext)
+                   ? m_wordings.value(QLatin1String(source))
+                   : QString();
+    }
+
+private:
+    const QHash<QString, QString> m_wordings{
+        {"%1 bytes, too short for a satellite file (%2 bytes)", "Eine Satellitendatei hat %2 Bytes, diese nur %1"},
+        {"%1 could not be opened (its contents do not match their checksum)", "%1 ist beschädigt (Prüfsumme)"},
+        {"%3 of %4 service records could not be read", "Von %4 Programmen sind %3 unlesbar"},
+        {"The box takes at most %1 satellites; this database has %2. Nothing was sent.",
+         "Diese Liste hat %2 Satelliten, der Empfänger nimmt höchstens %1. Nichts wurde gesendet."},
+    };
+};
+
+class CoreMessageGuiTest : public FrameTest {
+protected:
+    void openThroughTheMenu(const QString& file)
+    {
+        m_files.chooseOpen(file);
+        QAction* open = m_frame->action(ui::kCmdFileOpen);
+        ASSERT_TRUE(open->isEnabled());
+        open->trigger();
+    }
+
+    CoreWordings m_language;
+};
+
+TEST_F(CoreMessageGuiTest, AFileTooShortIsToldInTheLanguageWithItsSizesInPlace)
+{
+    writeBytes(path("short.bin"), std::vector<uint8_t>(100, 0x5A));
+    openThroughTheMenu(path("short.bin"));
+    EXPECT_EQ(m_boxes.texts(), QStringList{QStringLiteral("Can not open %1: Eine Satellitendatei hat 327680 Bytes, "
+                                                          "diese nur 100")
+                                               .arg(path("short.bin"))});
+}
+
+TEST_F(CoreMessageGuiTest, WhatALoadLeftOutIsToldOneTranslatedSentenceEach)
+{
+    using namespace dbtest;
+    const Bytes sats = counted(1, storedBytes<SatRecord>({sat(1, "A")}));
+    const Bytes tps = counted(1, storedBytes<TpRecord>({tp(1, 11000)}));
+    const Bytes servs = counted(3, storedBytes<ServRecord>({serv("s", 1, 0), serv("t", 1, 0), serv("u", 1, 0)}));
+    Bytes image = imageHolding({{"satlist.txt", sats}, {"user_tp.txt", tps}, {"channel.txt", servs}});
+    breakFileChecksum(image, "channel.txt");
+    // The frame's data manager holds an image: the file is made without one.
+    m_frame.reset();
+    writeBytes(path("bad_sum.bin"), image);
+    m_frame = std::make_unique<CMainFrame>(path("zeleditor.ini"));
+
+    openThroughTheMenu(path("bad_sum.bin"));
+    ASSERT_EQ(m_boxes.texts().size(), 1);
+    EXPECT_TRUE(m_boxes.texts()[0].contains(
+        QStringLiteral("channel.txt ist beschädigt (Prüfsumme); Von 3 Programmen sind 3 unlesbar")))
+        << m_boxes.texts()[0].toStdString();
+}
+
+TEST_F(CoreMessageGuiTest, ADownloadTheLineCannotCarryIsRefusedInTheLanguage)
+{
+    openThroughTheMenu(demoImagePath());
+    while (m_frame->database().satCount < 257)
+        DB_CreateSat(m_frame->database(), "Extra");
+    QAction* download = m_frame->action(ui::kCmdDownload);
+    ASSERT_TRUE(download->isEnabled());
+    download->trigger();
+    EXPECT_EQ(m_boxes.texts(),
+              QStringList{"Diese Liste hat 257 Satelliten, der Empfänger nimmt höchstens 256. Nichts wurde gesendet."});
+}
+
+TEST(CoreMessage, AnInsertHoldingAPlaceholderIsNotFilledAgain)
+{
+    ensureApplication();
+    const CoreWordings language;
+    EXPECT_EQ(ui::coreMessage(db::tooShortForImage(7)), "Eine Satellitendatei hat 327680 Bytes, diese nur 7");
+    EXPECT_EQ(ui::coreMessage({"%1 could not be opened (its contents do not match their checksum)", {"%2.txt"}}),
+              "%2.txt ist beschädigt (Prüfsumme)");
+    EXPECT_EQ(ui::coreMessage(platform::verbatim("Permission denied")), "Permission denied");
+}
+
+} // namespace
