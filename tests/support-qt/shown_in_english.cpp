@@ -45,15 +45,22 @@ QStringList shownTexts(const QWidget& window)
 std::set<QString> translatedSources(const QString& program, const QString& language)
 {
     std::set<QString> sources;
+    std::set<QString> translations;
     const QString name = program + u'_' + language + QStringLiteral(".ts");
     for (const QString& path : catalogPaths()) {
         if (QFileInfo(path).fileName() != name)
             continue;
         QString error;
-        for (const CatalogEntry& entry : readCatalog(path, &error).entries)
+        for (const CatalogEntry& entry : readCatalog(path, &error).entries) {
+            translations.insert(entry.translation);
             if (entry.translation != entry.source)
                 sources.insert(entry.source);
+        }
     }
+    // A word the language shares with English ("Satellite" in French) is
+    // English only where it is no translation of anything.
+    for (const QString& translation : translations)
+        sources.erase(translation);
     return sources;
 }
 

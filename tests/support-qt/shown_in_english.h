@@ -11,7 +11,7 @@ class QWidget;
 namespace zel_test {
 
 // The English texts the program's catalog for `language` translates
-// differently; none for English.
+// differently and uses nowhere as a translation; none for English.
 std::set<QString> translatedSources(const QString& program, const QString& language);
 
 // The window's title and every visible label, button, group box title and

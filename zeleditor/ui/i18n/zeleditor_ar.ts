@@ -977,6 +977,237 @@ Update its TPs from the scan table ?</source>
     </message>
 </context>
 <context>
+    <name>CoreMessage</name>
+    <message>
+        <source>Insufficient memory !</source>
+        <translation>الذاكرة غير كافية!</translation>
+    </message>
+    <message>
+        <source>1 TP added, %2 already present, %3 skipped</source>
+        <translation>تمت إضافة تردد TP واحد، الموجودة مسبقًا: %2، المتخطاة: %3</translation>
+    </message>
+    <message>
+        <source>%1 TPs added, %2 already present, %3 skipped</source>
+        <translation>ترددات TP المضافة: %1، الموجودة مسبقًا: %2، المتخطاة: %3</translation>
+    </message>
+    <message>
+        <source>skipped line %1, %2: the same TP as line %3</source>
+        <translation>تم تخطي السطر %1، %2: تردد TP نفسه الموجود في السطر %3</translation>
+    </message>
+    <message>
+        <source>skipped line %1, %2: no room left in the flash</source>
+        <translation>تم تخطي السطر %1، %2: لا توجد مساحة متبقية في ذاكرة الفلاش</translation>
+    </message>
+    <message>
+        <source>skipped line %1: %2</source>
+        <translation>تم تخطي السطر %1: %2</translation>
+    </message>
+    <message>
+        <source>skipped 1 entry of other delivery systems than DVB-S and DVB-S2</source>
+        <translation>تم تخطي إدخال واحد لنظام بث غير DVB-S و DVB-S2</translation>
+    </message>
+    <message>
+        <source>skipped %1 entries of other delivery systems than DVB-S and DVB-S2</source>
+        <translation>تم تخطي إدخالات لأنظمة بث غير DVB-S و DVB-S2، عددها: %1</translation>
+    </message>
+    <message>
+        <source>deleted: %1</source>
+        <translation>تم الحذف: %1</translation>
+    </message>
+    <message>
+        <source>not in the table: %1</source>
+        <translation>غير موجود في الجدول: %1</translation>
+    </message>
+    <message>
+        <source>%1: the key &quot;%2&quot; appears twice in one object</source>
+        <translation>%1: المفتاح &quot;%2&quot; مكرر في الكائن نفسه</translation>
+    </message>
+    <message>
+        <source>%1: is not an object</source>
+        <translation>%1: ليس كائنًا</translation>
+    </message>
+    <message>
+        <source>%1: unknown field &quot;%2&quot;</source>
+        <translation>%1: حقل غير معروف &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;raw&quot; must be a string of %2 hex digits</source>
+        <translation>%1: يجب أن يكون &quot;raw&quot; سلسلة من الأرقام الست عشرية عددها %2</translation>
+    </message>
+    <message>
+        <source>%1: &quot;raw&quot; holds a character that is not a hex digit</source>
+        <translation>%1: يحتوي &quot;raw&quot; على حرف ليس رقمًا ست عشريًا</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be an integer from %3 to %4</source>
+        <translation>%1: يجب أن يكون &quot;%2&quot; عددًا صحيحًا من %3 إلى %4</translation>
+    </message>
+    <message>
+        <source>%1: &quot;name&quot; must be a string of Latin-1 characters</source>
+        <translation>%1: يجب أن يكون &quot;name&quot; سلسلة من أحرف Latin-1</translation>
+    </message>
+    <message>
+        <source>%1: name &quot;%2&quot; is longer than %3 bytes</source>
+        <translation>%1: الاسم &quot;%2&quot; أطول من الحد الأقصى (عدد البايتات: %3)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;name&quot; holds a NUL character</source>
+        <translation>%1: يحتوي &quot;name&quot; على الحرف NUL</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be true or false</source>
+        <translation>%1: يجب أن تكون قيمة &quot;%2&quot; إما true أو false</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be an array of group numbers from 1 to %3</source>
+        <translation>%1: يجب أن يكون &quot;%2&quot; مصفوفة من أرقام المجموعات من 1 إلى %3</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be a string</source>
+        <translation>%1: يجب أن يكون &quot;%2&quot; سلسلة نصية</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is &quot;%3&quot; but the raw fields say no name</source>
+        <translation>%1: قيمة &quot;%2&quot; هي &quot;%3&quot; لكن الحقول الخام (raw) لا تقابل أي اسم</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is &quot;%3&quot; but the raw fields say &quot;%4&quot;</source>
+        <translation>%1: قيمة &quot;%2&quot; هي &quot;%3&quot; لكن الحقول الخام (raw) تشير إلى &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; holds &quot;%3&quot;, which is no known name</source>
+        <translation>%1: يحتوي &quot;%2&quot; على &quot;%3&quot;، وهو ليس اسمًا معروفًا</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>يجب أن يكون &quot;%1&quot; مصفوفة</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; does not agree with the attribute bits of &quot;attr&quot; or &quot;raw&quot;</source>
+        <translation>%1: لا يتوافق &quot;%2&quot; مع بتات الخصائص في &quot;attr&quot; أو &quot;raw&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;favourites&quot; holds %1 groups, more than %2</source>
+        <translation>عدد المجموعات في &quot;favourites&quot; هو %1، وهذا أكثر من الحد الأقصى %2</translation>
+    </message>
+    <message>
+        <source>%1: sat_id %2 is taken by an earlier satellite, so its TPs would not load</source>
+        <translation>%1: المعرّف sat_id %2 مستخدم لقمر سابق، لذا لن تُحمَّل ترددات TP الخاصة بهذا القمر</translation>
+    </message>
+    <message>
+        <source>%1 services, more than the %2 the service table holds</source>
+        <translation>عدد القنوات %1، وهذا أكثر من سعة جدول القنوات (%2)</translation>
+    </message>
+    <message>
+        <source>%1: sat_id %2 and tp_id %3 name no TP of that satellite</source>
+        <translation>%1: لا يوجد تردد TP بالمعرّف tp_id %3 في القمر ذي المعرّف sat_id %2</translation>
+    </message>
+    <message>
+        <source>%1: the service table is full</source>
+        <translation>%1: جدول القنوات ممتلئ</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>تعذر فتح %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: larger than any channel database (%2 MiB)</source>
+        <translation>%1: الملف أكبر من أي قاعدة قنوات (%2 MiB)</translation>
+    </message>
+    <message>
+        <source>%1: malformed JSON: %2</source>
+        <translation>%1: بنية JSON غير صالحة: %2</translation>
+    </message>
+    <message>
+        <source>the database must be a JSON object</source>
+        <translation>يجب أن تكون قاعدة البيانات كائن JSON</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>حقل غير معروف &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>1 row cannot be placed, so nothing was imported:</source>
+        <translation>تعذر إدراج سطر واحد، لذلك لم يتم استيراد أي شيء:</translation>
+    </message>
+    <message>
+        <source>%1 rows cannot be placed, so nothing was imported:</source>
+        <translation>عدد الأسطر التي تعذر إدراجها: %1، لذلك لم يتم استيراد أي شيء:</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>السطر %1: %2</translation>
+    </message>
+    <message>
+        <source>and lines %1 and %2 more</source>
+        <translation>والأسطر %1 و%2 أخرى</translation>
+    </message>
+    <message>
+        <source>and lines %1</source>
+        <translation>والأسطر %1</translation>
+    </message>
+    <message>
+        <source>The box takes at most %1 satellites; this database has %2. Nothing was sent.</source>
+        <translation>الحد الأقصى لعدد الأقمار في الرسيفر هو %1، وقاعدة البيانات هذه تحتوي على %2. لم يُرسَل أي شيء.</translation>
+    </message>
+    <message>
+        <source>The box takes at most %1 satellites, TPs and services together; this database has %2. Nothing was sent.</source>
+        <translation>الحد الأقصى للعدد الإجمالي للأقمار وترددات TP والقنوات في الرسيفر هو %1، وقاعدة البيانات هذه تحتوي على %2. لم يُرسَل أي شيء.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened (its contents do not match their checksum)</source>
+        <translation>تعذر فتح الملف %1 (محتواه لا يطابق المجموع الاختباري)</translation>
+    </message>
+    <message>
+        <source>%1 holds no readable record count</source>
+        <translation>لا يحتوي الملف %1 على عدد سجلات قابل للقراءة</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records could not be read</source>
+        <translation>تعذرت قراءة %1 من أصل %2 من سجلات TP</translation>
+    </message>
+    <message>
+        <source>%3 of %4 service records could not be read</source>
+        <translation>تعذرت قراءة %3 من أصل %4 من سجلات القنوات</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records and %3 of %4 service records could not be read</source>
+        <translation>تعذرت قراءة %1 من أصل %2 من سجلات TP و%3 من أصل %4 من سجلات القنوات</translation>
+    </message>
+    <message>
+        <source>the favourite group names could not be read</source>
+        <translation>تعذرت قراءة أسماء مجموعات المفضلة</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records and the favourite group names could not be read</source>
+        <translation>تعذرت قراءة %1 من أصل %2 من سجلات TP وأسماء مجموعات المفضلة</translation>
+    </message>
+    <message>
+        <source>%3 of %4 service records and the favourite group names could not be read</source>
+        <translation>تعذرت قراءة %3 من أصل %4 من سجلات القنوات وأسماء مجموعات المفضلة</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records, %3 of %4 service records and the favourite group names could not be read</source>
+        <translation>تعذرت قراءة %1 من أصل %2 من سجلات TP و%3 من أصل %4 من سجلات القنوات وأسماء مجموعات المفضلة</translation>
+    </message>
+    <message>
+        <source>cannot create the database files in the image</source>
+        <translation>تعذر إنشاء ملفات قاعدة البيانات في صورة الفلاش</translation>
+    </message>
+    <message>
+        <source>the database does not fit the flash</source>
+        <translation>قاعدة البيانات لا تتسع في ذاكرة الفلاش</translation>
+    </message>
+    <message>
+        <source>cannot mount the image</source>
+        <translation>تعذر فتح نظام الملفات في صورة الفلاش</translation>
+    </message>
+    <message>
+        <source>%1 bytes, too short for a satellite file (%2 bytes)</source>
+        <translation>حجم الملف %1 بايت، وهو أصغر من حجم ملف الأقمار (%2 بايت)</translation>
+    </message>
+</context>
+<context>
     <name>FavouriteGroupsDialog</name>
     <message>
         <source>Favourite Groups</source>

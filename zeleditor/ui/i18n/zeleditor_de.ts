@@ -969,6 +969,237 @@ Seine TPs aus der Scan-Tabelle aktualisieren?</translation>
     </message>
 </context>
 <context>
+    <name>CoreMessage</name>
+    <message>
+        <source>Insufficient memory !</source>
+        <translation>Nicht genügend Speicher!</translation>
+    </message>
+    <message>
+        <source>1 TP added, %2 already present, %3 skipped</source>
+        <translation>1 TP hinzugefügt, %2 bereits vorhanden, %3 übersprungen</translation>
+    </message>
+    <message>
+        <source>%1 TPs added, %2 already present, %3 skipped</source>
+        <translation>%1 TPs hinzugefügt, %2 bereits vorhanden, %3 übersprungen</translation>
+    </message>
+    <message>
+        <source>skipped line %1, %2: the same TP as line %3</source>
+        <translation>Zeile %1 (%2) übersprungen: derselbe TP wie in Zeile %3</translation>
+    </message>
+    <message>
+        <source>skipped line %1, %2: no room left in the flash</source>
+        <translation>Zeile %1 (%2) übersprungen: kein Platz mehr im Flash-Speicher</translation>
+    </message>
+    <message>
+        <source>skipped line %1: %2</source>
+        <translation>Zeile %1 übersprungen: %2</translation>
+    </message>
+    <message>
+        <source>skipped 1 entry of other delivery systems than DVB-S and DVB-S2</source>
+        <translation>1 Eintrag mit einem anderen Übertragungssystem als DVB-S und DVB-S2 übersprungen</translation>
+    </message>
+    <message>
+        <source>skipped %1 entries of other delivery systems than DVB-S and DVB-S2</source>
+        <translation>%1 Einträge mit anderen Übertragungssystemen als DVB-S und DVB-S2 übersprungen</translation>
+    </message>
+    <message>
+        <source>deleted: %1</source>
+        <translation>gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>not in the table: %1</source>
+        <translation>nicht in der Scan-Tabelle: %1</translation>
+    </message>
+    <message>
+        <source>%1: the key &quot;%2&quot; appears twice in one object</source>
+        <translation>%1: Der Schlüssel &quot;%2&quot; kommt in einem Objekt doppelt vor</translation>
+    </message>
+    <message>
+        <source>%1: is not an object</source>
+        <translation>%1: ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>%1: unknown field &quot;%2&quot;</source>
+        <translation>%1: unbekanntes Feld &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;raw&quot; must be a string of %2 hex digits</source>
+        <translation>%1: &quot;raw&quot; muss eine Zeichenkette aus %2 Hexadezimalziffern sein</translation>
+    </message>
+    <message>
+        <source>%1: &quot;raw&quot; holds a character that is not a hex digit</source>
+        <translation>%1: &quot;raw&quot; enthält ein Zeichen, das keine Hexadezimalziffer ist</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be an integer from %3 to %4</source>
+        <translation>%1: &quot;%2&quot; muss eine ganze Zahl von %3 bis %4 sein</translation>
+    </message>
+    <message>
+        <source>%1: &quot;name&quot; must be a string of Latin-1 characters</source>
+        <translation>%1: &quot;name&quot; muss eine Zeichenkette aus Latin-1-Zeichen sein</translation>
+    </message>
+    <message>
+        <source>%1: name &quot;%2&quot; is longer than %3 bytes</source>
+        <translation>%1: Der Name &quot;%2&quot; ist länger als %3 Bytes</translation>
+    </message>
+    <message>
+        <source>%1: &quot;name&quot; holds a NUL character</source>
+        <translation>%1: &quot;name&quot; enthält ein NUL-Zeichen</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be true or false</source>
+        <translation>%1: &quot;%2&quot; muss true oder false sein</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be an array of group numbers from 1 to %3</source>
+        <translation>%1: &quot;%2&quot; muss ein Array mit Gruppennummern von 1 bis %3 sein</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be a string</source>
+        <translation>%1: &quot;%2&quot; muss eine Zeichenkette sein</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is &quot;%3&quot; but the raw fields say no name</source>
+        <translation>%1: &quot;%2&quot; ist &quot;%3&quot;, die Rohdatenfelder ergeben aber keinen Namen</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is &quot;%3&quot; but the raw fields say &quot;%4&quot;</source>
+        <translation>%1: &quot;%2&quot; ist &quot;%3&quot;, die Rohdatenfelder ergeben aber &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; holds &quot;%3&quot;, which is no known name</source>
+        <translation>%1: &quot;%2&quot; enthält den unbekannten Namen &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot; muss ein Array sein</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; does not agree with the attribute bits of &quot;attr&quot; or &quot;raw&quot;</source>
+        <translation>%1: &quot;%2&quot; passt nicht zu den Attributbits in &quot;attr&quot; bzw. &quot;raw&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;favourites&quot; holds %1 groups, more than %2</source>
+        <translation>&quot;favourites&quot; enthält %1 Gruppen, erlaubt sind höchstens %2</translation>
+    </message>
+    <message>
+        <source>%1: sat_id %2 is taken by an earlier satellite, so its TPs would not load</source>
+        <translation>%1: sat_id %2 ist schon an einen früheren Satelliten vergeben, seine TPs würden daher nicht geladen</translation>
+    </message>
+    <message>
+        <source>%1 services, more than the %2 the service table holds</source>
+        <translation>%1 Sender, die Sendertabelle fasst aber nur %2</translation>
+    </message>
+    <message>
+        <source>%1: sat_id %2 and tp_id %3 name no TP of that satellite</source>
+        <translation>%1: sat_id %2 und tp_id %3 bezeichnen keinen TP dieses Satelliten</translation>
+    </message>
+    <message>
+        <source>%1: the service table is full</source>
+        <translation>%1: Die Sendertabelle ist voll</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: larger than any channel database (%2 MiB)</source>
+        <translation>%1: größer als jede Senderdatenbank (%2 MiB)</translation>
+    </message>
+    <message>
+        <source>%1: malformed JSON: %2</source>
+        <translation>%1: fehlerhaftes JSON: %2</translation>
+    </message>
+    <message>
+        <source>the database must be a JSON object</source>
+        <translation>die Senderdatenbank muss ein JSON-Objekt sein</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>unbekanntes Feld &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>1 row cannot be placed, so nothing was imported:</source>
+        <translation>1 Zeile lässt sich nicht zuordnen, daher wurde nichts importiert:</translation>
+    </message>
+    <message>
+        <source>%1 rows cannot be placed, so nothing was imported:</source>
+        <translation>%1 Zeilen lassen sich nicht zuordnen, daher wurde nichts importiert:</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>and lines %1 and %2 more</source>
+        <translation>sowie die Zeilen %1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>and lines %1</source>
+        <translation>sowie die Zeilen %1</translation>
+    </message>
+    <message>
+        <source>The box takes at most %1 satellites; this database has %2. Nothing was sent.</source>
+        <translation>Der Receiver fasst höchstens %1 Satelliten; diese Senderliste enthält %2. Es wurde nichts übertragen.</translation>
+    </message>
+    <message>
+        <source>The box takes at most %1 satellites, TPs and services together; this database has %2. Nothing was sent.</source>
+        <translation>Der Receiver fasst höchstens %1 Satelliten, TPs und Sender zusammen; diese Senderliste enthält %2. Es wurde nichts übertragen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened (its contents do not match their checksum)</source>
+        <translation>%1 konnte nicht geöffnet werden (der Inhalt passt nicht zur Prüfsumme)</translation>
+    </message>
+    <message>
+        <source>%1 holds no readable record count</source>
+        <translation>%1 enthält keine lesbare Datensatzanzahl</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records could not be read</source>
+        <translation>%1 von %2 TP-Datensätzen konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%3 of %4 service records could not be read</source>
+        <translation>%3 von %4 Sender-Datensätzen konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records and %3 of %4 service records could not be read</source>
+        <translation>%1 von %2 TP-Datensätzen und %3 von %4 Sender-Datensätzen konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the favourite group names could not be read</source>
+        <translation>die Namen der Favoritengruppen konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records and the favourite group names could not be read</source>
+        <translation>%1 von %2 TP-Datensätzen und die Namen der Favoritengruppen konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%3 of %4 service records and the favourite group names could not be read</source>
+        <translation>%3 von %4 Sender-Datensätzen und die Namen der Favoritengruppen konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records, %3 of %4 service records and the favourite group names could not be read</source>
+        <translation>%1 von %2 TP-Datensätzen, %3 von %4 Sender-Datensätzen und die Namen der Favoritengruppen konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot create the database files in the image</source>
+        <translation>die Datenbankdateien können im Image nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the database does not fit the flash</source>
+        <translation>die Senderliste passt nicht in den Flash-Speicher</translation>
+    </message>
+    <message>
+        <source>cannot mount the image</source>
+        <translation>das Image kann nicht eingebunden werden</translation>
+    </message>
+    <message>
+        <source>%1 bytes, too short for a satellite file (%2 bytes)</source>
+        <translation>%1 Bytes, zu kurz für eine Satellitendatei (%2 Bytes)</translation>
+    </message>
+</context>
+<context>
     <name>FavouriteGroupsDialog</name>
     <message>
         <source>Favourite Groups</source>

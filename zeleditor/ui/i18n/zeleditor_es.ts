@@ -969,6 +969,237 @@ Update its TPs from the scan table ?</source>
     </message>
 </context>
 <context>
+    <name>CoreMessage</name>
+    <message>
+        <source>Insufficient memory !</source>
+        <translation>¡Memoria insuficiente!</translation>
+    </message>
+    <message>
+        <source>1 TP added, %2 already present, %3 skipped</source>
+        <translation>1 TP añadido, ya existentes: %2, omitidos: %3</translation>
+    </message>
+    <message>
+        <source>%1 TPs added, %2 already present, %3 skipped</source>
+        <translation>%1 TP añadidos, ya existentes: %2, omitidos: %3</translation>
+    </message>
+    <message>
+        <source>skipped line %1, %2: the same TP as line %3</source>
+        <translation>omitida la línea %1, %2: el mismo TP que la línea %3</translation>
+    </message>
+    <message>
+        <source>skipped line %1, %2: no room left in the flash</source>
+        <translation>omitida la línea %1, %2: no queda espacio en la flash</translation>
+    </message>
+    <message>
+        <source>skipped line %1: %2</source>
+        <translation>omitida la línea %1: %2</translation>
+    </message>
+    <message>
+        <source>skipped 1 entry of other delivery systems than DVB-S and DVB-S2</source>
+        <translation>omitida 1 entrada de un sistema de transmisión distinto de DVB-S y DVB-S2</translation>
+    </message>
+    <message>
+        <source>skipped %1 entries of other delivery systems than DVB-S and DVB-S2</source>
+        <translation>omitidas %1 entradas de sistemas de transmisión distintos de DVB-S y DVB-S2</translation>
+    </message>
+    <message>
+        <source>deleted: %1</source>
+        <translation>eliminado: %1</translation>
+    </message>
+    <message>
+        <source>not in the table: %1</source>
+        <translation>no está en la tabla: %1</translation>
+    </message>
+    <message>
+        <source>%1: the key &quot;%2&quot; appears twice in one object</source>
+        <translation>%1: la clave &quot;%2&quot; aparece dos veces en el mismo objeto</translation>
+    </message>
+    <message>
+        <source>%1: is not an object</source>
+        <translation>%1: no es un objeto</translation>
+    </message>
+    <message>
+        <source>%1: unknown field &quot;%2&quot;</source>
+        <translation>%1: campo desconocido &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;raw&quot; must be a string of %2 hex digits</source>
+        <translation>%1: &quot;raw&quot; debe ser una cadena de %2 dígitos hexadecimales</translation>
+    </message>
+    <message>
+        <source>%1: &quot;raw&quot; holds a character that is not a hex digit</source>
+        <translation>%1: &quot;raw&quot; contiene un carácter que no es un dígito hexadecimal</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be an integer from %3 to %4</source>
+        <translation>%1: &quot;%2&quot; debe ser un número entero de %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1: &quot;name&quot; must be a string of Latin-1 characters</source>
+        <translation>%1: &quot;name&quot; debe ser una cadena de caracteres Latin-1</translation>
+    </message>
+    <message>
+        <source>%1: name &quot;%2&quot; is longer than %3 bytes</source>
+        <translation>%1: el nombre &quot;%2&quot; ocupa más de %3 bytes</translation>
+    </message>
+    <message>
+        <source>%1: &quot;name&quot; holds a NUL character</source>
+        <translation>%1: &quot;name&quot; contiene un carácter NUL</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be true or false</source>
+        <translation>%1: &quot;%2&quot; debe ser true o false</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be an array of group numbers from 1 to %3</source>
+        <translation>%1: &quot;%2&quot; debe ser un array de números de grupo del 1 al %3</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be a string</source>
+        <translation>%1: &quot;%2&quot; debe ser una cadena de texto</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is &quot;%3&quot; but the raw fields say no name</source>
+        <translation>%1: &quot;%2&quot; es &quot;%3&quot;, pero los campos raw no corresponden a ningún nombre</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is &quot;%3&quot; but the raw fields say &quot;%4&quot;</source>
+        <translation>%1: &quot;%2&quot; es &quot;%3&quot;, pero los campos raw indican &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; holds &quot;%3&quot;, which is no known name</source>
+        <translation>%1: &quot;%2&quot; contiene &quot;%3&quot;, que no es un nombre conocido</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot; debe ser un array</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; does not agree with the attribute bits of &quot;attr&quot; or &quot;raw&quot;</source>
+        <translation>%1: &quot;%2&quot; no concuerda con los bits de atributo de &quot;attr&quot; o &quot;raw&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;favourites&quot; holds %1 groups, more than %2</source>
+        <translation>&quot;favourites&quot; contiene %1 grupos, más de %2</translation>
+    </message>
+    <message>
+        <source>%1: sat_id %2 is taken by an earlier satellite, so its TPs would not load</source>
+        <translation>%1: el sat_id %2 ya lo usa un satélite anterior, por lo que sus TP no se cargarían</translation>
+    </message>
+    <message>
+        <source>%1 services, more than the %2 the service table holds</source>
+        <translation>%1 canales, más de los %2 que admite la tabla de canales</translation>
+    </message>
+    <message>
+        <source>%1: sat_id %2 and tp_id %3 name no TP of that satellite</source>
+        <translation>%1: sat_id %2 y tp_id %3 no corresponden a ningún TP de ese satélite</translation>
+    </message>
+    <message>
+        <source>%1: the service table is full</source>
+        <translation>%1: la tabla de canales está llena</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>no se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: larger than any channel database (%2 MiB)</source>
+        <translation>%1: es más grande que cualquier base de datos de canales (%2 MiB)</translation>
+    </message>
+    <message>
+        <source>%1: malformed JSON: %2</source>
+        <translation>%1: JSON mal formado: %2</translation>
+    </message>
+    <message>
+        <source>the database must be a JSON object</source>
+        <translation>la base de datos debe ser un objeto JSON</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>campo desconocido &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>1 row cannot be placed, so nothing was imported:</source>
+        <translation>1 fila no se puede colocar, así que no se ha importado nada:</translation>
+    </message>
+    <message>
+        <source>%1 rows cannot be placed, so nothing was imported:</source>
+        <translation>%1 filas no se pueden colocar, así que no se ha importado nada:</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>and lines %1 and %2 more</source>
+        <translation>y las líneas %1 y %2 más</translation>
+    </message>
+    <message>
+        <source>and lines %1</source>
+        <translation>y las líneas %1</translation>
+    </message>
+    <message>
+        <source>The box takes at most %1 satellites; this database has %2. Nothing was sent.</source>
+        <translation>El receptor admite como máximo %1 satélites; esta base de datos tiene %2. No se ha enviado nada.</translation>
+    </message>
+    <message>
+        <source>The box takes at most %1 satellites, TPs and services together; this database has %2. Nothing was sent.</source>
+        <translation>El receptor admite como máximo %1 satélites, TP y canales en total; esta base de datos tiene %2. No se ha enviado nada.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened (its contents do not match their checksum)</source>
+        <translation>no se pudo abrir %1 (su contenido no coincide con la suma de comprobación)</translation>
+    </message>
+    <message>
+        <source>%1 holds no readable record count</source>
+        <translation>%1 no contiene un número de registros legible</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records could not be read</source>
+        <translation>no se pudieron leer %1 de %2 registros de TP</translation>
+    </message>
+    <message>
+        <source>%3 of %4 service records could not be read</source>
+        <translation>no se pudieron leer %3 de %4 registros de canales</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records and %3 of %4 service records could not be read</source>
+        <translation>no se pudieron leer %1 de %2 registros de TP ni %3 de %4 registros de canales</translation>
+    </message>
+    <message>
+        <source>the favourite group names could not be read</source>
+        <translation>no se pudieron leer los nombres de los grupos de favoritos</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records and the favourite group names could not be read</source>
+        <translation>no se pudieron leer %1 de %2 registros de TP ni los nombres de los grupos de favoritos</translation>
+    </message>
+    <message>
+        <source>%3 of %4 service records and the favourite group names could not be read</source>
+        <translation>no se pudieron leer %3 de %4 registros de canales ni los nombres de los grupos de favoritos</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records, %3 of %4 service records and the favourite group names could not be read</source>
+        <translation>no se pudieron leer %1 de %2 registros de TP, %3 de %4 registros de canales ni los nombres de los grupos de favoritos</translation>
+    </message>
+    <message>
+        <source>cannot create the database files in the image</source>
+        <translation>no se pueden crear los archivos de la base de datos en la imagen</translation>
+    </message>
+    <message>
+        <source>the database does not fit the flash</source>
+        <translation>la base de datos no cabe en la flash</translation>
+    </message>
+    <message>
+        <source>cannot mount the image</source>
+        <translation>no se puede montar la imagen</translation>
+    </message>
+    <message>
+        <source>%1 bytes, too short for a satellite file (%2 bytes)</source>
+        <translation>%1 bytes, demasiado corto para un archivo de satélites (%2 bytes)</translation>
+    </message>
+</context>
+<context>
     <name>FavouriteGroupsDialog</name>
     <message>
         <source>Favourite Groups</source>

@@ -969,6 +969,237 @@ Mettre à jour ses TP depuis la table de scan ?</translation>
     </message>
 </context>
 <context>
+    <name>CoreMessage</name>
+    <message>
+        <source>Insufficient memory !</source>
+        <translation>Mémoire insuffisante !</translation>
+    </message>
+    <message>
+        <source>1 TP added, %2 already present, %3 skipped</source>
+        <translation>1 TP ajouté, %2 déjà présent(s), %3 non importé(s)</translation>
+    </message>
+    <message>
+        <source>%1 TPs added, %2 already present, %3 skipped</source>
+        <translation>%1 TP ajoutés, %2 déjà présent(s), %3 non importé(s)</translation>
+    </message>
+    <message>
+        <source>skipped line %1, %2: the same TP as line %3</source>
+        <translation>ligne %1 (%2) non importée : même TP qu&apos;à la ligne %3</translation>
+    </message>
+    <message>
+        <source>skipped line %1, %2: no room left in the flash</source>
+        <translation>ligne %1 (%2) non importée : plus de place dans la mémoire flash</translation>
+    </message>
+    <message>
+        <source>skipped line %1: %2</source>
+        <translation>ligne %1 non importée : %2</translation>
+    </message>
+    <message>
+        <source>skipped 1 entry of other delivery systems than DVB-S and DVB-S2</source>
+        <translation>1 entrée d&apos;un autre système de transmission que DVB-S et DVB-S2 non importée</translation>
+    </message>
+    <message>
+        <source>skipped %1 entries of other delivery systems than DVB-S and DVB-S2</source>
+        <translation>%1 entrées d&apos;autres systèmes de transmission que DVB-S et DVB-S2 non importées</translation>
+    </message>
+    <message>
+        <source>deleted: %1</source>
+        <translation>supprimé : %1</translation>
+    </message>
+    <message>
+        <source>not in the table: %1</source>
+        <translation>absent de la table de scan : %1</translation>
+    </message>
+    <message>
+        <source>%1: the key &quot;%2&quot; appears twice in one object</source>
+        <translation>%1 : la clé &quot;%2&quot; apparaît deux fois dans un même objet</translation>
+    </message>
+    <message>
+        <source>%1: is not an object</source>
+        <translation>%1 : n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>%1: unknown field &quot;%2&quot;</source>
+        <translation>%1 : champ inconnu &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;raw&quot; must be a string of %2 hex digits</source>
+        <translation>%1 : &quot;raw&quot; doit être une chaîne de %2 chiffres hexadécimaux</translation>
+    </message>
+    <message>
+        <source>%1: &quot;raw&quot; holds a character that is not a hex digit</source>
+        <translation>%1 : &quot;raw&quot; contient un caractère qui n&apos;est pas un chiffre hexadécimal</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be an integer from %3 to %4</source>
+        <translation>%1 : &quot;%2&quot; doit être un entier compris entre %3 et %4</translation>
+    </message>
+    <message>
+        <source>%1: &quot;name&quot; must be a string of Latin-1 characters</source>
+        <translation>%1 : &quot;name&quot; doit être une chaîne de caractères Latin-1</translation>
+    </message>
+    <message>
+        <source>%1: name &quot;%2&quot; is longer than %3 bytes</source>
+        <translation>%1 : le nom &quot;%2&quot; dépasse %3 octets</translation>
+    </message>
+    <message>
+        <source>%1: &quot;name&quot; holds a NUL character</source>
+        <translation>%1 : &quot;name&quot; contient un caractère NUL</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be true or false</source>
+        <translation>%1 : &quot;%2&quot; doit valoir true ou false</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be an array of group numbers from 1 to %3</source>
+        <translation>%1 : &quot;%2&quot; doit être un tableau de numéros de groupe de 1 à %3</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be a string</source>
+        <translation>%1 : &quot;%2&quot; doit être une chaîne</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is &quot;%3&quot; but the raw fields say no name</source>
+        <translation>%1 : &quot;%2&quot; vaut &quot;%3&quot; mais les champs bruts n&apos;indiquent aucun nom</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is &quot;%3&quot; but the raw fields say &quot;%4&quot;</source>
+        <translation>%1 : &quot;%2&quot; vaut &quot;%3&quot; mais les champs bruts indiquent &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; holds &quot;%3&quot;, which is no known name</source>
+        <translation>%1 : &quot;%2&quot; contient &quot;%3&quot;, qui n&apos;est pas un nom connu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot; doit être un tableau</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; does not agree with the attribute bits of &quot;attr&quot; or &quot;raw&quot;</source>
+        <translation>%1 : &quot;%2&quot; ne concorde pas avec les bits d&apos;attribut de &quot;attr&quot; ou de &quot;raw&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;favourites&quot; holds %1 groups, more than %2</source>
+        <translation>&quot;favourites&quot; contient %1 groupes, alors que le maximum est %2</translation>
+    </message>
+    <message>
+        <source>%1: sat_id %2 is taken by an earlier satellite, so its TPs would not load</source>
+        <translation>%1 : le sat_id %2 est déjà pris par un satellite précédent, ses TP ne seraient donc pas chargés</translation>
+    </message>
+    <message>
+        <source>%1 services, more than the %2 the service table holds</source>
+        <translation>%1 chaînes, alors que la table des chaînes n&apos;en accepte que %2</translation>
+    </message>
+    <message>
+        <source>%1: sat_id %2 and tp_id %3 name no TP of that satellite</source>
+        <translation>%1 : sat_id %2 et tp_id %3 ne désignent aucun TP de ce satellite</translation>
+    </message>
+    <message>
+        <source>%1: the service table is full</source>
+        <translation>%1 : la table des chaînes est pleine</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: larger than any channel database (%2 MiB)</source>
+        <translation>%1 : plus volumineux que toute base de chaînes (%2 Mio)</translation>
+    </message>
+    <message>
+        <source>%1: malformed JSON: %2</source>
+        <translation>%1 : JSON mal formé : %2</translation>
+    </message>
+    <message>
+        <source>the database must be a JSON object</source>
+        <translation>la base de chaînes doit être un objet JSON</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>champ inconnu &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>1 row cannot be placed, so nothing was imported:</source>
+        <translation>1 ligne ne peut pas être placée, rien n&apos;a donc été importé :</translation>
+    </message>
+    <message>
+        <source>%1 rows cannot be placed, so nothing was imported:</source>
+        <translation>%1 lignes ne peuvent pas être placées, rien n&apos;a donc été importé :</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>and lines %1 and %2 more</source>
+        <translation>ainsi que les lignes %1 et %2 autres</translation>
+    </message>
+    <message>
+        <source>and lines %1</source>
+        <translation>ainsi que les lignes %1</translation>
+    </message>
+    <message>
+        <source>The box takes at most %1 satellites; this database has %2. Nothing was sent.</source>
+        <translation>Le récepteur accepte au plus %1 satellites ; cette liste en contient %2. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>The box takes at most %1 satellites, TPs and services together; this database has %2. Nothing was sent.</source>
+        <translation>Le récepteur accepte au plus %1 satellites, TP et chaînes au total ; cette liste en contient %2. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened (its contents do not match their checksum)</source>
+        <translation>%1 n&apos;a pas pu être ouvert (son contenu ne correspond pas à sa somme de contrôle)</translation>
+    </message>
+    <message>
+        <source>%1 holds no readable record count</source>
+        <translation>%1 ne contient pas de nombre d&apos;enregistrements lisible</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records could not be read</source>
+        <translation>%1 enregistrements TP sur %2 n&apos;ont pas pu être lus</translation>
+    </message>
+    <message>
+        <source>%3 of %4 service records could not be read</source>
+        <translation>%3 enregistrements de chaînes sur %4 n&apos;ont pas pu être lus</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records and %3 of %4 service records could not be read</source>
+        <translation>%1 enregistrements TP sur %2 et %3 enregistrements de chaînes sur %4 n&apos;ont pas pu être lus</translation>
+    </message>
+    <message>
+        <source>the favourite group names could not be read</source>
+        <translation>les noms des groupes de favoris n&apos;ont pas pu être lus</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records and the favourite group names could not be read</source>
+        <translation>%1 enregistrements TP sur %2 et les noms des groupes de favoris n&apos;ont pas pu être lus</translation>
+    </message>
+    <message>
+        <source>%3 of %4 service records and the favourite group names could not be read</source>
+        <translation>%3 enregistrements de chaînes sur %4 et les noms des groupes de favoris n&apos;ont pas pu être lus</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records, %3 of %4 service records and the favourite group names could not be read</source>
+        <translation>%1 enregistrements TP sur %2, %3 enregistrements de chaînes sur %4 et les noms des groupes de favoris n&apos;ont pas pu être lus</translation>
+    </message>
+    <message>
+        <source>cannot create the database files in the image</source>
+        <translation>impossible de créer les fichiers de la base dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>the database does not fit the flash</source>
+        <translation>la liste de chaînes ne tient pas dans la mémoire flash</translation>
+    </message>
+    <message>
+        <source>cannot mount the image</source>
+        <translation>impossible de monter l&apos;image</translation>
+    </message>
+    <message>
+        <source>%1 bytes, too short for a satellite file (%2 bytes)</source>
+        <translation>%1 octets, trop court pour un fichier satellite (%2 octets)</translation>
+    </message>
+</context>
+<context>
     <name>FavouriteGroupsDialog</name>
     <message>
         <source>Favourite Groups</source>

@@ -969,6 +969,237 @@ Aggiornare i suoi TP dalla tabella di scansione?</translation>
     </message>
 </context>
 <context>
+    <name>CoreMessage</name>
+    <message>
+        <source>Insufficient memory !</source>
+        <translation>Memoria insufficiente!</translation>
+    </message>
+    <message>
+        <source>1 TP added, %2 already present, %3 skipped</source>
+        <translation>1 TP aggiunto, già presenti: %2, ignorati: %3</translation>
+    </message>
+    <message>
+        <source>%1 TPs added, %2 already present, %3 skipped</source>
+        <translation>%1 TP aggiunti, già presenti: %2, ignorati: %3</translation>
+    </message>
+    <message>
+        <source>skipped line %1, %2: the same TP as line %3</source>
+        <translation>ignorata la riga %1, %2: stesso TP della riga %3</translation>
+    </message>
+    <message>
+        <source>skipped line %1, %2: no room left in the flash</source>
+        <translation>ignorata la riga %1, %2: spazio esaurito nella flash</translation>
+    </message>
+    <message>
+        <source>skipped line %1: %2</source>
+        <translation>ignorata la riga %1: %2</translation>
+    </message>
+    <message>
+        <source>skipped 1 entry of other delivery systems than DVB-S and DVB-S2</source>
+        <translation>ignorata 1 voce di un sistema di trasmissione diverso da DVB-S e DVB-S2</translation>
+    </message>
+    <message>
+        <source>skipped %1 entries of other delivery systems than DVB-S and DVB-S2</source>
+        <translation>ignorate %1 voci di sistemi di trasmissione diversi da DVB-S e DVB-S2</translation>
+    </message>
+    <message>
+        <source>deleted: %1</source>
+        <translation>eliminato: %1</translation>
+    </message>
+    <message>
+        <source>not in the table: %1</source>
+        <translation>non presente nella tabella: %1</translation>
+    </message>
+    <message>
+        <source>%1: the key &quot;%2&quot; appears twice in one object</source>
+        <translation>%1: la chiave &quot;%2&quot; compare due volte nello stesso oggetto</translation>
+    </message>
+    <message>
+        <source>%1: is not an object</source>
+        <translation>%1: non è un oggetto</translation>
+    </message>
+    <message>
+        <source>%1: unknown field &quot;%2&quot;</source>
+        <translation>%1: campo sconosciuto &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;raw&quot; must be a string of %2 hex digits</source>
+        <translation>%1: &quot;raw&quot; deve essere una stringa di %2 cifre esadecimali</translation>
+    </message>
+    <message>
+        <source>%1: &quot;raw&quot; holds a character that is not a hex digit</source>
+        <translation>%1: &quot;raw&quot; contiene un carattere che non è una cifra esadecimale</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be an integer from %3 to %4</source>
+        <translation>%1: &quot;%2&quot; deve essere un numero intero da %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1: &quot;name&quot; must be a string of Latin-1 characters</source>
+        <translation>%1: &quot;name&quot; deve essere una stringa di caratteri Latin-1</translation>
+    </message>
+    <message>
+        <source>%1: name &quot;%2&quot; is longer than %3 bytes</source>
+        <translation>%1: il nome &quot;%2&quot; supera i %3 byte</translation>
+    </message>
+    <message>
+        <source>%1: &quot;name&quot; holds a NUL character</source>
+        <translation>%1: &quot;name&quot; contiene un carattere NUL</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be true or false</source>
+        <translation>%1: &quot;%2&quot; deve essere true o false</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be an array of group numbers from 1 to %3</source>
+        <translation>%1: &quot;%2&quot; deve essere un array di numeri di gruppo da 1 a %3</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be a string</source>
+        <translation>%1: &quot;%2&quot; deve essere una stringa</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is &quot;%3&quot; but the raw fields say no name</source>
+        <translation>%1: &quot;%2&quot; è &quot;%3&quot;, ma i campi raw non corrispondono ad alcun nome</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is &quot;%3&quot; but the raw fields say &quot;%4&quot;</source>
+        <translation>%1: &quot;%2&quot; è &quot;%3&quot;, ma i campi raw indicano &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; holds &quot;%3&quot;, which is no known name</source>
+        <translation>%1: &quot;%2&quot; contiene &quot;%3&quot;, che non è un nome noto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot; deve essere un array</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; does not agree with the attribute bits of &quot;attr&quot; or &quot;raw&quot;</source>
+        <translation>%1: &quot;%2&quot; non corrisponde ai bit di attributo di &quot;attr&quot; o &quot;raw&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;favourites&quot; holds %1 groups, more than %2</source>
+        <translation>&quot;favourites&quot; contiene %1 gruppi, più di %2</translation>
+    </message>
+    <message>
+        <source>%1: sat_id %2 is taken by an earlier satellite, so its TPs would not load</source>
+        <translation>%1: il sat_id %2 è già usato da un satellite precedente, quindi i suoi TP non verrebbero caricati</translation>
+    </message>
+    <message>
+        <source>%1 services, more than the %2 the service table holds</source>
+        <translation>%1 canali, più dei %2 che la tabella canali può contenere</translation>
+    </message>
+    <message>
+        <source>%1: sat_id %2 and tp_id %3 name no TP of that satellite</source>
+        <translation>%1: sat_id %2 e tp_id %3 non corrispondono ad alcun TP di quel satellite</translation>
+    </message>
+    <message>
+        <source>%1: the service table is full</source>
+        <translation>%1: la tabella canali è piena</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: larger than any channel database (%2 MiB)</source>
+        <translation>%1: è più grande di qualsiasi database canali (%2 MiB)</translation>
+    </message>
+    <message>
+        <source>%1: malformed JSON: %2</source>
+        <translation>%1: JSON non valido: %2</translation>
+    </message>
+    <message>
+        <source>the database must be a JSON object</source>
+        <translation>il database deve essere un oggetto JSON</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>campo sconosciuto &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>1 row cannot be placed, so nothing was imported:</source>
+        <translation>1 riga non può essere collocata, quindi non è stato importato nulla:</translation>
+    </message>
+    <message>
+        <source>%1 rows cannot be placed, so nothing was imported:</source>
+        <translation>%1 righe non possono essere collocate, quindi non è stato importato nulla:</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>and lines %1 and %2 more</source>
+        <translation>e le righe %1 e altre %2</translation>
+    </message>
+    <message>
+        <source>and lines %1</source>
+        <translation>e le righe %1</translation>
+    </message>
+    <message>
+        <source>The box takes at most %1 satellites; this database has %2. Nothing was sent.</source>
+        <translation>Il decoder accetta al massimo %1 satelliti; questo database ne contiene %2. Non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>The box takes at most %1 satellites, TPs and services together; this database has %2. Nothing was sent.</source>
+        <translation>Il decoder accetta al massimo %1 tra satelliti, TP e canali in totale; questo database ne contiene %2. Non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened (its contents do not match their checksum)</source>
+        <translation>impossibile aprire %1 (il contenuto non corrisponde al checksum)</translation>
+    </message>
+    <message>
+        <source>%1 holds no readable record count</source>
+        <translation>%1 non contiene un numero di record leggibile</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records could not be read</source>
+        <translation>non è stato possibile leggere %1 di %2 record TP</translation>
+    </message>
+    <message>
+        <source>%3 of %4 service records could not be read</source>
+        <translation>non è stato possibile leggere %3 di %4 record dei canali</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records and %3 of %4 service records could not be read</source>
+        <translation>non è stato possibile leggere %1 di %2 record TP e %3 di %4 record dei canali</translation>
+    </message>
+    <message>
+        <source>the favourite group names could not be read</source>
+        <translation>non è stato possibile leggere i nomi dei gruppi preferiti</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records and the favourite group names could not be read</source>
+        <translation>non è stato possibile leggere %1 di %2 record TP e i nomi dei gruppi preferiti</translation>
+    </message>
+    <message>
+        <source>%3 of %4 service records and the favourite group names could not be read</source>
+        <translation>non è stato possibile leggere %3 di %4 record dei canali e i nomi dei gruppi preferiti</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records, %3 of %4 service records and the favourite group names could not be read</source>
+        <translation>non è stato possibile leggere %1 di %2 record TP, %3 di %4 record dei canali e i nomi dei gruppi preferiti</translation>
+    </message>
+    <message>
+        <source>cannot create the database files in the image</source>
+        <translation>impossibile creare i file del database nell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>the database does not fit the flash</source>
+        <translation>il database non entra nella flash</translation>
+    </message>
+    <message>
+        <source>cannot mount the image</source>
+        <translation>impossibile montare l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>%1 bytes, too short for a satellite file (%2 bytes)</source>
+        <translation>%1 byte, troppo corto per un file satelliti (%2 byte)</translation>
+    </message>
+</context>
+<context>
     <name>FavouriteGroupsDialog</name>
     <message>
         <source>Favourite Groups</source>

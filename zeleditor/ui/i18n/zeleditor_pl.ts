@@ -971,6 +971,237 @@ Zaktualizować jego TP z tabeli skanowania?</translation>
     </message>
 </context>
 <context>
+    <name>CoreMessage</name>
+    <message>
+        <source>Insufficient memory !</source>
+        <translation>Za mało pamięci!</translation>
+    </message>
+    <message>
+        <source>1 TP added, %2 already present, %3 skipped</source>
+        <translation>Dodano 1 TP, już istniejące: %2, pominięte: %3</translation>
+    </message>
+    <message>
+        <source>%1 TPs added, %2 already present, %3 skipped</source>
+        <translation>Dodane TP: %1, już istniejące: %2, pominięte: %3</translation>
+    </message>
+    <message>
+        <source>skipped line %1, %2: the same TP as line %3</source>
+        <translation>pominięto wiersz %1, %2: ten sam TP co w wierszu %3</translation>
+    </message>
+    <message>
+        <source>skipped line %1, %2: no room left in the flash</source>
+        <translation>pominięto wiersz %1, %2: brak miejsca w pamięci flash</translation>
+    </message>
+    <message>
+        <source>skipped line %1: %2</source>
+        <translation>pominięto wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>skipped 1 entry of other delivery systems than DVB-S and DVB-S2</source>
+        <translation>pominięto 1 wpis systemu nadawania innego niż DVB-S i DVB-S2</translation>
+    </message>
+    <message>
+        <source>skipped %1 entries of other delivery systems than DVB-S and DVB-S2</source>
+        <translation>pominięte wpisy systemów nadawania innych niż DVB-S i DVB-S2: %1</translation>
+    </message>
+    <message>
+        <source>deleted: %1</source>
+        <translation>usunięto: %1</translation>
+    </message>
+    <message>
+        <source>not in the table: %1</source>
+        <translation>brak w tabeli: %1</translation>
+    </message>
+    <message>
+        <source>%1: the key &quot;%2&quot; appears twice in one object</source>
+        <translation>%1: klucz &quot;%2&quot; występuje dwa razy w jednym obiekcie</translation>
+    </message>
+    <message>
+        <source>%1: is not an object</source>
+        <translation>%1: to nie jest obiekt</translation>
+    </message>
+    <message>
+        <source>%1: unknown field &quot;%2&quot;</source>
+        <translation>%1: nieznane pole &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;raw&quot; must be a string of %2 hex digits</source>
+        <translation>%1: &quot;raw&quot; musi być ciągiem %2 cyfr szesnastkowych</translation>
+    </message>
+    <message>
+        <source>%1: &quot;raw&quot; holds a character that is not a hex digit</source>
+        <translation>%1: &quot;raw&quot; zawiera znak, który nie jest cyfrą szesnastkową</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be an integer from %3 to %4</source>
+        <translation>%1: &quot;%2&quot; musi być liczbą całkowitą od %3 do %4</translation>
+    </message>
+    <message>
+        <source>%1: &quot;name&quot; must be a string of Latin-1 characters</source>
+        <translation>%1: &quot;name&quot; musi być ciągiem znaków Latin-1</translation>
+    </message>
+    <message>
+        <source>%1: name &quot;%2&quot; is longer than %3 bytes</source>
+        <translation>%1: nazwa &quot;%2&quot; jest za długa (maks. %3 B)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;name&quot; holds a NUL character</source>
+        <translation>%1: &quot;name&quot; zawiera znak NUL</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be true or false</source>
+        <translation>%1: &quot;%2&quot; musi mieć wartość true lub false</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be an array of group numbers from 1 to %3</source>
+        <translation>%1: &quot;%2&quot; musi być tablicą numerów grup od 1 do %3</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be a string</source>
+        <translation>%1: &quot;%2&quot; musi być ciągiem znaków</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is &quot;%3&quot; but the raw fields say no name</source>
+        <translation>%1: &quot;%2&quot; ma wartość &quot;%3&quot;, ale surowym polom nie odpowiada żadna nazwa</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is &quot;%3&quot; but the raw fields say &quot;%4&quot;</source>
+        <translation>%1: &quot;%2&quot; ma wartość &quot;%3&quot;, ale według surowych pól powinno być &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; holds &quot;%3&quot;, which is no known name</source>
+        <translation>%1: &quot;%2&quot; zawiera &quot;%3&quot; – to nie jest żadna znana nazwa</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot; musi być tablicą</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; does not agree with the attribute bits of &quot;attr&quot; or &quot;raw&quot;</source>
+        <translation>%1: &quot;%2&quot; nie zgadza się z bitami atrybutów w &quot;attr&quot; lub &quot;raw&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;favourites&quot; holds %1 groups, more than %2</source>
+        <translation>liczba grup w &quot;favourites&quot; (%1) przekracza %2</translation>
+    </message>
+    <message>
+        <source>%1: sat_id %2 is taken by an earlier satellite, so its TPs would not load</source>
+        <translation>%1: sat_id %2 jest już zajęty przez wcześniejszego satelitę, więc TP tego satelity nie zostałyby wczytane</translation>
+    </message>
+    <message>
+        <source>%1 services, more than the %2 the service table holds</source>
+        <translation>liczba kanałów (%1) przekracza pojemność tabeli kanałów (%2)</translation>
+    </message>
+    <message>
+        <source>%1: sat_id %2 and tp_id %3 name no TP of that satellite</source>
+        <translation>%1: sat_id %2 i tp_id %3 nie wskazują żadnego TP tego satelity</translation>
+    </message>
+    <message>
+        <source>%1: the service table is full</source>
+        <translation>%1: tabela kanałów jest pełna</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>nie można otworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: larger than any channel database (%2 MiB)</source>
+        <translation>%1: plik jest większy niż jakakolwiek baza kanałów (%2 MiB)</translation>
+    </message>
+    <message>
+        <source>%1: malformed JSON: %2</source>
+        <translation>%1: nieprawidłowy format JSON: %2</translation>
+    </message>
+    <message>
+        <source>the database must be a JSON object</source>
+        <translation>baza danych musi być obiektem JSON</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>nieznane pole &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>1 row cannot be placed, so nothing was imported:</source>
+        <translation>Nie można umieścić 1 wiersza, więc nic nie zostało zaimportowane:</translation>
+    </message>
+    <message>
+        <source>%1 rows cannot be placed, so nothing was imported:</source>
+        <translation>Nie można umieścić wierszy (%1), więc nic nie zostało zaimportowane:</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>and lines %1 and %2 more</source>
+        <translation>oraz wiersze %1 i jeszcze %2</translation>
+    </message>
+    <message>
+        <source>and lines %1</source>
+        <translation>oraz wiersze %1</translation>
+    </message>
+    <message>
+        <source>The box takes at most %1 satellites; this database has %2. Nothing was sent.</source>
+        <translation>Tuner przyjmuje najwyżej %1 satelitów; ta baza danych zawiera ich %2. Nic nie zostało wysłane.</translation>
+    </message>
+    <message>
+        <source>The box takes at most %1 satellites, TPs and services together; this database has %2. Nothing was sent.</source>
+        <translation>Tuner przyjmuje łącznie najwyżej %1 satelitów, TP i kanałów; ta baza danych zawiera ich %2. Nic nie zostało wysłane.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened (its contents do not match their checksum)</source>
+        <translation>nie udało się otworzyć pliku %1 (jego zawartość nie zgadza się z sumą kontrolną)</translation>
+    </message>
+    <message>
+        <source>%1 holds no readable record count</source>
+        <translation>plik %1 nie zawiera czytelnej liczby rekordów</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records could not be read</source>
+        <translation>nie udało się odczytać %1 z %2 rekordów TP</translation>
+    </message>
+    <message>
+        <source>%3 of %4 service records could not be read</source>
+        <translation>nie udało się odczytać %3 z %4 rekordów kanałów</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records and %3 of %4 service records could not be read</source>
+        <translation>nie udało się odczytać %1 z %2 rekordów TP i %3 z %4 rekordów kanałów</translation>
+    </message>
+    <message>
+        <source>the favourite group names could not be read</source>
+        <translation>nie udało się odczytać nazw grup ulubionych</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records and the favourite group names could not be read</source>
+        <translation>nie udało się odczytać %1 z %2 rekordów TP oraz nazw grup ulubionych</translation>
+    </message>
+    <message>
+        <source>%3 of %4 service records and the favourite group names could not be read</source>
+        <translation>nie udało się odczytać %3 z %4 rekordów kanałów oraz nazw grup ulubionych</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records, %3 of %4 service records and the favourite group names could not be read</source>
+        <translation>nie udało się odczytać %1 z %2 rekordów TP, %3 z %4 rekordów kanałów oraz nazw grup ulubionych</translation>
+    </message>
+    <message>
+        <source>cannot create the database files in the image</source>
+        <translation>nie można utworzyć plików bazy danych w obrazie pamięci flash</translation>
+    </message>
+    <message>
+        <source>the database does not fit the flash</source>
+        <translation>baza danych nie mieści się w pamięci flash</translation>
+    </message>
+    <message>
+        <source>cannot mount the image</source>
+        <translation>nie można zamontować obrazu pamięci flash</translation>
+    </message>
+    <message>
+        <source>%1 bytes, too short for a satellite file (%2 bytes)</source>
+        <translation>rozmiar %1 B jest za mały na plik satelitów (wymagane: %2 B)</translation>
+    </message>
+</context>
+<context>
     <name>FavouriteGroupsDialog</name>
     <message>
         <source>Favourite Groups</source>

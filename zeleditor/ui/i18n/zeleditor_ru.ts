@@ -971,6 +971,237 @@ Update its TPs from the scan table ?</source>
     </message>
 </context>
 <context>
+    <name>CoreMessage</name>
+    <message>
+        <source>Insufficient memory !</source>
+        <translation>Недостаточно памяти!</translation>
+    </message>
+    <message>
+        <source>1 TP added, %2 already present, %3 skipped</source>
+        <translation>Добавлен 1 TP, уже есть: %2, пропущено: %3</translation>
+    </message>
+    <message>
+        <source>%1 TPs added, %2 already present, %3 skipped</source>
+        <translation>Добавлено TP: %1, уже есть: %2, пропущено: %3</translation>
+    </message>
+    <message>
+        <source>skipped line %1, %2: the same TP as line %3</source>
+        <translation>пропущена строка %1, %2: тот же TP, что и в строке %3</translation>
+    </message>
+    <message>
+        <source>skipped line %1, %2: no room left in the flash</source>
+        <translation>пропущена строка %1, %2: во флеш-памяти не осталось места</translation>
+    </message>
+    <message>
+        <source>skipped line %1: %2</source>
+        <translation>пропущена строка %1: %2</translation>
+    </message>
+    <message>
+        <source>skipped 1 entry of other delivery systems than DVB-S and DVB-S2</source>
+        <translation>пропущена 1 запись другого стандарта вещания (не DVB-S и не DVB-S2)</translation>
+    </message>
+    <message>
+        <source>skipped %1 entries of other delivery systems than DVB-S and DVB-S2</source>
+        <translation>пропущено записей другого стандарта вещания (не DVB-S и не DVB-S2): %1</translation>
+    </message>
+    <message>
+        <source>deleted: %1</source>
+        <translation>удалён: %1</translation>
+    </message>
+    <message>
+        <source>not in the table: %1</source>
+        <translation>нет в таблице: %1</translation>
+    </message>
+    <message>
+        <source>%1: the key &quot;%2&quot; appears twice in one object</source>
+        <translation>%1: ключ &quot;%2&quot; встречается дважды в одном объекте</translation>
+    </message>
+    <message>
+        <source>%1: is not an object</source>
+        <translation>%1: не является объектом</translation>
+    </message>
+    <message>
+        <source>%1: unknown field &quot;%2&quot;</source>
+        <translation>%1: неизвестное поле &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;raw&quot; must be a string of %2 hex digits</source>
+        <translation>%1: поле &quot;raw&quot; должно быть строкой из шестнадцатеричных цифр длиной %2</translation>
+    </message>
+    <message>
+        <source>%1: &quot;raw&quot; holds a character that is not a hex digit</source>
+        <translation>%1: поле &quot;raw&quot; содержит символ, который не является шестнадцатеричной цифрой</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be an integer from %3 to %4</source>
+        <translation>%1: поле &quot;%2&quot; должно быть целым числом от %3 до %4</translation>
+    </message>
+    <message>
+        <source>%1: &quot;name&quot; must be a string of Latin-1 characters</source>
+        <translation>%1: поле &quot;name&quot; должно быть строкой из символов Latin-1</translation>
+    </message>
+    <message>
+        <source>%1: name &quot;%2&quot; is longer than %3 bytes</source>
+        <translation>%1: название &quot;%2&quot; слишком длинное (максимум байт: %3)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;name&quot; holds a NUL character</source>
+        <translation>%1: поле &quot;name&quot; содержит символ NUL</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be true or false</source>
+        <translation>%1: поле &quot;%2&quot; должно быть true или false</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be an array of group numbers from 1 to %3</source>
+        <translation>%1: поле &quot;%2&quot; должно быть массивом номеров групп от 1 до %3</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be a string</source>
+        <translation>%1: поле &quot;%2&quot; должно быть строкой</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is &quot;%3&quot; but the raw fields say no name</source>
+        <translation>%1: поле &quot;%2&quot; равно &quot;%3&quot;, но по полям raw у этого значения нет названия</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is &quot;%3&quot; but the raw fields say &quot;%4&quot;</source>
+        <translation>%1: поле &quot;%2&quot; равно &quot;%3&quot;, но по полям raw это &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; holds &quot;%3&quot;, which is no known name</source>
+        <translation>%1: поле &quot;%2&quot; содержит &quot;%3&quot; — такое название неизвестно</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>поле &quot;%1&quot; должно быть массивом</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; does not agree with the attribute bits of &quot;attr&quot; or &quot;raw&quot;</source>
+        <translation>%1: поле &quot;%2&quot; не согласуется с битами атрибутов в &quot;attr&quot; или &quot;raw&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;favourites&quot; holds %1 groups, more than %2</source>
+        <translation>в &quot;favourites&quot; групп: %1, а допускается не более %2</translation>
+    </message>
+    <message>
+        <source>%1: sat_id %2 is taken by an earlier satellite, so its TPs would not load</source>
+        <translation>%1: sat_id %2 уже занят предыдущим спутником, поэтому TP этого спутника не загрузятся</translation>
+    </message>
+    <message>
+        <source>%1 services, more than the %2 the service table holds</source>
+        <translation>каналов: %1, а таблица каналов вмещает не более %2</translation>
+    </message>
+    <message>
+        <source>%1: sat_id %2 and tp_id %3 name no TP of that satellite</source>
+        <translation>%1: у спутника с sat_id %2 нет TP с tp_id %3</translation>
+    </message>
+    <message>
+        <source>%1: the service table is full</source>
+        <translation>%1: таблица каналов заполнена</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>не удаётся открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: larger than any channel database (%2 MiB)</source>
+        <translation>%1: файл больше любой базы каналов (%2 МиБ)</translation>
+    </message>
+    <message>
+        <source>%1: malformed JSON: %2</source>
+        <translation>%1: ошибка в структуре JSON: %2</translation>
+    </message>
+    <message>
+        <source>the database must be a JSON object</source>
+        <translation>база каналов должна быть объектом JSON</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>неизвестное поле &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>1 row cannot be placed, so nothing was imported:</source>
+        <translation>Не удаётся разместить 1 строку, поэтому ничего не импортировано:</translation>
+    </message>
+    <message>
+        <source>%1 rows cannot be placed, so nothing was imported:</source>
+        <translation>Не удаётся разместить строк: %1, поэтому ничего не импортировано:</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>and lines %1 and %2 more</source>
+        <translation>а также строки %1 и ещё %2</translation>
+    </message>
+    <message>
+        <source>and lines %1</source>
+        <translation>а также строки %1</translation>
+    </message>
+    <message>
+        <source>The box takes at most %1 satellites; this database has %2. Nothing was sent.</source>
+        <translation>Максимальное число спутников в ресивере — %1, а в этой базе их %2. Ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>The box takes at most %1 satellites, TPs and services together; this database has %2. Nothing was sent.</source>
+        <translation>Максимальное суммарное число спутников, TP и каналов в ресивере — %1, а в этой базе их %2. Ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened (its contents do not match their checksum)</source>
+        <translation>файл %1 не удалось открыть (его содержимое не совпадает с контрольной суммой)</translation>
+    </message>
+    <message>
+        <source>%1 holds no readable record count</source>
+        <translation>в файле %1 не удаётся прочитать число записей</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records could not be read</source>
+        <translation>не удалось прочитать записи TP (%1 из %2)</translation>
+    </message>
+    <message>
+        <source>%3 of %4 service records could not be read</source>
+        <translation>не удалось прочитать записи каналов (%3 из %4)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records and %3 of %4 service records could not be read</source>
+        <translation>не удалось прочитать записи TP (%1 из %2) и записи каналов (%3 из %4)</translation>
+    </message>
+    <message>
+        <source>the favourite group names could not be read</source>
+        <translation>не удалось прочитать названия групп избранного</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records and the favourite group names could not be read</source>
+        <translation>не удалось прочитать записи TP (%1 из %2) и названия групп избранного</translation>
+    </message>
+    <message>
+        <source>%3 of %4 service records and the favourite group names could not be read</source>
+        <translation>не удалось прочитать записи каналов (%3 из %4) и названия групп избранного</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records, %3 of %4 service records and the favourite group names could not be read</source>
+        <translation>не удалось прочитать записи TP (%1 из %2), записи каналов (%3 из %4) и названия групп избранного</translation>
+    </message>
+    <message>
+        <source>cannot create the database files in the image</source>
+        <translation>не удаётся создать файлы базы каналов в образе флеш-памяти</translation>
+    </message>
+    <message>
+        <source>the database does not fit the flash</source>
+        <translation>база каналов не помещается во флеш-память</translation>
+    </message>
+    <message>
+        <source>cannot mount the image</source>
+        <translation>не удаётся подключить файловую систему образа</translation>
+    </message>
+    <message>
+        <source>%1 bytes, too short for a satellite file (%2 bytes)</source>
+        <translation>размер %1 Б — слишком мал для файла спутников (нужно %2 Б)</translation>
+    </message>
+</context>
+<context>
     <name>FavouriteGroupsDialog</name>
     <message>
         <source>Favourite Groups</source>

@@ -967,6 +967,237 @@ TP&apos;leri tarama tablosundan güncellensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>CoreMessage</name>
+    <message>
+        <source>Insufficient memory !</source>
+        <translation>Yetersiz bellek!</translation>
+    </message>
+    <message>
+        <source>1 TP added, %2 already present, %3 skipped</source>
+        <translation>1 TP eklendi, %2 TP zaten vardı, %3 TP atlandı</translation>
+    </message>
+    <message>
+        <source>%1 TPs added, %2 already present, %3 skipped</source>
+        <translation>%1 TP eklendi, %2 TP zaten vardı, %3 TP atlandı</translation>
+    </message>
+    <message>
+        <source>skipped line %1, %2: the same TP as line %3</source>
+        <translation>%1. satır atlandı, %2: %3. satırdaki TP ile aynı</translation>
+    </message>
+    <message>
+        <source>skipped line %1, %2: no room left in the flash</source>
+        <translation>%1. satır atlandı, %2: flash bellekte yer kalmadı</translation>
+    </message>
+    <message>
+        <source>skipped line %1: %2</source>
+        <translation>%1. satır atlandı: %2</translation>
+    </message>
+    <message>
+        <source>skipped 1 entry of other delivery systems than DVB-S and DVB-S2</source>
+        <translation>DVB-S ve DVB-S2 dışındaki yayın sistemlerine ait 1 kayıt atlandı</translation>
+    </message>
+    <message>
+        <source>skipped %1 entries of other delivery systems than DVB-S and DVB-S2</source>
+        <translation>DVB-S ve DVB-S2 dışındaki yayın sistemlerine ait %1 kayıt atlandı</translation>
+    </message>
+    <message>
+        <source>deleted: %1</source>
+        <translation>silindi: %1</translation>
+    </message>
+    <message>
+        <source>not in the table: %1</source>
+        <translation>tabloda yok: %1</translation>
+    </message>
+    <message>
+        <source>%1: the key &quot;%2&quot; appears twice in one object</source>
+        <translation>%1: &quot;%2&quot; anahtarı aynı nesnede iki kez geçiyor</translation>
+    </message>
+    <message>
+        <source>%1: is not an object</source>
+        <translation>%1: bir nesne değil</translation>
+    </message>
+    <message>
+        <source>%1: unknown field &quot;%2&quot;</source>
+        <translation>%1: bilinmeyen alan &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;raw&quot; must be a string of %2 hex digits</source>
+        <translation>%1: &quot;raw&quot;, %2 onaltılık basamaktan oluşan bir dize olmalı</translation>
+    </message>
+    <message>
+        <source>%1: &quot;raw&quot; holds a character that is not a hex digit</source>
+        <translation>%1: &quot;raw&quot; onaltılık basamak olmayan bir karakter içeriyor</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be an integer from %3 to %4</source>
+        <translation>%1: &quot;%2&quot;, %3 ile %4 arasında bir tam sayı olmalı</translation>
+    </message>
+    <message>
+        <source>%1: &quot;name&quot; must be a string of Latin-1 characters</source>
+        <translation>%1: &quot;name&quot;, Latin-1 karakterlerinden oluşan bir dize olmalı</translation>
+    </message>
+    <message>
+        <source>%1: name &quot;%2&quot; is longer than %3 bytes</source>
+        <translation>%1: &quot;%2&quot; adı %3 bayttan uzun</translation>
+    </message>
+    <message>
+        <source>%1: &quot;name&quot; holds a NUL character</source>
+        <translation>%1: &quot;name&quot; bir NUL karakteri içeriyor</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be true or false</source>
+        <translation>%1: &quot;%2&quot; true veya false olmalı</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be an array of group numbers from 1 to %3</source>
+        <translation>%1: &quot;%2&quot;, 1 ile %3 arasındaki grup numaralarından oluşan bir dizi olmalı</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be a string</source>
+        <translation>%1: &quot;%2&quot; bir dize olmalı</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is &quot;%3&quot; but the raw fields say no name</source>
+        <translation>%1: &quot;%2&quot; değeri &quot;%3&quot;, ancak ham alanlar hiçbir ada karşılık gelmiyor</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is &quot;%3&quot; but the raw fields say &quot;%4&quot;</source>
+        <translation>%1: &quot;%2&quot; değeri &quot;%3&quot;, ancak ham alanlara göre değer &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; holds &quot;%3&quot;, which is no known name</source>
+        <translation>%1: &quot;%2&quot; içindeki &quot;%3&quot; bilinen bir ad değil</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot; bir dizi olmalı</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; does not agree with the attribute bits of &quot;attr&quot; or &quot;raw&quot;</source>
+        <translation>%1: &quot;%2&quot;, &quot;attr&quot; veya &quot;raw&quot; içindeki özellik bitleriyle uyuşmuyor</translation>
+    </message>
+    <message>
+        <source>&quot;favourites&quot; holds %1 groups, more than %2</source>
+        <translation>&quot;favourites&quot; %1 grup içeriyor, en fazla %2 grup olabilir</translation>
+    </message>
+    <message>
+        <source>%1: sat_id %2 is taken by an earlier satellite, so its TPs would not load</source>
+        <translation>%1: sat_id %2 daha önceki bir uyduya ait, bu yüzden bu uydunun TP&apos;leri yüklenemez</translation>
+    </message>
+    <message>
+        <source>%1 services, more than the %2 the service table holds</source>
+        <translation>%1 kanal var, ancak kanal tablosu en fazla %2 kanal alabilir</translation>
+    </message>
+    <message>
+        <source>%1: sat_id %2 and tp_id %3 name no TP of that satellite</source>
+        <translation>%1: sat_id %2 ve tp_id %3 bu uydunun hiçbir TP&apos;sine karşılık gelmiyor</translation>
+    </message>
+    <message>
+        <source>%1: the service table is full</source>
+        <translation>%1: kanal tablosu dolu</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 açılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>%1: larger than any channel database (%2 MiB)</source>
+        <translation>%1: dosya herhangi bir kanal veritabanından büyük (%2 MiB)</translation>
+    </message>
+    <message>
+        <source>%1: malformed JSON: %2</source>
+        <translation>%1: hatalı JSON: %2</translation>
+    </message>
+    <message>
+        <source>the database must be a JSON object</source>
+        <translation>veritabanı bir JSON nesnesi olmalı</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>bilinmeyen alan &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>1 row cannot be placed, so nothing was imported:</source>
+        <translation>1 satır yerleştirilemiyor, bu yüzden hiçbir şey içe aktarılmadı:</translation>
+    </message>
+    <message>
+        <source>%1 rows cannot be placed, so nothing was imported:</source>
+        <translation>%1 satır yerleştirilemiyor, bu yüzden hiçbir şey içe aktarılmadı:</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>satır %1: %2</translation>
+    </message>
+    <message>
+        <source>and lines %1 and %2 more</source>
+        <translation>ayrıca şu satırlar: %1 ve %2 satır daha</translation>
+    </message>
+    <message>
+        <source>and lines %1</source>
+        <translation>ayrıca şu satırlar: %1</translation>
+    </message>
+    <message>
+        <source>The box takes at most %1 satellites; this database has %2. Nothing was sent.</source>
+        <translation>Alıcı en fazla %1 uydu alabilir; bu veritabanında %2 uydu var. Hiçbir şey gönderilmedi.</translation>
+    </message>
+    <message>
+        <source>The box takes at most %1 satellites, TPs and services together; this database has %2. Nothing was sent.</source>
+        <translation>Alıcı uydu, TP ve kanal olarak toplam en fazla %1 kayıt alabilir; bu veritabanında %2 kayıt var. Hiçbir şey gönderilmedi.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened (its contents do not match their checksum)</source>
+        <translation>%1 dosyası açılamadı (içeriği sağlama toplamıyla uyuşmuyor)</translation>
+    </message>
+    <message>
+        <source>%1 holds no readable record count</source>
+        <translation>%1 dosyasında okunabilir bir kayıt sayısı yok</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records could not be read</source>
+        <translation>%2 TP kaydından %1 tanesi okunamadı</translation>
+    </message>
+    <message>
+        <source>%3 of %4 service records could not be read</source>
+        <translation>%4 kanal kaydından %3 tanesi okunamadı</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records and %3 of %4 service records could not be read</source>
+        <translation>%2 TP kaydından %1 tanesi ve %4 kanal kaydından %3 tanesi okunamadı</translation>
+    </message>
+    <message>
+        <source>the favourite group names could not be read</source>
+        <translation>favori grup adları okunamadı</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records and the favourite group names could not be read</source>
+        <translation>%2 TP kaydından %1 tanesi ve favori grup adları okunamadı</translation>
+    </message>
+    <message>
+        <source>%3 of %4 service records and the favourite group names could not be read</source>
+        <translation>%4 kanal kaydından %3 tanesi ve favori grup adları okunamadı</translation>
+    </message>
+    <message>
+        <source>%1 of %2 TP records, %3 of %4 service records and the favourite group names could not be read</source>
+        <translation>%2 TP kaydından %1 tanesi, %4 kanal kaydından %3 tanesi ve favori grup adları okunamadı</translation>
+    </message>
+    <message>
+        <source>cannot create the database files in the image</source>
+        <translation>flash imajında veritabanı dosyaları oluşturulamıyor</translation>
+    </message>
+    <message>
+        <source>the database does not fit the flash</source>
+        <translation>veritabanı flash belleğe sığmıyor</translation>
+    </message>
+    <message>
+        <source>cannot mount the image</source>
+        <translation>flash imajı bağlanamıyor</translation>
+    </message>
+    <message>
+        <source>%1 bytes, too short for a satellite file (%2 bytes)</source>
+        <translation>%1 bayt: uydu dosyası için çok kısa (%2 bayt olmalı)</translation>
+    </message>
+</context>
+<context>
     <name>FavouriteGroupsDialog</name>
     <message>
         <source>Favourite Groups</source>
