@@ -81,37 +81,37 @@ struct ViewCommand {
     } text;
 };
 constexpr ViewCommand kSatelliteCommands[] = {
-    {kCmdAddSatellite, QT_TRANSLATE_NOOP("CMainFrame", "&Add Satellite...")},
-    {kCmdRenameSatellite, QT_TRANSLATE_NOOP("CMainFrame", "&Rename Satellite...")},
-    {kCmdDeleteSatellite, QT_TRANSLATE_NOOP("CMainFrame", "&Delete Satellite")},
-    {kCmdAddSatelliteFromScanTable, QT_TRANSLATE_NOOP("CMainFrame", "Add Satellite from Sca&n Table...")},
-    {kCmdUpdateTpsFromScanTable, QT_TRANSLATE_NOOP("CMainFrame", "&Update TPs from Scan Table...")},
-    {kCmdAddTp, QT_TRANSLATE_NOOP("CMainFrame", "Add &Transponder...")},
-    {kCmdEditTp, QT_TRANSLATE_NOOP("CMainFrame", "&Edit Transponder...")},
+    {kCmdAddSatellite, {QT_TRANSLATE_NOOP("CMainFrame", "&Add Satellite...")}},
+    {kCmdRenameSatellite, {QT_TRANSLATE_NOOP("CMainFrame", "&Rename Satellite...")}},
+    {kCmdDeleteSatellite, {QT_TRANSLATE_NOOP("CMainFrame", "&Delete Satellite")}},
+    {kCmdAddSatelliteFromScanTable, {QT_TRANSLATE_NOOP("CMainFrame", "Add Satellite from Sca&n Table...")}},
+    {kCmdUpdateTpsFromScanTable, {QT_TRANSLATE_NOOP("CMainFrame", "&Update TPs from Scan Table...")}},
+    {kCmdAddTp, {QT_TRANSLATE_NOOP("CMainFrame", "Add &Transponder...")}},
+    {kCmdEditTp, {QT_TRANSLATE_NOOP("CMainFrame", "&Edit Transponder...")}},
     // Del is the pages' own key in their lists, named here.
-    {kCmdDeleteTp, QT_TRANSLATE_NOOP("CMainFrame", "De&lete Transponder\tDel")},
+    {kCmdDeleteTp, {QT_TRANSLATE_NOOP("CMainFrame", "De&lete Transponder\tDel")}},
 };
 constexpr ViewCommand kServiceCommands[] = {
-    {kCmdEditService, QT_TRANSLATE_NOOP("CMainFrame", "&Edit Service...")},
-    {kCmdDeleteService, QT_TRANSLATE_NOOP("CMainFrame", "&Delete Service\tDel")},
-    {kCmdMoveServiceUp, QT_TRANSLATE_NOOP("CMainFrame", "Move &Up")},
-    {kCmdMoveServiceDown, QT_TRANSLATE_NOOP("CMainFrame", "Move Do&wn")},
-    {kCmdMoveServicesToTop, QT_TRANSLATE_NOOP("CMainFrame", "Move to &Top")},
-    {kCmdMoveServicesToBottom, QT_TRANSLATE_NOOP("CMainFrame", "Move to &Bottom")},
-    {kCmdMoveServicesToNumber, QT_TRANSLATE_NOOP("CMainFrame", "Move to &Number...")},
-    {kCmdToggleLock, QT_TRANSLATE_NOOP("CMainFrame", "&Lock")},
-    {kCmdToggleSkip, QT_TRANSLATE_NOOP("CMainFrame", "S&kip")},
-    {kCmdToggleCas, QT_TRANSLATE_NOOP("CMainFrame", "&CAS")},
-    {kCmdSortAlphabetic, QT_TRANSLATE_NOOP("CMainFrame", "&Alphabetic")},
+    {kCmdEditService, {QT_TRANSLATE_NOOP("CMainFrame", "&Edit Service...")}},
+    {kCmdDeleteService, {QT_TRANSLATE_NOOP("CMainFrame", "&Delete Service\tDel")}},
+    {kCmdMoveServiceUp, {QT_TRANSLATE_NOOP("CMainFrame", "Move &Up")}},
+    {kCmdMoveServiceDown, {QT_TRANSLATE_NOOP("CMainFrame", "Move Do&wn")}},
+    {kCmdMoveServicesToTop, {QT_TRANSLATE_NOOP("CMainFrame", "Move to &Top")}},
+    {kCmdMoveServicesToBottom, {QT_TRANSLATE_NOOP("CMainFrame", "Move to &Bottom")}},
+    {kCmdMoveServicesToNumber, {QT_TRANSLATE_NOOP("CMainFrame", "Move to &Number...")}},
+    {kCmdToggleLock, {QT_TRANSLATE_NOOP("CMainFrame", "&Lock")}},
+    {kCmdToggleSkip, {QT_TRANSLATE_NOOP("CMainFrame", "S&kip")}},
+    {kCmdToggleCas, {QT_TRANSLATE_NOOP("CMainFrame", "&CAS")}},
+    {kCmdSortAlphabetic, {QT_TRANSLATE_NOOP("CMainFrame", "&Alphabetic")}},
     {kCmdSortSatellite, QT_TRANSLATE_NOOP3("CMainFrame", "&Satellite", "sort by satellite")},
-    {kCmdApplyThisOrder, QT_TRANSLATE_NOOP("CMainFrame", "Apply &This Order")},
+    {kCmdApplyThisOrder, {QT_TRANSLATE_NOOP("CMainFrame", "Apply &This Order")}},
 };
 // Named after the groups when the menus open.
 constexpr auto kFavouriteCommands = [] {
     std::array<ViewCommand, 2 * kFavGroupCount> commands{};
     for (int g = 0; g < kFavGroupCount; ++g) {
-        commands[size_t(g)] = {kCmdAddToFavourites + g, ""};
-        commands[size_t(kFavGroupCount + g)] = {kCmdRemoveFromFavourites + g, ""};
+        commands[size_t(g)] = {kCmdAddToFavourites + g, {""}};
+        commands[size_t(kFavGroupCount + g)] = {kCmdRemoveFromFavourites + g, {""}};
     }
     return commands;
 }();
