@@ -5,6 +5,7 @@
 #include "ui/core_message.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QTranslator>
 
@@ -34,6 +35,8 @@ private:
         {"%3 of %4 service records could not be read", "Von %4 Programmen sind %3 unlesbar"},
         {"The box takes at most %1 satellites; this database has %2. Nothing was sent.",
          "Diese Liste hat %2 Satelliten, der Empfänger nimmt höchstens %1. Nichts wurde gesendet."},
+        {"cannot write %1: folder %2: %3", "Ordner %2 (%3): %1 nicht geschrieben"},
+        {"%1 is a symbolic link", "Verknüpfung %1"},
     };
 };
 
@@ -89,6 +92,31 @@ TEST_F(CoreMessageGuiTest, ADownloadTheLineCannotCarryIsRefusedInTheLanguage)
     download->trigger();
     EXPECT_EQ(m_boxes.texts(),
               QStringList{"Diese Liste hat 257 Satelliten, der Empfänger nimmt höchstens 256. Nichts wurde gesendet."});
+}
+
+TEST_F(CoreMessageGuiTest, ASaveIntoAFolderThatIsGoneIsRefusedInTheLanguage)
+{
+    openThroughTheMenu(demoImagePath());
+    m_files.chooseSave(path("gone/doc.bin"));
+    QAction* saveAs = m_frame->action(ui::kCmdFileSaveAs);
+    ASSERT_TRUE(saveAs->isEnabled());
+    saveAs->trigger();
+    EXPECT_EQ(m_boxes.texts(), QStringList{QStringLiteral("Can not save file !\n\nOrdner %1 (No such file or "
+                                                          "directory): %2 nicht geschrieben")
+                                               .arg(path("gone"), path("gone/doc.bin"))});
+}
+
+TEST_F(CoreMessageGuiTest, ABackupNameLeftAloneIsNamedInTheLanguage)
+{
+    writeBytes(path("doc.bin"), readBytes(demoImagePath()));
+    QFile::link("elsewhere.txt", path("doc.bin.bak"));
+    openThroughTheMenu(path("doc.bin"));
+    m_frame->setModified(true);
+    QAction* save = m_frame->action(ui::kCmdFileSave);
+    ASSERT_TRUE(save->isEnabled());
+    save->trigger();
+    EXPECT_EQ(m_boxes.texts(), QStringList{path("doc.bin") + "\n\nSaved without a new backup: Verknüpfung " +
+                                           path("doc.bin.bak") + ", which is left as it is."});
 }
 
 TEST(CoreMessage, AnInsertHoldingAPlaceholderIsNotFilledAgain)

@@ -89,9 +89,9 @@ void refuseOutputOverInput(const std::filesystem::path& input, const std::filesy
 
 void writeOutput(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
 {
-    std::string error;
+    platform::Message error;
     if (!db::writeFileSafely(path, bytes, &error))
-        throw Failure(error);
+        throw Failure(error.english());
 }
 
 } // namespace zeltool

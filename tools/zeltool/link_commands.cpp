@@ -140,8 +140,8 @@ Outcome runTransfer(const LinkOptions& options, Worker worker, DbState& db, cons
 // A whole transfer can go before the output: make sure it can be written first.
 void checkOutput(const std::filesystem::path& out)
 {
-    if (std::string error; !db::mayWriteFileSafely(out, &error))
-        throw Failure(error);
+    if (platform::Message error; !db::mayWriteFileSafely(out, &error))
+        throw Failure(error.english());
 }
 
 bool buildsImage(DbState& db)
