@@ -199,7 +199,7 @@ TEST_F(LinkOverPty, CancelEndsEveryWaitOfATransfer)
 
 TEST_F(LinkOverPty, FinishNotifiesInOrderAndClosesThePort)
 {
-    COM_Finish(m_com, 1, kAbortByUserText);
+    COM_Finish(m_com, 1, abortByUser());
     const struct {
         int code, value;
     } expected[] = {{STB_NOTIFY_FINISHED, 1}, {STB_NOTIFY_TEXT, 0}, {STB_NOTIFY_STATE, 1}, {STB_NOTIFY_PROGRESS, 0}};

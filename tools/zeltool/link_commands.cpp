@@ -113,8 +113,8 @@ Outcome runTransfer(const LinkOptions& options, Worker worker, DbState& db, cons
     Outcome outcome;
     int total = 0;
     com.notify = [&](const StbNotice& n) {
-        if (n.code == STB_NOTIFY_TEXT && n.text)
-            outcome.text = n.text;
+        if (n.code == STB_NOTIFY_TEXT && !n.text.empty())
+            outcome.text = n.text.english();
         else if (n.code == STB_NOTIFY_DONE)
             outcome.completed = true;
         else if (n.code == STB_NOTIFY_POWER_KEY)

@@ -262,13 +262,13 @@ void COM_PumpMessages(const ComState& com)
         pump();
 }
 
-void COM_Notify(const ComState& com, int code, int value, intptr_t param, const char* text)
+void COM_Notify(const ComState& com, int code, int value, intptr_t param, const platform::Message& text)
 {
     if (const auto& notify = com.notify)
         notify(StbNotice{code, value, param, text});
 }
 
-void COM_Finish(ComState& com, int status, const char* text)
+void COM_Finish(ComState& com, int status, const platform::Message& text)
 {
     COM_Notify(com, STB_NOTIFY_FINISHED, status);
     COM_Notify(com, STB_NOTIFY_TEXT, 0, intptr_t{0}, text);
@@ -279,21 +279,21 @@ void COM_Finish(ComState& com, int status, const char* text)
     com.transferRunning = 0;
 }
 
-void COM_FinishFailed(ComState& com, const std::string& text)
+void COM_FinishFailed(ComState& com, const platform::Message& text)
 {
     if (const auto prompt = com.prompt)
-        prompt->ask(text, platform::PromptIcon::Critical);
-    COM_Finish(com, 1, text.c_str());
+        prompt->tell(text, platform::PromptIcon::Critical);
+    COM_Finish(com, 1, text);
 }
 
 void COM_FinishAborted(ComState& com)
 {
     if (!com.lineFailed) {
-        COM_Finish(com, 1, kAbortByUserText);
+        COM_Finish(com, 1, abortByUser());
         return;
     }
-    const std::string text = "Lost the connection on " + com.deviceName + " !";
-    COM_Trace("%s %s\n", text.c_str(), com.port.errorText().c_str());
+    const platform::Message text{QT_TRANSLATE_NOOP("CoreMessage", "Lost the connection on %1 !"), {com.deviceName}};
+    COM_Trace("%s %s\n", text.english().c_str(), com.port.errorText().c_str());
     COM_FinishFailed(com, text);
 }
 
