@@ -579,6 +579,11 @@ TEST_F(TransferTest, MissingDeviceLeavesTheDialogIdle)
     EXPECT_EQ(m_boxes.shown()[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(isIdle(&dialog));
     EXPECT_TRUE(dialog.isVisible());
+
+    m_boxes.forgetShown();
+    const CoreWordings language;
+    QTest::mouseClick(button(&dialog, "startButton"), Qt::LeftButton);
+    EXPECT_EQ(m_boxes.texts(), QStringList{"Das Gerät " + missing + " fehlt."});
 }
 
 TEST_F(TransferTest, RecordCountUnderTheBarFollowsTheWorker)

@@ -125,7 +125,7 @@ Outcome runTransfer(const LinkOptions& options, Worker worker, DbState& db, cons
             err << '\r' << what << ": " << n.value << '/' << total << " packets" << std::flush;
     };
     if (COM_Open(com, port) != 0)
-        throw Failure("cannot open " + COM_DeviceName(com, port) + ": " + com.openFailure);
+        throw Failure("cannot open " + COM_DeviceName(com, port) + ": " + com.openFailure.english());
     {
         CancelOnInterrupt cancel(com);
         int exitCode = 0;

@@ -33,7 +33,7 @@ struct ComState {
     platform::SerialPort port;
     std::string deviceName;
     // Why the last COM_Open failed.
-    std::string openFailure;
+    platform::Message openFailure;
     // Non-zero while a transfer runs.
     std::atomic<int> transferRunning{0};
     // Cancel's request, apart from transferRunning so that it holds even
@@ -76,7 +76,7 @@ struct ComState {
 // it names none.
 std::string COM_DeviceName(const ComState& com, const std::string& portText);
 // Why a device did not open, for a person: what to do about it where we know.
-std::string COM_OpenFailureReason(const std::string& device, int errorNumber);
+platform::Message COM_OpenFailureReason(const std::string& device, int errorNumber);
 
 // Cancel: ends the transfer's wait at once, whenever it is pressed after the
 // port was opened. Safe in a signal handler.
