@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace gui_test;
@@ -88,6 +90,17 @@ TEST_F(CoreMessageGuiTest, ABackupNameLeftAloneIsNamedInTheLanguage)
     save->trigger();
     EXPECT_EQ(m_boxes.texts(), QStringList{path("doc.bin") + "\n\nSaved without a new backup: Verknüpfung " +
                                            path("doc.bin.bak") + ", which is left as it is."});
+}
+
+TEST_F(CoreMessageGuiTest, AnImportOfANamedPipeIsRefusedInTheLanguage)
+{
+    openThroughTheMenu(demoImagePath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0644), 0);
+    m_files.chooseOpen(path("pipe"));
+    QAction* import = m_frame->action(ui::kCmdFileImport);
+    ASSERT_TRUE(import->isEnabled());
+    import->trigger();
+    EXPECT_EQ(m_boxes.texts(), QStringList{"Can not open " + path("pipe") + ": keine gewöhnliche Datei"});
 }
 
 TEST(CoreMessage, AnInsertHoldingAPlaceholderIsNotFilledAgain)

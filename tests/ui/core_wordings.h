@@ -35,6 +35,7 @@ private:
          "Das Zählpaket wies der Empfänger mit %1 zurück."},
         {"cannot write %1: folder %2: %3", "Ordner %2 (%3): %1 nicht geschrieben"},
         {"%1 is a symbolic link", "Verknüpfung %1"},
+        {"not a regular file", "keine gewöhnliche Datei"},
         {"Can not open %1 !\nNo such device.", "Das Gerät %1 fehlt."},
     };
 };

@@ -22,10 +22,10 @@ namespace {
 // Read once, through the one reader that refuses pipes and devices.
 std::vector<uint8_t> readInput(const std::string& path)
 {
-    std::string error;
+    platform::Message error;
     auto bytes = platform::readRegularFile(path, std::max<size_t>(FS_IMAGE_SIZE, interchange::kLargestJsonFile), error);
     if (!bytes)
-        throw Failure("cannot open " + path + ": " + error);
+        throw Failure("cannot open " + path + ": " + error.english());
     return std::move(*bytes);
 }
 

@@ -45,13 +45,13 @@ bool prepareBackup(const fs::path& file, std::optional<PreparedWrite>& backup, p
         return true;
     }
     const auto size = fs::file_size(file, code);
-    std::string reason;
+    platform::Message reason;
     // A file that grows while it is read is cut at the size seen first.
     const auto bytes = platform::readRegularFile(file, size_t(size), reason);
     if (!bytes) {
         if (error)
             *error = {QT_TRANSLATE_NOOP("CoreMessage", "cannot read %1 to keep it as %2: %3"),
-                      {file.string(), backupPath.string(), reason}};
+                      {file.string(), backupPath.string(), reason.english()}};
         return false;
     }
     backup = PreparedWrite::prepare(backupPath, *bytes, PreparedWrite::Links::Replace, error);

@@ -99,10 +99,10 @@ db::ServiceList readReference(const std::string& bytes, const std::string& name)
 
 db::ServiceList readReferenceFile(const std::filesystem::path& path)
 {
-    std::string error;
+    platform::Message error;
     const auto bytes = platform::readRegularFile(path, kLargestReference, error);
     if (!bytes)
-        throw ImportError("cannot open " + path.string() + ": " + error);
+        throw ImportError("cannot open " + path.string() + ": " + error.english());
     return readReference(std::string(bytes->begin(), bytes->end()), path.string());
 }
 

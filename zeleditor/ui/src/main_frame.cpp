@@ -770,7 +770,7 @@ void CMainFrame::onFileImport()
         FileDialogs::instance().openFileName(this, tr("Import other type files"), documentFolder(), tr(kImportFilter));
     if (path.isEmpty())
         return;
-    std::string error;
+    platform::Message error;
     std::error_code code;
     const bool tooLarge = std::filesystem::file_size(pathOf(path), code) > kLargestImport && !code;
     // One byte past the limit tells a file that grew since.
@@ -780,7 +780,7 @@ void CMainFrame::onFileImport()
         return;
     }
     if (!bytes || !error.empty()) {
-        showError(this, tr("Can not open %1: %2").arg(path, QString::fromLocal8Bit(error)));
+        showError(this, tr("Can not open %1: %2").arg(path, coreMessage(error)));
         return;
     }
     const std::string text(bytes->begin(), bytes->end());
