@@ -109,7 +109,7 @@ bool RegularFile::close()
     return fd >= 0 && ::close(fd) == 0;
 }
 
-std::optional<std::vector<uint8_t>> readRegularFile(const std::filesystem::path& path, size_t limit, std::string& error)
+std::optional<std::vector<uint8_t>> readRegularFile(const std::filesystem::path& path, size_t limit, Message& error)
 {
     RegularFile file;
     std::vector<uint8_t> bytes;
@@ -118,9 +118,9 @@ std::optional<std::vector<uint8_t>> readRegularFile(const std::filesystem::path&
         fault = file.read(bytes, limit);
     switch (fault.kind) {
     case FileFault::Kind::None: return bytes;
-    case FileFault::Kind::System: error = std::strerror(fault.errorNumber); break;
-    case FileFault::Kind::Directory: error = std::strerror(EISDIR); break;
-    case FileFault::Kind::NotRegular: error = "not a regular file"; break;
+    case FileFault::Kind::System: error = verbatim(std::strerror(fault.errorNumber)); break;
+    case FileFault::Kind::Directory: error = verbatim(std::strerror(EISDIR)); break;
+    case FileFault::Kind::NotRegular: error = {QT_TRANSLATE_NOOP("CoreMessage", "not a regular file")}; break;
     }
     return std::nullopt;
 }

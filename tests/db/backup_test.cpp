@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -70,16 +72,16 @@ TEST(DbBackup, KeepsTheFileAsItWasAndNeverWritesThroughTheBackupName)
         struct stat before {};
         ::lstat((temp.root() / "x.bin.bak").c_str(), &before);
 
-        std::string error;
-        std::string skipped;
-        ASSERT_TRUE(db::saveWithBackup(file, textBytes("new"), &error, &skipped)) << c.name << ": " << error;
+        platform::Message error;
+        platform::Message skipped;
+        ASSERT_TRUE(db::saveWithBackup(file, textBytes("new"), &error, &skipped)) << c.name << ": " << error.english();
         EXPECT_EQ(readFile(file.string()), textBytes("new")) << c.name;
         if (!c.skippedBecause) {
             EXPECT_EQ(readFile((temp.root() / "x.bin.bak").string()), textBytes("old")) << c.name;
-            EXPECT_EQ(skipped, "") << c.name;
+            EXPECT_TRUE(skipped.empty()) << c.name;
             continue;
         }
-        EXPECT_EQ(skipped, (temp.root() / "x.bin.bak").string() + " " + c.skippedBecause) << c.name;
+        EXPECT_EQ(skipped.english(), (temp.root() / "x.bin.bak").string() + " " + c.skippedBecause) << c.name;
         struct stat after {};
         ::lstat((temp.root() / "x.bin.bak").c_str(), &after);
         EXPECT_EQ(after.st_ino, before.st_ino) << c.name << ": the backup name is left as it was";
@@ -97,10 +99,10 @@ TEST(DbBackup, ARefusedSaveKeepsTheOlderBackup)
     writeBytes(file, textBytes("old"));
     writeBytes(temp.root() / "x.bin.bak", textBytes("older"));
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
-    std::string error;
-    std::string skipped;
+    platform::Message error;
+    platform::Message skipped;
     EXPECT_FALSE(db::saveWithBackup(file, textBytes("new"), &error, &skipped));
-    EXPECT_NE(error.find("cannot write " + file.string()), std::string::npos) << error;
+    EXPECT_EQ(error.english(), "cannot write " + file.string() + ": " + std::strerror(EACCES));
     EXPECT_EQ(readFile(temp.path("x.bin.bak")), textBytes("older"));
     EXPECT_EQ(readFile(file.string()), textBytes("old"));
 }
@@ -150,8 +152,8 @@ protected:
 
     bool save() const
     {
-        std::string error;
-        std::string skipped;
+        platform::Message error;
+        platform::Message skipped;
         return db::saveWithBackup(file(), m_new, &error, &skipped);
     }
 

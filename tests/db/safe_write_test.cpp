@@ -33,37 +33,43 @@ TEST_P(DbSafeWrite, ReplacesOnlyWhatItMay)
     target.build(folder.dir());
     const auto before = testsupport::snapshot(folder.dir());
 
-    std::string error;
+    platform::Message error;
     const bool saved = db::writeFileSafely(folder.dir() / target.path, bytesOf("new bytes"), &error);
 
     const bool expected = testsupport::expectSaveOutcome(target, before, folder.dir(),
                                                          [](const std::string& b) { return b == "new bytes"; });
-    EXPECT_EQ(saved, expected) << error;
+    EXPECT_EQ(saved, expected) << error.english();
     if (!saved) {
-        EXPECT_NE(error.find((folder.dir() / target.path).string() + ": "), std::string::npos) << error;
+        EXPECT_NE(error.english().find((folder.dir() / target.path).string() + ": "), std::string::npos)
+            << error.english();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, DbSafeWrite, ::testing::ValuesIn(testsupport::saveTargets()),
                          testsupport::CaseName());
 
+// The whole English, as zeltool prints it and the editor's catalogs know its
+// wording; %1 stands for the case's folder.
 TEST(DbSafeWriteReasons, RefusalsSayWhy)
 {
     TempDir temp("db_safe_write");
     const auto& targets = testsupport::saveTargets();
     const std::pair<const char*, const char*> reasons[] = {
-        {"ReadOnlyFile", "Permission denied"}, {"FileInReadOnlyFolder", "Permission denied"},
-        {"DeviceNode", "not a regular file"},  {"NamedPipe", "not a regular file"},
-        {"Directory", "Is a directory"},       {"MissingFolder", "No such file or directory"},
+        {"ReadOnlyFile", "cannot write %1/target.bin: Permission denied"},
+        {"FileInReadOnlyFolder", "cannot write %1/locked/target.bin: folder %1/locked: Permission denied"},
+        {"DeviceNode", "cannot write %1/target.bin: not a regular file"},
+        {"NamedPipe", "cannot write %1/target.bin: not a regular file"},
+        {"Directory", "cannot write %1/target.bin: Is a directory"},
+        {"MissingFolder", "cannot write %1/gone/target.bin: folder %1/gone: No such file or directory"},
     };
     for (const auto& [name, reason] : reasons) {
         const auto& target = *std::find_if(targets.begin(), targets.end(),
                                            [&name = name](const SaveTarget& t) { return std::string(t.name) == name; });
         testsupport::SaveTargetFolder folder(temp.root() / "case");
         target.build(folder.dir());
-        std::string error;
+        platform::Message error;
         EXPECT_FALSE(db::writeFileSafely(folder.dir() / target.path, bytesOf("x"), &error)) << name;
-        EXPECT_NE(error.find(reason), std::string::npos) << name << ": " << error;
+        EXPECT_EQ(error.english(), platform::fillInserts(reason, {folder.dir().string()})) << name;
     }
 }
 
@@ -96,13 +102,13 @@ TEST(DbSafeWriteFailure, FailedWriteLeavesTheTargetWhole)
     struct rlimit small = previous;
     small.rlim_cur = 4096;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    std::string error;
+    platform::Message error;
     const bool saved = db::writeFileSafely(file, std::vector<uint8_t>(10000, 0x42), &error);
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(saved);
-    EXPECT_NE(error.find("File too large"), std::string::npos) << error;
+    EXPECT_EQ(error.english(), "cannot write " + file.string() + ": File too large");
     EXPECT_EQ(testsupport::readAll(file), testsupport::kOriginalBytes);
     EXPECT_EQ(std::distance(fs::directory_iterator(temp.root()), fs::directory_iterator()), 1)
         << "the temporary file is gone";

@@ -40,7 +40,7 @@ protected:
         addSat(maker.database(), "Hot Bird", 2);
         const std::filesystem::path path = m_dir.root() / "two.bin";
         platform::Message error;
-        std::string skipped;
+        platform::Message skipped;
         maker.setKeepBackups(false);
         EXPECT_TRUE(maker.save(path, error, skipped)) << error.english();
         return path;
@@ -119,7 +119,7 @@ TEST_F(DocumentTest, ChangesCountUntilASaveAndTheFirstSaveKeepsTheFileAsABackup)
     EXPECT_TRUE(m_document.isModified());
 
     platform::Message error;
-    std::string skipped;
+    platform::Message skipped;
     ASSERT_TRUE(m_document.save(path, error, skipped)) << error.english();
     m_document.markSaved();
     EXPECT_FALSE(m_document.isModified());

@@ -87,4 +87,29 @@ TEST_F(ReferenceFile, WhatCannotBeReadIsNamed)
     EXPECT_EQ(tableNames(db), (std::vector<std::string>{"One", "Two"}));
 }
 
+// Each a whole wording the editor translates, its English as before.
+TEST_F(ReferenceFile, WhatIsNoListOfServicesIsToldInOneWording)
+{
+    const struct {
+        std::string bytes;
+        const char* wording;
+        std::string english;
+    } cases[] = {
+        {std::string(100, '\xFF'), "%1: %2 bytes, too short for a satellite file (%3 bytes)",
+         "r.x: 100 bytes, too short for a satellite file (327680 bytes)"},
+        {std::string(FS_IMAGE_SIZE, '\xFF'), "%1: bad file system, no channel database",
+         "r.x: bad file system, no channel database"},
+        {"\n\n", "%1: no service rows", "r.x: no service rows"},
+    };
+    for (const auto& c : cases) {
+        try {
+            interchange::readReference(c.bytes, "r.x");
+            ADD_FAILURE() << c.wording;
+        } catch (const interchange::ImportError& e) {
+            EXPECT_STREQ(e.message.wording, c.wording);
+            EXPECT_EQ(e.what(), c.english);
+        }
+    }
+}
+
 } // namespace

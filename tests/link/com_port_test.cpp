@@ -51,7 +51,7 @@ TEST(ComOpen, UnopenablePortTellsTheUserWhyWithStopIconAndBeep)
         EXPECT_EQ(COM_Open(com, c.port), -1) << c.port;
         ASSERT_EQ(prompt.texts.size(), 1u) << c.port;
         EXPECT_EQ(prompt.texts[0], "Can not open " + c.device + " !\n" + c.reason);
-        EXPECT_EQ(com.openFailure, c.reason);
+        EXPECT_EQ(com.openFailure.english(), c.reason);
         EXPECT_EQ(prompt.icons[0], platform::PromptIcon::Critical);
         EXPECT_EQ(prompt.beeps, 1);
         EXPECT_FALSE(com.port.isOpen());
@@ -61,7 +61,7 @@ TEST(ComOpen, UnopenablePortTellsTheUserWhyWithStopIconAndBeep)
 TEST(ComOpen, PermissionDeniedSaysWhichGroupToJoin)
 {
     // Tests may run as root, whom no permission stops: the reason itself.
-    EXPECT_EQ(COM_OpenFailureReason("/dev/no-such-zel-port", EACCES),
+    EXPECT_EQ(COM_OpenFailureReason("/dev/no-such-zel-port", EACCES).english(),
               "Permission denied: add your user to the group dialout and log in again.");
 }
 
@@ -199,7 +199,7 @@ TEST_F(LinkOverPty, CancelEndsEveryWaitOfATransfer)
 
 TEST_F(LinkOverPty, FinishNotifiesInOrderAndClosesThePort)
 {
-    COM_Finish(m_com, 1, kAbortByUserText);
+    COM_Finish(m_com, 1, abortByUser());
     const struct {
         int code, value;
     } expected[] = {{STB_NOTIFY_FINISHED, 1}, {STB_NOTIFY_TEXT, 0}, {STB_NOTIFY_STATE, 1}, {STB_NOTIFY_PROGRESS, 0}};

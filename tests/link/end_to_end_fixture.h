@@ -25,8 +25,8 @@ protected:
         m_com.byteGapMs = 0;
         m_com.prompt = &m_prompt;
         m_com.notify = [this](const StbNotice& n) {
-            if (n.code == STB_NOTIFY_TEXT && n.text)
-                m_texts.push_back(n.text);
+            if (n.code == STB_NOTIFY_TEXT && !n.text.empty())
+                m_texts.push_back(n.text.english());
             if (n.code == STB_NOTIFY_DONE)
                 m_done = true;
             if (n.code == STB_NOTIFY_PROGRESS && n.param != kStbProgressRange)

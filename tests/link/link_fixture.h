@@ -77,7 +77,7 @@ protected:
         // The text lives only for the call, as with the window message it stands for.
         m_com.notify = [this](const StbNotice& n) {
             m_notices.push_back(n);
-            m_noticeTexts.emplace_back(n.text ? n.text : "");
+            m_noticeTexts.push_back(n.text.english());
         };
         ASSERT_TRUE(m_pty.create()) << m_pty.errorText();
         ASSERT_EQ(COM_Open(m_com, m_pty.slavePath()), 0);

@@ -3,6 +3,7 @@
 #include "end_to_end_fixture.h"
 #include "link/download_omissions.h"
 #include "link/stb_packet.h"
+#include "platform/wait_limit.h"
 
 #include <chrono>
 #include <cstdio>
@@ -267,6 +268,35 @@ TEST_P(DownloadToAFaultyBox, AnswerThatIsNeitherAcceptNorResendStopsWithoutSucce
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, DownloadToAFaultyBox, ::testing::Values(0x00, 'C', 0xFF));
+
+// The box falls silent before each kind of packet: the failure names the
+// packet the download stopped at, counted from 1.
+TEST_F(WithDemoDatabase, ADownloadThatMeetsSilenceNamesThePacketItStoppedAt)
+{
+    m_com.silenceLimitMs = 300;
+    const std::string sats = std::to_string(db.satCount);
+    const std::string tps = std::to_string(db.tpCount);
+    const std::string servs = std::to_string(db.servCount);
+    const struct {
+        int silentAfter;
+        std::string packet;
+    } cases[] = {
+        {1, "satellite 1 of " + sats},
+        {1 + db.satCount, "TP 1 of " + tps},
+        {2 + db.satCount + db.tpCount, "service 2 of " + servs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.packet);
+        EXPECT_EQ(transfer(STB_DownloadThread, {"--silent-after", std::to_string(c.silentAfter), "--baud", "0"}), -1);
+        const std::string text = "The box on " + m_com.deviceName + " did not answer " + c.packet + " within " +
+                                 platform::secondsText(m_com.silenceLimitMs) +
+                                 " s: the download stopped. The box may hold part of the database; start the "
+                                 "download again.";
+        EXPECT_EQ(m_prompt.texts, std::vector<std::string>{text});
+        EXPECT_EQ(m_texts.back(), text);
+        nextTransfer();
+    }
+}
 
 TEST_F(EndToEnd, TpsOfEqualFrequencyAndPolarisationAllArrive)
 {

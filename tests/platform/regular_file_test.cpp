@@ -37,9 +37,9 @@ TEST(RegularFile, OpensOnlyRegularFilesAndSaysWhyNot)
         EXPECT_EQ(fault.errorNumber, c.errorNumber) << c.path;
         EXPECT_EQ(file.isOpen(), !fault) << c.path;
 
-        std::string error;
+        platform::Message error;
         EXPECT_EQ(platform::readRegularFile(c.path, 100, error).has_value(), !fault) << c.path;
-        EXPECT_EQ(error, c.text) << c.path;
+        EXPECT_EQ(error.english(), c.text) << c.path;
     }
 }
 
@@ -47,7 +47,7 @@ TEST(RegularFile, ReadsUpToTheLimitOrTheEnd)
 {
     TempDir dir;
     const std::string path = dir.write("image.bin", {1, 2, 3, 4, 5});
-    std::string error;
+    platform::Message error;
     EXPECT_EQ(platform::readRegularFile(path, 3, error), (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_EQ(platform::readRegularFile(path, 100, error), (std::vector<uint8_t>{1, 2, 3, 4, 5}));
 

@@ -1,41 +1,17 @@
 #include "frame_fixture.h"
 #include "image_fixture.h"
 
+#include "core_wordings.h"
 #include "db/image_file.h"
 #include "ui/core_message.h"
 
-#include <QCoreApplication>
-#include <QHash>
-#include <QTranslator>
+#include <QFile>
+
+#include <sys/stat.h>
 
 namespace {
 
 using namespace gui_test;
-
-// A language of a few core wordings, their inserts in another order, so a
-// message put together from English pieces or filled in the wrong order shows.
-class CoreWordings : public QTranslator {
-public:
-    CoreWordings() { QCoreApplication::installTranslator(this); }
-    ~CoreWordings() override { QCoreApplication::removeTranslator(this); }
-
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        return QLatin1String(context) == QLatin1String(platform::kMessageContext)
-                   ? m_wordings.value(QLatin1String(source))
-                   : QString();
-    }
-
-private:
-    const QHash<QString, QString> m_wordings{
-        {"%1 bytes, too short for a satellite file (%2 bytes)", "Eine Satellitendatei hat %2 Bytes, diese nur %1"},
-        {"%1 could not be opened (its contents do not match their checksum)", "%1 ist beschädigt (Prüfsumme)"},
-        {"%3 of %4 service records could not be read", "Von %4 Programmen sind %3 unlesbar"},
-        {"The box takes at most %1 satellites; this database has %2. Nothing was sent.",
-         "Diese Liste hat %2 Satelliten, der Empfänger nimmt höchstens %1. Nichts wurde gesendet."},
-    };
-};
 
 class CoreMessageGuiTest : public FrameTest {
 protected:
@@ -89,6 +65,42 @@ TEST_F(CoreMessageGuiTest, ADownloadTheLineCannotCarryIsRefusedInTheLanguage)
     download->trigger();
     EXPECT_EQ(m_boxes.texts(),
               QStringList{"Diese Liste hat 257 Satelliten, der Empfänger nimmt höchstens 256. Nichts wurde gesendet."});
+}
+
+TEST_F(CoreMessageGuiTest, ASaveIntoAFolderThatIsGoneIsRefusedInTheLanguage)
+{
+    openThroughTheMenu(demoImagePath());
+    m_files.chooseSave(path("gone/doc.bin"));
+    QAction* saveAs = m_frame->action(ui::kCmdFileSaveAs);
+    ASSERT_TRUE(saveAs->isEnabled());
+    saveAs->trigger();
+    EXPECT_EQ(m_boxes.texts(), QStringList{QStringLiteral("Can not save file !\n\nOrdner %1 (No such file or "
+                                                          "directory): %2 nicht geschrieben")
+                                               .arg(path("gone"), path("gone/doc.bin"))});
+}
+
+TEST_F(CoreMessageGuiTest, ABackupNameLeftAloneIsNamedInTheLanguage)
+{
+    writeBytes(path("doc.bin"), readBytes(demoImagePath()));
+    QFile::link("elsewhere.txt", path("doc.bin.bak"));
+    openThroughTheMenu(path("doc.bin"));
+    m_frame->setModified(true);
+    QAction* save = m_frame->action(ui::kCmdFileSave);
+    ASSERT_TRUE(save->isEnabled());
+    save->trigger();
+    EXPECT_EQ(m_boxes.texts(), QStringList{path("doc.bin") + "\n\nSaved without a new backup: Verknüpfung " +
+                                           path("doc.bin.bak") + ", which is left as it is."});
+}
+
+TEST_F(CoreMessageGuiTest, AnImportOfANamedPipeIsRefusedInTheLanguage)
+{
+    openThroughTheMenu(demoImagePath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0644), 0);
+    m_files.chooseOpen(path("pipe"));
+    QAction* import = m_frame->action(ui::kCmdFileImport);
+    ASSERT_TRUE(import->isEnabled());
+    import->trigger();
+    EXPECT_EQ(m_boxes.texts(), QStringList{"Can not open " + path("pipe") + ": keine gewöhnliche Datei"});
 }
 
 TEST(CoreMessage, AnInsertHoldingAPlaceholderIsNotFilledAgain)

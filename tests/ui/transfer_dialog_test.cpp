@@ -3,6 +3,7 @@
 #include "gui_fixture.h"
 
 #include "bracketing_translator.h"
+#include "core_wordings.h"
 
 #include "ui/command_ids.h"
 #include "ui/edit_history.h"
@@ -222,6 +223,29 @@ TEST_F(TransferTest, TransferTextsComeThroughTheCatalog)
     QCoreApplication::removeTranslator(&bracketing);
     EXPECT_EQ(m_boxes.texts(), QStringList("⟦Download successfully, Please reset your receiver !!⟧"));
 }
+// The worker's failure reaches the box and the status line as one
+// translated sentence with the box's reply in its place.
+TEST_F(TransferTest, ARefusedDownloadIsToldInTheLanguage)
+{
+    const CoreWordings language;
+    CMainFrame frame(iniPath());
+    frame.openFile(demoImagePath());
+    StbSim sim;
+    ASSERT_TRUE(sim.start(linkPath(), {"--receive", path("box.bin"), "--reply-with", "0"}));
+    QString status;
+    whenDialogOpens([&status](CStbTransferDlg* dialog) {
+        QTest::mouseClick(button(dialog, "startButton"), Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([&] { return isIdle(dialog); }));
+        status = dialog->findChild<QLabel*>("statusLabel")->text();
+        dialog->reject();
+    });
+    QAction* download = frame.action(ui::kCmdDownload);
+    ASSERT_TRUE(download->isEnabled());
+    download->trigger();
+    EXPECT_EQ(m_boxes.texts(), QStringList{"Das Zählpaket wies der Empfänger mit 0x00 zurück."});
+    EXPECT_EQ(status, "Das Zählpaket wies der Empfänger mit 0x00 zurück.");
+}
+
 TEST_F(TransferTest, DownloadEndsWithTheSuccessMessageAndTheDocumentSavesAsItWas)
 {
     StbSim sim;
@@ -555,6 +579,11 @@ TEST_F(TransferTest, MissingDeviceLeavesTheDialogIdle)
     EXPECT_EQ(m_boxes.shown()[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(isIdle(&dialog));
     EXPECT_TRUE(dialog.isVisible());
+
+    m_boxes.forgetShown();
+    const CoreWordings language;
+    QTest::mouseClick(button(&dialog, "startButton"), Qt::LeftButton);
+    EXPECT_EQ(m_boxes.texts(), QStringList{"Das Gerät " + missing + " fehlt."});
 }
 
 TEST_F(TransferTest, RecordCountUnderTheBarFollowsTheWorker)
@@ -639,7 +668,7 @@ TEST_F(TransferTest, LongFailureTextWrapsInsteadOfWideningTheDialog)
     const std::string text = "The box on /dev/serial/by-id/usb-Prolific_Technology_USB-Serial_Controller-if00-port0 "
                              "did not answer service 1234 of 5678 within 30 s: the download stopped. The box may hold "
                              "part of the database; start the download again.";
-    dialog.onNotify({STB_NOTIFY_TEXT, 0, 0, text.c_str()});
+    dialog.onNotify({STB_NOTIFY_TEXT, 0, 0, platform::verbatim(text)});
     QApplication::processEvents();
     EXPECT_EQ(dialog.findChild<QLabel*>("statusLabel")->text().toStdString(), text);
     EXPECT_LE(dialog.minimumSizeHint().width(), width);

@@ -95,7 +95,11 @@ bool ReceivedRecords::finish(const std::string& path, std::string& error)
         error = "cannot build the image (" + std::to_string(result) + ")";
         return false;
     }
-    return db::writeFileSafely(path, image, &error);
+    platform::Message reason;
+    if (db::writeFileSafely(path, image, &reason))
+        return true;
+    error = reason.english();
+    return false;
 }
 
 std::string ReceivedRecords::summary() const

@@ -18,9 +18,9 @@ void addExportCommand(CLI::App& app, Streams&)
         refuseOutputOverInput(*image, *out);
         DbState db;
         loadDatabase(db, readImageFile(*image), *image);
-        std::string error;
+        platform::Message error;
         if (DB_ExportText(db, *out, &error) != 0)
-            throw Failure(error);
+            throw Failure(error.english());
     });
 }
 

@@ -22,10 +22,10 @@ namespace {
 // Read once, through the one reader that refuses pipes and devices.
 std::vector<uint8_t> readInput(const std::string& path)
 {
-    std::string error;
+    platform::Message error;
     auto bytes = platform::readRegularFile(path, std::max<size_t>(FS_IMAGE_SIZE, interchange::kLargestJsonFile), error);
     if (!bytes)
-        throw Failure("cannot open " + path + ": " + error);
+        throw Failure("cannot open " + path + ": " + error.english());
     return std::move(*bytes);
 }
 
@@ -89,9 +89,9 @@ void refuseOutputOverInput(const std::filesystem::path& input, const std::filesy
 
 void writeOutput(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
 {
-    std::string error;
+    platform::Message error;
     if (!db::writeFileSafely(path, bytes, &error))
-        throw Failure(error);
+        throw Failure(error.english());
 }
 
 } // namespace zeltool

@@ -113,8 +113,8 @@ Outcome runTransfer(const LinkOptions& options, Worker worker, DbState& db, cons
     Outcome outcome;
     int total = 0;
     com.notify = [&](const StbNotice& n) {
-        if (n.code == STB_NOTIFY_TEXT && n.text)
-            outcome.text = n.text;
+        if (n.code == STB_NOTIFY_TEXT && !n.text.empty())
+            outcome.text = n.text.english();
         else if (n.code == STB_NOTIFY_DONE)
             outcome.completed = true;
         else if (n.code == STB_NOTIFY_POWER_KEY)
@@ -125,7 +125,7 @@ Outcome runTransfer(const LinkOptions& options, Worker worker, DbState& db, cons
             err << '\r' << what << ": " << n.value << '/' << total << " packets" << std::flush;
     };
     if (COM_Open(com, port) != 0)
-        throw Failure("cannot open " + COM_DeviceName(com, port) + ": " + com.openFailure);
+        throw Failure("cannot open " + COM_DeviceName(com, port) + ": " + com.openFailure.english());
     {
         CancelOnInterrupt cancel(com);
         int exitCode = 0;
@@ -140,8 +140,8 @@ Outcome runTransfer(const LinkOptions& options, Worker worker, DbState& db, cons
 // A whole transfer can go before the output: make sure it can be written first.
 void checkOutput(const std::filesystem::path& out)
 {
-    if (std::string error; !db::mayWriteFileSafely(out, &error))
-        throw Failure(error);
+    if (platform::Message error; !db::mayWriteFileSafely(out, &error))
+        throw Failure(error.english());
 }
 
 bool buildsImage(DbState& db)

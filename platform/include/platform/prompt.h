@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/message.h"
+
 namespace platform {
 
 enum class PromptIcon { None, Information, Warning, Critical, Question };
@@ -13,6 +15,9 @@ class Prompt {
 public:
     virtual ~Prompt() = default;
     virtual PromptAnswer ask(const std::string& text, PromptIcon icon, PromptButtons buttons = PromptButtons::Ok) = 0;
+    // A core message with an OK button: a GUI translates its wording whole,
+    // a tool writes its English.
+    virtual void tell(const Message& message, PromptIcon icon) { ask(message.english(), icon); }
     // The short warning sound that goes with some boxes.
     virtual void beep() {}
 };

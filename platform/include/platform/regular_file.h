@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/message.h"
+
 namespace platform {
 
 // Why a file was not opened or read; none when it was. Each program words
@@ -49,8 +51,7 @@ private:
 
 // The first bytes of a file the user names, at most `limit`, read through
 // RegularFile. Nothing on failure, with the reason in `error` ("Permission
-// denied", "Is a directory", "not a regular file").
-std::optional<std::vector<uint8_t>> readRegularFile(const std::filesystem::path& path, size_t limit,
-                                                    std::string& error);
+// denied", "Is a directory" as the system says them, "not a regular file").
+std::optional<std::vector<uint8_t>> readRegularFile(const std::filesystem::path& path, size_t limit, Message& error);
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/qt/message_boxes.h"
 
+#include "platform/qt/message_text.h"
+
 #include <QApplication>
 #include <QMetaObject>
 #include <QThread>
@@ -76,9 +78,18 @@ QMessageBox::StandardButton MessageBoxes::show(QWidget* parent, const QString& t
 platform::PromptAnswer QtPrompt::ask(const std::string& text, platform::PromptIcon icon,
                                      platform::PromptButtons buttons)
 {
-    const QString qtext = m_translate ? m_translate(text) : QString::fromStdString(text);
+    return show(m_translate ? m_translate(text) : QString::fromStdString(text), icon, buttons);
+}
+
+void QtPrompt::tell(const platform::Message& message, platform::PromptIcon icon)
+{
+    show(translatedMessage(message), icon, platform::PromptButtons::Ok);
+}
+
+platform::PromptAnswer QtPrompt::show(const QString& text, platform::PromptIcon icon, platform::PromptButtons buttons)
+{
     QMessageBox::StandardButton answer = QMessageBox::NoButton;
-    auto showIt = [&] { answer = MessageBoxes::show(m_parent, qtext, toQtIcon(icon), toQtButtons(buttons)); };
+    auto showIt = [&] { answer = MessageBoxes::show(m_parent, text, toQtIcon(icon), toQtButtons(buttons)); };
     if (QThread::currentThread() == qApp->thread())
         showIt();
     else

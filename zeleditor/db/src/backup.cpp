@@ -17,37 +17,41 @@ namespace fs = std::filesystem;
 using detail::PreparedWrite;
 
 // Why a backup may not be written at its name; empty when it may.
-std::string refusalOfBackupName(const fs::path& backup)
+platform::Message refusalOfBackupName(const fs::path& backup)
 {
     struct stat st {};
     if (::lstat(backup.c_str(), &st) != 0 || S_ISREG(st.st_mode))
         return {};
-    const char* what = S_ISLNK(st.st_mode) ? "a symbolic link" : S_ISDIR(st.st_mode) ? "a folder" : "no regular file";
-    return backup.string() + " is " + what;
+    const char* wording = S_ISLNK(st.st_mode)   ? QT_TRANSLATE_NOOP("CoreMessage", "%1 is a symbolic link")
+                          : S_ISDIR(st.st_mode) ? QT_TRANSLATE_NOOP("CoreMessage", "%1 is a folder")
+                                                : QT_TRANSLATE_NOOP("CoreMessage", "%1 is no regular file");
+    return {wording, {backup.string()}};
 }
 
 // The backup's new bytes, prepared; nothing when there is nothing to keep
 // or the name is left alone. False when the file cannot be read or the
 // backup not written.
-bool prepareBackup(const fs::path& file, std::optional<PreparedWrite>& backup, std::string* error, std::string* skipped)
+bool prepareBackup(const fs::path& file, std::optional<PreparedWrite>& backup, platform::Message* error,
+                   platform::Message* skipped)
 {
     // A new name has nothing to keep; a folder or a device is the save's to refuse.
     std::error_code code;
     if (!fs::is_regular_file(file, code))
         return true;
     const fs::path backupPath = backupPathOf(file);
-    if (std::string refusal = refusalOfBackupName(backupPath); !refusal.empty()) {
+    if (platform::Message refusal = refusalOfBackupName(backupPath); !refusal.empty()) {
         if (skipped)
             *skipped = std::move(refusal);
         return true;
     }
     const auto size = fs::file_size(file, code);
-    std::string reason;
+    platform::Message reason;
     // A file that grows while it is read is cut at the size seen first.
     const auto bytes = platform::readRegularFile(file, size_t(size), reason);
     if (!bytes) {
         if (error)
-            *error = "cannot read " + file.string() + " to keep it as " + backupPath.string() + ": " + reason;
+            *error = {QT_TRANSLATE_NOOP("CoreMessage", "cannot read %1 to keep it as %2: %3"),
+                      {file.string(), backupPath.string(), reason.english()}};
         return false;
     }
     backup = PreparedWrite::prepare(backupPath, *bytes, PreparedWrite::Links::Replace, error);
@@ -95,7 +99,8 @@ fs::path backupPathOf(const fs::path& file)
     return backup;
 }
 
-bool saveWithBackup(const fs::path& file, std::span<const uint8_t> bytes, std::string* error, std::string* skipped)
+bool saveWithBackup(const fs::path& file, std::span<const uint8_t> bytes, platform::Message* error,
+                    platform::Message* skipped)
 {
     std::optional<PreparedWrite> save = PreparedWrite::prepare(file, bytes, PreparedWrite::Links::Follow, error);
     if (!save)

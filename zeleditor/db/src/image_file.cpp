@@ -8,12 +8,9 @@ namespace db {
 
 std::optional<std::vector<uint8_t>> readImageFile(const std::filesystem::path& path, platform::Message& error)
 {
-    std::string reason;
-    auto image = platform::readRegularFile(path, FS_IMAGE_SIZE, reason);
-    if (!image) {
-        error = platform::verbatim(reason);
+    auto image = platform::readRegularFile(path, FS_IMAGE_SIZE, error);
+    if (!image)
         return std::nullopt;
-    }
     if (image->size() < FS_IMAGE_SIZE) {
         error = tooShortForImage(image->size());
         return std::nullopt;

@@ -7,7 +7,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <string_view>
 #include <utility>
 
 namespace db::detail {
@@ -20,16 +19,22 @@ constexpr int kMaxLinkHops = 40; // as the kernel's own limit
 
 std::atomic<WriteStepGate> g_gate{nullptr};
 
-bool fail(std::string* error, std::string_view what, const fs::path& path, std::string_view reason)
+bool fail(platform::Message* error, platform::Message reason)
 {
     if (error)
-        *error = std::string(what) + " " + path.string() + ": " + std::string(reason);
+        *error = std::move(reason);
     return false;
 }
 
-bool fail(std::string* error, std::string_view what, const fs::path& path, int err)
+// `wording` has the path as %1 and what the system said as %2.
+platform::Message systemFailure(const char* wording, const fs::path& path, int err)
 {
-    return fail(error, what, path, std::strerror(err));
+    return {wording, {path.string(), std::strerror(err)}};
+}
+
+platform::Message cannotWrite(const fs::path& path, int err)
+{
+    return systemFailure(QT_TRANSLATE_NOOP("CoreMessage", "cannot write %1: %2"), path, err);
 }
 
 // The file a chain of symbolic links ends at; the path itself when it is no
@@ -67,19 +72,21 @@ bool userMayWrite(const fs::path& path, mode_t mode)
     return true;
 }
 
-// Why the file may be neither replaced nor created; empty when it may.
-std::string refusalOf(const fs::path& file, const struct stat* old)
+// Why the file may be neither replaced nor created, naming `target`; empty
+// when it may.
+platform::Message refusalOf(const fs::path& target, const fs::path& file, const struct stat* old)
 {
     if (old && S_ISDIR(old->st_mode))
-        return std::strerror(EISDIR);
+        return cannotWrite(target, EISDIR);
     if (old && !S_ISREG(old->st_mode))
-        return "not a regular file";
+        return {QT_TRANSLATE_NOOP("CoreMessage", "cannot write %1: not a regular file"), {target.string()}};
     if (old && !userMayWrite(file, old->st_mode))
-        return std::strerror(errno);
+        return cannotWrite(target, errno);
     const fs::path folder = folderOf(file);
     struct stat st {};
     if (::stat(folder.c_str(), &st) != 0 || !userMayWrite(folder, st.st_mode))
-        return "folder " + folder.string() + ": " + std::strerror(errno);
+        return {QT_TRANSLATE_NOOP("CoreMessage", "cannot write %1: folder %2: %3"),
+                {target.string(), folder.string(), std::strerror(errno)}};
     return {};
 }
 
@@ -131,22 +138,22 @@ struct Target {
     bool exists = false;
 };
 
-std::optional<Target> targetOf(const fs::path& target, PreparedWrite::Links links, std::string* error)
+std::optional<Target> targetOf(const fs::path& target, PreparedWrite::Links links, platform::Message* error)
 {
     const std::optional<fs::path> file =
         links == PreparedWrite::Links::Follow ? resolveLinks(target) : std::optional(target);
     if (!file) {
-        fail(error, "cannot write", target, errno);
+        fail(error, cannotWrite(target, errno));
         return std::nullopt;
     }
     Target t{*file};
     t.exists = ::lstat(file->c_str(), &t.old) == 0;
     if (!t.exists && errno != ENOENT) {
-        fail(error, "cannot write", target, errno);
+        fail(error, cannotWrite(target, errno));
         return std::nullopt;
     }
-    if (const std::string reason = refusalOf(*file, t.exists ? &t.old : nullptr); !reason.empty()) {
-        fail(error, "cannot write", target, reason);
+    if (platform::Message refusal = refusalOf(target, *file, t.exists ? &t.old : nullptr); !refusal.empty()) {
+        fail(error, std::move(refusal));
         return std::nullopt;
     }
     return t;
@@ -184,13 +191,13 @@ void syncFolder(const fs::path& folder)
     ::close(fd);
 }
 
-bool PreparedWrite::mayReplace(const fs::path& target, Links links, std::string* error)
+bool PreparedWrite::mayReplace(const fs::path& target, Links links, platform::Message* error)
 {
     return targetOf(target, links, error).has_value();
 }
 
 std::optional<PreparedWrite> PreparedWrite::prepare(const fs::path& target, std::span<const uint8_t> bytes, Links links,
-                                                    std::string* error)
+                                                    platform::Message* error)
 {
     const std::optional<Target> t = targetOf(target, links, error);
     if (!t)
@@ -198,7 +205,8 @@ std::optional<PreparedWrite> PreparedWrite::prepare(const fs::path& target, std:
     std::string temp;
     const int fd = createTemporaryBeside(t->file, t->exists ? &t->old : nullptr, temp);
     if (fd < 0) {
-        fail(error, "cannot create a temporary file beside", target, errno);
+        fail(error, systemFailure(QT_TRANSLATE_NOOP("CoreMessage", "cannot create a temporary file beside %1: %2"),
+                                  target, errno));
         return std::nullopt;
     }
     PreparedWrite prepared(target, t->file, temp);
@@ -211,16 +219,16 @@ std::optional<PreparedWrite> PreparedWrite::prepare(const fs::path& target, std:
     const bool mayClose = stepMayRun(WriteStep::Close);
     const bool closed = ::close(fd) == 0 && mayClose;
     if (!closed || !written) {
-        fail(error, "cannot write", target, written ? errno : writeErr);
+        fail(error, cannotWrite(target, written ? errno : writeErr));
         return std::nullopt;
     }
     return prepared;
 }
 
-bool PreparedWrite::commit(std::string* error)
+bool PreparedWrite::commit(platform::Message* error)
 {
     if (!stepMayRun(WriteStep::Rename) || ::rename(m_temp.c_str(), m_file.c_str()) != 0)
-        return fail(error, "cannot replace", m_target, errno);
+        return fail(error, systemFailure(QT_TRANSLATE_NOOP("CoreMessage", "cannot replace %1: %2"), m_target, errno));
     m_temp.clear();
     syncFolder(folderOf(m_file));
     return true;

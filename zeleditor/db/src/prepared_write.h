@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "platform/message.h"
+
 namespace db::detail {
 
 // Every call of a write that a crash could fall between.
@@ -28,14 +30,14 @@ public:
     enum class Links { Follow, Replace };
 
     // Whether prepare would take the target; false with the same reason.
-    [[nodiscard]] static bool mayReplace(const std::filesystem::path& target, Links links, std::string* error);
+    [[nodiscard]] static bool mayReplace(const std::filesystem::path& target, Links links, platform::Message* error);
     // Nothing, with the reason naming the target, when the target is refused
     // (see writeFileSafely) or the temporary file cannot be written.
     static std::optional<PreparedWrite> prepare(const std::filesystem::path& target, std::span<const uint8_t> bytes,
-                                                Links links, std::string* error);
+                                                Links links, platform::Message* error);
     // Renames the new bytes into place and syncs the folder. False, with the
     // temporary file gone and the old file in place, when the rename fails.
-    [[nodiscard]] bool commit(std::string* error);
+    [[nodiscard]] bool commit(platform::Message* error);
 
     PreparedWrite(PreparedWrite&& other) noexcept;
     PreparedWrite& operator=(PreparedWrite&& other) noexcept;

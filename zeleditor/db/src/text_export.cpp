@@ -20,7 +20,7 @@ std::string exportRow(const TpRecord& tp, const ServRecord& serv)
 
 } // namespace
 
-int DB_ExportText(const DbState& db, const std::filesystem::path& path, std::string* error)
+int DB_ExportText(const DbState& db, const std::filesystem::path& path, platform::Message* error)
 {
     std::string text;
     for (const bool radioPass : {false, true})

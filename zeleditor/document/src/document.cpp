@@ -94,7 +94,7 @@ int Document::buildImage()
     return m_image.empty() ? DB_ERR_IMAGE : DB_BuildImage(*m_database, m_fileSystem);
 }
 
-bool Document::save(const std::filesystem::path& path, platform::Message& error, std::string& skipped)
+bool Document::save(const std::filesystem::path& path, platform::Message& error, platform::Message& skipped)
 {
     if (m_image.empty()) {
         error = {QT_TRANSLATE_NOOP("CoreMessage", "Insufficient memory !")};
@@ -104,14 +104,10 @@ bool Document::save(const std::filesystem::path& path, platform::Message& error,
         error = {db::buildErrorText(built)};
         return false;
     }
-    std::string reason;
-    if (writeImage(path, reason, skipped))
-        return true;
-    error = platform::verbatim(reason);
-    return false;
+    return writeImage(path, error, skipped);
 }
 
-bool Document::writeImage(const std::filesystem::path& path, std::string& error, std::string& skipped)
+bool Document::writeImage(const std::filesystem::path& path, platform::Message& error, platform::Message& skipped)
 {
     // One backup a file however it is spelt: links and ".." lead to the same.
     std::error_code code;

@@ -495,11 +495,12 @@ void readServices(DbState& db, const Json& json, const std::vector<std::pair<TpR
 
 Json readJsonFile(const std::string& path)
 {
-    std::string error;
+    platform::Message error;
     // One byte more than the limit tells a file past it.
     const auto bytes = platform::readRegularFile(path, kLargestJsonFile + 1, error);
     if (!bytes)
-        throw ImportError(platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "cannot open %1: %2"), {path, error}});
+        throw ImportError(
+            platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "cannot open %1: %2"), {path, error.english()}});
     if (bytes->size() > kLargestJsonFile)
         throw ImportError(
             platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "%1: larger than any channel database (%2 MiB)"),

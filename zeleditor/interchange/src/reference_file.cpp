@@ -34,13 +34,16 @@ Format referenceFormat(const std::string& bytes)
 db::ServiceList fromImage(const std::string& bytes, const std::string& name)
 {
     if (bytes.size() < FS_IMAGE_SIZE)
-        throw ImportError(name + ": " + db::tooShortForImage(bytes.size()).english());
+        throw ImportError(platform::Message{
+            QT_TRANSLATE_NOOP("CoreMessage", "%1: %2 bytes, too short for a satellite file (%3 bytes)"),
+            {name, std::to_string(bytes.size()), std::to_string(FS_IMAGE_SIZE)}});
     std::vector<uint8_t> image(bytes.begin(), bytes.begin() + FS_IMAGE_SIZE);
     flash::FileSystem fs;
     FS_SetImage(fs, image.data());
     const std::optional<db::DatabaseCopy> copy = db::copyAttachedImage(fs);
     if (!copy)
-        throw ImportError(name + ": bad file system, no channel database");
+        throw ImportError(
+            platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "%1: bad file system, no channel database"), {name}});
     return db::listServices(*copy);
 }
 
@@ -81,7 +84,7 @@ db::ServiceList fromCsv(const std::string& bytes, const std::string& name)
         throw ImportError(name + ": line " + std::to_string(problems[0].line) + ": " + problems[0].what +
                           (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : ""));
     if (list.empty())
-        throw ImportError(name + ": no service rows");
+        throw ImportError(platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "%1: no service rows"), {name}});
     return list;
 }
 
@@ -99,10 +102,10 @@ db::ServiceList readReference(const std::string& bytes, const std::string& name)
 
 db::ServiceList readReferenceFile(const std::filesystem::path& path)
 {
-    std::string error;
+    platform::Message error;
     const auto bytes = platform::readRegularFile(path, kLargestReference, error);
     if (!bytes)
-        throw ImportError("cannot open " + path.string() + ": " + error);
+        throw ImportError("cannot open " + path.string() + ": " + error.english());
     return readReference(std::string(bytes->begin(), bytes->end()), path.string());
 }
 

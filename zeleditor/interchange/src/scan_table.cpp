@@ -228,10 +228,10 @@ ScanTable parseScanTable(std::string_view text, std::string_view fileName)
 
 ScanTable readScanTableFile(const std::string& path)
 {
-    std::string error;
+    platform::Message error;
     const auto bytes = platform::readRegularFile(path, kMaxTableBytes + 1, error);
     if (!bytes)
-        throw ImportError("cannot read " + path + ": " + error);
+        throw ImportError("cannot read " + path + ": " + error.english());
     if (bytes->size() > kMaxTableBytes)
         throw ImportError(path + " is not a scan table: it is larger than " + std::to_string(kMaxTableBytes >> 20) +
                           " MiB");

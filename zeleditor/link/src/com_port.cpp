@@ -10,6 +10,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -60,18 +61,61 @@ std::string deviceGroup(const std::string& device)
 
 } // namespace
 
-std::string COM_OpenFailureReason(const std::string& device, int errorNumber)
+namespace {
+
+// Why a device did not open as two whole wordings: the reason alone, and the
+// box that names the device (%1) above it; the reason's inserts follow.
+struct OpenFailureText {
+    const char* reason;
+    const char* box;
+    std::vector<std::string> inserts;
+
+    platform::Message reasonMessage() const { return {reason, inserts}; }
+    platform::Message boxMessage(const std::string& device) const
+    {
+        std::vector<std::string> boxInserts{device};
+        boxInserts.insert(boxInserts.end(), inserts.begin(), inserts.end());
+        return {box, std::move(boxInserts)};
+    }
+};
+
+OpenFailureText openFailureText(const std::string& device, int errorNumber)
 {
     switch (platform::classifyOpenFailure(errorNumber)) {
     case platform::OpenFailure::Denied:
-        return "Permission denied: add your user to the group " + deviceGroup(device) + " and log in again.";
-    case platform::OpenFailure::Busy: return "The port is busy: another program holds it.";
+        return {
+            QT_TRANSLATE_NOOP("CoreMessage", "Permission denied: add your user to the group %1 and log in again."),
+            QT_TRANSLATE_NOOP("CoreMessage",
+                              "Can not open %1 !\nPermission denied: add your user to the group %2 and log in again."),
+            {deviceGroup(device)}};
+    case platform::OpenFailure::Busy:
+        return {QT_TRANSLATE_NOOP("CoreMessage", "The port is busy: another program holds it."),
+                QT_TRANSLATE_NOOP("CoreMessage", "Can not open %1 !\nThe port is busy: another program holds it."),
+                {}};
     case platform::OpenFailure::NotTerminal:
-    case platform::OpenFailure::SettingsRefused: return "Not a serial device.";
-    case platform::OpenFailure::NoDevice: return "No such device.";
+    case platform::OpenFailure::SettingsRefused:
+        return {QT_TRANSLATE_NOOP("CoreMessage", "Not a serial device."),
+                QT_TRANSLATE_NOOP("CoreMessage", "Can not open %1 !\nNot a serial device."),
+                {}};
+    case platform::OpenFailure::NoDevice:
+        return {QT_TRANSLATE_NOOP("CoreMessage", "No such device."),
+                QT_TRANSLATE_NOOP("CoreMessage", "Can not open %1 !\nNo such device."),
+                {}};
     case platform::OpenFailure::Other: break;
     }
-    return std::strerror(errorNumber);
+    return {"%1", QT_TRANSLATE_NOOP("CoreMessage", "Can not open %1 !\n%2"), {std::strerror(errorNumber)}};
+}
+
+const OpenFailureText kNotAPort{
+    QT_TRANSLATE_NOOP("CoreMessage", "Not a port: use COM1 to COM256 or a device path."),
+    QT_TRANSLATE_NOOP("CoreMessage", "Can not open %1 !\nNot a port: use COM1 to COM256 or a device path."),
+    {}};
+
+} // namespace
+
+platform::Message COM_OpenFailureReason(const std::string& device, int errorNumber)
+{
+    return openFailureText(device, errorNumber).reasonMessage();
 }
 
 int COM_Open(ComState& com, const std::string& portText)
@@ -82,15 +126,15 @@ int COM_Open(ComState& com, const std::string& portText)
     com.abortRequested = false;
     com.cancel.clear();
     com.port.watchCancel(&com.cancel);
-    com.openFailure.clear();
+    com.openFailure = {};
     const bool named = !platform::devicePathForPort(portText, com.portMap).empty();
     if (!named || !com.port.open(device, 115200)) {
-        com.openFailure = named ? COM_OpenFailureReason(device, com.port.errorNumber())
-                                : "Not a port: use COM1 to COM256 or a device path.";
+        const OpenFailureText failure = named ? openFailureText(device, com.port.errorNumber()) : kNotAPort;
+        com.openFailure = failure.reasonMessage();
         COM_Trace("open %s: %s\n", device.c_str(), com.port.errorText().c_str());
         if (com.prompt) {
             com.prompt->beep();
-            com.prompt->ask("Can not open " + device + " !\n" + com.openFailure, platform::PromptIcon::Critical);
+            com.prompt->tell(failure.boxMessage(device), platform::PromptIcon::Critical);
         }
         return -1;
     }
@@ -262,13 +306,13 @@ void COM_PumpMessages(const ComState& com)
         pump();
 }
 
-void COM_Notify(const ComState& com, int code, int value, intptr_t param, const char* text)
+void COM_Notify(const ComState& com, int code, int value, intptr_t param, const platform::Message& text)
 {
     if (const auto& notify = com.notify)
         notify(StbNotice{code, value, param, text});
 }
 
-void COM_Finish(ComState& com, int status, const char* text)
+void COM_Finish(ComState& com, int status, const platform::Message& text)
 {
     COM_Notify(com, STB_NOTIFY_FINISHED, status);
     COM_Notify(com, STB_NOTIFY_TEXT, 0, intptr_t{0}, text);
@@ -279,21 +323,21 @@ void COM_Finish(ComState& com, int status, const char* text)
     com.transferRunning = 0;
 }
 
-void COM_FinishFailed(ComState& com, const std::string& text)
+void COM_FinishFailed(ComState& com, const platform::Message& text)
 {
     if (const auto prompt = com.prompt)
-        prompt->ask(text, platform::PromptIcon::Critical);
-    COM_Finish(com, 1, text.c_str());
+        prompt->tell(text, platform::PromptIcon::Critical);
+    COM_Finish(com, 1, text);
 }
 
 void COM_FinishAborted(ComState& com)
 {
     if (!com.lineFailed) {
-        COM_Finish(com, 1, kAbortByUserText);
+        COM_Finish(com, 1, abortByUser());
         return;
     }
-    const std::string text = "Lost the connection on " + com.deviceName + " !";
-    COM_Trace("%s %s\n", text.c_str(), com.port.errorText().c_str());
+    const platform::Message text{QT_TRANSLATE_NOOP("CoreMessage", "Lost the connection on %1 !"), {com.deviceName}};
+    COM_Trace("%s %s\n", text.english().c_str(), com.port.errorText().c_str());
     COM_FinishFailed(com, text);
 }
 

@@ -33,36 +33,83 @@ ListCounts countLists(const DbState& db)
     return counts;
 }
 
-// "satellite 3 of 5": the packet a failure names, counted from 1.
-std::string packetName(uint8_t flag, int index, const ListCounts& counts)
+// The packet a failure names ("satellite 3 of 5", counted from 1), each
+// failure a whole wording: the refused one has the reply as %1, the silent
+// one the device and the seconds; the packet's numbers follow.
+struct UnsentPacket {
+    const char* refused;
+    const char* silent;
+    std::vector<std::string> numbers;
+};
+
+UnsentPacket unsentPacket(uint8_t flag, int index, const ListCounts& counts)
 {
+    const auto numbers = [index](int count) { return std::vector{std::to_string(index), std::to_string(count)}; };
     switch (flag) {
-    case 'S': return "satellite " + std::to_string(index) + " of " + std::to_string(counts.sats);
-    case 'H': return "TP " + std::to_string(index) + " of " + std::to_string(counts.tps);
-    case 'P': return "service " + std::to_string(index) + " of " + std::to_string(counts.servs);
-    default: return "the count packet";
+    case 'S':
+        return {QT_TRANSLATE_NOOP(
+                    "CoreMessage",
+                    "The box answered %1 to satellite %2 of %3, neither accepting it nor asking for it again: the "
+                    "download stopped. The box may hold part of the database; start the download again."),
+                QT_TRANSLATE_NOOP(
+                    "CoreMessage",
+                    "The box on %1 did not answer satellite %3 of %4 within %2 s: the download stopped. The box may "
+                    "hold part of the database; start the download again."),
+                numbers(counts.sats)};
+    case 'H':
+        return {QT_TRANSLATE_NOOP(
+                    "CoreMessage",
+                    "The box answered %1 to TP %2 of %3, neither accepting it nor asking for it again: the download "
+                    "stopped. The box may hold part of the database; start the download again."),
+                QT_TRANSLATE_NOOP(
+                    "CoreMessage",
+                    "The box on %1 did not answer TP %3 of %4 within %2 s: the download stopped. The box may hold "
+                    "part of the database; start the download again."),
+                numbers(counts.tps)};
+    case 'P':
+        return {QT_TRANSLATE_NOOP(
+                    "CoreMessage",
+                    "The box answered %1 to service %2 of %3, neither accepting it nor asking for it again: the "
+                    "download stopped. The box may hold part of the database; start the download again."),
+                QT_TRANSLATE_NOOP(
+                    "CoreMessage",
+                    "The box on %1 did not answer service %3 of %4 within %2 s: the download stopped. The box may "
+                    "hold part of the database; start the download again."),
+                numbers(counts.servs)};
+    default:
+        return {QT_TRANSLATE_NOOP(
+                    "CoreMessage",
+                    "The box answered %1 to the count packet, neither accepting it nor asking for it again: the "
+                    "download stopped. The box may hold part of the database; start the download again."),
+                QT_TRANSLATE_NOOP(
+                    "CoreMessage",
+                    "The box on %1 did not answer the count packet within %2 s: the download stopped. The box may "
+                    "hold part of the database; start the download again."),
+                {}};
     }
 }
 
-void finishRefused(ComState& com, uint8_t reply, const std::string& packet)
+std::vector<std::string> followedBy(std::vector<std::string> first, const std::vector<std::string>& rest)
+{
+    first.insert(first.end(), rest.begin(), rest.end());
+    return first;
+}
+
+void finishRefused(ComState& com, uint8_t reply, const UnsentPacket& packet)
 {
     char byte[8];
     std::snprintf(byte, sizeof byte, "0x%02X", reply);
-    COM_FinishFailed(com, "The box answered " + std::string(byte) + " to " + packet +
-                              ", neither accepting it nor asking for it again: the download stopped."
-                              " The box may hold part of the database; start the download again.");
+    COM_FinishFailed(com, {packet.refused, followedBy({byte}, packet.numbers)});
 }
 
-void finishSilent(ComState& com, const std::string& packet)
+void finishSilent(ComState& com, const UnsentPacket& packet)
 {
-    COM_FinishFailed(com,
-                     "The box on " + com.deviceName + " did not answer " + packet + " within " +
-                         platform::secondsText(com.silenceLimitMs) +
-                         " s: the download stopped. The box may hold part of the database; start the download again.");
+    COM_FinishFailed(
+        com, {packet.silent, followedBy({com.deviceName, platform::secondsText(com.silenceLimitMs)}, packet.numbers)});
 }
 
 // Ends the worker for a send that did not go through: -1.
-int finishUnsent(ComState& com, const StbSendResult& result, const std::string& packet)
+int finishUnsent(ComState& com, const StbSendResult& result, const UnsentPacket& packet)
 {
     if (result.status == StbSendResult::Refused)
         finishRefused(com, result.reply, packet);
@@ -135,7 +182,7 @@ int STB_DownloadThread(ComState& com, DbState& db)
 {
     platform::preferPreciseSleeps();
     if (const platform::Message refusal = STB_CheckSendable(db); !refusal.empty()) {
-        COM_FinishFailed(com, refusal.english());
+        COM_FinishFailed(com, refusal);
         return 1;
     }
     const ListCounts counts = countLists(db);
@@ -156,7 +203,7 @@ int STB_DownloadThread(ComState& com, DbState& db)
     STB_EncodeCount(static_cast<uint16_t>(counts.total()), count);
     STB_RenumberForSending(db);
     if (const StbSendResult sent = STB_SendPacket(com, 'T', count); sent.status != StbSendResult::Accepted)
-        return finishUnsent(com, sent, packetName('T', 0, counts));
+        return finishUnsent(com, sent, unsentPacket('T', 0, counts));
 
     uint16_t progress = 0;
     int indexOfKind = 0;
@@ -170,12 +217,12 @@ int STB_DownloadThread(ComState& com, DbState& db)
         return sent.status == StbSendResult::Accepted;
     });
     if (!all)
-        return finishUnsent(com, sent, packetName(lastFlag, indexOfKind, counts));
+        return finishUnsent(com, sent, unsentPacket(lastFlag, indexOfKind, counts));
     if (COM_Sleep(com, 100) != 0 || COM_WriteByte(com, STB_END) != 0) {
         COM_FinishAborted(com);
         return -1;
     }
-    COM_Finish(com, 1, "Send Complete !");
+    COM_Finish(com, 1, {QT_TRANSLATE_NOOP("CoreMessage", "Send Complete !")});
     COM_Notify(com, STB_NOTIFY_DONE, 0);
     return 0;
 }

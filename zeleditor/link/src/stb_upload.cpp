@@ -50,36 +50,54 @@ void freeUnlinked(DbState& db, RecordChain<TpRecord>& tps, RecordChain<ServRecor
 
 // Why the records that arrived must not replace the database; empty when
 // they are what the box announced.
-std::string checkComplete(const StbReceivedDatabase& received, std::optional<uint16_t> announced)
+platform::Message checkComplete(const StbReceivedDatabase& received, std::optional<uint16_t> announced)
 {
     if (!announced)
-        return "The box ended the upload without announcing how many records it sends."
-               " Nothing was changed; start the upload again.";
+        return {QT_TRANSLATE_NOOP(
+            "CoreMessage",
+            "The box ended the upload without announcing how many records it sends. Nothing was changed; "
+            "start the upload again.")};
     if (received.recordCount() != *announced)
-        return "The box ended the upload after " + std::to_string(received.recordCount()) + " of the " +
-               std::to_string(*announced) + " records it announced. Nothing was changed; start the upload again.";
+        return {QT_TRANSLATE_NOOP(
+                    "CoreMessage",
+                    "The box ended the upload after %1 of the %2 records it announced. Nothing was changed; start "
+                    "the upload again."),
+                {std::to_string(received.recordCount()), std::to_string(*announced)}};
     if (received.servicesNotKept() > 0)
-        return "The box sent " + std::to_string(kServiceTableSize + received.servicesNotKept()) +
-               " services; the editor holds at most " + std::to_string(kServiceTableSize) + ". Nothing was changed.";
+        return {QT_TRANSLATE_NOOP("CoreMessage",
+                                  "The box sent %1 services; the editor holds at most %2. Nothing was changed."),
+                {std::to_string(kServiceTableSize + received.servicesNotKept()), std::to_string(kServiceTableSize)}};
     // The box sends its records linked; ones that are not came damaged
     // through a checksum that a line error can fool.
     if (const StbUnlinked unlinked = received.unlinkable(); unlinked.tps > 0 || unlinked.servs > 0)
-        return "The box sent " + std::to_string(unlinked.tps) + " TPs and " + std::to_string(unlinked.servs) +
-               " services that belong to no satellite it sent: the records may have been damaged on the line."
-               " Nothing was changed; start the upload again.";
+        return {QT_TRANSLATE_NOOP(
+                    "CoreMessage",
+                    "The box sent %1 TPs and %2 services that belong to no satellite it sent: the records may have "
+                    "been damaged on the line. Nothing was changed; start the upload again."),
+                {std::to_string(unlinked.tps), std::to_string(unlinked.servs)}};
     if (received.satNumberRepeats())
-        return "The box sent two satellites with the same number: the records may have been damaged on the line."
-               " Nothing was changed; start the upload again.";
+        return {QT_TRANSLATE_NOOP(
+            "CoreMessage", "The box sent two satellites with the same number: the records may have been damaged on the "
+                           "line. Nothing was changed; start the upload again.")};
     return {};
 }
 
-std::string silentBoxText(const ComState& com, uint16_t records, std::optional<uint16_t> announced)
+platform::Message silentBoxText(const ComState& com, uint16_t records, std::optional<uint16_t> announced)
 {
-    const std::string received =
-        std::to_string(records) +
-        (announced ? " of the " + std::to_string(*announced) + " records it announced" : " records");
-    return "The box on " + com.deviceName + " has sent nothing for " + platform::secondsText(com.silenceLimitMs) +
-           " s, after " + received + ". Nothing was changed; start the upload again.";
+    std::vector<std::string> inserts{com.deviceName, platform::secondsText(com.silenceLimitMs),
+                                     std::to_string(records)};
+    if (!announced)
+        return {QT_TRANSLATE_NOOP(
+                    "CoreMessage",
+                    "The box on %1 has sent nothing for %2 s, after %3 records. Nothing was changed; start the "
+                    "upload again."),
+                std::move(inserts)};
+    inserts.push_back(std::to_string(*announced));
+    return {QT_TRANSLATE_NOOP(
+                "CoreMessage",
+                "The box on %1 has sent nothing for %2 s, after %3 of the %4 records it announced. Nothing was "
+                "changed; start the upload again."),
+            std::move(inserts)};
 }
 
 } // namespace
@@ -92,8 +110,9 @@ int STB_UploadThread(ComState& com, DbState& db)
     StbReceivedDatabase received;
     if (!received.allocate()) {
         if (com.prompt)
-            com.prompt->ask("Insufficient memory !", platform::PromptIcon::Warning);
-        COM_Finish(com, 1, kAbortByUserText);
+            com.prompt->tell({QT_TRANSLATE_NOOP("CoreMessage", "Insufficient memory !")},
+                             platform::PromptIcon::Warning);
+        COM_Finish(com, 1, abortByUser());
         return 2;
     }
     STB_AnnounceStart(com, 0);
@@ -134,7 +153,7 @@ int STB_UploadThread(ComState& com, DbState& db)
         case StbReceipt::Outcome::Answer: COM_WriteByte(com, STB_REJECT); break;
         case StbReceipt::Outcome::End: {
             // An end byte can be noise: only the announced count of records ends the upload.
-            if (const std::string failure = checkComplete(received, announced); !failure.empty()) {
+            if (const platform::Message failure = checkComplete(received, announced); !failure.empty()) {
                 received.discard();
                 COM_FinishFailed(com, failure);
                 return -1;
@@ -144,7 +163,7 @@ int STB_UploadThread(ComState& com, DbState& db)
             if (const StbUnlinked left = STB_LinkReceived(db); left.tps + left.servs > 0)
                 COM_Trace("%d TPs and %d services left out\n", left.tps, left.servs);
             STB_TraceDatabase(db);
-            COM_Finish(com, 0, "\r\nReceive data successful!");
+            COM_Finish(com, 0, {QT_TRANSLATE_NOOP("CoreMessage", "\r\nReceive data successful!")});
             COM_Notify(com, STB_NOTIFY_DONE, 0);
             return -1;
         }

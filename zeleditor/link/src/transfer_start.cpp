@@ -12,8 +12,8 @@ void STB_AnnounceStart(ComState& com, int total)
     COM_Notify(com, STB_NOTIFY_STATE, 0);
     COM_Notify(com, STB_NOTIFY_PROGRESS, total, kStbProgressRange);
     COM_Notify(com, STB_NOTIFY_PROGRESS, 0);
-    COM_Notify(com, STB_NOTIFY_TEXT, 0, 0, "\r\nReceive data file.");
-    COM_Notify(com, STB_NOTIFY_TEXT, 0, 0, "Connecting to the set-top box...");
+    COM_Notify(com, STB_NOTIFY_TEXT, 0, 0, {QT_TRANSLATE_NOOP("CoreMessage", "\r\nReceive data file.")});
+    COM_Notify(com, STB_NOTIFY_TEXT, 0, 0, {QT_TRANSLATE_NOOP("CoreMessage", "Connecting to the set-top box...")});
     com.transferRunning = 1;
     COM_Notify(com, STB_NOTIFY_POWER_KEY, 1);
 }
@@ -24,8 +24,8 @@ constexpr uint32_t kCallEveryMs = 200;
 
 void finishUnanswered(ComState& com)
 {
-    COM_FinishFailed(com, "No answer from the box on " + com.deviceName + " within " +
-                              platform::secondsText(com.callLimitMs) + " s !");
+    COM_FinishFailed(com, {QT_TRANSLATE_NOOP("CoreMessage", "No answer from the box on %1 within %2 s !"),
+                           {com.deviceName, platform::secondsText(com.callLimitMs)}});
 }
 
 // Each call waits its 200 ms, or what is left of the limit when that is less.

@@ -1,14 +1,12 @@
 #include "ui/core_message.h"
 
-#include <QCoreApplication>
+#include "platform/qt/message_text.h"
 
 namespace ui {
 
 QString coreMessage(const platform::Message& message)
 {
-    const QString wording = QCoreApplication::translate(platform::kMessageContext, message.wording);
-    // The same filling as the English: an insert that holds %1 stays as it is.
-    return QString::fromStdString(platform::fillInserts(wording.toStdString(), message.inserts));
+    return platform::qt::translatedMessage(message);
 }
 
 QStringList coreMessages(const std::vector<platform::Message>& messages)

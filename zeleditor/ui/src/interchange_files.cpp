@@ -40,7 +40,8 @@ InterchangeFormat exportFormat(const QString& chosenType, const QString& path)
     return isJsonType(chosenType) ? InterchangeFormat::Json : InterchangeFormat::Csv;
 }
 
-bool writeInterchangeFile(DbState& db, const std::filesystem::path& path, InterchangeFormat format, std::string& error)
+bool writeInterchangeFile(DbState& db, const std::filesystem::path& path, InterchangeFormat format,
+                          platform::Message& error)
 {
     if (format == InterchangeFormat::Csv)
         return DB_ExportText(db, path, &error) == 0;

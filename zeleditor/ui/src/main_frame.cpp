@@ -666,18 +666,18 @@ void CMainFrame::openFile(const std::filesystem::path& given)
 bool CMainFrame::saveImageTo(const std::filesystem::path& path)
 {
     platform::Message error;
-    std::string skipped;
+    platform::Message skipped;
     if (!m_document.save(path, error, skipped)) {
         //: %1 is the system's reason.
         showError(this, tr("Can not save file !\n\n%1").arg(coreMessage(error)));
         return false;
     }
     if (!skipped.empty())
-        MessageBoxes::show(this,
-                           //: %1 is the saved file, %2 the backup file that could not be replaced.
-                           tr("%1\n\nSaved without a new backup: %2, which is left as it is.")
-                               .arg(nameOf(path), QString::fromLocal8Bit(skipped)),
-                           QMessageBox::Warning);
+        MessageBoxes::show(
+            this,
+            //: %1 is the saved file, %2 the backup file that could not be replaced.
+            tr("%1\n\nSaved without a new backup: %2, which is left as it is.").arg(nameOf(path), coreMessage(skipped)),
+            QMessageBox::Warning);
     return true;
 }
 
@@ -759,9 +759,9 @@ void CMainFrame::onFileExport()
         documentFileName(FileDialogs::defaultSuffix(tr(kExportFilter), {})), tr(kExportFilter), &type);
     if (path.isEmpty())
         return;
-    if (std::string error; !writeInterchangeFile(database(), pathOf(path), exportFormat(type, path), error))
+    if (platform::Message error; !writeInterchangeFile(database(), pathOf(path), exportFormat(type, path), error))
         //: %1 is the system's reason.
-        showError(this, tr("Can not export file !\n\n%1").arg(QString::fromLocal8Bit(error)));
+        showError(this, tr("Can not export file !\n\n%1").arg(coreMessage(error)));
 }
 
 void CMainFrame::onFileImport()
@@ -770,7 +770,7 @@ void CMainFrame::onFileImport()
         FileDialogs::instance().openFileName(this, tr("Import other type files"), documentFolder(), tr(kImportFilter));
     if (path.isEmpty())
         return;
-    std::string error;
+    platform::Message error;
     std::error_code code;
     const bool tooLarge = std::filesystem::file_size(pathOf(path), code) > kLargestImport && !code;
     // One byte past the limit tells a file that grew since.
@@ -780,7 +780,7 @@ void CMainFrame::onFileImport()
         return;
     }
     if (!bytes || !error.empty()) {
-        showError(this, tr("Can not open %1: %2").arg(path, QString::fromLocal8Bit(error)));
+        showError(this, tr("Can not open %1: %2").arg(path, coreMessage(error)));
         return;
     }
     const std::string text(bytes->begin(), bytes->end());

@@ -3,6 +3,7 @@
 #include "db/safe_write.h"
 #include "platform/qt/file_dialogs.h"
 #include "platform/qt/message_boxes.h"
+#include "ui/core_message.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -50,8 +51,8 @@ void OrderReportWindow::onSave()
     if (path.isEmpty())
         return;
     const auto* bytes = reinterpret_cast<const uint8_t*>(m_text.data());
-    if (std::string error; !db::writeFileSafely(QFile::encodeName(path).toStdString(),
-                                                std::span<const uint8_t>(bytes, m_text.size()), &error))
-        MessageBoxes::show(this, tr("Can not save the report !\n\n%1").arg(QString::fromLocal8Bit(error)),
+    if (platform::Message error; !db::writeFileSafely(QFile::encodeName(path).toStdString(),
+                                                      std::span<const uint8_t>(bytes, m_text.size()), &error))
+        MessageBoxes::show(this, tr("Can not save the report !\n\n%1").arg(ui::coreMessage(error)),
                            QMessageBox::Critical);
 }

@@ -2,7 +2,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
-#include <string>
+
+#include "platform/message.h"
 
 namespace db {
 
@@ -22,7 +23,7 @@ std::filesystem::path backupPathOf(const std::filesystem::path& file);
 // older backup comes back should the save's own rename fail: a save that is
 // refused or fails leaves the file and its backup as they were.
 // On failure returns false and, when `error` is given, a one-line reason.
-[[nodiscard]] bool saveWithBackup(const std::filesystem::path& file, std::span<const uint8_t> bytes, std::string* error,
-                                  std::string* skipped);
+[[nodiscard]] bool saveWithBackup(const std::filesystem::path& file, std::span<const uint8_t> bytes,
+                                  platform::Message* error, platform::Message* skipped);
 
 } // namespace db

@@ -2,7 +2,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
-#include <string>
+
+#include "platform/message.h"
 
 namespace db {
 
@@ -20,9 +21,9 @@ namespace db {
 // naming the file.
 // Whether writeFileSafely would take `target`, checked before work whose
 // result is written there; false with the same reason it would give.
-[[nodiscard]] bool mayWriteFileSafely(const std::filesystem::path& target, std::string* error = nullptr);
+[[nodiscard]] bool mayWriteFileSafely(const std::filesystem::path& target, platform::Message* error = nullptr);
 
 [[nodiscard]] bool writeFileSafely(const std::filesystem::path& target, std::span<const uint8_t> bytes,
-                                   std::string* error = nullptr);
+                                   platform::Message* error = nullptr);
 
 } // namespace db

@@ -88,12 +88,12 @@ public:
     bool keepBackups() const { return m_keepBackups; }
     // Builds the image and writes it to `path` under that policy. False
     // with the reason in `error`; `skipped` names a backup left alone (not
-    // a regular file). A build that fails writes nothing: its image would
+    // a regular file), empty when none was. A build that fails writes nothing: its image would
     // not load again.
-    [[nodiscard]] bool save(const std::filesystem::path& path, platform::Message& error, std::string& skipped);
+    [[nodiscard]] bool save(const std::filesystem::path& path, platform::Message& error, platform::Message& skipped);
 
 private:
-    bool writeImage(const std::filesystem::path& path, std::string& error, std::string& skipped);
+    bool writeImage(const std::filesystem::path& path, platform::Message& error, platform::Message& skipped);
 
     std::unique_ptr<DbState> m_database;
     edit::Selection m_selection;

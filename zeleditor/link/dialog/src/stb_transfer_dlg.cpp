@@ -7,6 +7,7 @@
 #include "link/download_omissions.h"
 #include "link/stb_download.h"
 #include "link/stb_upload.h"
+#include "platform/qt/message_text.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -192,8 +193,8 @@ void CStbTransferDlg::onNotify(const StbNotice& notice)
 {
     switch (notice.code) {
     case STB_NOTIFY_TEXT:
-        if (notice.text) {
-            m_ui->statusLabel->setText(QString::fromUtf8(notice.text));
+        if (!notice.text.empty()) {
+            m_ui->statusLabel->setText(platform::qt::translatedMessage(notice.text));
             growToShowTexts();
         }
         break;

@@ -33,7 +33,7 @@ struct ComState {
     platform::SerialPort port;
     std::string deviceName;
     // Why the last COM_Open failed.
-    std::string openFailure;
+    platform::Message openFailure;
     // Non-zero while a transfer runs.
     std::atomic<int> transferRunning{0};
     // Cancel's request, apart from transferRunning so that it holds even
@@ -76,7 +76,7 @@ struct ComState {
 // it names none.
 std::string COM_DeviceName(const ComState& com, const std::string& portText);
 // Why a device did not open, for a person: what to do about it where we know.
-std::string COM_OpenFailureReason(const std::string& device, int errorNumber);
+platform::Message COM_OpenFailureReason(const std::string& device, int errorNumber);
 
 // Cancel: ends the transfer's wait at once, whenever it is pressed after the
 // port was opened. Safe in a signal handler.
@@ -118,15 +118,19 @@ int COM_WaitForFlag(ComState& com);
 void COM_PumpMessages(const ComState& com);
 bool COM_Running(const ComState& com);
 
-void COM_Notify(const ComState& com, int code, int value, intptr_t param = 0, const char* text = nullptr);
+void COM_Notify(const ComState& com, int code, int value, intptr_t param = 0, const platform::Message& text = {});
 // status 0 after a successful upload, 1 otherwise.
-void COM_Finish(ComState& com, int status, const char* text);
+void COM_Finish(ComState& com, int status, const platform::Message& text);
 // Ends a transfer that failed: the text goes to the prompt and ends it.
-void COM_FinishFailed(ComState& com, const std::string& text);
+void COM_FinishFailed(ComState& com, const platform::Message& text);
 // Ends an aborted transfer: "Abort by user!", or the lost-line message when
 // the device failed.
 void COM_FinishAborted(ComState& com);
 
 void COM_Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-inline constexpr const char* kAbortByUserText = "Abort by user!";
+inline constexpr const char* kAbortByUserText = QT_TRANSLATE_NOOP("CoreMessage", "Abort by user!");
+inline platform::Message abortByUser()
+{
+    return {kAbortByUserText};
+}

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/message.h"
+
 enum StbNotifyCode : int {
     STB_NOTIFY_TEXT = 0, // status text (param unused, text set)
     STB_NOTIFY_PROGRESS = 1, // param kStbProgressRange: range 0..value; otherwise position value
@@ -20,7 +22,7 @@ struct StbNotice {
     int code = STB_NOTIFY_TEXT;
     int value = 0;
     intptr_t param = 0;
-    const char* text = nullptr;
+    platform::Message text; // empty for none
 };
 
 using StbNotifyFn = std::function<void(const StbNotice&)>;

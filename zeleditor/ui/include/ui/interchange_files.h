@@ -1,10 +1,11 @@
 #pragma once
 // The files File > Import and File > Export exchange: the CSV of the export
 // and the JSON channel database of `zeltool dump`.
+#include "platform/message.h"
+
 #include <QString>
 
 #include <filesystem>
-#include <string>
 
 struct DbState;
 
@@ -20,6 +21,7 @@ extern const char* const kImportFilter;
 InterchangeFormat exportFormat(const QString& chosenType, const QString& path);
 
 // Writes the database; false with the reason.
-bool writeInterchangeFile(DbState& db, const std::filesystem::path& path, InterchangeFormat format, std::string& error);
+bool writeInterchangeFile(DbState& db, const std::filesystem::path& path, InterchangeFormat format,
+                          platform::Message& error);
 
 } // namespace ui

@@ -48,9 +48,12 @@ public:
     {}
     platform::PromptAnswer ask(const std::string& text, platform::PromptIcon icon,
                                platform::PromptButtons buttons) override;
+    void tell(const platform::Message& message, platform::PromptIcon icon) override;
     void beep() override;
 
 private:
+    platform::PromptAnswer show(const QString& text, platform::PromptIcon icon, platform::PromptButtons buttons);
+
     QWidget* m_parent;
     Translator m_translate;
 };
