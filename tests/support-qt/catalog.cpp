@@ -9,12 +9,37 @@
 namespace zel_test {
 namespace {
 
+// The text of the element the reader stands on. Linguist writes a control
+// character as <byte value="xd"/> inside it.
+QString readText(QXmlStreamReader& xml)
+{
+    QString text;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::Characters: text += xml.text(); break;
+        case QXmlStreamReader::StartElement:
+            if (xml.name() == u"byte") {
+                const QString value = xml.attributes().value(QStringLiteral("value")).toString();
+                bool ok = false;
+                const uint code = value.startsWith(u'x') ? value.mid(1).toUInt(&ok, 16) : value.toUInt(&ok, 10);
+                if (ok)
+                    text += QChar(char16_t(code));
+            }
+            xml.skipCurrentElement();
+            break;
+        case QXmlStreamReader::EndElement: return text;
+        default: break;
+        }
+    }
+    return text;
+}
+
 QStringList readPluralForms(QXmlStreamReader& xml)
 {
     QStringList forms;
     while (xml.readNextStartElement()) {
         if (xml.name() == u"numerusform")
-            forms << xml.readElementText();
+            forms << readText(xml);
         else
             xml.skipCurrentElement();
     }
@@ -28,7 +53,7 @@ CatalogEntry readMessage(QXmlStreamReader& xml, const QString& context)
     const bool plural = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
     while (xml.readNextStartElement()) {
         if (xml.name() == u"source") {
-            entry.source = xml.readElementText();
+            entry.source = readText(xml);
         } else if (xml.name() == u"comment") {
             entry.comment = xml.readElementText();
         } else if (xml.name() == u"translation") {
@@ -37,7 +62,7 @@ CatalogEntry readMessage(QXmlStreamReader& xml, const QString& context)
                 entry.forms = readPluralForms(xml);
                 entry.translation = entry.forms.value(0);
             } else {
-                entry.translation = xml.readElementText();
+                entry.translation = readText(xml);
             }
         } else {
             xml.skipCurrentElement();

@@ -1206,6 +1206,198 @@ Update its TPs from the scan table ?</source>
         <source>%1 bytes, too short for a satellite file (%2 bytes)</source>
         <translation>حجم الملف %1 بايت، وهو أصغر من حجم ملف الأقمار (%2 بايت)</translation>
     </message>
+    <message>
+        <source>%1: %2 bytes, too short for a satellite file (%3 bytes)</source>
+        <translation>%1: حجم الملف %2 بايت، وهو أصغر من حجم ملف الأقمار (%3 بايت)</translation>
+    </message>
+    <message>
+        <source>%1: bad file system, no channel database</source>
+        <translation>%1: نظام الملفات غير صالح، ولا توجد قاعدة قنوات</translation>
+    </message>
+    <message>
+        <source>%1: no service rows</source>
+        <translation>%1: لا توجد أسطر للقنوات</translation>
+    </message>
+    <message>
+        <source>Permission denied: add your user to the group %1 and log in again.</source>
+        <translation>الوصول مرفوض: أضف مستخدمك إلى المجموعة %1 ثم سجّل الدخول من جديد.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+Permission denied: add your user to the group %2 and log in again.</source>
+        <translation>تعذر فتح %1!
+الوصول مرفوض: أضف مستخدمك إلى المجموعة %2 ثم سجّل الدخول من جديد.</translation>
+    </message>
+    <message>
+        <source>The port is busy: another program holds it.</source>
+        <translation>المنفذ مشغول: يستخدمه برنامج آخر.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+The port is busy: another program holds it.</source>
+        <translation>تعذر فتح %1!
+المنفذ مشغول: يستخدمه برنامج آخر.</translation>
+    </message>
+    <message>
+        <source>Not a serial device.</source>
+        <translation>الجهاز ليس منفذًا تسلسليًا.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+Not a serial device.</source>
+        <translation>تعذر فتح %1!
+الجهاز ليس منفذًا تسلسليًا.</translation>
+    </message>
+    <message>
+        <source>No such device.</source>
+        <translation>الجهاز غير موجود.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+No such device.</source>
+        <translation>تعذر فتح %1!
+الجهاز غير موجود.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+%2</source>
+        <translation>تعذر فتح %1!
+%2</translation>
+    </message>
+    <message>
+        <source>Not a port: use COM1 to COM256 or a device path.</source>
+        <translation>هذا ليس منفذًا: استخدم منفذًا من COM1 إلى COM256 أو مسار الجهاز.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+Not a port: use COM1 to COM256 or a device path.</source>
+        <translation>تعذر فتح %1!
+هذا ليس منفذًا: استخدم منفذًا من COM1 إلى COM256 أو مسار الجهاز.</translation>
+    </message>
+    <message>
+        <source>Lost the connection on %1 !</source>
+        <translation>انقطع الاتصال عبر المنفذ %1!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Receive data file.</source>
+        <translation><byte value="xd"/>
+جارٍ استقبال ملف البيانات.</translation>
+    </message>
+    <message>
+        <source>Connecting to the set-top box...</source>
+        <translation>جارٍ الاتصال بالرسيفر...</translation>
+    </message>
+    <message>
+        <source>No answer from the box on %1 within %2 s !</source>
+        <translation>لم يستجب الرسيفر على المنفذ %1 خلال %2 ث!</translation>
+    </message>
+    <message>
+        <source>The box ended the upload without announcing how many records it sends. Nothing was changed; start the upload again.</source>
+        <translation>أنهى الرسيفر الإرسال دون أن يعلن عدد السجلات التي يرسلها. لم يتغير أي شيء؛ أعد القراءة من الرسيفر.</translation>
+    </message>
+    <message>
+        <source>The box ended the upload after %1 of the %2 records it announced. Nothing was changed; start the upload again.</source>
+        <translation>أنهى الرسيفر الإرسال بعد %1 من أصل %2 من السجلات التي أعلن عنها. لم يتغير أي شيء؛ أعد القراءة من الرسيفر.</translation>
+    </message>
+    <message>
+        <source>The box sent %1 services; the editor holds at most %2. Nothing was changed.</source>
+        <translation>عدد القنوات التي أرسلها الرسيفر %1، والحد الأقصى الذي يتسع له البرنامج %2. لم يتغير أي شيء.</translation>
+    </message>
+    <message>
+        <source>The box sent %1 TPs and %2 services that belong to no satellite it sent: the records may have been damaged on the line. Nothing was changed; start the upload again.</source>
+        <translation>أرسل الرسيفر ترددات TP وقنوات لا تتبع أي قمر أرسله (ترددات TP: %1، القنوات: %2): ربما تلفت السجلات أثناء النقل عبر الكابل. لم يتغير أي شيء؛ أعد القراءة من الرسيفر.</translation>
+    </message>
+    <message>
+        <source>The box sent two satellites with the same number: the records may have been damaged on the line. Nothing was changed; start the upload again.</source>
+        <translation>أرسل الرسيفر قمرين بالرقم نفسه: ربما تلفت السجلات أثناء النقل عبر الكابل. لم يتغير أي شيء؛ أعد القراءة من الرسيفر.</translation>
+    </message>
+    <message>
+        <source>The box on %1 has sent nothing for %2 s, after %3 records. Nothing was changed; start the upload again.</source>
+        <translation>توقف الرسيفر على المنفذ %1 عن الإرسال منذ %2 ث (السجلات المستلمة: %3). لم يتغير أي شيء؛ أعد القراءة من الرسيفر.</translation>
+    </message>
+    <message>
+        <source>The box on %1 has sent nothing for %2 s, after %3 of the %4 records it announced. Nothing was changed; start the upload again.</source>
+        <translation>توقف الرسيفر على المنفذ %1 عن الإرسال منذ %2 ث بعد %3 من أصل %4 من السجلات التي أعلن عنها. لم يتغير أي شيء؛ أعد القراءة من الرسيفر.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Receive data successful!</source>
+        <translation><byte value="xd"/>
+تمت قراءة البيانات بنجاح!</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to satellite %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>ردّ الرسيفر بالرمز %1 على القمر رقم %2 من أصل %3، فلم يقبله ولم يطلب إعادته. توقف الإرسال إلى الرسيفر. قد يحتوي الرسيفر على جزء فقط من قاعدة البيانات؛ أعد الإرسال إلى الرسيفر.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer satellite %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>لم يستجب الرسيفر على المنفذ %1 للقمر رقم %3 من أصل %4 خلال %2 ث. توقف الإرسال إلى الرسيفر. قد يحتوي الرسيفر على جزء فقط من قاعدة البيانات؛ أعد الإرسال إلى الرسيفر.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to TP %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>ردّ الرسيفر بالرمز %1 على تردد TP رقم %2 من أصل %3، فلم يقبله ولم يطلب إعادته. توقف الإرسال إلى الرسيفر. قد يحتوي الرسيفر على جزء فقط من قاعدة البيانات؛ أعد الإرسال إلى الرسيفر.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer TP %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>لم يستجب الرسيفر على المنفذ %1 لتردد TP رقم %3 من أصل %4 خلال %2 ث. توقف الإرسال إلى الرسيفر. قد يحتوي الرسيفر على جزء فقط من قاعدة البيانات؛ أعد الإرسال إلى الرسيفر.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to service %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>ردّ الرسيفر بالرمز %1 على القناة رقم %2 من أصل %3، فلم يقبله ولم يطلب إعادته. توقف الإرسال إلى الرسيفر. قد يحتوي الرسيفر على جزء فقط من قاعدة البيانات؛ أعد الإرسال إلى الرسيفر.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer service %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>لم يستجب الرسيفر على المنفذ %1 للقناة رقم %3 من أصل %4 خلال %2 ث. توقف الإرسال إلى الرسيفر. قد يحتوي الرسيفر على جزء فقط من قاعدة البيانات؛ أعد الإرسال إلى الرسيفر.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to the count packet, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>ردّ الرسيفر بالرمز %1 على حزمة عدد السجلات، فلم يقبلها ولم يطلب إعادتها. توقف الإرسال إلى الرسيفر. قد يحتوي الرسيفر على جزء فقط من قاعدة البيانات؛ أعد الإرسال إلى الرسيفر.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer the count packet within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>لم يستجب الرسيفر على المنفذ %1 لحزمة عدد السجلات خلال %2 ث. توقف الإرسال إلى الرسيفر. قد يحتوي الرسيفر على جزء فقط من قاعدة البيانات؛ أعد الإرسال إلى الرسيفر.</translation>
+    </message>
+    <message>
+        <source>Send Complete !</source>
+        <translation>اكتمل الإرسال!</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>تعذرت الكتابة إلى %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: not a regular file</source>
+        <translation>تعذرت الكتابة إلى %1: ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>cannot write %1: folder %2: %3</source>
+        <translation>تعذرت الكتابة إلى %1: المجلد %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file beside %1: %2</source>
+        <translation>تعذر إنشاء ملف مؤقت بجانب %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>تعذر استبدال %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 (رابط رمزي)</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 (مجلد)</translation>
+    </message>
+    <message>
+        <source>%1 is no regular file</source>
+        <translation>%1 (ليس ملفًا عاديًا)</translation>
+    </message>
+    <message>
+        <source>cannot read %1 to keep it as %2: %3</source>
+        <translation>تعذرت قراءة %1 لحفظه كنسخة احتياطية باسم %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>FavouriteGroupsDialog</name>

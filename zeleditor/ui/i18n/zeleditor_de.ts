@@ -1198,6 +1198,198 @@ Seine TPs aus der Scan-Tabelle aktualisieren?</translation>
         <source>%1 bytes, too short for a satellite file (%2 bytes)</source>
         <translation>%1 Bytes, zu kurz für eine Satellitendatei (%2 Bytes)</translation>
     </message>
+    <message>
+        <source>%1: %2 bytes, too short for a satellite file (%3 bytes)</source>
+        <translation>%1: %2 Bytes, zu kurz für eine Satellitendatei (%3 Bytes)</translation>
+    </message>
+    <message>
+        <source>%1: bad file system, no channel database</source>
+        <translation>%1: fehlerhaftes Dateisystem, keine Senderdatenbank</translation>
+    </message>
+    <message>
+        <source>%1: no service rows</source>
+        <translation>%1: keine Sendereinträge</translation>
+    </message>
+    <message>
+        <source>Permission denied: add your user to the group %1 and log in again.</source>
+        <translation>Zugriff verweigert: Fügen Sie Ihren Benutzer der Gruppe %1 hinzu und melden Sie sich neu an.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+Permission denied: add your user to the group %2 and log in again.</source>
+        <translation>%1 kann nicht geöffnet werden!
+Zugriff verweigert: Fügen Sie Ihren Benutzer der Gruppe %2 hinzu und melden Sie sich neu an.</translation>
+    </message>
+    <message>
+        <source>The port is busy: another program holds it.</source>
+        <translation>Die Schnittstelle ist belegt: Ein anderes Programm verwendet sie.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+The port is busy: another program holds it.</source>
+        <translation>%1 kann nicht geöffnet werden!
+Die Schnittstelle ist belegt: Ein anderes Programm verwendet sie.</translation>
+    </message>
+    <message>
+        <source>Not a serial device.</source>
+        <translation>Kein serielles Gerät.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+Not a serial device.</source>
+        <translation>%1 kann nicht geöffnet werden!
+Kein serielles Gerät.</translation>
+    </message>
+    <message>
+        <source>No such device.</source>
+        <translation>Gerät nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+No such device.</source>
+        <translation>%1 kann nicht geöffnet werden!
+Gerät nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+%2</source>
+        <translation>%1 kann nicht geöffnet werden!
+%2</translation>
+    </message>
+    <message>
+        <source>Not a port: use COM1 to COM256 or a device path.</source>
+        <translation>Keine gültige Schnittstelle: Verwenden Sie COM1 bis COM256 oder einen Gerätepfad.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+Not a port: use COM1 to COM256 or a device path.</source>
+        <translation>%1 kann nicht geöffnet werden!
+Keine gültige Schnittstelle: Verwenden Sie COM1 bis COM256 oder einen Gerätepfad.</translation>
+    </message>
+    <message>
+        <source>Lost the connection on %1 !</source>
+        <translation>Verbindung über %1 unterbrochen!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Receive data file.</source>
+        <translation><byte value="xd"/>
+Senderliste wird übertragen.</translation>
+    </message>
+    <message>
+        <source>Connecting to the set-top box...</source>
+        <translation>Verbindung zum Receiver wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>No answer from the box on %1 within %2 s !</source>
+        <translation>Keine Antwort vom Receiver an %1 innerhalb von %2 s!</translation>
+    </message>
+    <message>
+        <source>The box ended the upload without announcing how many records it sends. Nothing was changed; start the upload again.</source>
+        <translation>Der Receiver hat die Übertragung beendet, ohne die Anzahl der Datensätze anzukündigen. Es wurde nichts geändert; starten Sie den Empfang erneut.</translation>
+    </message>
+    <message>
+        <source>The box ended the upload after %1 of the %2 records it announced. Nothing was changed; start the upload again.</source>
+        <translation>Der Receiver hat die Übertragung nach %1 von %2 angekündigten Datensätzen beendet. Es wurde nichts geändert; starten Sie den Empfang erneut.</translation>
+    </message>
+    <message>
+        <source>The box sent %1 services; the editor holds at most %2. Nothing was changed.</source>
+        <translation>Der Receiver hat %1 Sender übertragen; der Editor fasst höchstens %2. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The box sent %1 TPs and %2 services that belong to no satellite it sent: the records may have been damaged on the line. Nothing was changed; start the upload again.</source>
+        <translation>Der Receiver hat %1 TPs und %2 Sender übertragen, die zu keinem der übertragenen Satelliten gehören: Die Datensätze wurden möglicherweise bei der Übertragung beschädigt. Es wurde nichts geändert; starten Sie den Empfang erneut.</translation>
+    </message>
+    <message>
+        <source>The box sent two satellites with the same number: the records may have been damaged on the line. Nothing was changed; start the upload again.</source>
+        <translation>Der Receiver hat zwei Satelliten mit derselben Nummer übertragen: Die Datensätze wurden möglicherweise bei der Übertragung beschädigt. Es wurde nichts geändert; starten Sie den Empfang erneut.</translation>
+    </message>
+    <message>
+        <source>The box on %1 has sent nothing for %2 s, after %3 records. Nothing was changed; start the upload again.</source>
+        <translation>Der Receiver an %1 hat nach %3 Datensätzen %2 s lang nichts mehr gesendet. Es wurde nichts geändert; starten Sie den Empfang erneut.</translation>
+    </message>
+    <message>
+        <source>The box on %1 has sent nothing for %2 s, after %3 of the %4 records it announced. Nothing was changed; start the upload again.</source>
+        <translation>Der Receiver an %1 hat nach %3 von %4 angekündigten Datensätzen %2 s lang nichts mehr gesendet. Es wurde nichts geändert; starten Sie den Empfang erneut.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Receive data successful!</source>
+        <translation><byte value="xd"/>
+Empfang erfolgreich!</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to satellite %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Der Receiver hat auf Satellit %2 von %3 mit %1 geantwortet, ohne ihn anzunehmen oder erneut anzufordern: Das Senden wurde abgebrochen. Der Receiver enthält möglicherweise nur einen Teil der Senderliste; starten Sie das Senden erneut.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer satellite %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Der Receiver an %1 hat auf Satellit %3 von %4 nicht innerhalb von %2 s geantwortet: Das Senden wurde abgebrochen. Der Receiver enthält möglicherweise nur einen Teil der Senderliste; starten Sie das Senden erneut.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to TP %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Der Receiver hat auf TP %2 von %3 mit %1 geantwortet, ohne ihn anzunehmen oder erneut anzufordern: Das Senden wurde abgebrochen. Der Receiver enthält möglicherweise nur einen Teil der Senderliste; starten Sie das Senden erneut.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer TP %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Der Receiver an %1 hat auf TP %3 von %4 nicht innerhalb von %2 s geantwortet: Das Senden wurde abgebrochen. Der Receiver enthält möglicherweise nur einen Teil der Senderliste; starten Sie das Senden erneut.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to service %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Der Receiver hat auf Sender %2 von %3 mit %1 geantwortet, ohne ihn anzunehmen oder erneut anzufordern: Das Senden wurde abgebrochen. Der Receiver enthält möglicherweise nur einen Teil der Senderliste; starten Sie das Senden erneut.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer service %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Der Receiver an %1 hat auf Sender %3 von %4 nicht innerhalb von %2 s geantwortet: Das Senden wurde abgebrochen. Der Receiver enthält möglicherweise nur einen Teil der Senderliste; starten Sie das Senden erneut.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to the count packet, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Der Receiver hat auf das Paket mit der Anzahl der Datensätze mit %1 geantwortet, ohne es anzunehmen oder erneut anzufordern: Das Senden wurde abgebrochen. Der Receiver enthält möglicherweise nur einen Teil der Senderliste; starten Sie das Senden erneut.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer the count packet within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Der Receiver an %1 hat auf das Paket mit der Anzahl der Datensätze nicht innerhalb von %2 s geantwortet: Das Senden wurde abgebrochen. Der Receiver enthält möglicherweise nur einen Teil der Senderliste; starten Sie das Senden erneut.</translation>
+    </message>
+    <message>
+        <source>Send Complete !</source>
+        <translation>Senden abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: not a regular file</source>
+        <translation>%1 kann nicht geschrieben werden: keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>cannot write %1: folder %2: %3</source>
+        <translation>%1 kann nicht geschrieben werden: Ordner %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file beside %1: %2</source>
+        <translation>neben %1 kann keine temporäre Datei angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>%1 kann nicht ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 is no regular file</source>
+        <translation>%1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>cannot read %1 to keep it as %2: %3</source>
+        <translation>%1 kann nicht gelesen werden, um es als %2 zu sichern: %3</translation>
+    </message>
 </context>
 <context>
     <name>FavouriteGroupsDialog</name>

@@ -1198,6 +1198,198 @@ Update its TPs from the scan table ?</source>
         <source>%1 bytes, too short for a satellite file (%2 bytes)</source>
         <translation>%1 bytes, demasiado corto para un archivo de satélites (%2 bytes)</translation>
     </message>
+    <message>
+        <source>%1: %2 bytes, too short for a satellite file (%3 bytes)</source>
+        <translation>%1: %2 bytes, demasiado corto para un archivo de satélites (%3 bytes)</translation>
+    </message>
+    <message>
+        <source>%1: bad file system, no channel database</source>
+        <translation>%1: sistema de archivos dañado, no hay base de datos de canales</translation>
+    </message>
+    <message>
+        <source>%1: no service rows</source>
+        <translation>%1: no hay filas de canales</translation>
+    </message>
+    <message>
+        <source>Permission denied: add your user to the group %1 and log in again.</source>
+        <translation>Permiso denegado: añada su usuario al grupo %1 y vuelva a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+Permission denied: add your user to the group %2 and log in again.</source>
+        <translation>¡No se puede abrir %1!
+Permiso denegado: añada su usuario al grupo %2 y vuelva a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>The port is busy: another program holds it.</source>
+        <translation>El puerto está ocupado: otro programa lo está usando.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+The port is busy: another program holds it.</source>
+        <translation>¡No se puede abrir %1!
+El puerto está ocupado: otro programa lo está usando.</translation>
+    </message>
+    <message>
+        <source>Not a serial device.</source>
+        <translation>No es un dispositivo serie.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+Not a serial device.</source>
+        <translation>¡No se puede abrir %1!
+No es un dispositivo serie.</translation>
+    </message>
+    <message>
+        <source>No such device.</source>
+        <translation>El dispositivo no existe.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+No such device.</source>
+        <translation>¡No se puede abrir %1!
+El dispositivo no existe.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+%2</source>
+        <translation>¡No se puede abrir %1!
+%2</translation>
+    </message>
+    <message>
+        <source>Not a port: use COM1 to COM256 or a device path.</source>
+        <translation>No es un puerto: use de COM1 a COM256 o la ruta de un dispositivo.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+Not a port: use COM1 to COM256 or a device path.</source>
+        <translation>¡No se puede abrir %1!
+No es un puerto: use de COM1 a COM256 o la ruta de un dispositivo.</translation>
+    </message>
+    <message>
+        <source>Lost the connection on %1 !</source>
+        <translation>¡Se ha perdido la conexión en %1!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Receive data file.</source>
+        <translation><byte value="xd"/>
+Transferencia del archivo de datos.</translation>
+    </message>
+    <message>
+        <source>Connecting to the set-top box...</source>
+        <translation>Conectando con el receptor...</translation>
+    </message>
+    <message>
+        <source>No answer from the box on %1 within %2 s !</source>
+        <translation>¡El receptor en %1 no ha respondido en %2 s!</translation>
+    </message>
+    <message>
+        <source>The box ended the upload without announcing how many records it sends. Nothing was changed; start the upload again.</source>
+        <translation>El receptor terminó la lectura sin indicar cuántos registros envía. No se ha cambiado nada; vuelva a iniciar la lectura.</translation>
+    </message>
+    <message>
+        <source>The box ended the upload after %1 of the %2 records it announced. Nothing was changed; start the upload again.</source>
+        <translation>El receptor terminó la lectura tras %1 de los %2 registros anunciados. No se ha cambiado nada; vuelva a iniciar la lectura.</translation>
+    </message>
+    <message>
+        <source>The box sent %1 services; the editor holds at most %2. Nothing was changed.</source>
+        <translation>El receptor envió %1 canales; el editor admite como máximo %2. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The box sent %1 TPs and %2 services that belong to no satellite it sent: the records may have been damaged on the line. Nothing was changed; start the upload again.</source>
+        <translation>El receptor envió %1 TP y %2 canales que no pertenecen a ninguno de los satélites enviados: los registros pueden haberse dañado en la línea. No se ha cambiado nada; vuelva a iniciar la lectura.</translation>
+    </message>
+    <message>
+        <source>The box sent two satellites with the same number: the records may have been damaged on the line. Nothing was changed; start the upload again.</source>
+        <translation>El receptor envió dos satélites con el mismo número: los registros pueden haberse dañado en la línea. No se ha cambiado nada; vuelva a iniciar la lectura.</translation>
+    </message>
+    <message>
+        <source>The box on %1 has sent nothing for %2 s, after %3 records. Nothing was changed; start the upload again.</source>
+        <translation>El receptor en %1 no ha enviado nada durante %2 s, tras %3 registros. No se ha cambiado nada; vuelva a iniciar la lectura.</translation>
+    </message>
+    <message>
+        <source>The box on %1 has sent nothing for %2 s, after %3 of the %4 records it announced. Nothing was changed; start the upload again.</source>
+        <translation>El receptor en %1 no ha enviado nada durante %2 s, tras %3 de los %4 registros anunciados. No se ha cambiado nada; vuelva a iniciar la lectura.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Receive data successful!</source>
+        <translation><byte value="xd"/>
+¡Datos recibidos correctamente!</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to satellite %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>El receptor respondió %1 al satélite %2 de %3, sin aceptarlo ni pedirlo de nuevo: el envío se ha detenido. Puede que el receptor contenga solo parte de la base de datos; vuelva a iniciar el envío.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer satellite %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>El receptor en %1 no respondió al satélite %3 de %4 en %2 s: el envío se ha detenido. Puede que el receptor contenga solo parte de la base de datos; vuelva a iniciar el envío.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to TP %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>El receptor respondió %1 al TP %2 de %3, sin aceptarlo ni pedirlo de nuevo: el envío se ha detenido. Puede que el receptor contenga solo parte de la base de datos; vuelva a iniciar el envío.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer TP %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>El receptor en %1 no respondió al TP %3 de %4 en %2 s: el envío se ha detenido. Puede que el receptor contenga solo parte de la base de datos; vuelva a iniciar el envío.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to service %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>El receptor respondió %1 al canal %2 de %3, sin aceptarlo ni pedirlo de nuevo: el envío se ha detenido. Puede que el receptor contenga solo parte de la base de datos; vuelva a iniciar el envío.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer service %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>El receptor en %1 no respondió al canal %3 de %4 en %2 s: el envío se ha detenido. Puede que el receptor contenga solo parte de la base de datos; vuelva a iniciar el envío.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to the count packet, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>El receptor respondió %1 al paquete de recuento, sin aceptarlo ni pedirlo de nuevo: el envío se ha detenido. Puede que el receptor contenga solo parte de la base de datos; vuelva a iniciar el envío.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer the count packet within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>El receptor en %1 no respondió al paquete de recuento en %2 s: el envío se ha detenido. Puede que el receptor contenga solo parte de la base de datos; vuelva a iniciar el envío.</translation>
+    </message>
+    <message>
+        <source>Send Complete !</source>
+        <translation>¡Envío completado!</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: not a regular file</source>
+        <translation>no se puede escribir %1: no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>cannot write %1: folder %2: %3</source>
+        <translation>no se puede escribir %1: carpeta %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file beside %1: %2</source>
+        <translation>no se puede crear un archivo temporal junto a %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>no se puede reemplazar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 is no regular file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>cannot read %1 to keep it as %2: %3</source>
+        <translation>no se puede leer %1 para conservarlo como %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>FavouriteGroupsDialog</name>

@@ -1198,6 +1198,198 @@ Mettre à jour ses TP depuis la table de scan ?</translation>
         <source>%1 bytes, too short for a satellite file (%2 bytes)</source>
         <translation>%1 octets, trop court pour un fichier satellite (%2 octets)</translation>
     </message>
+    <message>
+        <source>%1: %2 bytes, too short for a satellite file (%3 bytes)</source>
+        <translation>%1 : %2 octets, trop court pour un fichier satellite (%3 octets)</translation>
+    </message>
+    <message>
+        <source>%1: bad file system, no channel database</source>
+        <translation>%1 : système de fichiers défectueux, aucune base de chaînes</translation>
+    </message>
+    <message>
+        <source>%1: no service rows</source>
+        <translation>%1 : aucune entrée de chaîne</translation>
+    </message>
+    <message>
+        <source>Permission denied: add your user to the group %1 and log in again.</source>
+        <translation>Accès refusé : ajoutez votre utilisateur au groupe %1, puis fermez la session et reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+Permission denied: add your user to the group %2 and log in again.</source>
+        <translation>Impossible d&apos;ouvrir %1 !
+Accès refusé : ajoutez votre utilisateur au groupe %2, puis fermez la session et reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>The port is busy: another program holds it.</source>
+        <translation>Le port est occupé : un autre programme l&apos;utilise.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+The port is busy: another program holds it.</source>
+        <translation>Impossible d&apos;ouvrir %1 !
+Le port est occupé : un autre programme l&apos;utilise.</translation>
+    </message>
+    <message>
+        <source>Not a serial device.</source>
+        <translation>Ce n&apos;est pas un périphérique série.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+Not a serial device.</source>
+        <translation>Impossible d&apos;ouvrir %1 !
+Ce n&apos;est pas un périphérique série.</translation>
+    </message>
+    <message>
+        <source>No such device.</source>
+        <translation>Périphérique introuvable.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+No such device.</source>
+        <translation>Impossible d&apos;ouvrir %1 !
+Périphérique introuvable.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+%2</source>
+        <translation>Impossible d&apos;ouvrir %1 !
+%2</translation>
+    </message>
+    <message>
+        <source>Not a port: use COM1 to COM256 or a device path.</source>
+        <translation>Port non valide : utilisez COM1 à COM256 ou un chemin de périphérique.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+Not a port: use COM1 to COM256 or a device path.</source>
+        <translation>Impossible d&apos;ouvrir %1 !
+Port non valide : utilisez COM1 à COM256 ou un chemin de périphérique.</translation>
+    </message>
+    <message>
+        <source>Lost the connection on %1 !</source>
+        <translation>Connexion perdue sur %1 !</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Receive data file.</source>
+        <translation><byte value="xd"/>
+Transfert de la liste de chaînes.</translation>
+    </message>
+    <message>
+        <source>Connecting to the set-top box...</source>
+        <translation>Connexion au récepteur...</translation>
+    </message>
+    <message>
+        <source>No answer from the box on %1 within %2 s !</source>
+        <translation>Aucune réponse du récepteur sur %1 en %2 s !</translation>
+    </message>
+    <message>
+        <source>The box ended the upload without announcing how many records it sends. Nothing was changed; start the upload again.</source>
+        <translation>Le récepteur a terminé la transmission sans annoncer le nombre d&apos;enregistrements. Rien n&apos;a été modifié ; relancez la lecture.</translation>
+    </message>
+    <message>
+        <source>The box ended the upload after %1 of the %2 records it announced. Nothing was changed; start the upload again.</source>
+        <translation>Le récepteur a terminé la transmission après %1 des %2 enregistrements annoncés. Rien n&apos;a été modifié ; relancez la lecture.</translation>
+    </message>
+    <message>
+        <source>The box sent %1 services; the editor holds at most %2. Nothing was changed.</source>
+        <translation>Le récepteur a envoyé %1 chaînes ; l&apos;éditeur en accepte au plus %2. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The box sent %1 TPs and %2 services that belong to no satellite it sent: the records may have been damaged on the line. Nothing was changed; start the upload again.</source>
+        <translation>Le récepteur a envoyé %1 TP et %2 chaînes qui n&apos;appartiennent à aucun des satellites envoyés : les enregistrements ont pu être altérés pendant la transmission. Rien n&apos;a été modifié ; relancez la lecture.</translation>
+    </message>
+    <message>
+        <source>The box sent two satellites with the same number: the records may have been damaged on the line. Nothing was changed; start the upload again.</source>
+        <translation>Le récepteur a envoyé deux satellites portant le même numéro : les enregistrements ont pu être altérés pendant la transmission. Rien n&apos;a été modifié ; relancez la lecture.</translation>
+    </message>
+    <message>
+        <source>The box on %1 has sent nothing for %2 s, after %3 records. Nothing was changed; start the upload again.</source>
+        <translation>Le récepteur sur %1 n&apos;envoie plus rien depuis %2 s, après %3 enregistrements. Rien n&apos;a été modifié ; relancez la lecture.</translation>
+    </message>
+    <message>
+        <source>The box on %1 has sent nothing for %2 s, after %3 of the %4 records it announced. Nothing was changed; start the upload again.</source>
+        <translation>Le récepteur sur %1 n&apos;envoie plus rien depuis %2 s, après %3 des %4 enregistrements annoncés. Rien n&apos;a été modifié ; relancez la lecture.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Receive data successful!</source>
+        <translation><byte value="xd"/>
+Lecture réussie !</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to satellite %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Le récepteur a répondu %1 au satellite %2 sur %3, sans le accepter ni le redemander : l&apos;envoi a été interrompu. Le récepteur ne contient peut-être qu&apos;une partie de la liste ; relancez l&apos;envoi.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer satellite %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Le récepteur sur %1 n&apos;a pas répondu au satellite %3 sur %4 en %2 s : l&apos;envoi a été interrompu. Le récepteur ne contient peut-être qu&apos;une partie de la liste ; relancez l&apos;envoi.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to TP %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Le récepteur a répondu %1 au TP %2 sur %3, sans le accepter ni le redemander : l&apos;envoi a été interrompu. Le récepteur ne contient peut-être qu&apos;une partie de la liste ; relancez l&apos;envoi.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer TP %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Le récepteur sur %1 n&apos;a pas répondu au TP %3 sur %4 en %2 s : l&apos;envoi a été interrompu. Le récepteur ne contient peut-être qu&apos;une partie de la liste ; relancez l&apos;envoi.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to service %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Le récepteur a répondu %1 à la chaîne %2 sur %3, sans la accepter ni la redemander : l&apos;envoi a été interrompu. Le récepteur ne contient peut-être qu&apos;une partie de la liste ; relancez l&apos;envoi.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer service %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Le récepteur sur %1 n&apos;a pas répondu à la chaîne %3 sur %4 en %2 s : l&apos;envoi a été interrompu. Le récepteur ne contient peut-être qu&apos;une partie de la liste ; relancez l&apos;envoi.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to the count packet, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Le récepteur a répondu %1 au paquet annonçant le nombre d&apos;enregistrements, sans l&apos;accepter ni le redemander : l&apos;envoi a été interrompu. Le récepteur ne contient peut-être qu&apos;une partie de la liste ; relancez l&apos;envoi.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer the count packet within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Le récepteur sur %1 n&apos;a pas répondu au paquet annonçant le nombre d&apos;enregistrements en %2 s : l&apos;envoi a été interrompu. Le récepteur ne contient peut-être qu&apos;une partie de la liste ; relancez l&apos;envoi.</translation>
+    </message>
+    <message>
+        <source>Send Complete !</source>
+        <translation>Envoi terminé !</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: not a regular file</source>
+        <translation>impossible d&apos;écrire %1 : ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot write %1: folder %2: %3</source>
+        <translation>impossible d&apos;écrire %1 : dossier %2 : %3</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file beside %1: %2</source>
+        <translation>impossible de créer un fichier temporaire à côté de %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>impossible de remplacer %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 est un dossier</translation>
+    </message>
+    <message>
+        <source>%1 is no regular file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot read %1 to keep it as %2: %3</source>
+        <translation>impossible de lire %1 pour le conserver sous %2 : %3</translation>
+    </message>
 </context>
 <context>
     <name>FavouriteGroupsDialog</name>

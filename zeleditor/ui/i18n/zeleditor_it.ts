@@ -1198,6 +1198,198 @@ Aggiornare i suoi TP dalla tabella di scansione?</translation>
         <source>%1 bytes, too short for a satellite file (%2 bytes)</source>
         <translation>%1 byte, troppo corto per un file satelliti (%2 byte)</translation>
     </message>
+    <message>
+        <source>%1: %2 bytes, too short for a satellite file (%3 bytes)</source>
+        <translation>%1: %2 byte, troppo corto per un file satelliti (%3 byte)</translation>
+    </message>
+    <message>
+        <source>%1: bad file system, no channel database</source>
+        <translation>%1: file system danneggiato, nessun database canali</translation>
+    </message>
+    <message>
+        <source>%1: no service rows</source>
+        <translation>%1: nessuna riga di canali</translation>
+    </message>
+    <message>
+        <source>Permission denied: add your user to the group %1 and log in again.</source>
+        <translation>Permesso negato: aggiungere il proprio utente al gruppo %1 e accedere di nuovo.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+Permission denied: add your user to the group %2 and log in again.</source>
+        <translation>Impossibile aprire %1!
+Permesso negato: aggiungere il proprio utente al gruppo %2 e accedere di nuovo.</translation>
+    </message>
+    <message>
+        <source>The port is busy: another program holds it.</source>
+        <translation>La porta è occupata: è in uso da un altro programma.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+The port is busy: another program holds it.</source>
+        <translation>Impossibile aprire %1!
+La porta è occupata: è in uso da un altro programma.</translation>
+    </message>
+    <message>
+        <source>Not a serial device.</source>
+        <translation>Non è un dispositivo seriale.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+Not a serial device.</source>
+        <translation>Impossibile aprire %1!
+Non è un dispositivo seriale.</translation>
+    </message>
+    <message>
+        <source>No such device.</source>
+        <translation>Dispositivo inesistente.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+No such device.</source>
+        <translation>Impossibile aprire %1!
+Dispositivo inesistente.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+%2</source>
+        <translation>Impossibile aprire %1!
+%2</translation>
+    </message>
+    <message>
+        <source>Not a port: use COM1 to COM256 or a device path.</source>
+        <translation>Non è una porta: usare da COM1 a COM256 o il percorso di un dispositivo.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+Not a port: use COM1 to COM256 or a device path.</source>
+        <translation>Impossibile aprire %1!
+Non è una porta: usare da COM1 a COM256 o il percorso di un dispositivo.</translation>
+    </message>
+    <message>
+        <source>Lost the connection on %1 !</source>
+        <translation>Connessione persa su %1!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Receive data file.</source>
+        <translation><byte value="xd"/>
+Trasferimento del file dati.</translation>
+    </message>
+    <message>
+        <source>Connecting to the set-top box...</source>
+        <translation>Connessione al decoder in corso...</translation>
+    </message>
+    <message>
+        <source>No answer from the box on %1 within %2 s !</source>
+        <translation>Nessuna risposta dal decoder su %1 entro %2 s!</translation>
+    </message>
+    <message>
+        <source>The box ended the upload without announcing how many records it sends. Nothing was changed; start the upload again.</source>
+        <translation>Il decoder ha terminato la ricezione senza indicare quanti record invia. Non è stato modificato nulla; avviare di nuovo la ricezione.</translation>
+    </message>
+    <message>
+        <source>The box ended the upload after %1 of the %2 records it announced. Nothing was changed; start the upload again.</source>
+        <translation>Il decoder ha terminato la ricezione dopo %1 dei %2 record annunciati. Non è stato modificato nulla; avviare di nuovo la ricezione.</translation>
+    </message>
+    <message>
+        <source>The box sent %1 services; the editor holds at most %2. Nothing was changed.</source>
+        <translation>Il decoder ha inviato %1 canali; l&apos;editor ne gestisce al massimo %2. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>The box sent %1 TPs and %2 services that belong to no satellite it sent: the records may have been damaged on the line. Nothing was changed; start the upload again.</source>
+        <translation>Il decoder ha inviato %1 TP e %2 canali che non appartengono a nessuno dei satelliti inviati: i record potrebbero essersi danneggiati sulla linea. Non è stato modificato nulla; avviare di nuovo la ricezione.</translation>
+    </message>
+    <message>
+        <source>The box sent two satellites with the same number: the records may have been damaged on the line. Nothing was changed; start the upload again.</source>
+        <translation>Il decoder ha inviato due satelliti con lo stesso numero: i record potrebbero essersi danneggiati sulla linea. Non è stato modificato nulla; avviare di nuovo la ricezione.</translation>
+    </message>
+    <message>
+        <source>The box on %1 has sent nothing for %2 s, after %3 records. Nothing was changed; start the upload again.</source>
+        <translation>Il decoder su %1 non ha inviato nulla per %2 s, dopo %3 record. Non è stato modificato nulla; avviare di nuovo la ricezione.</translation>
+    </message>
+    <message>
+        <source>The box on %1 has sent nothing for %2 s, after %3 of the %4 records it announced. Nothing was changed; start the upload again.</source>
+        <translation>Il decoder su %1 non ha inviato nulla per %2 s, dopo %3 dei %4 record annunciati. Non è stato modificato nulla; avviare di nuovo la ricezione.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Receive data successful!</source>
+        <translation><byte value="xd"/>
+Dati ricevuti correttamente!</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to satellite %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Il decoder ha risposto %1 al satellite %2 di %3, senza accettarlo né richiederlo di nuovo: l&apos;invio è stato interrotto. Il decoder potrebbe contenere solo una parte del database; avviare di nuovo l&apos;invio.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer satellite %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Il decoder su %1 non ha risposto al satellite %3 di %4 entro %2 s: l&apos;invio è stato interrotto. Il decoder potrebbe contenere solo una parte del database; avviare di nuovo l&apos;invio.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to TP %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Il decoder ha risposto %1 al TP %2 di %3, senza accettarlo né richiederlo di nuovo: l&apos;invio è stato interrotto. Il decoder potrebbe contenere solo una parte del database; avviare di nuovo l&apos;invio.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer TP %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Il decoder su %1 non ha risposto al TP %3 di %4 entro %2 s: l&apos;invio è stato interrotto. Il decoder potrebbe contenere solo una parte del database; avviare di nuovo l&apos;invio.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to service %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Il decoder ha risposto %1 al canale %2 di %3, senza accettarlo né richiederlo di nuovo: l&apos;invio è stato interrotto. Il decoder potrebbe contenere solo una parte del database; avviare di nuovo l&apos;invio.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer service %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Il decoder su %1 non ha risposto al canale %3 di %4 entro %2 s: l&apos;invio è stato interrotto. Il decoder potrebbe contenere solo una parte del database; avviare di nuovo l&apos;invio.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to the count packet, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Il decoder ha risposto %1 al pacchetto di conteggio, senza accettarlo né richiederlo di nuovo: l&apos;invio è stato interrotto. Il decoder potrebbe contenere solo una parte del database; avviare di nuovo l&apos;invio.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer the count packet within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Il decoder su %1 non ha risposto al pacchetto di conteggio entro %2 s: l&apos;invio è stato interrotto. Il decoder potrebbe contenere solo una parte del database; avviare di nuovo l&apos;invio.</translation>
+    </message>
+    <message>
+        <source>Send Complete !</source>
+        <translation>Invio completato!</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: not a regular file</source>
+        <translation>impossibile scrivere %1: non è un file regolare</translation>
+    </message>
+    <message>
+        <source>cannot write %1: folder %2: %3</source>
+        <translation>impossibile scrivere %1: cartella %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file beside %1: %2</source>
+        <translation>impossibile creare un file temporaneo accanto a %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>impossibile sostituire %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 è un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 è una cartella</translation>
+    </message>
+    <message>
+        <source>%1 is no regular file</source>
+        <translation>%1 non è un file regolare</translation>
+    </message>
+    <message>
+        <source>cannot read %1 to keep it as %2: %3</source>
+        <translation>impossibile leggere %1 per conservarlo come %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>FavouriteGroupsDialog</name>

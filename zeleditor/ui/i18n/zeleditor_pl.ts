@@ -1200,6 +1200,198 @@ Zaktualizować jego TP z tabeli skanowania?</translation>
         <source>%1 bytes, too short for a satellite file (%2 bytes)</source>
         <translation>rozmiar %1 B jest za mały na plik satelitów (wymagane: %2 B)</translation>
     </message>
+    <message>
+        <source>%1: %2 bytes, too short for a satellite file (%3 bytes)</source>
+        <translation>%1: rozmiar %2 B jest za mały na plik satelitów (wymagane: %3 B)</translation>
+    </message>
+    <message>
+        <source>%1: bad file system, no channel database</source>
+        <translation>%1: błędny system plików, brak bazy kanałów</translation>
+    </message>
+    <message>
+        <source>%1: no service rows</source>
+        <translation>%1: brak wierszy z kanałami</translation>
+    </message>
+    <message>
+        <source>Permission denied: add your user to the group %1 and log in again.</source>
+        <translation>Brak uprawnień: dodaj swojego użytkownika do grupy %1 i zaloguj się ponownie.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+Permission denied: add your user to the group %2 and log in again.</source>
+        <translation>Nie można otworzyć %1!
+Brak uprawnień: dodaj swojego użytkownika do grupy %2 i zaloguj się ponownie.</translation>
+    </message>
+    <message>
+        <source>The port is busy: another program holds it.</source>
+        <translation>Port jest zajęty: używa go inny program.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+The port is busy: another program holds it.</source>
+        <translation>Nie można otworzyć %1!
+Port jest zajęty: używa go inny program.</translation>
+    </message>
+    <message>
+        <source>Not a serial device.</source>
+        <translation>To nie jest urządzenie szeregowe.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+Not a serial device.</source>
+        <translation>Nie można otworzyć %1!
+To nie jest urządzenie szeregowe.</translation>
+    </message>
+    <message>
+        <source>No such device.</source>
+        <translation>Nie ma takiego urządzenia.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+No such device.</source>
+        <translation>Nie można otworzyć %1!
+Nie ma takiego urządzenia.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+%2</source>
+        <translation>Nie można otworzyć %1!
+%2</translation>
+    </message>
+    <message>
+        <source>Not a port: use COM1 to COM256 or a device path.</source>
+        <translation>To nie jest port: podaj port od COM1 do COM256 lub ścieżkę urządzenia.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+Not a port: use COM1 to COM256 or a device path.</source>
+        <translation>Nie można otworzyć %1!
+To nie jest port: podaj port od COM1 do COM256 lub ścieżkę urządzenia.</translation>
+    </message>
+    <message>
+        <source>Lost the connection on %1 !</source>
+        <translation>Utracono połączenie na porcie %1!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Receive data file.</source>
+        <translation><byte value="xd"/>
+Przesyłanie pliku danych.</translation>
+    </message>
+    <message>
+        <source>Connecting to the set-top box...</source>
+        <translation>Łączenie z tunerem...</translation>
+    </message>
+    <message>
+        <source>No answer from the box on %1 within %2 s !</source>
+        <translation>Brak odpowiedzi z tunera na porcie %1 w ciągu %2 s!</translation>
+    </message>
+    <message>
+        <source>The box ended the upload without announcing how many records it sends. Nothing was changed; start the upload again.</source>
+        <translation>Tuner zakończył pobieranie, nie podając, ile rekordów wysyła. Nic nie zostało zmienione; rozpocznij pobieranie ponownie.</translation>
+    </message>
+    <message>
+        <source>The box ended the upload after %1 of the %2 records it announced. Nothing was changed; start the upload again.</source>
+        <translation>Tuner zakończył pobieranie po %1 z %2 zapowiedzianych rekordów. Nic nie zostało zmienione; rozpocznij pobieranie ponownie.</translation>
+    </message>
+    <message>
+        <source>The box sent %1 services; the editor holds at most %2. Nothing was changed.</source>
+        <translation>Liczba kanałów wysłanych przez tuner: %1; edytor mieści najwyżej %2. Nic nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>The box sent %1 TPs and %2 services that belong to no satellite it sent: the records may have been damaged on the line. Nothing was changed; start the upload again.</source>
+        <translation>Tuner wysłał TP (%1) i kanały (%2), które nie należą do żadnego z wysłanych satelitów: rekordy mogły zostać uszkodzone podczas transmisji. Nic nie zostało zmienione; rozpocznij pobieranie ponownie.</translation>
+    </message>
+    <message>
+        <source>The box sent two satellites with the same number: the records may have been damaged on the line. Nothing was changed; start the upload again.</source>
+        <translation>Tuner wysłał dwa satelity o tym samym numerze: rekordy mogły zostać uszkodzone podczas transmisji. Nic nie zostało zmienione; rozpocznij pobieranie ponownie.</translation>
+    </message>
+    <message>
+        <source>The box on %1 has sent nothing for %2 s, after %3 records. Nothing was changed; start the upload again.</source>
+        <translation>Tuner na porcie %1 nie wysłał niczego przez %2 s (odebrane rekordy: %3). Nic nie zostało zmienione; rozpocznij pobieranie ponownie.</translation>
+    </message>
+    <message>
+        <source>The box on %1 has sent nothing for %2 s, after %3 of the %4 records it announced. Nothing was changed; start the upload again.</source>
+        <translation>Tuner na porcie %1 nie wysłał niczego przez %2 s, po %3 z %4 zapowiedzianych rekordów. Nic nie zostało zmienione; rozpocznij pobieranie ponownie.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Receive data successful!</source>
+        <translation><byte value="xd"/>
+Pobieranie zakończone pomyślnie!</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to satellite %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Tuner odpowiedział kodem %1 na rekord satelity %2 z %3, ani go nie przyjmując, ani nie prosząc o ponowne wysłanie: wysyłanie zostało przerwane. Tuner może zawierać część bazy danych; rozpocznij wysyłanie ponownie.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer satellite %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Tuner na porcie %1 nie odpowiedział w ciągu %2 s na rekord satelity %3 z %4: wysyłanie zostało przerwane. Tuner może zawierać część bazy danych; rozpocznij wysyłanie ponownie.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to TP %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Tuner odpowiedział kodem %1 na rekord TP %2 z %3, ani go nie przyjmując, ani nie prosząc o ponowne wysłanie: wysyłanie zostało przerwane. Tuner może zawierać część bazy danych; rozpocznij wysyłanie ponownie.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer TP %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Tuner na porcie %1 nie odpowiedział w ciągu %2 s na rekord TP %3 z %4: wysyłanie zostało przerwane. Tuner może zawierać część bazy danych; rozpocznij wysyłanie ponownie.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to service %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Tuner odpowiedział kodem %1 na rekord kanału %2 z %3, ani go nie przyjmując, ani nie prosząc o ponowne wysłanie: wysyłanie zostało przerwane. Tuner może zawierać część bazy danych; rozpocznij wysyłanie ponownie.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer service %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Tuner na porcie %1 nie odpowiedział w ciągu %2 s na rekord kanału %3 z %4: wysyłanie zostało przerwane. Tuner może zawierać część bazy danych; rozpocznij wysyłanie ponownie.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to the count packet, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Tuner odpowiedział kodem %1 na pakiet z liczbą rekordów, ani go nie przyjmując, ani nie prosząc o ponowne wysłanie: wysyłanie zostało przerwane. Tuner może zawierać część bazy danych; rozpocznij wysyłanie ponownie.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer the count packet within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Tuner na porcie %1 nie odpowiedział w ciągu %2 s na pakiet z liczbą rekordów: wysyłanie zostało przerwane. Tuner może zawierać część bazy danych; rozpocznij wysyłanie ponownie.</translation>
+    </message>
+    <message>
+        <source>Send Complete !</source>
+        <translation>Wysyłanie zakończone!</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: not a regular file</source>
+        <translation>nie można zapisać %1: to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>cannot write %1: folder %2: %3</source>
+        <translation>nie można zapisać %1: katalog %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file beside %1: %2</source>
+        <translation>nie można utworzyć pliku tymczasowego w katalogu pliku %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>nie można zastąpić %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 (to dowiązanie symboliczne)</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 (to katalog)</translation>
+    </message>
+    <message>
+        <source>%1 is no regular file</source>
+        <translation>%1 (to nie jest zwykły plik)</translation>
+    </message>
+    <message>
+        <source>cannot read %1 to keep it as %2: %3</source>
+        <translation>nie można odczytać %1, aby zachować jego kopię jako %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>FavouriteGroupsDialog</name>

@@ -1200,6 +1200,198 @@ Update its TPs from the scan table ?</source>
         <source>%1 bytes, too short for a satellite file (%2 bytes)</source>
         <translation>размер %1 Б — слишком мал для файла спутников (нужно %2 Б)</translation>
     </message>
+    <message>
+        <source>%1: %2 bytes, too short for a satellite file (%3 bytes)</source>
+        <translation>%1: размер %2 Б — слишком мал для файла спутников (нужно %3 Б)</translation>
+    </message>
+    <message>
+        <source>%1: bad file system, no channel database</source>
+        <translation>%1: ошибка файловой системы, база каналов не найдена</translation>
+    </message>
+    <message>
+        <source>%1: no service rows</source>
+        <translation>%1: нет строк с каналами</translation>
+    </message>
+    <message>
+        <source>Permission denied: add your user to the group %1 and log in again.</source>
+        <translation>Доступ запрещён: добавьте своего пользователя в группу %1 и заново войдите в систему.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+Permission denied: add your user to the group %2 and log in again.</source>
+        <translation>Не удаётся открыть %1!
+Доступ запрещён: добавьте своего пользователя в группу %2 и заново войдите в систему.</translation>
+    </message>
+    <message>
+        <source>The port is busy: another program holds it.</source>
+        <translation>Порт занят: его использует другая программа.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+The port is busy: another program holds it.</source>
+        <translation>Не удаётся открыть %1!
+Порт занят: его использует другая программа.</translation>
+    </message>
+    <message>
+        <source>Not a serial device.</source>
+        <translation>Устройство не является последовательным портом.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+Not a serial device.</source>
+        <translation>Не удаётся открыть %1!
+Устройство не является последовательным портом.</translation>
+    </message>
+    <message>
+        <source>No such device.</source>
+        <translation>Устройство не найдено.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+No such device.</source>
+        <translation>Не удаётся открыть %1!
+Устройство не найдено.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+%2</source>
+        <translation>Не удаётся открыть %1!
+%2</translation>
+    </message>
+    <message>
+        <source>Not a port: use COM1 to COM256 or a device path.</source>
+        <translation>Это не порт: укажите порт от COM1 до COM256 или путь к устройству.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+Not a port: use COM1 to COM256 or a device path.</source>
+        <translation>Не удаётся открыть %1!
+Это не порт: укажите порт от COM1 до COM256 или путь к устройству.</translation>
+    </message>
+    <message>
+        <source>Lost the connection on %1 !</source>
+        <translation>Связь через порт %1 потеряна!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Receive data file.</source>
+        <translation><byte value="xd"/>
+Приём файла данных.</translation>
+    </message>
+    <message>
+        <source>Connecting to the set-top box...</source>
+        <translation>Подключение к ресиверу...</translation>
+    </message>
+    <message>
+        <source>No answer from the box on %1 within %2 s !</source>
+        <translation>Ресивер на порту %1 не ответил за %2 с!</translation>
+    </message>
+    <message>
+        <source>The box ended the upload without announcing how many records it sends. Nothing was changed; start the upload again.</source>
+        <translation>Ресивер завершил передачу, не сообщив число записей. Ничего не изменено; повторите чтение с ресивера.</translation>
+    </message>
+    <message>
+        <source>The box ended the upload after %1 of the %2 records it announced. Nothing was changed; start the upload again.</source>
+        <translation>Ресивер завершил передачу раньше времени (получено записей: %1, заявлено: %2). Ничего не изменено; повторите чтение с ресивера.</translation>
+    </message>
+    <message>
+        <source>The box sent %1 services; the editor holds at most %2. Nothing was changed.</source>
+        <translation>Ресивер передал каналов: %1, а редактор вмещает не более %2. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The box sent %1 TPs and %2 services that belong to no satellite it sent: the records may have been damaged on the line. Nothing was changed; start the upload again.</source>
+        <translation>Ресивер передал TP и каналы, не относящиеся ни к одному из переданных спутников (TP: %1, каналов: %2): возможно, записи повреждены при передаче по кабелю. Ничего не изменено; повторите чтение с ресивера.</translation>
+    </message>
+    <message>
+        <source>The box sent two satellites with the same number: the records may have been damaged on the line. Nothing was changed; start the upload again.</source>
+        <translation>Ресивер передал два спутника с одинаковым номером: возможно, записи повреждены при передаче по кабелю. Ничего не изменено; повторите чтение с ресивера.</translation>
+    </message>
+    <message>
+        <source>The box on %1 has sent nothing for %2 s, after %3 records. Nothing was changed; start the upload again.</source>
+        <translation>Ресивер на порту %1 ничего не передаёт уже %2 с (получено записей: %3). Ничего не изменено; повторите чтение с ресивера.</translation>
+    </message>
+    <message>
+        <source>The box on %1 has sent nothing for %2 s, after %3 of the %4 records it announced. Nothing was changed; start the upload again.</source>
+        <translation>Ресивер на порту %1 ничего не передаёт уже %2 с (получено записей: %3, заявлено: %4). Ничего не изменено; повторите чтение с ресивера.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Receive data successful!</source>
+        <translation><byte value="xd"/>
+Данные успешно считаны!</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to satellite %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Ресивер ответил кодом %1 на передачу спутника %2 из %3: он не подтвердил приём и не запросил повтор. Запись в ресивер прервана. В ресивере может остаться только часть базы; повторите запись в ресивер.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer satellite %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Ресивер на порту %1 не ответил на передачу спутника %3 из %4 за %2 с. Запись в ресивер прервана. В ресивере может остаться только часть базы; повторите запись в ресивер.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to TP %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Ресивер ответил кодом %1 на передачу TP %2 из %3: он не подтвердил приём и не запросил повтор. Запись в ресивер прервана. В ресивере может остаться только часть базы; повторите запись в ресивер.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer TP %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Ресивер на порту %1 не ответил на передачу TP %3 из %4 за %2 с. Запись в ресивер прервана. В ресивере может остаться только часть базы; повторите запись в ресивер.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to service %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Ресивер ответил кодом %1 на передачу канала %2 из %3: он не подтвердил приём и не запросил повтор. Запись в ресивер прервана. В ресивере может остаться только часть базы; повторите запись в ресивер.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer service %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Ресивер на порту %1 не ответил на передачу канала %3 из %4 за %2 с. Запись в ресивер прервана. В ресивере может остаться только часть базы; повторите запись в ресивер.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to the count packet, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Ресивер ответил кодом %1 на пакет с числом записей: он не подтвердил приём и не запросил повтор. Запись в ресивер прервана. В ресивере может остаться только часть базы; повторите запись в ресивер.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer the count packet within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Ресивер на порту %1 не ответил на пакет с числом записей за %2 с. Запись в ресивер прервана. В ресивере может остаться только часть базы; повторите запись в ресивер.</translation>
+    </message>
+    <message>
+        <source>Send Complete !</source>
+        <translation>Передача завершена!</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: not a regular file</source>
+        <translation>не удаётся записать %1: это не обычный файл</translation>
+    </message>
+    <message>
+        <source>cannot write %1: folder %2: %3</source>
+        <translation>не удаётся записать %1: папка %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file beside %1: %2</source>
+        <translation>не удаётся создать временный файл рядом с %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>не удаётся заменить %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 (символическая ссылка)</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 (папка)</translation>
+    </message>
+    <message>
+        <source>%1 is no regular file</source>
+        <translation>%1 (не обычный файл)</translation>
+    </message>
+    <message>
+        <source>cannot read %1 to keep it as %2: %3</source>
+        <translation>не удаётся прочитать %1, чтобы сохранить резервную копию %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>FavouriteGroupsDialog</name>

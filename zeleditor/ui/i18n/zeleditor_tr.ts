@@ -1196,6 +1196,198 @@ TP&apos;leri tarama tablosundan güncellensin mi?</translation>
         <source>%1 bytes, too short for a satellite file (%2 bytes)</source>
         <translation>%1 bayt: uydu dosyası için çok kısa (%2 bayt olmalı)</translation>
     </message>
+    <message>
+        <source>%1: %2 bytes, too short for a satellite file (%3 bytes)</source>
+        <translation>%1: %2 bayt, uydu dosyası için çok kısa (%3 bayt olmalı)</translation>
+    </message>
+    <message>
+        <source>%1: bad file system, no channel database</source>
+        <translation>%1: geçersiz dosya sistemi, kanal veritabanı yok</translation>
+    </message>
+    <message>
+        <source>%1: no service rows</source>
+        <translation>%1: kanal satırı yok</translation>
+    </message>
+    <message>
+        <source>Permission denied: add your user to the group %1 and log in again.</source>
+        <translation>Erişim izni yok: kullanıcınızı %1 grubuna ekleyip yeniden oturum açın.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+Permission denied: add your user to the group %2 and log in again.</source>
+        <translation>%1 açılamıyor!
+Erişim izni yok: kullanıcınızı %2 grubuna ekleyip yeniden oturum açın.</translation>
+    </message>
+    <message>
+        <source>The port is busy: another program holds it.</source>
+        <translation>Port meşgul: başka bir program kullanıyor.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+The port is busy: another program holds it.</source>
+        <translation>%1 açılamıyor!
+Port meşgul: başka bir program kullanıyor.</translation>
+    </message>
+    <message>
+        <source>Not a serial device.</source>
+        <translation>Bu bir seri aygıt değil.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+Not a serial device.</source>
+        <translation>%1 açılamıyor!
+Bu bir seri aygıt değil.</translation>
+    </message>
+    <message>
+        <source>No such device.</source>
+        <translation>Böyle bir aygıt yok.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+No such device.</source>
+        <translation>%1 açılamıyor!
+Böyle bir aygıt yok.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+%2</source>
+        <translation>%1 açılamıyor!
+%2</translation>
+    </message>
+    <message>
+        <source>Not a port: use COM1 to COM256 or a device path.</source>
+        <translation>Geçerli bir port değil: COM1 ile COM256 arasında bir port ya da bir aygıt yolu girin.</translation>
+    </message>
+    <message>
+        <source>Can not open %1 !
+Not a port: use COM1 to COM256 or a device path.</source>
+        <translation>%1 açılamıyor!
+Geçerli bir port değil: COM1 ile COM256 arasında bir port ya da bir aygıt yolu girin.</translation>
+    </message>
+    <message>
+        <source>Lost the connection on %1 !</source>
+        <translation>%1 üzerindeki bağlantı koptu!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Receive data file.</source>
+        <translation><byte value="xd"/>
+Veri dosyası aktarılıyor.</translation>
+    </message>
+    <message>
+        <source>Connecting to the set-top box...</source>
+        <translation>Alıcıya bağlanılıyor...</translation>
+    </message>
+    <message>
+        <source>No answer from the box on %1 within %2 s !</source>
+        <translation>%1 üzerindeki alıcı %2 saniye içinde yanıt vermedi!</translation>
+    </message>
+    <message>
+        <source>The box ended the upload without announcing how many records it sends. Nothing was changed; start the upload again.</source>
+        <translation>Alıcı, kaç kayıt göndereceğini bildirmeden aktarımı bitirdi. Hiçbir şey değiştirilmedi; alma işlemini yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The box ended the upload after %1 of the %2 records it announced. Nothing was changed; start the upload again.</source>
+        <translation>Alıcı, bildirdiği %2 kayıttan yalnızca %1 tanesini gönderip aktarımı bitirdi. Hiçbir şey değiştirilmedi; alma işlemini yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The box sent %1 services; the editor holds at most %2. Nothing was changed.</source>
+        <translation>Alıcı %1 kanal gönderdi; düzenleyici en fazla %2 kanal alabilir. Hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>The box sent %1 TPs and %2 services that belong to no satellite it sent: the records may have been damaged on the line. Nothing was changed; start the upload again.</source>
+        <translation>Alıcı, gönderdiği hiçbir uyduya ait olmayan %1 TP ve %2 kanal gönderdi: kayıtlar iletim sırasında bozulmuş olabilir. Hiçbir şey değiştirilmedi; alma işlemini yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The box sent two satellites with the same number: the records may have been damaged on the line. Nothing was changed; start the upload again.</source>
+        <translation>Alıcı aynı numaralı iki uydu gönderdi: kayıtlar iletim sırasında bozulmuş olabilir. Hiçbir şey değiştirilmedi; alma işlemini yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The box on %1 has sent nothing for %2 s, after %3 records. Nothing was changed; start the upload again.</source>
+        <translation>%1 üzerindeki alıcı, %3 kayıttan sonra %2 saniye boyunca hiçbir şey göndermedi. Hiçbir şey değiştirilmedi; alma işlemini yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The box on %1 has sent nothing for %2 s, after %3 of the %4 records it announced. Nothing was changed; start the upload again.</source>
+        <translation>%1 üzerindeki alıcı, bildirdiği %4 kayıttan %3 tanesini gönderdikten sonra %2 saniye boyunca hiçbir şey göndermedi. Hiçbir şey değiştirilmedi; alma işlemini yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Receive data successful!</source>
+        <translation><byte value="xd"/>
+Veriler başarıyla alındı!</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to satellite %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Alıcı, uydu %2 / %3 için %1 yanıtını verdi; uyduyu ne kabul etti ne de yeniden istedi: gönderim durdu. Alıcıda veritabanının bir kısmı kalmış olabilir; gönderimi yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer satellite %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>%1 üzerindeki alıcı, uydu %3 / %4 için %2 saniye içinde yanıt vermedi: gönderim durdu. Alıcıda veritabanının bir kısmı kalmış olabilir; gönderimi yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to TP %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Alıcı, TP %2 / %3 için %1 yanıtını verdi; TP&apos;yi ne kabul etti ne de yeniden istedi: gönderim durdu. Alıcıda veritabanının bir kısmı kalmış olabilir; gönderimi yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer TP %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>%1 üzerindeki alıcı, TP %3 / %4 için %2 saniye içinde yanıt vermedi: gönderim durdu. Alıcıda veritabanının bir kısmı kalmış olabilir; gönderimi yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to service %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Alıcı, kanal %2 / %3 için %1 yanıtını verdi; kanalı ne kabul etti ne de yeniden istedi: gönderim durdu. Alıcıda veritabanının bir kısmı kalmış olabilir; gönderimi yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer service %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>%1 üzerindeki alıcı, kanal %3 / %4 için %2 saniye içinde yanıt vermedi: gönderim durdu. Alıcıda veritabanının bir kısmı kalmış olabilir; gönderimi yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 to the count packet, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>Alıcı, kayıt sayısı paketi için %1 yanıtını verdi; paketi ne kabul etti ne de yeniden istedi: gönderim durdu. Alıcıda veritabanının bir kısmı kalmış olabilir; gönderimi yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The box on %1 did not answer the count packet within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
+        <translation>%1 üzerindeki alıcı, kayıt sayısı paketi için %2 saniye içinde yanıt vermedi: gönderim durdu. Alıcıda veritabanının bir kısmı kalmış olabilir; gönderimi yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>Send Complete !</source>
+        <translation>Gönderim tamamlandı!</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 yazılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: not a regular file</source>
+        <translation>%1 yazılamıyor: normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>cannot write %1: folder %2: %3</source>
+        <translation>%1 yazılamıyor: klasör %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file beside %1: %2</source>
+        <translation>%1 dosyasının klasöründe geçici dosya oluşturulamıyor: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>%1 yenisiyle değiştirilemiyor: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 (sembolik bağlantı)</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 (klasör)</translation>
+    </message>
+    <message>
+        <source>%1 is no regular file</source>
+        <translation>%1 (normal dosya değil)</translation>
+    </message>
+    <message>
+        <source>cannot read %1 to keep it as %2: %3</source>
+        <translation>%1 dosyası %2 olarak yedeklenmek üzere okunamıyor: %3</translation>
+    </message>
 </context>
 <context>
     <name>FavouriteGroupsDialog</name>
