@@ -4,6 +4,7 @@
 #include "interchange/csv_import.h"
 #include "interchange/database_json.h"
 #include "interchange/import_error.h"
+#include "interchange/scan_table.h"
 
 #include <string>
 
@@ -54,6 +55,43 @@ TEST(ImportMessages, EachJsonProblemReadsAsBefore)
         } catch (const interchange::ImportError& e) {
             EXPECT_EQ(e.message.english(), c.english) << c.json;
             EXPECT_STREQ(e.what(), c.english);
+        }
+    }
+}
+
+TEST(ImportMessages, EachScanTableRefusalReadsAsBefore)
+{
+    const std::string reads = "file is not a scan table: it holds no DVB-S or DVB-S2 transponder that reads";
+    const struct {
+        const char* table;
+        std::string english;
+    } cases[] = {
+        {"# only a comment\n", "file is not a scan table: it holds no entries"},
+        {"# x\nZ 1 2\n", "file is not a scan table: line 2 is neither a [CHANNEL] section nor a line such as "
+                         "\"S 10719000 V 27500000 3/4\""},
+        {"[T]\nDELIVERY_SYSTEM = DVBT\n", reads + " (1 entries of other delivery systems)"},
+        {"[T]\nDELIVERY_SYSTEM = DVBT\n[CHANNEL]\nFREQUENCY = 1\n",
+         reads + " (1 entries of other delivery systems); line 3: the entry names no DELIVERY_SYSTEM"},
+        {"[CHANNEL]\nDELIVERY_SYSTEM = DVBS\n", reads + "; line 1: the entry has no FREQUENCY"},
+        {"[CHANNEL]\nDELIVERY_SYSTEM = DVBS\nFREQUENCY = x\n",
+         reads + "; line 3: frequency \"x\" is not a whole number"},
+        {"[CHANNEL\n", reads + "; line 1: the section name has no closing ]"},
+        {"[CHANNEL]\nwords\n", reads + "; line 2: not a KEY = VALUE line"},
+        {"S 1 V 27500000\n", reads + "; line 1: frequency 1 kHz is outside 1 to 99999 MHz"},
+        {"S 10719000 V x\n", reads + "; line 1: symbol rate \"x\" is not a whole number"},
+        {"S 10719000 V 100\n", reads + "; line 1: symbol rate 100 S/s is outside 1 to 99999 kS/s"},
+        {"S 10719000 Q 27500000\n", reads + "; line 1: polarisation \"Q\" is none of H, V, L, R"},
+        {"S 10719000 V\n", reads + "; line 1: a transponder line needs a frequency, a polarisation and a symbol rate"},
+        {"C 346000000 6900000\nX 1\n", reads + " (1 entries of other delivery systems); line 2: \"X\" names no "
+                                               "delivery system"},
+    };
+    for (const auto& c : cases) {
+        try {
+            interchange::parseScanTable(c.table, "file");
+            ADD_FAILURE() << c.table << " was taken";
+        } catch (const interchange::ImportError& e) {
+            EXPECT_EQ(e.message.english(), c.english) << c.table;
+            EXPECT_EQ(e.what(), c.english);
         }
     }
 }
