@@ -96,6 +96,39 @@ TEST(ImportMessages, EachScanTableRefusalReadsAsBefore)
     }
 }
 
+// Each CSV reason after its line number; the database is empty, so a row
+// that reads names no TP.
+TEST(ImportMessages, EachCsvReasonReadsAsBefore)
+{
+    const std::string header = "Name,Frequency,Polarisation,SID,VID,AID";
+    const struct {
+        std::string csv;
+        const char* english;
+    } cases[] = {
+        {"Name,Bogus\n", "line 1: unknown column \"Bogus\""},
+        {"Name,Frequency,Name\n", "line 1: two Name columns"},
+        {"Name,Frequency,SID,VID,AID\n", "line 1: no Polarisation column"},
+        {header + "\nX,11494,H,9,5\n", "line 2: 5 columns where 6 are expected"},
+        {header + "\n\"X,11494,H,9,5,6\n", "line 2: a quoted field is not closed"},
+        {header + "\nX,abc,H,9,5,6\n", "line 2: Frequency is \"abc\", not a number from -2147483648 to 2147483647"},
+        {header + "\nX,11494,H,9,70000,6\n", "line 2: VID is \"70000\", not a number from -32768 to 65535"},
+        {header + "\nX,11494,Q,9,5,6\n", "line 2: Polarisation is \"Q\", not Horizontal or Vertical"},
+        {header + ",Lock\nX,11494,H,9,5,6,2\n", "line 2: Lock is \"2\", not 0 or 1"},
+        {header + ",Favourites\nX,11494,H,9,5,6,7\n", "line 2: Favourites is \"7\", not group numbers from 1 to 6"},
+        {"Type," + header + "\nR,X,11494,H,9,5,6\n", "line 2: a radio service (R) with VID 5"},
+        {"Type," + header + "\nV,X,11494,H,9,0,6\n", "line 2: a TV service (V) with VID 0"},
+        {"Type," + header + "\nQ,X,11494,H,9,0,6\n", "line 2: Type is \"Q\", not V or R"},
+        {header + "\nX,11494,H,9,5,6\n", "line 2: no TP 11494 H on any satellite"},
+        {header + ",Satellite\nX,11494,H,9,5,6,Astra\n", "line 2: no satellite named \"Astra\""},
+    };
+    for (const auto& c : cases) {
+        DbState db;
+        const std::vector<platform::Message> lines = interchange::csvProblemMessages(interchange::importCsv(db, c.csv));
+        ASSERT_EQ(lines.size(), 2u) << c.csv;
+        EXPECT_EQ(lines[1].english(), c.english) << c.csv;
+    }
+}
+
 TEST(ImportMessages, OneBadRowIsCountedInTheSingular)
 {
     interchange::CsvProblems problems;

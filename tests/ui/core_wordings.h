@@ -42,6 +42,9 @@ private:
         {"frequency \"%1\" is not a whole number", "Frequenz „%1“ ist keine ganze Zahl"},
         {"skipped line %1: %2", "%2: Zeile %1 übersprungen"},
         {"polarisation \"%1\" is none of H, V, L, R", "Polarisation „%1“ ist weder H, V, L noch R"},
+        {"line %1: %2", "%2 (Zeile %1)"},
+        {"Polarisation is %1, not Horizontal or Vertical", "Polarisation %1 ist weder waagerecht noch senkrecht"},
+        {"%1 columns where %2 are expected", "%2 Spalten erwartet, %1 gefunden"},
     };
 };
 
