@@ -96,6 +96,20 @@ TEST(ImportMessages, EachScanTableRefusalReadsAsBefore)
     }
 }
 
+// A group has no JSON path: it is named in a wording the GUI translates.
+TEST(ImportMessages, AFavouriteGroupIsNamedInAWordingOfItsOwn)
+{
+    DbState db;
+    try {
+        interchange::databaseFromJson(db, interchange::parseJson(R"({"favourites": [{"kind": 300}]})", "in.json"));
+        ADD_FAILURE() << "taken";
+    } catch (const interchange::ImportError& e) {
+        ASSERT_FALSE(e.message.nested.empty());
+        EXPECT_STREQ(e.message.nested[0].wording, "favourite group %1");
+        EXPECT_EQ(e.message.nested[0].inserts, std::vector<std::string>{"1"});
+    }
+}
+
 // Each CSV reason after its line number; the database is empty, so a row
 // that reads names no TP.
 TEST(ImportMessages, EachCsvReasonReadsAsBefore)
