@@ -45,6 +45,9 @@ private:
         {"line %1: %2", "%2 (Zeile %1)"},
         {"Polarisation is %1, not Horizontal or Vertical", "Polarisation %1 ist weder waagerecht noch senkrecht"},
         {"%1 columns where %2 are expected", "%2 Spalten erwartet, %1 gefunden"},
+        {"satellite %1", "Satellit %1"},
+        {"%1 %2 -> %3", "%1: %3 statt %2"},
+        {"%1, %2", "%1; %2"},
     };
 };
 
