@@ -17,6 +17,17 @@ std::string Message::english() const
     return fillInserts(wording, inserts);
 }
 
+Message& Message::nest(size_t number, Message inner)
+{
+    if (inserts.size() < number)
+        inserts.resize(number);
+    if (nested.size() < number)
+        nested.resize(number);
+    inserts[number - 1] = inner.english();
+    nested[number - 1] = std::move(inner);
+    return *this;
+}
+
 std::string joinEnglish(const std::vector<Message>& messages, std::string_view separator)
 {
     std::string text;

@@ -121,7 +121,7 @@ TEST_P(CsvGoodFileTest, ReplacesTheServicesInRowOrder)
 {
     const GoodFile& c = GetParam();
     const interchange::CsvProblems problems = importCsv(db, c.text);
-    ASSERT_TRUE(problems.empty()) << problems[0].line << ": " << problems[0].what;
+    ASSERT_TRUE(problems.empty()) << problems[0].line << ": " << problems[0].what.english();
     dbtest::expectConsistent(db);
     EXPECT_EQ(dbtest::tableNames(db), c.names);
     EXPECT_EQ(db.servTable[0]->sid(), c.firstSid);
@@ -189,7 +189,7 @@ TEST_P(CsvBadRowTest, NamesTheLineAndChangesNothing)
     const interchange::CsvProblems problems = importCsv(db, text);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].line, 3u);
-    EXPECT_NE(problems[0].what.find(c.says), std::string::npos) << problems[0].what;
+    EXPECT_NE(problems[0].what.english().find(c.says), std::string::npos) << problems[0].what.english();
     EXPECT_EQ(interchange::databaseJsonText(db), before);
 }
 
@@ -247,7 +247,7 @@ TEST_F(CsvImportTest, LockSkipAndGroupColumnsSetTheirBitsAndMissingOnesKeepThem)
         DbState copy;
         interchange::copyDatabaseFrom(copy, db);
         const interchange::CsvProblems problems = importCsv(copy, c.text);
-        ASSERT_TRUE(problems.empty()) << c.name << ": " << problems[0].what;
+        ASSERT_TRUE(problems.empty()) << c.name << ": " << problems[0].what.english();
         EXPECT_EQ(find(copy, "ZDF")->attr(), c.attr) << c.name;
     }
 }
@@ -258,7 +258,7 @@ TEST_F(CsvImportTest, ASharedTpNeedsTheSatelliteWhenNoSidDecides)
                                                             "X,11494,H,9,5,6\r\n");
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].line, 2u);
-    EXPECT_EQ(problems[0].what,
+    EXPECT_EQ(problems[0].what.english(),
               "TP 11494 H is on 2 satellites (\"Astra\", \"Hot Bird\"); a Satellite column says which");
 }
 
@@ -326,7 +326,7 @@ TEST_F(CsvImportTest, HugeLinesAndBinaryGarbageAreRowsThatCannotBePlaced)
     interchange::CsvProblems problems = importCsv(db, "R,Radio One,10744,22000,Vertical,28400,0,1,0\n" + huge + "\n");
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].line, 2u);
-    EXPECT_NE(problems[0].what.find("longer than any row"), std::string::npos);
+    EXPECT_NE(problems[0].what.english().find("longer than any row"), std::string::npos);
 
     std::mt19937 random(15);
     std::string garbage(200000, '\0');
@@ -335,7 +335,7 @@ TEST_F(CsvImportTest, HugeLinesAndBinaryGarbageAreRowsThatCannotBePlaced)
     problems = importCsv(db, garbage);
     EXPECT_FALSE(problems.empty());
     for (const CsvProblem& p : problems)
-        EXPECT_LT(p.what.size(), 200u);
+        EXPECT_LT(p.what.english().size(), 200u);
     EXPECT_EQ(interchange::databaseJsonText(db), before);
 }
 

@@ -100,6 +100,11 @@ TEST_F(ReferenceFile, WhatIsNoListOfServicesIsToldInOneWording)
         {std::string(FS_IMAGE_SIZE, '\xFF'), "%1: bad file system, no channel database",
          "r.x: bad file system, no channel database"},
         {"\n\n", "%1: no service rows", "r.x: no service rows"},
+        {"{ \"satellites\": 3 }", "%1: %2", "r.x: \"satellites\" must be an array"},
+        {"V,\"A\",1,1,Sideways,1,1,1,0\n", "%1: line %2: %3",
+         "r.x: line 1: Polarisation is \"Sideways\", not Horizontal or Vertical"},
+        {"V,\"A\",1,1,Sideways,1,1,1,0\nV,\"B\",1,1,Up,1,1,1,0\n", "%1: line %2: %3 (and %4 more)",
+         "r.x: line 1: Polarisation is \"Sideways\", not Horizontal or Vertical (and 1 more)"},
     };
     for (const auto& c : cases) {
         try {

@@ -58,7 +58,7 @@ TEST_P(RealTables, ReadEveryTransponderWithItsSatellite)
     EXPECT_EQ(std::count_if(table.transponders.begin(), table.transponders.end(),
                             [](const ScanTransponder& tp) { return tp.circular; }),
               c.circular);
-    EXPECT_TRUE(table.problems.empty()) << table.problems.front().line << ": " << table.problems.front().what;
+    EXPECT_TRUE(table.problems.empty()) << table.problems.front().line << ": " << table.problems.front().what.english();
     EXPECT_EQ(table.otherSystems, 0);
     const ScanTransponder& first = table.transponders.front();
     EXPECT_EQ(first.line, c.first.line);
@@ -159,7 +159,7 @@ TEST_P(BrokenLines, AreReportedWithTheirLineAndTheRestReads)
     EXPECT_EQ(table.transponders[0].frequency, 10719);
     ASSERT_EQ(table.problems.size(), 1u);
     EXPECT_EQ(table.problems[0].line, c.line);
-    EXPECT_NE(table.problems[0].what.find(c.problem), std::string::npos) << table.problems[0].what;
+    EXPECT_NE(table.problems[0].what.english().find(c.problem), std::string::npos) << table.problems[0].what.english();
 }
 
 INSTANTIATE_TEST_SUITE_P(

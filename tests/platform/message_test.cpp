@@ -35,4 +35,21 @@ TEST(Message, EnglishFillsTheWordingAndVerbatimKeepsATextAsItIs)
     EXPECT_EQ(platform::verbatim("Permission denied %1").english(), "Permission denied %1");
 }
 
+TEST(Message, ANestedWordingFillsItsInsertWithItsEnglish)
+{
+    platform::Message inner{"line %1: %2", {"7", "100%1"}};
+    platform::Message outer{"%1 is not a scan table: %2", {"a.conf"}};
+    outer.nest(2, inner);
+    EXPECT_EQ(outer.english(), "a.conf is not a scan table: line 7: 100%1");
+    ASSERT_EQ(outer.nested.size(), 2u);
+    EXPECT_TRUE(outer.nested[0].empty());
+    EXPECT_STREQ(outer.nested[1].wording, "line %1: %2");
+
+    // A nested one may come first and hold a nested one itself.
+    platform::Message deep{"row %1: %2"};
+    deep.nest(2, platform::Message{"%1 (%2)", {"x"}}.nest(2, inner)).inserts[0] = "3";
+    EXPECT_EQ(deep.english(), "row 3: x (line 7: 100%1)");
+    EXPECT_EQ(platform::Message{"%2, %1"}.nest(1, inner).english(), "%2, line 7: 100%1");
+}
+
 } // namespace

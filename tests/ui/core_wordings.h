@@ -37,6 +37,17 @@ private:
         {"%1 is a symbolic link", "Verknüpfung %1"},
         {"not a regular file", "keine gewöhnliche Datei"},
         {"Can not open %1 !\nNo such device.", "Das Gerät %1 fehlt."},
+        {"%1 is not a scan table: %2", "Keine Sendertabelle (%2): %1"},
+        {"it holds no DVB-S or DVB-S2 transponder that reads; line %1: %2", "%2 (Zeile %1), kein lesbarer TP"},
+        {"frequency \"%1\" is not a whole number", "Frequenz „%1“ ist keine ganze Zahl"},
+        {"skipped line %1: %2", "%2: Zeile %1 übersprungen"},
+        {"polarisation \"%1\" is none of H, V, L, R", "Polarisation „%1“ ist weder H, V, L noch R"},
+        {"line %1: %2", "%2 (Zeile %1)"},
+        {"Polarisation is %1, not Horizontal or Vertical", "Polarisation %1 ist weder waagerecht noch senkrecht"},
+        {"%1 columns where %2 are expected", "%2 Spalten erwartet, %1 gefunden"},
+        {"satellite %1", "Satellit %1"},
+        {"%1 %2 -> %3", "%1: %3 statt %2"},
+        {"%1, %2", "%1; %2"},
     };
 };
 

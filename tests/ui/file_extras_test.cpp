@@ -1,5 +1,6 @@
 // The frame's commands beyond the original's: Compare With, the backup the
 // first Save keeps, the recent-file list, shortcuts and help.
+#include "core_wordings.h"
 #include "frame_fixture.h"
 #include "gui_fixture.h"
 
@@ -97,6 +98,44 @@ TEST_F(FileExtrasTest, CompareWithListsWhatTheDocumentChangesAndLeavesItAsItWas)
     m_frame->onFileSave();
     EXPECT_EQ(compareWith(path("demo.bin")), QStringList());
     EXPECT_TRUE(m_boxes.shown().empty()) << m_boxes.texts().join('\n').toStdString();
+}
+
+// The item and each change come through the catalog, a name with a Latin-1
+// letter and the field values in their places.
+TEST_F(FileExtrasTest, CompareWithTellsEachChangeInTheLanguage)
+{
+    CoreWordings language;
+    QFile::copy(demoImagePath(), path("demo.bin"));
+    open(path("demo.bin"));
+    SatRecord* first = m_frame->database().satList;
+    const int lnbLow = first->lnb_low();
+    first->set_lnb_low(int16_t(lnbLow + 1));
+    first->set_position(db::encodeOrbital(19, 0, false));
+    ServRecord* service = m_frame->database().servTable[0];
+    const QString oldName = QString::fromLatin1(service->prog_name());
+    service->set_prog_name("Caf\xE9");
+    m_frame->setModified(true);
+
+    m_files.chooseOpen(demoImagePath());
+    QStringList rows;
+    whenModalOpens([&rows](QDialog* dialog) {
+        auto* window = qobject_cast<CompareWindow*>(dialog);
+        ASSERT_NE(window, nullptr);
+        for (int i = 0; i < window->list()->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = window->list()->topLevelItem(i);
+            rows << item->text(0) + ' ' + item->text(1) + ": " + item->text(2);
+        }
+        dialog->reject();
+    });
+    QAction* compare = m_frame->action(kCmdFileCompare);
+    ASSERT_TRUE(compare->isEnabled());
+    compare->trigger();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0], QStringLiteral("~ Satellit \"Astra 19.2E\": lnb_low: %1 statt %2; position: 19.0E statt 19.2E")
+                           .arg(lnbLow + 1)
+                           .arg(lnbLow));
+    EXPECT_TRUE(rows[1].endsWith(QString::fromUtf8(": name: \"Caf\u00e9\" statt \"") + oldName + '"'))
+        << rows[1].toStdString();
 }
 
 TEST_F(FileExtrasTest, CompareWithAFileThatIsNoDatabaseSaysSo)

@@ -1,5 +1,6 @@
 // File > Import and File > Export with the CSV and the JSON: round trips,
 // a bad row that changes nothing, and a whole sequence from open to reopen.
+#include "core_wordings.h"
 #include "db_fixture.h"
 #include "frame_fixture.h"
 #include "gui_fixture.h"
@@ -102,6 +103,24 @@ TEST_F(ImportExportTest, AFileFarLargerThanAnyListIsRefusedBeforeItIsRead)
     EXPECT_EQ(m_boxes.texts(), QStringList{"Can not open " + path("huge.txt") + ": larger than any channel list"});
     EXPECT_EQ(interchange::databaseJsonText(m_frame->database()), before);
     EXPECT_FALSE(m_frame->isModified());
+}
+
+// Each bad row's reason comes through the catalog inside its line's wording,
+// the numbers and the file's own text in their places.
+TEST_F(ImportExportTest, ABadRowIsToldInTheLanguageAtBothLevels)
+{
+    CoreWordings language;
+    writeText(path("bad.csv"), "Name,Frequency,Polarisation,SID,VID,AID\r\nX,11494,Sideways,9,5,6\r\nY,11494\r\n");
+    m_files.chooseOpen(path("bad.csv"));
+    QAction* import = m_frame->action(kCmdFileImport);
+    ASSERT_TRUE(import->isEnabled());
+    import->trigger();
+
+    ASSERT_EQ(m_boxes.texts().size(), 1);
+    const QStringList lines = m_boxes.texts()[0].split('\n');
+    EXPECT_TRUE(lines.contains("Polarisation \"Sideways\" ist weder waagerecht noch senkrecht (Zeile 2)"))
+        << m_boxes.texts()[0].toStdString();
+    EXPECT_TRUE(lines.contains("6 Spalten erwartet, 2 gefunden (Zeile 3)")) << m_boxes.texts()[0].toStdString();
 }
 
 TEST_F(ImportExportTest, CsvErrorsShowNamesWithTheirOwnLetters)

@@ -7,6 +7,7 @@
 #include "gui_fixture.h"
 
 #include "bracketing_translator.h"
+#include "core_wordings.h"
 #include "db_fixture.h"
 
 #include "ui/command_ids.h"
@@ -340,6 +341,35 @@ TEST_F(ScanTableTest, WithoutInstalledTablesTheDialogSaysHowToGetThemAndOpensAny
     EXPECT_EQ(satelliteNames(), QStringList{"Intelsat-35eA"});
     EXPECT_EQ(control<QLineEdit>(Sat::kIdcDegree)->text(), "34.5");
     EXPECT_TRUE(command(kUpdate)->isEnabled());
+}
+
+// Why a table is refused or a line skipped is put together in the catalog's
+// language at each level, the line number and the text in their places.
+TEST_F(ScanTableTest, ARefusedTableAndASkippedLineAreToldInTheLanguage)
+{
+    CoreWordings language;
+    satView();
+    const std::string refused = "[CHANNEL]\nDELIVERY_SYSTEM = DVBS\nFREQUENCY = x\n";
+    const std::string skipping = "S 10719000 V 27500000\nS 11000000 Q 27500000\n";
+    writeBytes(path("Bad-34.5W"), {refused.begin(), refused.end()});
+    writeBytes(path("Half-34.5W"), {skipping.begin(), skipping.end()});
+    m_files.chooseOpen(path("Bad-34.5W"));
+    m_files.chooseOpen(path("Half-34.5W"));
+
+    whenModalOpens([this](QDialog* dialog) {
+        auto* other = dialog->findChild<QPushButton*>("browseButton");
+        QTest::mouseClick(other, Qt::LeftButton);
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(m_boxes.texts().value(0),
+                  "Keine Sendertabelle (Frequenz „x“ ist keine ganze Zahl (Zeile 3), kein lesbarer TP): Bad-34.5W");
+        QTest::mouseClick(other, Qt::LeftButton);
+        QTest::keyClick(dialog->findChild<QLineEdit*>("nameEdit"), Qt::Key_Return);
+    });
+    run(kAdd);
+    EXPECT_EQ(satelliteNames(), QStringList{"Half"});
+    EXPECT_TRUE(m_boxes.texts().value(1).split('\n').contains("Polarisation „Q“ ist weder H, V, L noch R: Zeile 2 "
+                                                              "übersprungen"))
+        << m_boxes.texts().value(1).toStdString();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // A text for the user kept as its English wording with %1, %2... inserts and
 // what goes into them, so that a GUI can translate the wording whole and a
 // command-line tool can print it in English.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,6 +28,14 @@ struct Message {
     // %1 is the first; names, numbers as the English prints them, and what
     // the system said, none of them translated.
     std::vector<std::string> inserts;
+    // A wording put in as insert %N sits at nested[N-1], its English in
+    // inserts[N-1], so a GUI translates it before putting it in; an empty
+    // one leaves the insert as it is.
+    std::vector<Message> nested;
+
+    // Puts `inner` in as insert %number (from 1), the inserts before it
+    // kept or left empty.
+    Message& nest(size_t number, Message inner);
 
     bool empty() const { return *wording == '\0'; }
     std::string english() const;

@@ -116,23 +116,27 @@ const Field<ServRecord> kServFields[] = {
 // "name "A" -> "B", lnb_low 9750 -> 10600"; the bytes no field covers are
 // compared as one.
 template <typename Record>
-std::string changes(const Record& from, const Record& to, std::span<const Field<Record>> fields)
+platform::Message changes(const Record& from, const Record& to, std::span<const Field<Record>> fields)
 {
-    std::string text;
+    platform::Message text;
     std::array<bool, sizeof(Record::stored)> covered{};
     const auto differs = [&](size_t offset, size_t size) {
         return !std::equal(from.stored.begin() + offset, from.stored.begin() + offset + size,
                            to.stored.begin() + offset);
     };
-    const auto add = [&](const std::string& change) { text += (text.empty() ? "" : ", ") + change; };
+    const auto add = [&](platform::Message change) {
+        text = text.empty() ? std::move(change)
+                            : platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "%1, %2")}.nest(1, text).nest(
+                                  2, std::move(change));
+    };
     for (const Field<Record>& field : fields) {
         std::fill_n(covered.begin() + field.offset, field.size, true);
         if (field.show && differs(field.offset, field.size))
-            add(std::string(field.label) + ' ' + field.show(from) + " -> " + field.show(to));
+            add({QT_TRANSLATE_NOOP("CoreMessage", "%1 %2 -> %3"), {field.label, field.show(from), field.show(to)}});
     }
     for (size_t i = 0; i < covered.size(); ++i)
         if (!covered[i] && differs(i, 1)) {
-            add("unnamed stored bytes");
+            add({QT_TRANSLATE_NOOP("CoreMessage", "unnamed stored bytes")});
             break;
         }
     return text;
@@ -221,23 +225,24 @@ private:
 
     static TpKey tpKey(const TpRecord& tp) { return {tp.frequency(), tp.polarisation()}; }
 
-    static std::string satItem(const DatabaseCopy::Satellite& sat) { return "satellite " + quoted(sat.record.name()); }
-
-    static std::string tpName(const TpRecord& tp)
+    static platform::Message satItem(const DatabaseCopy::Satellite& sat)
     {
-        return "TP " + std::to_string(tp.frequency()) + ' ' + polarisationName(tp.polarisation());
+        return {QT_TRANSLATE_NOOP("CoreMessage", "satellite %1"), {quoted(sat.record.name())}};
     }
 
-    static std::string tpItem(const DatabaseCopy::Satellite& sat, const TpRecord& tp)
+    static platform::Message tpItem(const DatabaseCopy::Satellite& sat, const TpRecord& tp)
     {
-        return tpName(tp) + " on " + quoted(sat.record.name());
+        return {QT_TRANSLATE_NOOP("CoreMessage", "TP %1 %2 on %3"),
+                {std::to_string(tp.frequency()), polarisationName(tp.polarisation()), quoted(sat.record.name())}};
     }
 
-    static std::string serviceItem(const DatabaseCopy& db, const DatabaseCopy::Service& service)
+    static platform::Message serviceItem(const DatabaseCopy& db, const DatabaseCopy::Service& service)
     {
         const auto& sat = db.satellites[service.satellite];
-        return "service " + quoted(service.record.prog_name()) + " (SID " + std::to_string(service.record.sid()) +
-               ") on " + tpName(sat.tps[service.tp]) + " of " + quoted(sat.record.name());
+        const TpRecord& tp = sat.tps[service.tp];
+        return {QT_TRANSLATE_NOOP("CoreMessage", "service %1 (SID %2) on TP %3 %4 of %5"),
+                {quoted(service.record.prog_name()), std::to_string(service.record.sid()),
+                 std::to_string(tp.frequency()), polarisationName(tp.polarisation()), quoted(sat.record.name())}};
     }
 
     static size_t servicesOf(const DatabaseCopy& db, size_t satellite, std::optional<size_t> tp = {})
@@ -246,7 +251,7 @@ private:
                                     [&](const auto& s) { return s.satellite == satellite && (!tp || s.tp == *tp); }));
     }
 
-    void add(Difference::Kind kind, std::string item, std::string detail)
+    void add(Difference::Kind kind, platform::Message item, platform::Message detail)
     {
         m_differences.push_back({kind, std::move(item), std::move(detail)});
     }
@@ -256,8 +261,10 @@ private:
         const size_t groups = std::min(m_from.favGroupNames.size(), m_to.favGroupNames.size());
         for (size_t g = 0; g < groups; ++g)
             if (m_from.favGroupNames[g] != m_to.favGroupNames[g])
-                add(Difference::kChanged, "favourite group " + std::to_string(g + 1),
-                    "name " + quoted(m_from.favGroupNames[g]) + " -> " + quoted(m_to.favGroupNames[g]));
+                add(Difference::kChanged,
+                    {QT_TRANSLATE_NOOP("CoreMessage", "favourite group %1"), {std::to_string(g + 1)}},
+                    {QT_TRANSLATE_NOOP("CoreMessage", "name %1 -> %2"),
+                     {quoted(m_from.favGroupNames[g]), quoted(m_to.favGroupNames[g])}});
     }
 
     void compareSatellites()
@@ -265,8 +272,8 @@ private:
         const auto name = [](const DatabaseCopy::Satellite& s) { return s.record.name(); };
         m_satPartner = match(m_from.satellites, m_to.satellites, name);
         const auto contents = [](const DatabaseCopy& db, size_t i) {
-            return std::to_string(db.satellites[i].tps.size()) + " TPs, " + std::to_string(servicesOf(db, i)) +
-                   " services";
+            return platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "%1 TPs, %2 services"),
+                                     {std::to_string(db.satellites[i].tps.size()), std::to_string(servicesOf(db, i))}};
         };
         for (size_t i = 0; i < m_from.satellites.size(); ++i) {
             const auto& sat = m_from.satellites[i];
@@ -294,8 +301,9 @@ private:
             auto& partner = m_tpPartner[s];
             partner = match(from.tps, to.tps, tpKey);
             const auto contents = [](const DatabaseCopy& db, size_t sat, size_t tp) {
-                return std::to_string(db.satellites[sat].tps[tp].symbol_rate()) + " kS/s, " +
-                       std::to_string(servicesOf(db, sat, tp)) + " services";
+                return platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "%1 kS/s, %2 services"),
+                                         {std::to_string(db.satellites[sat].tps[tp].symbol_rate()),
+                                          std::to_string(servicesOf(db, sat, tp))}};
             };
             for (size_t t = 0; t < from.tps.size(); ++t) {
                 if (!partner[t])
@@ -407,8 +415,9 @@ private:
         // Same lists, other bytes: the box's channel file still differs.
         const auto later = [](const auto& a, const auto& b) { return a.second > b.second; };
         if (!anyMoved && std::adjacent_find(kept.begin(), kept.end(), later) != kept.end())
-            add(Difference::kChanged, "channel order",
-                "the TV and radio lists keep their order but interleave differently");
+            add(Difference::kChanged, {QT_TRANSLATE_NOOP("CoreMessage", "channel order")},
+                {QT_TRANSLATE_NOOP("CoreMessage",
+                                   "the TV and radio lists keep their order but interleave differently")});
     }
 
     // Where the service views show a service: its kind's list, from 1.
@@ -429,21 +438,25 @@ private:
         return places;
     }
 
-    static std::string listName(bool radio) { return radio ? "radio list" : "TV list"; }
-
-    static std::string moveText(ListPlace from, ListPlace to)
+    static platform::Message moveText(ListPlace from, ListPlace to)
     {
         if (from.radio != to.radio)
-            return "moved from " + placeText(from) + " to " + placeText(to);
+            return platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "moved from %1 to %2")}
+                .nest(1, placeText(from))
+                .nest(2, placeText(to));
         if (from.place == to.place)
-            return "moved against the services around it, still " + placeText(to);
-        return "moved from place " + std::to_string(from.place) + " to " + std::to_string(to.place) + " in the " +
-               listName(to.radio);
+            return platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "moved against the services around it, still %1")}
+                .nest(1, placeText(to));
+        return {to.radio ? QT_TRANSLATE_NOOP("CoreMessage", "moved from place %1 to %2 in the radio list")
+                         : QT_TRANSLATE_NOOP("CoreMessage", "moved from place %1 to %2 in the TV list"),
+                {std::to_string(from.place), std::to_string(to.place)}};
     }
 
-    static std::string placeText(ListPlace at)
+    static platform::Message placeText(ListPlace at)
     {
-        return "place " + std::to_string(at.place) + " in the " + listName(at.radio);
+        return {at.radio ? QT_TRANSLATE_NOOP("CoreMessage", "place %1 in the radio list")
+                         : QT_TRANSLATE_NOOP("CoreMessage", "place %1 in the TV list"),
+                {std::to_string(at.place)}};
     }
 
     const DatabaseCopy& m_from;
@@ -492,9 +505,9 @@ std::vector<Difference> compareDatabases(const DatabaseCopy& from, const Databas
 
 std::string describe(const Difference& difference)
 {
-    std::string line = std::string(1, char(difference.kind)) + ' ' + difference.item;
+    std::string line = std::string(1, char(difference.kind)) + ' ' + difference.item.english();
     if (!difference.detail.empty())
-        line += ": " + difference.detail;
+        line += ": " + difference.detail.english();
     return line;
 }
 

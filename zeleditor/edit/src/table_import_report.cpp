@@ -37,7 +37,8 @@ std::vector<platform::Message> tableImportMessages(const TableImport& import, co
                          {std::to_string(tp.line), tpText(tp), std::to_string(sameAsLine)}});
     for (const auto& problem : table.problems)
         lines.push_back(
-            {QT_TRANSLATE_NOOP("CoreMessage", "skipped line %1: %2"), {std::to_string(problem.line), problem.what}});
+            platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "skipped line %1: %2"), {std::to_string(problem.line)}}
+                .nest(2, problem.what));
     if (table.otherSystems == 1)
         lines.push_back(
             {QT_TRANSLATE_NOOP("CoreMessage", "skipped 1 entry of other delivery systems than DVB-S and DVB-S2")});

@@ -32,7 +32,7 @@ bool holdsSid(const TpRecord& tp, int16_t sid)
 
 // The TP a row names, or the reason there is none or more than one. The
 // export writes Horizontal only for a polarisation of exactly 1.
-TpRecord* placeRow(const DbState& db, const Row& row, std::string& why)
+TpRecord* placeRow(const DbState& db, const Row& row, platform::Message& why)
 {
     std::vector<std::pair<TpRecord*, const SatRecord*>> found;
     bool satelliteFound = false;
@@ -46,7 +46,7 @@ TpRecord* placeRow(const DbState& db, const Row& row, std::string& why)
                 found.emplace_back(tp, sat);
     }
     if (row.satellite && !satelliteFound) {
-        why = "no satellite named " + csv::quoted(*row.satellite, false);
+        why = {QT_TRANSLATE_NOOP("CoreMessage", "no satellite named %1"), {csv::quoted(*row.satellite, false)}};
         return nullptr;
     }
     // The same TP on several satellites: the one that holds the SID.
@@ -61,14 +61,17 @@ TpRecord* placeRow(const DbState& db, const Row& row, std::string& why)
     if (found.size() == 1)
         return found.front().first;
     if (found.empty()) {
-        why = "no " + tpText(row) +
-              (row.satellite ? " on " + csv::quoted(*row.satellite, false) : std::string(" on any satellite"));
+        why = row.satellite
+                  ? platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "no %1 on %2"),
+                                      {tpText(row), csv::quoted(*row.satellite, false)}}
+                  : platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "no %1 on any satellite"), {tpText(row)}};
         return nullptr;
     }
-    why = tpText(row) + " is on " + std::to_string(found.size()) + " satellites";
+    std::string names;
     for (size_t i = 0; i < found.size(); ++i)
-        why += (i == 0 ? " (" : ", ") + csv::quoted(found[i].second->name(), false);
-    why += "); a Satellite column says which";
+        names += (i == 0 ? "" : ", ") + csv::quoted(found[i].second->name(), false);
+    why = {QT_TRANSLATE_NOOP("CoreMessage", "%1 is on %2 satellites (%3); a Satellite column says which"),
+           {tpText(row), std::to_string(found.size()), names}};
     return nullptr;
 }
 
@@ -81,12 +84,13 @@ std::vector<Placed> placeRows(const DbState& db, std::string_view text, CsvProbl
 {
     std::vector<Placed> placed;
     csv::readRows(text, problems, [&](const Row& row) {
-        std::string why;
+        platform::Message why;
         TpRecord* tp = placeRow(db, row, why);
         if (!tp)
             problems.add(row.line, why);
         else if (placed.size() == size_t(kServiceTableSize))
-            problems.add(row.line, "more than the " + std::to_string(kServiceTableSize) + " services the table holds");
+            problems.add(row.line, {QT_TRANSLATE_NOOP("CoreMessage", "more than the %1 services the table holds"),
+                                    {std::to_string(kServiceTableSize)}});
         else
             placed.push_back({row, tp});
     });
@@ -168,7 +172,7 @@ void replaceServices(DbState& db, const std::vector<Placed>& placed)
 
 } // namespace
 
-void CsvProblems::add(size_t line, std::string what)
+void CsvProblems::add(size_t line, platform::Message what)
 {
     ++m_count;
     if (m_listed.size() < kWithReasons) {
@@ -210,7 +214,8 @@ std::vector<platform::Message> csvProblemMessages(const CsvProblems& problems)
                                 {std::to_string(problems.size())}}};
     for (const CsvProblem& problem : problems.listed())
         lines.push_back(
-            {QT_TRANSLATE_NOOP("CoreMessage", "line %1: %2"), {std::to_string(problem.line), problem.what}});
+            platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "line %1: %2"), {std::to_string(problem.line)}}.nest(
+                2, problem.what));
     std::string ranges;
     for (const auto& [first, last] : problems.laterLines())
         ranges += (ranges.empty() ? "" : ", ") + std::to_string(first) +

@@ -20,7 +20,8 @@ bool isBlank(std::string_view line)
 void splitLine(std::string_view line, Line& out)
 {
     if (line.size() > kLongestLine) {
-        out.error = "the line is " + std::to_string(line.size()) + " characters long, longer than any row";
+        out.error = {QT_TRANSLATE_NOOP("CoreMessage", "the line is %1 characters long, longer than any row"),
+                     {std::to_string(line.size())}};
         return;
     }
     std::string field;
@@ -53,7 +54,7 @@ void splitLine(std::string_view line, Line& out)
                 }
             }
             if (!closed) {
-                out.error = "a quoted field is not closed";
+                out.error = {QT_TRANSLATE_NOOP("CoreMessage", "a quoted field is not closed")};
                 out.fields.clear();
                 return;
             }

@@ -2,6 +2,8 @@
 // Comma-separated lines as the export writes them and as spreadsheets save
 // them back: quoted or bare fields, "" for a quote inside quotes, LF, CRLF
 // or CR line ends. A field never spans lines.
+#include "platform/message.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,7 +14,7 @@ namespace interchange::csv {
 struct Line {
     size_t number = 0; // from 1, counting every line of the text
     std::vector<std::string> fields;
-    std::string error; // why the line cannot be split; its fields are then empty
+    platform::Message error; // why the line cannot be split; its fields are then empty
 };
 
 // The lines that hold anything but blanks, one at a time, so that a file

@@ -124,18 +124,20 @@ std::optional<Layout> headerLayout(const Line& line, bool utf8, CsvProblems& pro
         const auto known = std::find_if(std::begin(kColumnNames), std::end(kColumnNames),
                                         [&](const ColumnName& n) { return key == n.name; });
         if (known == std::end(kColumnNames)) {
-            problems.add(line.number, "unknown column " + quoted(line.fields[i], utf8));
+            problems.add(line.number,
+                         {QT_TRANSLATE_NOOP("CoreMessage", "unknown column %1"), {quoted(line.fields[i], utf8)}});
             return std::nullopt;
         }
         if (layout.at[known->column]) {
-            problems.add(line.number, std::string("two ") + kShownNames[known->column] + " columns");
+            problems.add(line.number,
+                         {QT_TRANSLATE_NOOP("CoreMessage", "two %1 columns"), {kShownNames[known->column]}});
             return std::nullopt;
         }
         layout.at[known->column] = i;
     }
     for (Column required : kRequired)
         if (!layout.at[required]) {
-            problems.add(line.number, std::string("no ") + kShownNames[required] + " column");
+            problems.add(line.number, {QT_TRANSLATE_NOOP("CoreMessage", "no %1 column"), {kShownNames[required]}});
             return std::nullopt;
         }
     return layout;
@@ -146,11 +148,11 @@ public:
     RowReader(const Line& line, const Layout& layout, bool utf8) : m_line(line), m_layout(layout), m_utf8(utf8) {}
 
     // The row, or the reason it cannot be read.
-    std::optional<Row> read(std::string& why) const
+    std::optional<Row> read(platform::Message& why) const
     {
         if (m_line.fields.size() != m_layout.width) {
-            why = std::to_string(m_line.fields.size()) + " columns where " + std::to_string(m_layout.width) +
-                  " are expected";
+            why = {QT_TRANSLATE_NOOP("CoreMessage", "%1 columns where %2 are expected"),
+                   {std::to_string(m_line.fields.size()), std::to_string(m_layout.width)}};
             return std::nullopt;
         }
         Row row;
@@ -168,25 +170,25 @@ public:
         if (m_layout.at[kType] && !type(row, why))
             return std::nullopt;
         if (row.name.size() > ServRecord::kNameSize - 1)
-            return fail(why, "the name " + quoted(field(kName), m_utf8) + " is longer than " +
-                                 std::to_string(ServRecord::kNameSize - 1) + " characters");
+            return fail(why, {QT_TRANSLATE_NOOP("CoreMessage", "the name %1 is longer than %2 characters"),
+                              {quoted(field(kName), m_utf8), std::to_string(ServRecord::kNameSize - 1)}});
         return row;
     }
 
 private:
     const std::string& field(Column column) const { return m_line.fields[*m_layout.at[column]]; }
 
-    static std::nullopt_t fail(std::string& why, std::string what)
+    static std::nullopt_t fail(platform::Message& why, platform::Message what)
     {
         why = std::move(what);
         return std::nullopt;
     }
 
-    bool text(Column column, std::string& latin1, std::string& why) const
+    bool text(Column column, std::string& latin1, platform::Message& why) const
     {
         const std::string& value = field(column);
         if (value.find('\0') != std::string::npos) {
-            why = std::string(kShownNames[column]) + " holds a NUL character";
+            why = {QT_TRANSLATE_NOOP("CoreMessage", "%1 holds a NUL character"), {kShownNames[column]}};
             return false;
         }
         if (!m_utf8) {
@@ -194,35 +196,36 @@ private:
             return true;
         }
         if (!utf8ToLatin1(value, latin1)) {
-            why = std::string(kShownNames[column]) + " holds a character the box cannot store (not Latin-1)";
+            why = {QT_TRANSLATE_NOOP("CoreMessage", "%1 holds a character the box cannot store (not Latin-1)"),
+                   {kShownNames[column]}};
             return false;
         }
         return true;
     }
 
     template <typename T>
-    bool parse(Column column, int64_t low, int64_t high, T& out, std::string& why) const
+    bool parse(Column column, int64_t low, int64_t high, T& out, platform::Message& why) const
     {
         const std::string_view value = csv::trimmed(field(column));
         int64_t parsed = 0;
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
         if (value.empty() || error != std::errc() || end != value.data() + value.size() || parsed < low ||
             parsed > high) {
-            why = std::string(kShownNames[column]) + " is " + quoted(field(column), m_utf8) + ", not a number from " +
-                  std::to_string(low) + " to " + std::to_string(high);
+            why = {QT_TRANSLATE_NOOP("CoreMessage", "%1 is %2, not a number from %3 to %4"),
+                   {kShownNames[column], quoted(field(column), m_utf8), std::to_string(low), std::to_string(high)}};
             return false;
         }
         out = static_cast<T>(parsed);
         return true;
     }
 
-    bool number(Column column, int32_t& out, std::string& why) const
+    bool number(Column column, int32_t& out, platform::Message& why) const
     {
         return parse(column, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), out, why);
     }
 
     // The export writes 16-bit fields signed; the views show them from 0 to 65535.
-    bool number16(Column column, int16_t& out, std::string& why) const
+    bool number16(Column column, int16_t& out, platform::Message& why) const
     {
         int32_t wide = 0;
         if (!parse(column, std::numeric_limits<int16_t>::min(), std::numeric_limits<uint16_t>::max(), wide, why))
@@ -232,13 +235,14 @@ private:
     }
 
     // A 0 or 1 column, when the file has it.
-    bool onOff(Column column, std::optional<bool>& out, std::string& why) const
+    bool onOff(Column column, std::optional<bool>& out, platform::Message& why) const
     {
         if (!m_layout.at[column])
             return true;
         const std::string_view value = csv::trimmed(field(column));
         if (value != "0" && value != "1") {
-            why = std::string(kShownNames[column]) + " is " + quoted(field(column), m_utf8) + ", not 0 or 1";
+            why = {QT_TRANSLATE_NOOP("CoreMessage", "%1 is %2, not 0 or 1"),
+                   {kShownNames[column], quoted(field(column), m_utf8)}};
             return false;
         }
         out = value == "1";
@@ -246,15 +250,15 @@ private:
     }
 
     // Group numbers from 1 to 6 between blanks; none for no group.
-    bool favourites(uint16_t& bits, std::string& why) const
+    bool favourites(uint16_t& bits, platform::Message& why) const
     {
         bits = 0;
         for (const char c : field(kFavourites)) {
             if (c == ' ' || c == '\t')
                 continue;
             if (c < '1' || c >= char('1' + kFavGroupCount)) {
-                why = "Favourites is " + quoted(field(kFavourites), m_utf8) + ", not group numbers from 1 to " +
-                      std::to_string(kFavGroupCount);
+                why = {QT_TRANSLATE_NOOP("CoreMessage", "Favourites is %1, not group numbers from 1 to %2"),
+                       {quoted(field(kFavourites), m_utf8), std::to_string(kFavGroupCount)}};
                 return false;
             }
             bits |= ServRecord::favBit(c - '1');
@@ -262,7 +266,7 @@ private:
         return true;
     }
 
-    bool polarisation(bool& horizontal, std::string& why) const
+    bool polarisation(bool& horizontal, platform::Message& why) const
     {
         const std::string key = folded(field(kPolarisation));
         if (key == "horizontal" || key == "h")
@@ -270,24 +274,26 @@ private:
         else if (key == "vertical" || key == "v")
             horizontal = false;
         else {
-            why = "Polarisation is " + quoted(field(kPolarisation), m_utf8) + ", not Horizontal or Vertical";
+            why = {QT_TRANSLATE_NOOP("CoreMessage", "Polarisation is %1, not Horizontal or Vertical"),
+                   {quoted(field(kPolarisation), m_utf8)}};
             return false;
         }
         return true;
     }
 
     // A service is a radio service by its VID 0; the type must agree.
-    bool type(Row& row, std::string& why) const
+    bool type(Row& row, platform::Message& why) const
     {
         if (!isTypeLetter(field(kType))) {
-            why = "Type is " + quoted(field(kType), m_utf8) + ", not V or R";
+            why = {QT_TRANSLATE_NOOP("CoreMessage", "Type is %1, not V or R"), {quoted(field(kType), m_utf8)}};
             return false;
         }
         const std::string key = folded(field(kType));
         row.radio = key == "r" || key == "radio";
         if (*row.radio != (row.vid == 0)) {
-            why = *row.radio ? "a radio service (R) with VID " + std::to_string(row.vid)
-                             : std::string("a TV service (V) with VID 0");
+            why = *row.radio ? platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "a radio service (R) with VID %1"),
+                                                 {std::to_string(row.vid)}}
+                             : platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "a TV service (V) with VID 0")};
             return false;
         }
         return true;
@@ -347,7 +353,7 @@ void readRows(std::string_view text, CsvProblems& problems, const std::function<
         // Without a header the first row sets the layout: the export's
         // columns, or those and the satellite.
         const Layout rowLayout = layout ? *layout : exportLayout(line.fields.size());
-        std::string why;
+        platform::Message why;
         if (const std::optional<Row> row = RowReader(line, rowLayout, utf8).read(why))
             take(*row);
         else

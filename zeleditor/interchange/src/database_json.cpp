@@ -143,7 +143,8 @@ Json servToJson(const ServRecord& serv)
 // Reads one JSON object into one record, naming the object in every error.
 class RecordReader {
 public:
-    RecordReader(const Json& object, std::string where) : m_object(object), m_where(std::move(where))
+    // `where` is a JSON path as it stands, or a wording such as a group's.
+    RecordReader(const Json& object, platform::Message where) : m_object(object), m_where(std::move(where))
     {
         if (!object.is_object())
             fail(QT_TRANSLATE_NOOP("CoreMessage", "%1: is not an object"));
@@ -152,8 +153,8 @@ public:
     // `wording` starts with the object as %1; `inserts` fill %2 on.
     [[noreturn]] void fail(const char* wording, std::vector<std::string> inserts = {}) const
     {
-        inserts.insert(inserts.begin(), m_where);
-        throw ImportError(platform::Message{wording, std::move(inserts)});
+        inserts.insert(inserts.begin(), std::string());
+        throw ImportError(platform::Message{wording, std::move(inserts)}.nest(1, m_where));
     }
 
     void allowOnly(std::initializer_list<const char*> keys) const
@@ -294,7 +295,7 @@ private:
     }
 
     const Json& m_object;
-    std::string m_where;
+    platform::Message m_where;
 };
 
 const Json& arrayAt(const Json& json, const char* key)
@@ -310,7 +311,7 @@ const Json& arrayAt(const Json& json, const char* key)
 
 TpRecord* tpFromJson(const Json& object, const std::string& where, const SatRecord& sat)
 {
-    RecordReader in(object, where);
+    RecordReader in(object, platform::verbatim(where));
     in.allowOnly({"frequency", "polarisation", kPolarisationName, "symbol_rate", "raw"});
     auto tp = std::unique_ptr<TpRecord>(DB_NewTp());
     in.raw(*tp);
@@ -356,7 +357,7 @@ void readDecodedSettings(const RecordReader& in, SatRecord& sat)
 
 SatRecord* satFromJson(const Json& object, const std::string& where)
 {
-    RecordReader in(object, where);
+    RecordReader in(object, platform::verbatim(where));
     in.allowOnly({"name", "sat_id", "lnb_low", "lnb_type", "lnb_high", "position", kPositionName, "switch",
                   "lnb_type_name", "tone_22khz", "v12", "lnb_power", "diseqc", "raw", "tps"});
     auto sat = std::unique_ptr<SatRecord>(DB_NewSat());
@@ -398,7 +399,7 @@ void readAttrFlags(const RecordReader& in, ServRecord& serv)
 
 ServRecord* servFromJson(const Json& object, const std::string& where)
 {
-    RecordReader in(object, where);
+    RecordReader in(object, platform::verbatim(where));
     in.allowOnly({"name", "vid", "aid", "pcr", "sid", "pmt", "sat_id", "tp_id", "flag", "attr", kLockName, kSkipName,
                   kGroupsName, "raw"});
     auto serv = std::unique_ptr<ServRecord>(DB_NewServ());
@@ -429,7 +430,8 @@ void readFavourites(DbState& db, const Json& json)
             platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "\"favourites\" holds %1 groups, more than %2"),
                               {std::to_string(favourites.size()), std::to_string(kFavGroupCount)}});
     for (int g = 0; g < int(favourites.size()); ++g) {
-        RecordReader in(favourites[size_t(g)], "favourite group " + std::to_string(g + 1));
+        RecordReader in(favourites[size_t(g)],
+                        {QT_TRANSLATE_NOOP("CoreMessage", "favourite group %1"), {std::to_string(g + 1)}});
         in.allowOnly({"kind", "name"});
         FavGroup fav = db.favGroups[g];
         in.number<uint8_t>("kind", [&](uint8_t v) { fav.set_kind(v); });

@@ -54,7 +54,7 @@ db::ServiceList fromJson(const std::string& bytes, const std::string& name)
     try {
         databaseFromJson(db, json);
     } catch (const ImportError& e) {
-        throw ImportError(name + ": " + e.what());
+        throw ImportError(platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "%1: %2"), {name}}.nest(2, e.message));
     }
     return db::listServices(db);
 }
@@ -81,8 +81,11 @@ db::ServiceList fromCsv(const std::string& bytes, const std::string& name)
             list.push_back(fromRow(row));
     });
     if (!problems.empty())
-        throw ImportError(name + ": line " + std::to_string(problems[0].line) + ": " + problems[0].what +
-                          (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : ""));
+        throw ImportError(
+            platform::Message{problems.size() > 1 ? QT_TRANSLATE_NOOP("CoreMessage", "%1: line %2: %3 (and %4 more)")
+                                                  : QT_TRANSLATE_NOOP("CoreMessage", "%1: line %2: %3"),
+                              {name, std::to_string(problems[0].line), "", std::to_string(problems.size() - 1)}}
+                .nest(3, problems[0].what));
     if (list.empty())
         throw ImportError(platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "%1: no service rows"), {name}});
     return list;

@@ -28,18 +28,21 @@ constexpr std::array<Polarisation, 4> kPolarisations{{
     {"R", "RIGHT", TpRecord::kVertical, true},
 }};
 
+struct ThousandsWordings {
+    const char* notWhole;
+    const char* outside;
+};
+
 // kHz to MHz or symbols/s to kS/s, to the nearest; empty or why not.
-std::string readThousands(std::string_view text, std::string_view what, std::string_view unit,
-                          std::string_view thousandUnit, int32_t& out)
+platform::Message readThousands(std::string_view text, const ThousandsWordings& wordings, int32_t& out)
 {
     uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size())
-        return std::string(what) + " \"" + std::string(text) + "\" is not a whole number";
+        return {wordings.notWhole, {std::string(text)}};
     const uint64_t thousands = value / 1000 + (value % 1000 >= 500 ? 1 : 0);
     if (thousands < 1 || thousands > kMaxThousands)
-        return std::string(what) + " " + std::string(text) + " " + std::string(unit) + " is outside 1 to 99999 " +
-               std::string(thousandUnit);
+        return {wordings.outside, {std::string(text)}};
     out = int32_t(thousands);
     return {};
 }
@@ -83,11 +86,19 @@ std::string_view dvbv5Key(EntryField field)
     return {};
 }
 
-std::string readField(EntryField field, std::string_view text, ScanTransponder& tp)
+platform::Message readField(EntryField field, std::string_view text, ScanTransponder& tp)
 {
     switch (field) {
-    case EntryField::Frequency: return readThousands(text, "frequency", "kHz", "MHz", tp.frequency);
-    case EntryField::SymbolRate: return readThousands(text, "symbol rate", "S/s", "kS/s", tp.symbolRate);
+    case EntryField::Frequency:
+        return readThousands(text,
+                             {QT_TRANSLATE_NOOP("CoreMessage", "frequency \"%1\" is not a whole number"),
+                              QT_TRANSLATE_NOOP("CoreMessage", "frequency %1 kHz is outside 1 to 99999 MHz")},
+                             tp.frequency);
+    case EntryField::SymbolRate:
+        return readThousands(text,
+                             {QT_TRANSLATE_NOOP("CoreMessage", "symbol rate \"%1\" is not a whole number"),
+                              QT_TRANSLATE_NOOP("CoreMessage", "symbol rate %1 S/s is outside 1 to 99999 kS/s")},
+                             tp.symbolRate);
     case EntryField::Polarisation: break;
     }
     for (const Polarisation& p : kPolarisations)
@@ -96,7 +107,7 @@ std::string readField(EntryField field, std::string_view text, ScanTransponder& 
             tp.circular = p.circular;
             return {};
         }
-    return "polarisation \"" + std::string(text) + "\" is none of H, V, L, R";
+    return {QT_TRANSLATE_NOOP("CoreMessage", "polarisation \"%1\" is none of H, V, L, R"), {std::string(text)}};
 }
 
 } // namespace interchange

@@ -3,6 +3,8 @@
 // (frequency in kHz, symbol rate in symbols/s) or nearly (H and HORIZONTAL).
 #include "interchange/scan_table.h"
 
+#include "platform/message.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +24,6 @@ enum class EntryField { Frequency, Polarisation, SymbolRate };
 // FREQUENCY, POLARIZATION, SYMBOL_RATE.
 std::string_view dvbv5Key(EntryField field);
 // Stores the field's value in `tp`; empty, or why the text does not read.
-std::string readField(EntryField field, std::string_view text, ScanTransponder& tp);
+platform::Message readField(EntryField field, std::string_view text, ScanTransponder& tp);
 
 } // namespace interchange

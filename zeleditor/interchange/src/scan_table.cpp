@@ -91,15 +91,15 @@ public:
                 if (section)
                     finish(*section);
                 if (line.text.back() != ']')
-                    problem(line.number, "the section name has no closing ]");
+                    problem(line.number, {QT_TRANSLATE_NOOP("CoreMessage", "the section name has no closing ]")});
                 section = Section{line.number, {}};
                 continue;
             }
             const size_t equals = line.text.find('=');
             if (equals == std::string_view::npos)
-                problem(line.number, "not a KEY = VALUE line");
+                problem(line.number, {QT_TRANSLATE_NOOP("CoreMessage", "not a KEY = VALUE line")});
             else if (!section)
-                problem(line.number, "a value before the first [CHANNEL] section");
+                problem(line.number, {QT_TRANSLATE_NOOP("CoreMessage", "a value before the first [CHANNEL] section")});
             else
                 section->values.push_back(
                     {trim(line.text.substr(0, equals)), {trim(line.text.substr(equals + 1)), line.number}});
@@ -116,13 +116,13 @@ public:
     }
 
 private:
-    void problem(size_t line, std::string what) { m_table.problems.push_back({line, std::move(what)}); }
+    void problem(size_t line, platform::Message what) { m_table.problems.push_back({line, std::move(what)}); }
 
     void finish(const Section& section)
     {
         const Section::Value* system = section.find("DELIVERY_SYSTEM");
         if (!system) {
-            problem(section.line, "the entry names no DELIVERY_SYSTEM");
+            problem(section.line, {QT_TRANSLATE_NOOP("CoreMessage", "the entry names no DELIVERY_SYSTEM")});
             return;
         }
         const auto satellite = satelliteSystem(system->text);
@@ -134,10 +134,11 @@ private:
         for (const EntryField field : {EntryField::Frequency, EntryField::Polarisation, EntryField::SymbolRate}) {
             const Section::Value* value = section.find(dvbv5Key(field));
             if (!value) {
-                problem(section.line, "the entry has no " + std::string(dvbv5Key(field)));
+                problem(section.line,
+                        {QT_TRANSLATE_NOOP("CoreMessage", "the entry has no %1"), {std::string(dvbv5Key(field))}});
                 return;
             }
-            if (std::string why = readField(field, value->text, tp); !why.empty()) {
+            if (platform::Message why = readField(field, value->text, tp); !why.empty()) {
                 problem(value->line, why);
                 return;
             }
@@ -149,7 +150,8 @@ private:
     {
         const std::vector<std::string_view> words = wordsOf(line.text);
         if (!isLegacySystem(words.front())) {
-            problem(line.number, "\"" + std::string(words.front()) + "\" names no delivery system");
+            problem(line.number, {QT_TRANSLATE_NOOP("CoreMessage", "\"%1\" names no delivery system"),
+                                  {std::string(words.front())}});
             return;
         }
         const auto satellite = satelliteSystem(words.front());
@@ -158,7 +160,9 @@ private:
             return;
         }
         if (words.size() < 4) {
-            problem(line.number, "a transponder line needs a frequency, a polarisation and a symbol rate");
+            problem(line.number,
+                    {QT_TRANSLATE_NOOP("CoreMessage",
+                                       "a transponder line needs a frequency, a polarisation and a symbol rate")});
             return;
         }
         ScanTransponder tp{line.number, *satellite};
@@ -166,7 +170,7 @@ private:
                                                                   {EntryField::Polarisation, words[2]},
                                                                   {EntryField::SymbolRate, words[3]}};
         for (const auto& [field, text] : fields)
-            if (std::string why = readField(field, text, tp); !why.empty()) {
+            if (platform::Message why = readField(field, text, tp); !why.empty()) {
                 problem(line.number, why);
                 return;
             }
@@ -185,21 +189,40 @@ std::optional<uint16_t> positionInComments(const std::vector<Line>& lines)
     return std::nullopt;
 }
 
-[[noreturn]] void notATable(std::string_view fileName, const std::string& why)
+[[noreturn]] void notATable(std::string_view fileName, platform::Message why)
 {
-    throw ImportError(std::string(fileName) + " is not a scan table: " + why);
+    throw ImportError(
+        platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "%1 is not a scan table: %2"), {std::string(fileName)}}.nest(
+            2, std::move(why)));
 }
 
 void requireTransponders(const ScanTable& table, std::string_view fileName)
 {
     if (!table.transponders.empty())
         return;
-    std::string why = "it holds no DVB-S or DVB-S2 transponder that reads";
-    if (table.otherSystems > 0)
-        why += " (" + std::to_string(table.otherSystems) + " entries of other delivery systems)";
-    if (!table.problems.empty())
-        why += "; line " + std::to_string(table.problems.front().line) + ": " + table.problems.front().what;
-    notATable(fileName, why);
+    const bool others = table.otherSystems > 0;
+    if (table.problems.empty()) {
+        notATable(fileName,
+                  others ? platform::Message{QT_TRANSLATE_NOOP("CoreMessage",
+                                                               "it holds no DVB-S or DVB-S2 transponder that reads "
+                                                               "(%1 entries of other delivery systems)"),
+                                             {std::to_string(table.otherSystems)}}
+                         : platform::Message{
+                               QT_TRANSLATE_NOOP("CoreMessage", "it holds no DVB-S or DVB-S2 transponder that reads")});
+    }
+    const ScanProblem& first = table.problems.front();
+    // The count, when there is one, comes first so both read as one sentence.
+    platform::Message why =
+        others ? platform::Message{QT_TRANSLATE_NOOP("CoreMessage",
+                                                     "it holds no DVB-S or DVB-S2 transponder that reads (%1 entries "
+                                                     "of other delivery systems); line %2: %3"),
+                                   {std::to_string(table.otherSystems), std::to_string(first.line)}}
+                     .nest(3, first.what)
+               : platform::Message{QT_TRANSLATE_NOOP("CoreMessage",
+                                                     "it holds no DVB-S or DVB-S2 transponder that reads; line %1: %2"),
+                                   {std::to_string(first.line)}}
+                     .nest(2, first.what);
+    notATable(fileName, std::move(why));
 }
 
 } // namespace
@@ -209,7 +232,7 @@ ScanTable parseScanTable(std::string_view text, std::string_view fileName)
     const std::vector<Line> lines = linesOf(text);
     const auto first = std::find_if(lines.begin(), lines.end(), [](const Line& line) { return !isComment(line); });
     if (first == lines.end())
-        notATable(fileName, "it holds no entries");
+        notATable(fileName, {QT_TRANSLATE_NOOP("CoreMessage", "it holds no entries")});
     ScanTable table;
     TableReader reader(table);
     if (first->text.front() == '[')
@@ -217,8 +240,9 @@ ScanTable parseScanTable(std::string_view text, std::string_view fileName)
     else if (isLegacySystem(wordsOf(first->text).front()))
         reader.readLegacyLines(lines);
     else
-        notATable(fileName, "line " + std::to_string(first->number) +
-                                " is neither a [CHANNEL] section nor a line such as \"S 10719000 V 27500000 3/4\"");
+        notATable(fileName, {QT_TRANSLATE_NOOP("CoreMessage", "line %1 is neither a [CHANNEL] section nor a line such "
+                                                              "as \"S 10719000 V 27500000 3/4\""),
+                             {std::to_string(first->number)}});
     requireTransponders(table, fileName);
     auto [name, position] = nameAndPositionOf(fileName);
     table.name = std::move(name);
@@ -231,10 +255,11 @@ ScanTable readScanTableFile(const std::string& path)
     platform::Message error;
     const auto bytes = platform::readRegularFile(path, kMaxTableBytes + 1, error);
     if (!bytes)
-        throw ImportError("cannot read " + path + ": " + error.english());
+        throw ImportError(platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "cannot read %1: %2"), {path}}.nest(
+            2, std::move(error)));
     if (bytes->size() > kMaxTableBytes)
-        throw ImportError(path + " is not a scan table: it is larger than " + std::to_string(kMaxTableBytes >> 20) +
-                          " MiB");
+        notATable(path, {QT_TRANSLATE_NOOP("CoreMessage", "it is larger than %1 MiB"),
+                         {std::to_string(kMaxTableBytes >> 20)}});
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     return parseScanTable(text, std::filesystem::path(path).filename().string());
 }

@@ -2,6 +2,8 @@
 
 #include "ui_compare_window.h"
 
+#include "ui/core_message.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -18,6 +20,17 @@ QString summaryOf(int count)
                                           nullptr, count);
 }
 
+// The core keeps names as the box stores them, in Latin-1; the catalog and
+// the filling work in UTF-8.
+platform::Message inUtf8(platform::Message message)
+{
+    for (std::string& insert : message.inserts)
+        insert = QString::fromLatin1(insert).toStdString();
+    for (platform::Message& nested : message.nested)
+        nested = inUtf8(std::move(nested));
+    return message;
+}
+
 } // namespace
 
 CompareWindow::CompareWindow(const std::vector<db::Difference>& differences, const QString& document,
@@ -32,8 +45,8 @@ CompareWindow::CompareWindow(const std::vector<db::Difference>& differences, con
         m_ui->summary->setText(summaryOf(int(differences.size())).arg(document, file));
     QList<QTreeWidgetItem*> rows;
     for (const db::Difference& difference : differences)
-        rows.append(new QTreeWidgetItem({QString(QChar(difference.kind)), QString::fromLatin1(difference.item),
-                                         QString::fromLatin1(difference.detail)}));
+        rows.append(new QTreeWidgetItem({QString(QChar(difference.kind)), ui::coreMessage(inUtf8(difference.item)),
+                                         ui::coreMessage(inUtf8(difference.detail))}));
     m_ui->differences->addTopLevelItems(rows);
     for (int column = 0; column < m_ui->differences->columnCount(); ++column)
         m_ui->differences->resizeColumnToContents(column);

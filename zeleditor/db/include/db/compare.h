@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "db/records.h"
+#include "platform/message.h"
 
 struct DbState;
 struct FsState;
@@ -38,8 +39,10 @@ std::optional<DatabaseCopy> copyAttachedImage(FsState& fs);
 struct Difference {
     enum Kind : char { kAdded = '+', kRemoved = '-', kChanged = '~' };
     Kind kind;
-    std::string item; // `satellite "Astra"`, `TP 11494 H on "Astra"`, `service "ARD" (SID 28106) on ...`
-    std::string detail; // what changed, or what an added or removed item holds; may be empty
+    // `satellite "Astra"`, `TP 11494 H on "Astra"`, `service "ARD" (SID 28106) on ...`;
+    // names, numbers and field values are inserts, Latin-1 as stored.
+    platform::Message item;
+    platform::Message detail; // what changed, or what an added or removed item holds; may be empty
 };
 
 // Satellites are matched by name, TPs by frequency and polarisation within

@@ -16,7 +16,7 @@ namespace interchange {
 
 struct CsvProblem {
     size_t line; // from 1
-    std::string what; // UTF-8
+    platform::Message what; // names in UTF-8
 };
 
 // The rows that cannot be placed: the first ones with their reasons, the
@@ -27,7 +27,7 @@ public:
     static constexpr size_t kWithReasons = 20;
     static constexpr size_t kLineRanges = 200;
 
-    void add(size_t line, std::string what);
+    void add(size_t line, platform::Message what);
     bool empty() const { return m_count == 0; }
     // Every problem, listed or not.
     size_t size() const { return m_count; }

@@ -3,6 +3,8 @@
 // satellite named like "Hotbird-13.0E": the DVBv5 format ([CHANNEL] sections
 // of KEY = VALUE lines) and the older one-line format ("S 10719000 V
 // 27500000 3/4"). Frequencies come in kHz and symbol rates in symbols/s.
+#include "platform/message.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -27,7 +29,7 @@ struct ScanTransponder {
 
 struct ScanProblem {
     size_t line; // from 1
-    std::string what;
+    platform::Message what;
 };
 
 struct ScanTable {
