@@ -1398,6 +1398,258 @@ Receive data successful!</source>
         <source>cannot read %1 to keep it as %2: %3</source>
         <translation>تعذرت قراءة %1 لحفظه كنسخة احتياطية باسم %2: %3</translation>
     </message>
+    <message>
+        <source>favourite group %1</source>
+        <translation>مجموعة المفضلة %1</translation>
+    </message>
+    <message>
+        <source>the line is %1 characters long, longer than any row</source>
+        <translation>عدد أحرف السطر %1، وهو أطول من أي سطر صالح</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>حقل بين علامتي اقتباس غير مغلق</translation>
+    </message>
+    <message>
+        <source>unknown column %1</source>
+        <translation>عمود غير معروف %1</translation>
+    </message>
+    <message>
+        <source>two %1 columns</source>
+        <translation>العمود %1 مكرر</translation>
+    </message>
+    <message>
+        <source>no %1 column</source>
+        <translation>لا يوجد العمود %1</translation>
+    </message>
+    <message>
+        <source>%1 columns where %2 are expected</source>
+        <translation>عدد الأعمدة %1، والعدد المتوقع %2</translation>
+    </message>
+    <message>
+        <source>the name %1 is longer than %2 characters</source>
+        <translation>الاسم %1 أطول من الحد الأقصى (عدد الأحرف: %2)</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL character</source>
+        <translation>يحتوي العمود %1 على الحرف NUL</translation>
+    </message>
+    <message>
+        <source>%1 holds a character the box cannot store (not Latin-1)</source>
+        <translation>يحتوي العمود %1 على حرف لا يستطيع الرسيفر تخزينه (ليس من Latin-1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a number from %3 to %4</source>
+        <translation>قيمة العمود %1 هي %2، وليست رقمًا من %3 إلى %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not 0 or 1</source>
+        <translation>قيمة العمود %1 هي %2، وليست 0 أو 1</translation>
+    </message>
+    <message>
+        <source>Favourites is %1, not group numbers from 1 to %2</source>
+        <translation>قيمة العمود Favourites هي %1، وليست أرقام مجموعات من 1 إلى %2</translation>
+    </message>
+    <message>
+        <source>Polarisation is %1, not Horizontal or Vertical</source>
+        <translation>قيمة العمود Polarisation هي %1، وليست Horizontal أو Vertical</translation>
+    </message>
+    <message>
+        <source>Type is %1, not V or R</source>
+        <translation>قيمة العمود Type هي %1، وليست V أو R</translation>
+    </message>
+    <message>
+        <source>a radio service (R) with VID %1</source>
+        <translation>قناة إذاعية (R) لها VID %1</translation>
+    </message>
+    <message>
+        <source>a TV service (V) with VID 0</source>
+        <translation>قناة تلفزيونية (V) لها VID 0</translation>
+    </message>
+    <message>
+        <source>no satellite named %1</source>
+        <translation>لا يوجد قمر باسم %1</translation>
+    </message>
+    <message>
+        <source>no %1 on %2</source>
+        <translation>لا يوجد التردد %1 على القمر %2</translation>
+    </message>
+    <message>
+        <source>no %1 on any satellite</source>
+        <translation>التردد %1 غير موجود على أي قمر</translation>
+    </message>
+    <message>
+        <source>%1 is on %2 satellites (%3); a Satellite column says which</source>
+        <translation>التردد %1 موجود على أكثر من قمر (عددها %2: %3)؛ حدِّد القمر في العمود Satellite</translation>
+    </message>
+    <message>
+        <source>more than the %1 services the table holds</source>
+        <translation>عدد القنوات أكبر من سعة جدول القنوات (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3 (and %4 more)</source>
+        <translation>%1: السطر %2: %3 (أخطاء أخرى: %4)</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: السطر %2: %3</translation>
+    </message>
+    <message>
+        <source>frequency &quot;%1&quot; is not a whole number</source>
+        <translation>التردد &quot;%1&quot; ليس عددًا صحيحًا</translation>
+    </message>
+    <message>
+        <source>frequency %1 kHz is outside 1 to 99999 MHz</source>
+        <translation>التردد %1 kHz خارج النطاق من 1 إلى 99999 MHz</translation>
+    </message>
+    <message>
+        <source>symbol rate &quot;%1&quot; is not a whole number</source>
+        <translation>معدل الترميز &quot;%1&quot; ليس عددًا صحيحًا</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 S/s is outside 1 to 99999 kS/s</source>
+        <translation>معدل الترميز %1 S/s خارج النطاق من 1 إلى 99999 kS/s</translation>
+    </message>
+    <message>
+        <source>polarisation &quot;%1&quot; is none of H, V, L, R</source>
+        <translation>الاستقطاب &quot;%1&quot; ليس أيًّا من H أو V أو L أو R</translation>
+    </message>
+    <message>
+        <source>the section name has no closing ]</source>
+        <translation>اسم القسم ينقصه القوس الختامي ]</translation>
+    </message>
+    <message>
+        <source>not a KEY = VALUE line</source>
+        <translation>السطر ليس بالصيغة KEY = VALUE</translation>
+    </message>
+    <message>
+        <source>a value before the first [CHANNEL] section</source>
+        <translation>قيمة قبل أول قسم [CHANNEL]</translation>
+    </message>
+    <message>
+        <source>the entry names no DELIVERY_SYSTEM</source>
+        <translation>لا يحدد الإدخال قيمة DELIVERY_SYSTEM</translation>
+    </message>
+    <message>
+        <source>the entry has no %1</source>
+        <translation>لا يحتوي الإدخال على %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no delivery system</source>
+        <translation>&quot;%1&quot; ليس اسم نظام بث</translation>
+    </message>
+    <message>
+        <source>a transponder line needs a frequency, a polarisation and a symbol rate</source>
+        <translation>يجب أن يحتوي سطر التردد على التردد والاستقطاب ومعدل الترميز</translation>
+    </message>
+    <message>
+        <source>%1 is not a scan table: %2</source>
+        <translation>%1 ليس جدول بحث: %2</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads (%1 entries of other delivery systems)</source>
+        <translation>لا يحتوي الملف على أي تردد DVB-S أو DVB-S2 قابل للقراءة (إدخالات أنظمة بث أخرى: %1)</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads</source>
+        <translation>لا يحتوي الملف على أي تردد DVB-S أو DVB-S2 قابل للقراءة</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads (%1 entries of other delivery systems); line %2: %3</source>
+        <translation>لا يحتوي الملف على أي تردد DVB-S أو DVB-S2 قابل للقراءة (إدخالات أنظمة بث أخرى: %1)؛ السطر %2: %3</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads; line %1: %2</source>
+        <translation>لا يحتوي الملف على أي تردد DVB-S أو DVB-S2 قابل للقراءة؛ السطر %1: %2</translation>
+    </message>
+    <message>
+        <source>it holds no entries</source>
+        <translation>لا يحتوي الملف على أي إدخالات</translation>
+    </message>
+    <message>
+        <source>line %1 is neither a [CHANNEL] section nor a line such as &quot;S 10719000 V 27500000 3/4&quot;</source>
+        <translation>السطر %1 ليس قسم [CHANNEL] ولا سطرًا بصيغة &quot;S 10719000 V 27500000 3/4&quot;</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>تعذرت قراءة %1: %2</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>حجم الملف أكبر من %1 MiB</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 -&gt; %3</source>
+        <translation>%1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>unnamed stored bytes</source>
+        <translation>بايتات مخزنة خارج الحقول المسماة</translation>
+    </message>
+    <message>
+        <source>satellite %1</source>
+        <translation>القمر %1</translation>
+    </message>
+    <message>
+        <source>TP %1 %2 on %3</source>
+        <translation>تردد TP %1 %2 على القمر %3</translation>
+    </message>
+    <message>
+        <source>service %1 (SID %2) on TP %3 %4 of %5</source>
+        <translation>القناة %1 (SID %2) على تردد TP %3 %4 للقمر %5</translation>
+    </message>
+    <message>
+        <source>name %1 -&gt; %2</source>
+        <translation>name %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1 TPs, %2 services</source>
+        <translation>ترددات TP: %1، القنوات: %2</translation>
+    </message>
+    <message>
+        <source>%1 kS/s, %2 services</source>
+        <translation>%1 kS/s، القنوات: %2</translation>
+    </message>
+    <message>
+        <source>channel order</source>
+        <translation>ترتيب القنوات</translation>
+    </message>
+    <message>
+        <source>the TV and radio lists keep their order but interleave differently</source>
+        <translation>تحتفظ قائمتا القنوات التلفزيونية والإذاعية بترتيبهما، لكنهما تتداخلان بشكل مختلف</translation>
+    </message>
+    <message>
+        <source>moved from %1 to %2</source>
+        <translation>نُقلت من %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>moved against the services around it, still %1</source>
+        <translation>نُقلت بالنسبة إلى القنوات المجاورة، ولا تزال في %1</translation>
+    </message>
+    <message>
+        <source>moved from place %1 to %2 in the radio list</source>
+        <translation>نُقلت من الموضع %1 إلى الموضع %2 في قائمة القنوات الإذاعية</translation>
+    </message>
+    <message>
+        <source>moved from place %1 to %2 in the TV list</source>
+        <translation>نُقلت من الموضع %1 إلى الموضع %2 في قائمة القنوات التلفزيونية</translation>
+    </message>
+    <message>
+        <source>place %1 in the radio list</source>
+        <translation>الموضع %1 في قائمة القنوات الإذاعية</translation>
+    </message>
+    <message>
+        <source>place %1 in the TV list</source>
+        <translation>الموضع %1 في قائمة القنوات التلفزيونية</translation>
+    </message>
 </context>
 <context>
     <name>FavouriteGroupsDialog</name>

@@ -1390,6 +1390,258 @@ Empfang erfolgreich!</translation>
         <source>cannot read %1 to keep it as %2: %3</source>
         <translation>%1 kann nicht gelesen werden, um es als %2 zu sichern: %3</translation>
     </message>
+    <message>
+        <source>favourite group %1</source>
+        <translation>Favoritengruppe %1</translation>
+    </message>
+    <message>
+        <source>the line is %1 characters long, longer than any row</source>
+        <translation>die Zeile ist %1 Zeichen lang und damit länger als jede mögliche Zeile</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>ein Feld in Anführungszeichen ist nicht abgeschlossen</translation>
+    </message>
+    <message>
+        <source>unknown column %1</source>
+        <translation>unbekannte Spalte %1</translation>
+    </message>
+    <message>
+        <source>two %1 columns</source>
+        <translation>zwei Spalten %1</translation>
+    </message>
+    <message>
+        <source>no %1 column</source>
+        <translation>keine Spalte %1</translation>
+    </message>
+    <message>
+        <source>%1 columns where %2 are expected</source>
+        <translation>%1 Spalten, erwartet werden %2</translation>
+    </message>
+    <message>
+        <source>the name %1 is longer than %2 characters</source>
+        <translation>der Name %1 ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL character</source>
+        <translation>%1 enthält ein NUL-Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 holds a character the box cannot store (not Latin-1)</source>
+        <translation>%1 enthält ein Zeichen, das der Receiver nicht speichern kann (nicht Latin-1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a number from %3 to %4</source>
+        <translation>%1 ist %2, keine Zahl von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not 0 or 1</source>
+        <translation>%1 ist %2, nicht 0 oder 1</translation>
+    </message>
+    <message>
+        <source>Favourites is %1, not group numbers from 1 to %2</source>
+        <translation>Favourites ist %1, keine Gruppennummern von 1 bis %2</translation>
+    </message>
+    <message>
+        <source>Polarisation is %1, not Horizontal or Vertical</source>
+        <translation>Polarisation ist %1, nicht Horizontal oder Vertical</translation>
+    </message>
+    <message>
+        <source>Type is %1, not V or R</source>
+        <translation>Type ist %1, nicht V oder R</translation>
+    </message>
+    <message>
+        <source>a radio service (R) with VID %1</source>
+        <translation>ein Radiosender (R) mit VID %1</translation>
+    </message>
+    <message>
+        <source>a TV service (V) with VID 0</source>
+        <translation>ein TV-Sender (V) mit VID 0</translation>
+    </message>
+    <message>
+        <source>no satellite named %1</source>
+        <translation>kein Satellit namens %1</translation>
+    </message>
+    <message>
+        <source>no %1 on %2</source>
+        <translation>kein %1 auf %2</translation>
+    </message>
+    <message>
+        <source>no %1 on any satellite</source>
+        <translation>%1 gibt es auf keinem Satelliten</translation>
+    </message>
+    <message>
+        <source>%1 is on %2 satellites (%3); a Satellite column says which</source>
+        <translation>%1 liegt auf %2 Satelliten (%3); eine Spalte Satellite muss angeben, welcher gemeint ist</translation>
+    </message>
+    <message>
+        <source>more than the %1 services the table holds</source>
+        <translation>mehr als die %1 Sender, die die Sendertabelle fasst</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3 (and %4 more)</source>
+        <translation>%1: Zeile %2: %3 (und %4 weitere)</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>frequency &quot;%1&quot; is not a whole number</source>
+        <translation>die Frequenz &quot;%1&quot; ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>frequency %1 kHz is outside 1 to 99999 MHz</source>
+        <translation>die Frequenz %1 kHz liegt außerhalb von 1 bis 99999 MHz</translation>
+    </message>
+    <message>
+        <source>symbol rate &quot;%1&quot; is not a whole number</source>
+        <translation>die Symbolrate &quot;%1&quot; ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 S/s is outside 1 to 99999 kS/s</source>
+        <translation>die Symbolrate %1 S/s liegt außerhalb von 1 bis 99999 kS/s</translation>
+    </message>
+    <message>
+        <source>polarisation &quot;%1&quot; is none of H, V, L, R</source>
+        <translation>die Polarisation &quot;%1&quot; ist weder H, V, L noch R</translation>
+    </message>
+    <message>
+        <source>the section name has no closing ]</source>
+        <translation>dem Abschnittsnamen fehlt die schließende ]</translation>
+    </message>
+    <message>
+        <source>not a KEY = VALUE line</source>
+        <translation>keine Zeile der Form KEY = VALUE</translation>
+    </message>
+    <message>
+        <source>a value before the first [CHANNEL] section</source>
+        <translation>ein Wert vor dem ersten Abschnitt [CHANNEL]</translation>
+    </message>
+    <message>
+        <source>the entry names no DELIVERY_SYSTEM</source>
+        <translation>der Eintrag nennt kein DELIVERY_SYSTEM</translation>
+    </message>
+    <message>
+        <source>the entry has no %1</source>
+        <translation>dem Eintrag fehlt %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no delivery system</source>
+        <translation>&quot;%1&quot; bezeichnet kein Übertragungssystem</translation>
+    </message>
+    <message>
+        <source>a transponder line needs a frequency, a polarisation and a symbol rate</source>
+        <translation>eine Transponderzeile braucht eine Frequenz, eine Polarisation und eine Symbolrate</translation>
+    </message>
+    <message>
+        <source>%1 is not a scan table: %2</source>
+        <translation>%1 ist keine Scan-Tabelle: %2</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads (%1 entries of other delivery systems)</source>
+        <translation>die Datei enthält keinen lesbaren DVB-S- oder DVB-S2-Transponder (%1 Einträge mit anderen Übertragungssystemen)</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads</source>
+        <translation>die Datei enthält keinen lesbaren DVB-S- oder DVB-S2-Transponder</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads (%1 entries of other delivery systems); line %2: %3</source>
+        <translation>die Datei enthält keinen lesbaren DVB-S- oder DVB-S2-Transponder (%1 Einträge mit anderen Übertragungssystemen); Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads; line %1: %2</source>
+        <translation>die Datei enthält keinen lesbaren DVB-S- oder DVB-S2-Transponder; Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>it holds no entries</source>
+        <translation>die Datei enthält keine Einträge</translation>
+    </message>
+    <message>
+        <source>line %1 is neither a [CHANNEL] section nor a line such as &quot;S 10719000 V 27500000 3/4&quot;</source>
+        <translation>Zeile %1 ist weder ein Abschnitt [CHANNEL] noch eine Zeile wie &quot;S 10719000 V 27500000 3/4&quot;</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>die Datei ist größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 -&gt; %3</source>
+        <translation>%1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>unnamed stored bytes</source>
+        <translation>unbenannte gespeicherte Bytes</translation>
+    </message>
+    <message>
+        <source>satellite %1</source>
+        <translation>Satellit %1</translation>
+    </message>
+    <message>
+        <source>TP %1 %2 on %3</source>
+        <translation>TP %1 %2 auf %3</translation>
+    </message>
+    <message>
+        <source>service %1 (SID %2) on TP %3 %4 of %5</source>
+        <translation>Sender %1 (SID %2) auf TP %3 %4 von %5</translation>
+    </message>
+    <message>
+        <source>name %1 -&gt; %2</source>
+        <translation>name %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1 TPs, %2 services</source>
+        <translation>%1 TPs, %2 Sender</translation>
+    </message>
+    <message>
+        <source>%1 kS/s, %2 services</source>
+        <translation>%1 kS/s, %2 Sender</translation>
+    </message>
+    <message>
+        <source>channel order</source>
+        <translation>Senderreihenfolge</translation>
+    </message>
+    <message>
+        <source>the TV and radio lists keep their order but interleave differently</source>
+        <translation>die TV- und die Radioliste behalten ihre Reihenfolge, sind aber anders ineinander verschachtelt</translation>
+    </message>
+    <message>
+        <source>moved from %1 to %2</source>
+        <translation>von %1 auf %2 verschoben</translation>
+    </message>
+    <message>
+        <source>moved against the services around it, still %1</source>
+        <translation>gegenüber den umliegenden Sendern verschoben, weiterhin auf %1</translation>
+    </message>
+    <message>
+        <source>moved from place %1 to %2 in the radio list</source>
+        <translation>in der Radioliste von Platz %1 auf %2 verschoben</translation>
+    </message>
+    <message>
+        <source>moved from place %1 to %2 in the TV list</source>
+        <translation>in der TV-Liste von Platz %1 auf %2 verschoben</translation>
+    </message>
+    <message>
+        <source>place %1 in the radio list</source>
+        <translation>Platz %1 in der Radioliste</translation>
+    </message>
+    <message>
+        <source>place %1 in the TV list</source>
+        <translation>Platz %1 in der TV-Liste</translation>
+    </message>
 </context>
 <context>
     <name>FavouriteGroupsDialog</name>

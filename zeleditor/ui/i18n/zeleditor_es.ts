@@ -1390,6 +1390,258 @@ Receive data successful!</source>
         <source>cannot read %1 to keep it as %2: %3</source>
         <translation>no se puede leer %1 para conservarlo como %2: %3</translation>
     </message>
+    <message>
+        <source>favourite group %1</source>
+        <translation>grupo de favoritos %1</translation>
+    </message>
+    <message>
+        <source>the line is %1 characters long, longer than any row</source>
+        <translation>la línea tiene %1 caracteres, más de los que puede tener una fila</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>un campo entre comillas no está cerrado</translation>
+    </message>
+    <message>
+        <source>unknown column %1</source>
+        <translation>columna desconocida %1</translation>
+    </message>
+    <message>
+        <source>two %1 columns</source>
+        <translation>dos columnas %1</translation>
+    </message>
+    <message>
+        <source>no %1 column</source>
+        <translation>falta la columna %1</translation>
+    </message>
+    <message>
+        <source>%1 columns where %2 are expected</source>
+        <translation>%1 columnas donde se esperan %2</translation>
+    </message>
+    <message>
+        <source>the name %1 is longer than %2 characters</source>
+        <translation>el nombre %1 tiene más de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL character</source>
+        <translation>%1 contiene un carácter NUL</translation>
+    </message>
+    <message>
+        <source>%1 holds a character the box cannot store (not Latin-1)</source>
+        <translation>%1 contiene un carácter que el receptor no puede guardar (no es Latin-1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a number from %3 to %4</source>
+        <translation>%1 es %2, no un número de %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not 0 or 1</source>
+        <translation>%1 es %2, no 0 ni 1</translation>
+    </message>
+    <message>
+        <source>Favourites is %1, not group numbers from 1 to %2</source>
+        <translation>Favourites es %1, no números de grupo del 1 al %2</translation>
+    </message>
+    <message>
+        <source>Polarisation is %1, not Horizontal or Vertical</source>
+        <translation>Polarisation es %1, no Horizontal ni Vertical</translation>
+    </message>
+    <message>
+        <source>Type is %1, not V or R</source>
+        <translation>Type es %1, no V ni R</translation>
+    </message>
+    <message>
+        <source>a radio service (R) with VID %1</source>
+        <translation>un canal de radio (R) con VID %1</translation>
+    </message>
+    <message>
+        <source>a TV service (V) with VID 0</source>
+        <translation>un canal de TV (V) con VID 0</translation>
+    </message>
+    <message>
+        <source>no satellite named %1</source>
+        <translation>no hay ningún satélite llamado %1</translation>
+    </message>
+    <message>
+        <source>no %1 on %2</source>
+        <translation>no hay ningún %1 en %2</translation>
+    </message>
+    <message>
+        <source>no %1 on any satellite</source>
+        <translation>no hay ningún %1 en ningún satélite</translation>
+    </message>
+    <message>
+        <source>%1 is on %2 satellites (%3); a Satellite column says which</source>
+        <translation>%1 está en %2 satélites (%3); hace falta una columna Satellite que indique cuál</translation>
+    </message>
+    <message>
+        <source>more than the %1 services the table holds</source>
+        <translation>más de los %1 canales que admite la tabla</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3 (and %4 more)</source>
+        <translation>%1: línea %2: %3 (y %4 más)</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: línea %2: %3</translation>
+    </message>
+    <message>
+        <source>frequency &quot;%1&quot; is not a whole number</source>
+        <translation>la frecuencia &quot;%1&quot; no es un número entero</translation>
+    </message>
+    <message>
+        <source>frequency %1 kHz is outside 1 to 99999 MHz</source>
+        <translation>la frecuencia %1 kHz está fuera del rango de 1 a 99999 MHz</translation>
+    </message>
+    <message>
+        <source>symbol rate &quot;%1&quot; is not a whole number</source>
+        <translation>la tasa de símbolos &quot;%1&quot; no es un número entero</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 S/s is outside 1 to 99999 kS/s</source>
+        <translation>la tasa de símbolos %1 S/s está fuera del rango de 1 a 99999 kS/s</translation>
+    </message>
+    <message>
+        <source>polarisation &quot;%1&quot; is none of H, V, L, R</source>
+        <translation>la polarización &quot;%1&quot; no es ninguna de H, V, L, R</translation>
+    </message>
+    <message>
+        <source>the section name has no closing ]</source>
+        <translation>al nombre de la sección le falta el ] de cierre</translation>
+    </message>
+    <message>
+        <source>not a KEY = VALUE line</source>
+        <translation>no es una línea KEY = VALUE</translation>
+    </message>
+    <message>
+        <source>a value before the first [CHANNEL] section</source>
+        <translation>un valor antes de la primera sección [CHANNEL]</translation>
+    </message>
+    <message>
+        <source>the entry names no DELIVERY_SYSTEM</source>
+        <translation>la entrada no indica DELIVERY_SYSTEM</translation>
+    </message>
+    <message>
+        <source>the entry has no %1</source>
+        <translation>la entrada no tiene %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no delivery system</source>
+        <translation>&quot;%1&quot; no es ningún sistema de transmisión</translation>
+    </message>
+    <message>
+        <source>a transponder line needs a frequency, a polarisation and a symbol rate</source>
+        <translation>una línea de transpondedor necesita una frecuencia, una polarización y una tasa de símbolos</translation>
+    </message>
+    <message>
+        <source>%1 is not a scan table: %2</source>
+        <translation>%1 no es una tabla de escaneo: %2</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads (%1 entries of other delivery systems)</source>
+        <translation>no contiene ningún transpondedor DVB-S o DVB-S2 legible (%1 entradas de otros sistemas de transmisión)</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads</source>
+        <translation>no contiene ningún transpondedor DVB-S o DVB-S2 legible</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads (%1 entries of other delivery systems); line %2: %3</source>
+        <translation>no contiene ningún transpondedor DVB-S o DVB-S2 legible (%1 entradas de otros sistemas de transmisión); línea %2: %3</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads; line %1: %2</source>
+        <translation>no contiene ningún transpondedor DVB-S o DVB-S2 legible; línea %1: %2</translation>
+    </message>
+    <message>
+        <source>it holds no entries</source>
+        <translation>no contiene ninguna entrada</translation>
+    </message>
+    <message>
+        <source>line %1 is neither a [CHANNEL] section nor a line such as &quot;S 10719000 V 27500000 3/4&quot;</source>
+        <translation>la línea %1 no es ni una sección [CHANNEL] ni una línea como &quot;S 10719000 V 27500000 3/4&quot;</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>ocupa más de %1 MiB</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 -&gt; %3</source>
+        <translation>%1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>unnamed stored bytes</source>
+        <translation>bytes almacenados sin nombre</translation>
+    </message>
+    <message>
+        <source>satellite %1</source>
+        <translation>satélite %1</translation>
+    </message>
+    <message>
+        <source>TP %1 %2 on %3</source>
+        <translation>TP %1 %2 en %3</translation>
+    </message>
+    <message>
+        <source>service %1 (SID %2) on TP %3 %4 of %5</source>
+        <translation>canal %1 (SID %2) en el TP %3 %4 de %5</translation>
+    </message>
+    <message>
+        <source>name %1 -&gt; %2</source>
+        <translation>name %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1 TPs, %2 services</source>
+        <translation>%1 TP, %2 canales</translation>
+    </message>
+    <message>
+        <source>%1 kS/s, %2 services</source>
+        <translation>%1 kS/s, %2 canales</translation>
+    </message>
+    <message>
+        <source>channel order</source>
+        <translation>orden de los canales</translation>
+    </message>
+    <message>
+        <source>the TV and radio lists keep their order but interleave differently</source>
+        <translation>las listas de TV y de radio mantienen su orden, pero se intercalan de otra forma</translation>
+    </message>
+    <message>
+        <source>moved from %1 to %2</source>
+        <translation>movido de la %1 a la %2</translation>
+    </message>
+    <message>
+        <source>moved against the services around it, still %1</source>
+        <translation>movido respecto a los canales de alrededor, sigue en la %1</translation>
+    </message>
+    <message>
+        <source>moved from place %1 to %2 in the radio list</source>
+        <translation>movido de la posición %1 a la %2 en la lista de radio</translation>
+    </message>
+    <message>
+        <source>moved from place %1 to %2 in the TV list</source>
+        <translation>movido de la posición %1 a la %2 en la lista de TV</translation>
+    </message>
+    <message>
+        <source>place %1 in the radio list</source>
+        <translation>posición %1 en la lista de radio</translation>
+    </message>
+    <message>
+        <source>place %1 in the TV list</source>
+        <translation>posición %1 en la lista de TV</translation>
+    </message>
 </context>
 <context>
     <name>FavouriteGroupsDialog</name>

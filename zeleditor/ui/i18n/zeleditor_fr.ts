@@ -1320,7 +1320,7 @@ Lecture réussie !</translation>
     </message>
     <message>
         <source>The box answered %1 to satellite %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
-        <translation>Le récepteur a répondu %1 au satellite %2 sur %3, sans le accepter ni le redemander : l&apos;envoi a été interrompu. Le récepteur ne contient peut-être qu&apos;une partie de la liste ; relancez l&apos;envoi.</translation>
+        <translation>Le récepteur a répondu %1 au satellite %2 sur %3, sans l&apos;accepter ni le redemander : l&apos;envoi a été interrompu. Le récepteur ne contient peut-être qu&apos;une partie de la liste ; relancez l&apos;envoi.</translation>
     </message>
     <message>
         <source>The box on %1 did not answer satellite %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
@@ -1328,7 +1328,7 @@ Lecture réussie !</translation>
     </message>
     <message>
         <source>The box answered %1 to TP %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
-        <translation>Le récepteur a répondu %1 au TP %2 sur %3, sans le accepter ni le redemander : l&apos;envoi a été interrompu. Le récepteur ne contient peut-être qu&apos;une partie de la liste ; relancez l&apos;envoi.</translation>
+        <translation>Le récepteur a répondu %1 au TP %2 sur %3, sans l&apos;accepter ni le redemander : l&apos;envoi a été interrompu. Le récepteur ne contient peut-être qu&apos;une partie de la liste ; relancez l&apos;envoi.</translation>
     </message>
     <message>
         <source>The box on %1 did not answer TP %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
@@ -1336,7 +1336,7 @@ Lecture réussie !</translation>
     </message>
     <message>
         <source>The box answered %1 to service %2 of %3, neither accepting it nor asking for it again: the download stopped. The box may hold part of the database; start the download again.</source>
-        <translation>Le récepteur a répondu %1 à la chaîne %2 sur %3, sans la accepter ni la redemander : l&apos;envoi a été interrompu. Le récepteur ne contient peut-être qu&apos;une partie de la liste ; relancez l&apos;envoi.</translation>
+        <translation>Le récepteur a répondu %1 à la chaîne %2 sur %3, sans l&apos;accepter ni la redemander : l&apos;envoi a été interrompu. Le récepteur ne contient peut-être qu&apos;une partie de la liste ; relancez l&apos;envoi.</translation>
     </message>
     <message>
         <source>The box on %1 did not answer service %3 of %4 within %2 s: the download stopped. The box may hold part of the database; start the download again.</source>
@@ -1389,6 +1389,258 @@ Lecture réussie !</translation>
     <message>
         <source>cannot read %1 to keep it as %2: %3</source>
         <translation>impossible de lire %1 pour le conserver sous %2 : %3</translation>
+    </message>
+    <message>
+        <source>favourite group %1</source>
+        <translation>groupe de favoris %1</translation>
+    </message>
+    <message>
+        <source>the line is %1 characters long, longer than any row</source>
+        <translation>la ligne fait %1 caractères, plus que toute ligne possible</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>un champ entre guillemets n&apos;est pas refermé</translation>
+    </message>
+    <message>
+        <source>unknown column %1</source>
+        <translation>colonne inconnue %1</translation>
+    </message>
+    <message>
+        <source>two %1 columns</source>
+        <translation>deux colonnes %1</translation>
+    </message>
+    <message>
+        <source>no %1 column</source>
+        <translation>aucune colonne %1</translation>
+    </message>
+    <message>
+        <source>%1 columns where %2 are expected</source>
+        <translation>%1 colonnes au lieu des %2 attendues</translation>
+    </message>
+    <message>
+        <source>the name %1 is longer than %2 characters</source>
+        <translation>le nom %1 dépasse %2 caractères</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL character</source>
+        <translation>%1 contient un caractère NUL</translation>
+    </message>
+    <message>
+        <source>%1 holds a character the box cannot store (not Latin-1)</source>
+        <translation>%1 contient un caractère que le récepteur ne peut pas stocker (hors Latin-1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a number from %3 to %4</source>
+        <translation>%1 vaut %2 au lieu d&apos;un nombre compris entre %3 et %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not 0 or 1</source>
+        <translation>%1 vaut %2 au lieu de 0 ou 1</translation>
+    </message>
+    <message>
+        <source>Favourites is %1, not group numbers from 1 to %2</source>
+        <translation>Favourites vaut %1 au lieu de numéros de groupe de 1 à %2</translation>
+    </message>
+    <message>
+        <source>Polarisation is %1, not Horizontal or Vertical</source>
+        <translation>Polarisation vaut %1 au lieu de Horizontal ou Vertical</translation>
+    </message>
+    <message>
+        <source>Type is %1, not V or R</source>
+        <translation>Type vaut %1 au lieu de V ou R</translation>
+    </message>
+    <message>
+        <source>a radio service (R) with VID %1</source>
+        <translation>une chaîne radio (R) avec le VID %1</translation>
+    </message>
+    <message>
+        <source>a TV service (V) with VID 0</source>
+        <translation>une chaîne TV (V) avec le VID 0</translation>
+    </message>
+    <message>
+        <source>no satellite named %1</source>
+        <translation>aucun satellite nommé %1</translation>
+    </message>
+    <message>
+        <source>no %1 on %2</source>
+        <translation>aucun %1 sur %2</translation>
+    </message>
+    <message>
+        <source>no %1 on any satellite</source>
+        <translation>%1 ne figure sur aucun satellite</translation>
+    </message>
+    <message>
+        <source>%1 is on %2 satellites (%3); a Satellite column says which</source>
+        <translation>%1 se trouve sur %2 satellites (%3) ; une colonne Satellite doit indiquer lequel</translation>
+    </message>
+    <message>
+        <source>more than the %1 services the table holds</source>
+        <translation>plus que les %1 chaînes que peut contenir la table des chaînes</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3 (and %4 more)</source>
+        <translation>%1 : ligne %2 : %3 (et %4 autres)</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1 : ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>frequency &quot;%1&quot; is not a whole number</source>
+        <translation>la fréquence &quot;%1&quot; n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>frequency %1 kHz is outside 1 to 99999 MHz</source>
+        <translation>la fréquence %1 kHz est hors de la plage de 1 à 99999 MHz</translation>
+    </message>
+    <message>
+        <source>symbol rate &quot;%1&quot; is not a whole number</source>
+        <translation>le débit symbole &quot;%1&quot; n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 S/s is outside 1 to 99999 kS/s</source>
+        <translation>le débit symbole %1 S/s est hors de la plage de 1 à 99999 kS/s</translation>
+    </message>
+    <message>
+        <source>polarisation &quot;%1&quot; is none of H, V, L, R</source>
+        <translation>la polarisation &quot;%1&quot; n&apos;est ni H, ni V, ni L, ni R</translation>
+    </message>
+    <message>
+        <source>the section name has no closing ]</source>
+        <translation>le nom de section n&apos;a pas de ] fermant</translation>
+    </message>
+    <message>
+        <source>not a KEY = VALUE line</source>
+        <translation>ce n&apos;est pas une ligne de la forme KEY = VALUE</translation>
+    </message>
+    <message>
+        <source>a value before the first [CHANNEL] section</source>
+        <translation>une valeur avant la première section [CHANNEL]</translation>
+    </message>
+    <message>
+        <source>the entry names no DELIVERY_SYSTEM</source>
+        <translation>l&apos;entrée n&apos;indique aucun DELIVERY_SYSTEM</translation>
+    </message>
+    <message>
+        <source>the entry has no %1</source>
+        <translation>l&apos;entrée n&apos;a pas de %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no delivery system</source>
+        <translation>&quot;%1&quot; ne désigne aucun système de transmission</translation>
+    </message>
+    <message>
+        <source>a transponder line needs a frequency, a polarisation and a symbol rate</source>
+        <translation>une ligne de transpondeur doit indiquer une fréquence, une polarisation et un débit symbole</translation>
+    </message>
+    <message>
+        <source>%1 is not a scan table: %2</source>
+        <translation>%1 n&apos;est pas une table de scan : %2</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads (%1 entries of other delivery systems)</source>
+        <translation>le fichier ne contient aucun transpondeur DVB-S ou DVB-S2 lisible (%1 entrées d&apos;autres systèmes de transmission)</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads</source>
+        <translation>le fichier ne contient aucun transpondeur DVB-S ou DVB-S2 lisible</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads (%1 entries of other delivery systems); line %2: %3</source>
+        <translation>le fichier ne contient aucun transpondeur DVB-S ou DVB-S2 lisible (%1 entrées d&apos;autres systèmes de transmission) ; ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads; line %1: %2</source>
+        <translation>le fichier ne contient aucun transpondeur DVB-S ou DVB-S2 lisible ; ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>it holds no entries</source>
+        <translation>le fichier ne contient aucune entrée</translation>
+    </message>
+    <message>
+        <source>line %1 is neither a [CHANNEL] section nor a line such as &quot;S 10719000 V 27500000 3/4&quot;</source>
+        <translation>la ligne %1 n&apos;est ni une section [CHANNEL] ni une ligne du type &quot;S 10719000 V 27500000 3/4&quot;</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>le fichier dépasse %1 Mio</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 -&gt; %3</source>
+        <translation>%1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>unnamed stored bytes</source>
+        <translation>octets stockés sans nom de champ</translation>
+    </message>
+    <message>
+        <source>satellite %1</source>
+        <translation>satellite %1</translation>
+    </message>
+    <message>
+        <source>TP %1 %2 on %3</source>
+        <translation>TP %1 %2 sur %3</translation>
+    </message>
+    <message>
+        <source>service %1 (SID %2) on TP %3 %4 of %5</source>
+        <translation>chaîne %1 (SID %2) sur le TP %3 %4 de %5</translation>
+    </message>
+    <message>
+        <source>name %1 -&gt; %2</source>
+        <translation>name %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1 TPs, %2 services</source>
+        <translation>%1 TP, %2 chaînes</translation>
+    </message>
+    <message>
+        <source>%1 kS/s, %2 services</source>
+        <translation>%1 kS/s, %2 chaînes</translation>
+    </message>
+    <message>
+        <source>channel order</source>
+        <translation>ordre des chaînes</translation>
+    </message>
+    <message>
+        <source>the TV and radio lists keep their order but interleave differently</source>
+        <translation>les listes TV et radio gardent leur ordre mais s&apos;entremêlent différemment</translation>
+    </message>
+    <message>
+        <source>moved from %1 to %2</source>
+        <translation>déplacée de %1 à %2</translation>
+    </message>
+    <message>
+        <source>moved against the services around it, still %1</source>
+        <translation>déplacée par rapport aux chaînes voisines, toujours à %1</translation>
+    </message>
+    <message>
+        <source>moved from place %1 to %2 in the radio list</source>
+        <translation>déplacée de la position %1 à la position %2 dans la liste radio</translation>
+    </message>
+    <message>
+        <source>moved from place %1 to %2 in the TV list</source>
+        <translation>déplacée de la position %1 à la position %2 dans la liste TV</translation>
+    </message>
+    <message>
+        <source>place %1 in the radio list</source>
+        <translation>la position %1 de la liste radio</translation>
+    </message>
+    <message>
+        <source>place %1 in the TV list</source>
+        <translation>la position %1 de la liste TV</translation>
     </message>
 </context>
 <context>

@@ -1390,6 +1390,258 @@ Dati ricevuti correttamente!</translation>
         <source>cannot read %1 to keep it as %2: %3</source>
         <translation>impossibile leggere %1 per conservarlo come %2: %3</translation>
     </message>
+    <message>
+        <source>favourite group %1</source>
+        <translation>gruppo preferiti %1</translation>
+    </message>
+    <message>
+        <source>the line is %1 characters long, longer than any row</source>
+        <translation>la riga è lunga %1 caratteri, più di quanto possa esserlo una riga di dati</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>un campo tra virgolette non è chiuso</translation>
+    </message>
+    <message>
+        <source>unknown column %1</source>
+        <translation>colonna sconosciuta %1</translation>
+    </message>
+    <message>
+        <source>two %1 columns</source>
+        <translation>due colonne %1</translation>
+    </message>
+    <message>
+        <source>no %1 column</source>
+        <translation>manca la colonna %1</translation>
+    </message>
+    <message>
+        <source>%1 columns where %2 are expected</source>
+        <translation>%1 colonne invece delle %2 previste</translation>
+    </message>
+    <message>
+        <source>the name %1 is longer than %2 characters</source>
+        <translation>il nome %1 supera i %2 caratteri</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL character</source>
+        <translation>%1 contiene un carattere NUL</translation>
+    </message>
+    <message>
+        <source>%1 holds a character the box cannot store (not Latin-1)</source>
+        <translation>%1 contiene un carattere che il decoder non può memorizzare (non Latin-1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a number from %3 to %4</source>
+        <translation>%1 è %2, non un numero da %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not 0 or 1</source>
+        <translation>%1 è %2, non 0 o 1</translation>
+    </message>
+    <message>
+        <source>Favourites is %1, not group numbers from 1 to %2</source>
+        <translation>Favourites è %1, non numeri di gruppo da 1 a %2</translation>
+    </message>
+    <message>
+        <source>Polarisation is %1, not Horizontal or Vertical</source>
+        <translation>Polarisation è %1, non Horizontal o Vertical</translation>
+    </message>
+    <message>
+        <source>Type is %1, not V or R</source>
+        <translation>Type è %1, non V o R</translation>
+    </message>
+    <message>
+        <source>a radio service (R) with VID %1</source>
+        <translation>un canale radio (R) con VID %1</translation>
+    </message>
+    <message>
+        <source>a TV service (V) with VID 0</source>
+        <translation>un canale TV (V) con VID 0</translation>
+    </message>
+    <message>
+        <source>no satellite named %1</source>
+        <translation>nessun satellite di nome %1</translation>
+    </message>
+    <message>
+        <source>no %1 on %2</source>
+        <translation>%1 non presente su %2</translation>
+    </message>
+    <message>
+        <source>no %1 on any satellite</source>
+        <translation>%1 non presente su nessun satellite</translation>
+    </message>
+    <message>
+        <source>%1 is on %2 satellites (%3); a Satellite column says which</source>
+        <translation>%1 si trova su %2 satelliti (%3); serve una colonna Satellite per indicare quale</translation>
+    </message>
+    <message>
+        <source>more than the %1 services the table holds</source>
+        <translation>più dei %1 canali che la tabella può contenere</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3 (and %4 more)</source>
+        <translation>%1: riga %2: %3 (e altre %4)</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: riga %2: %3</translation>
+    </message>
+    <message>
+        <source>frequency &quot;%1&quot; is not a whole number</source>
+        <translation>la frequenza &quot;%1&quot; non è un numero intero</translation>
+    </message>
+    <message>
+        <source>frequency %1 kHz is outside 1 to 99999 MHz</source>
+        <translation>la frequenza %1 kHz è fuori dall&apos;intervallo da 1 a 99999 MHz</translation>
+    </message>
+    <message>
+        <source>symbol rate &quot;%1&quot; is not a whole number</source>
+        <translation>il symbol rate &quot;%1&quot; non è un numero intero</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 S/s is outside 1 to 99999 kS/s</source>
+        <translation>il symbol rate %1 S/s è fuori dall&apos;intervallo da 1 a 99999 kS/s</translation>
+    </message>
+    <message>
+        <source>polarisation &quot;%1&quot; is none of H, V, L, R</source>
+        <translation>la polarizzazione &quot;%1&quot; non è nessuna tra H, V, L, R</translation>
+    </message>
+    <message>
+        <source>the section name has no closing ]</source>
+        <translation>al nome della sezione manca la ] di chiusura</translation>
+    </message>
+    <message>
+        <source>not a KEY = VALUE line</source>
+        <translation>non è una riga KEY = VALUE</translation>
+    </message>
+    <message>
+        <source>a value before the first [CHANNEL] section</source>
+        <translation>un valore prima della prima sezione [CHANNEL]</translation>
+    </message>
+    <message>
+        <source>the entry names no DELIVERY_SYSTEM</source>
+        <translation>la voce non indica DELIVERY_SYSTEM</translation>
+    </message>
+    <message>
+        <source>the entry has no %1</source>
+        <translation>la voce non ha %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no delivery system</source>
+        <translation>&quot;%1&quot; non indica alcun sistema di trasmissione</translation>
+    </message>
+    <message>
+        <source>a transponder line needs a frequency, a polarisation and a symbol rate</source>
+        <translation>una riga di transponder richiede frequenza, polarizzazione e symbol rate</translation>
+    </message>
+    <message>
+        <source>%1 is not a scan table: %2</source>
+        <translation>%1 non è una tabella di scansione: %2</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads (%1 entries of other delivery systems)</source>
+        <translation>non contiene alcun transponder DVB-S o DVB-S2 leggibile (%1 voci di altri sistemi di trasmissione)</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads</source>
+        <translation>non contiene alcun transponder DVB-S o DVB-S2 leggibile</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads (%1 entries of other delivery systems); line %2: %3</source>
+        <translation>non contiene alcun transponder DVB-S o DVB-S2 leggibile (%1 voci di altri sistemi di trasmissione); riga %2: %3</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads; line %1: %2</source>
+        <translation>non contiene alcun transponder DVB-S o DVB-S2 leggibile; riga %1: %2</translation>
+    </message>
+    <message>
+        <source>it holds no entries</source>
+        <translation>non contiene alcuna voce</translation>
+    </message>
+    <message>
+        <source>line %1 is neither a [CHANNEL] section nor a line such as &quot;S 10719000 V 27500000 3/4&quot;</source>
+        <translation>la riga %1 non è né una sezione [CHANNEL] né una riga come &quot;S 10719000 V 27500000 3/4&quot;</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>supera i %1 MiB</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 -&gt; %3</source>
+        <translation>%1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>unnamed stored bytes</source>
+        <translation>byte memorizzati senza nome</translation>
+    </message>
+    <message>
+        <source>satellite %1</source>
+        <translation>satellite %1</translation>
+    </message>
+    <message>
+        <source>TP %1 %2 on %3</source>
+        <translation>TP %1 %2 su %3</translation>
+    </message>
+    <message>
+        <source>service %1 (SID %2) on TP %3 %4 of %5</source>
+        <translation>canale %1 (SID %2) sul TP %3 %4 di %5</translation>
+    </message>
+    <message>
+        <source>name %1 -&gt; %2</source>
+        <translation>name %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1 TPs, %2 services</source>
+        <translation>%1 TP, %2 canali</translation>
+    </message>
+    <message>
+        <source>%1 kS/s, %2 services</source>
+        <translation>%1 kS/s, %2 canali</translation>
+    </message>
+    <message>
+        <source>channel order</source>
+        <translation>ordine dei canali</translation>
+    </message>
+    <message>
+        <source>the TV and radio lists keep their order but interleave differently</source>
+        <translation>le liste TV e radio mantengono il proprio ordine, ma si alternano in modo diverso</translation>
+    </message>
+    <message>
+        <source>moved from %1 to %2</source>
+        <translation>spostato dalla %1 alla %2</translation>
+    </message>
+    <message>
+        <source>moved against the services around it, still %1</source>
+        <translation>spostato rispetto ai canali vicini, sempre alla %1</translation>
+    </message>
+    <message>
+        <source>moved from place %1 to %2 in the radio list</source>
+        <translation>spostato dalla posizione %1 alla %2 nella lista radio</translation>
+    </message>
+    <message>
+        <source>moved from place %1 to %2 in the TV list</source>
+        <translation>spostato dalla posizione %1 alla %2 nella lista TV</translation>
+    </message>
+    <message>
+        <source>place %1 in the radio list</source>
+        <translation>posizione %1 nella lista radio</translation>
+    </message>
+    <message>
+        <source>place %1 in the TV list</source>
+        <translation>posizione %1 nella lista TV</translation>
+    </message>
 </context>
 <context>
     <name>FavouriteGroupsDialog</name>

@@ -1392,6 +1392,258 @@ Pobieranie zakończone pomyślnie!</translation>
         <source>cannot read %1 to keep it as %2: %3</source>
         <translation>nie można odczytać %1, aby zachować jego kopię jako %2: %3</translation>
     </message>
+    <message>
+        <source>favourite group %1</source>
+        <translation>grupa ulubionych %1</translation>
+    </message>
+    <message>
+        <source>the line is %1 characters long, longer than any row</source>
+        <translation>długość wiersza w znakach (%1) przekracza długość każdego możliwego wiersza</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>pole w cudzysłowie nie zostało zamknięte</translation>
+    </message>
+    <message>
+        <source>unknown column %1</source>
+        <translation>nieznana kolumna %1</translation>
+    </message>
+    <message>
+        <source>two %1 columns</source>
+        <translation>dwie kolumny %1</translation>
+    </message>
+    <message>
+        <source>no %1 column</source>
+        <translation>brak kolumny %1</translation>
+    </message>
+    <message>
+        <source>%1 columns where %2 are expected</source>
+        <translation>liczba kolumn: %1, oczekiwano: %2</translation>
+    </message>
+    <message>
+        <source>the name %1 is longer than %2 characters</source>
+        <translation>nazwa %1 przekracza dopuszczalną długość (maks. znaków: %2)</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL character</source>
+        <translation>kolumna %1 zawiera znak NUL</translation>
+    </message>
+    <message>
+        <source>%1 holds a character the box cannot store (not Latin-1)</source>
+        <translation>kolumna %1 zawiera znak, którego tuner nie może zapisać (spoza Latin-1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a number from %3 to %4</source>
+        <translation>w kolumnie %1 jest %2, a nie liczba od %3 do %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not 0 or 1</source>
+        <translation>w kolumnie %1 jest %2, a nie 0 lub 1</translation>
+    </message>
+    <message>
+        <source>Favourites is %1, not group numbers from 1 to %2</source>
+        <translation>w kolumnie Favourites jest %1, a nie numery grup od 1 do %2</translation>
+    </message>
+    <message>
+        <source>Polarisation is %1, not Horizontal or Vertical</source>
+        <translation>w kolumnie Polarisation jest %1, a nie Horizontal lub Vertical</translation>
+    </message>
+    <message>
+        <source>Type is %1, not V or R</source>
+        <translation>w kolumnie Type jest %1, a nie V lub R</translation>
+    </message>
+    <message>
+        <source>a radio service (R) with VID %1</source>
+        <translation>kanał radiowy (R) z VID %1</translation>
+    </message>
+    <message>
+        <source>a TV service (V) with VID 0</source>
+        <translation>kanał TV (V) z VID 0</translation>
+    </message>
+    <message>
+        <source>no satellite named %1</source>
+        <translation>brak satelity o nazwie %1</translation>
+    </message>
+    <message>
+        <source>no %1 on %2</source>
+        <translation>brak %1 na satelicie %2</translation>
+    </message>
+    <message>
+        <source>no %1 on any satellite</source>
+        <translation>brak %1 na żadnym satelicie</translation>
+    </message>
+    <message>
+        <source>%1 is on %2 satellites (%3); a Satellite column says which</source>
+        <translation>%1 występuje na kilku satelitach (liczba: %2; %3); kolumna Satellite wskazuje, o który chodzi</translation>
+    </message>
+    <message>
+        <source>more than the %1 services the table holds</source>
+        <translation>więcej kanałów, niż mieści tabela (maks. %1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3 (and %4 more)</source>
+        <translation>%1: wiersz %2: %3 (oraz inne błędy: %4)</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: wiersz %2: %3</translation>
+    </message>
+    <message>
+        <source>frequency &quot;%1&quot; is not a whole number</source>
+        <translation>częstotliwość &quot;%1&quot; nie jest liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>frequency %1 kHz is outside 1 to 99999 MHz</source>
+        <translation>częstotliwość %1 kHz jest poza zakresem od 1 do 99999 MHz</translation>
+    </message>
+    <message>
+        <source>symbol rate &quot;%1&quot; is not a whole number</source>
+        <translation>symbol rate &quot;%1&quot; nie jest liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 S/s is outside 1 to 99999 kS/s</source>
+        <translation>symbol rate %1 S/s jest poza zakresem od 1 do 99999 kS/s</translation>
+    </message>
+    <message>
+        <source>polarisation &quot;%1&quot; is none of H, V, L, R</source>
+        <translation>polaryzacja &quot;%1&quot; nie jest żadną z wartości H, V, L, R</translation>
+    </message>
+    <message>
+        <source>the section name has no closing ]</source>
+        <translation>w nazwie sekcji brak zamykającego znaku ]</translation>
+    </message>
+    <message>
+        <source>not a KEY = VALUE line</source>
+        <translation>wiersz nie ma postaci KEY = VALUE</translation>
+    </message>
+    <message>
+        <source>a value before the first [CHANNEL] section</source>
+        <translation>wartość przed pierwszą sekcją [CHANNEL]</translation>
+    </message>
+    <message>
+        <source>the entry names no DELIVERY_SYSTEM</source>
+        <translation>wpis nie określa DELIVERY_SYSTEM</translation>
+    </message>
+    <message>
+        <source>the entry has no %1</source>
+        <translation>we wpisie brak %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no delivery system</source>
+        <translation>&quot;%1&quot; nie jest nazwą systemu nadawania</translation>
+    </message>
+    <message>
+        <source>a transponder line needs a frequency, a polarisation and a symbol rate</source>
+        <translation>wiersz transpondera wymaga częstotliwości, polaryzacji i symbol rate</translation>
+    </message>
+    <message>
+        <source>%1 is not a scan table: %2</source>
+        <translation>%1 nie jest tabelą skanowania: %2</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads (%1 entries of other delivery systems)</source>
+        <translation>nie zawiera żadnego czytelnego transpondera DVB-S ani DVB-S2 (wpisy innych systemów nadawania: %1)</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads</source>
+        <translation>nie zawiera żadnego czytelnego transpondera DVB-S ani DVB-S2</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads (%1 entries of other delivery systems); line %2: %3</source>
+        <translation>nie zawiera żadnego czytelnego transpondera DVB-S ani DVB-S2 (wpisy innych systemów nadawania: %1); wiersz %2: %3</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads; line %1: %2</source>
+        <translation>nie zawiera żadnego czytelnego transpondera DVB-S ani DVB-S2; wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>it holds no entries</source>
+        <translation>nie zawiera żadnych wpisów</translation>
+    </message>
+    <message>
+        <source>line %1 is neither a [CHANNEL] section nor a line such as &quot;S 10719000 V 27500000 3/4&quot;</source>
+        <translation>wiersz %1 nie jest ani sekcją [CHANNEL], ani wierszem w rodzaju &quot;S 10719000 V 27500000 3/4&quot;</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>plik jest większy niż %1 MiB</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 -&gt; %3</source>
+        <translation>%1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>unnamed stored bytes</source>
+        <translation>inne zapisane bajty (bez nazwy pola)</translation>
+    </message>
+    <message>
+        <source>satellite %1</source>
+        <translation>satelita %1</translation>
+    </message>
+    <message>
+        <source>TP %1 %2 on %3</source>
+        <translation>TP %1 %2 na satelicie %3</translation>
+    </message>
+    <message>
+        <source>service %1 (SID %2) on TP %3 %4 of %5</source>
+        <translation>kanał %1 (SID %2) na TP %3 %4 satelity %5</translation>
+    </message>
+    <message>
+        <source>name %1 -&gt; %2</source>
+        <translation>nazwa %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1 TPs, %2 services</source>
+        <translation>TP: %1, kanały: %2</translation>
+    </message>
+    <message>
+        <source>%1 kS/s, %2 services</source>
+        <translation>%1 kS/s, kanały: %2</translation>
+    </message>
+    <message>
+        <source>channel order</source>
+        <translation>kolejność kanałów</translation>
+    </message>
+    <message>
+        <source>the TV and radio lists keep their order but interleave differently</source>
+        <translation>listy TV i radiowa zachowują kolejność, ale przeplatają się inaczej</translation>
+    </message>
+    <message>
+        <source>moved from %1 to %2</source>
+        <translation>przeniesiony: było %1, jest %2</translation>
+    </message>
+    <message>
+        <source>moved against the services around it, still %1</source>
+        <translation>przesunięty względem sąsiednich kanałów, nadal %1</translation>
+    </message>
+    <message>
+        <source>moved from place %1 to %2 in the radio list</source>
+        <translation>przeniesiony z pozycji %1 na %2 na liście radiowej</translation>
+    </message>
+    <message>
+        <source>moved from place %1 to %2 in the TV list</source>
+        <translation>przeniesiony z pozycji %1 na %2 na liście TV</translation>
+    </message>
+    <message>
+        <source>place %1 in the radio list</source>
+        <translation>pozycja %1 na liście radiowej</translation>
+    </message>
+    <message>
+        <source>place %1 in the TV list</source>
+        <translation>pozycja %1 na liście TV</translation>
+    </message>
 </context>
 <context>
     <name>FavouriteGroupsDialog</name>

@@ -1392,6 +1392,258 @@ Receive data successful!</source>
         <source>cannot read %1 to keep it as %2: %3</source>
         <translation>не удаётся прочитать %1, чтобы сохранить резервную копию %2: %3</translation>
     </message>
+    <message>
+        <source>favourite group %1</source>
+        <translation>группа избранного %1</translation>
+    </message>
+    <message>
+        <source>the line is %1 characters long, longer than any row</source>
+        <translation>длина строки (символов: %1) больше, чем у любой допустимой строки</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>поле в кавычках не закрыто</translation>
+    </message>
+    <message>
+        <source>unknown column %1</source>
+        <translation>неизвестный столбец %1</translation>
+    </message>
+    <message>
+        <source>two %1 columns</source>
+        <translation>столбец %1 встречается дважды</translation>
+    </message>
+    <message>
+        <source>no %1 column</source>
+        <translation>нет столбца %1</translation>
+    </message>
+    <message>
+        <source>%1 columns where %2 are expected</source>
+        <translation>столбцов: %1, а ожидается: %2</translation>
+    </message>
+    <message>
+        <source>the name %1 is longer than %2 characters</source>
+        <translation>название %1 слишком длинное (максимум символов: %2)</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL character</source>
+        <translation>в столбце %1 есть символ NUL</translation>
+    </message>
+    <message>
+        <source>%1 holds a character the box cannot store (not Latin-1)</source>
+        <translation>в столбце %1 есть символ, который ресивер не может сохранить (не из Latin-1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a number from %3 to %4</source>
+        <translation>в столбце %1 значение %2, а должно быть число от %3 до %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not 0 or 1</source>
+        <translation>в столбце %1 значение %2, а должно быть 0 или 1</translation>
+    </message>
+    <message>
+        <source>Favourites is %1, not group numbers from 1 to %2</source>
+        <translation>в столбце Favourites значение %1, а должны быть номера групп от 1 до %2</translation>
+    </message>
+    <message>
+        <source>Polarisation is %1, not Horizontal or Vertical</source>
+        <translation>в столбце Polarisation значение %1, а должно быть Horizontal или Vertical</translation>
+    </message>
+    <message>
+        <source>Type is %1, not V or R</source>
+        <translation>в столбце Type значение %1, а должно быть V или R</translation>
+    </message>
+    <message>
+        <source>a radio service (R) with VID %1</source>
+        <translation>радиоканал (R) с VID %1</translation>
+    </message>
+    <message>
+        <source>a TV service (V) with VID 0</source>
+        <translation>ТВ-канал (V) с VID 0</translation>
+    </message>
+    <message>
+        <source>no satellite named %1</source>
+        <translation>нет спутника с названием %1</translation>
+    </message>
+    <message>
+        <source>no %1 on %2</source>
+        <translation>на спутнике %2 нет %1</translation>
+    </message>
+    <message>
+        <source>no %1 on any satellite</source>
+        <translation>%1 нет ни на одном спутнике</translation>
+    </message>
+    <message>
+        <source>%1 is on %2 satellites (%3); a Satellite column says which</source>
+        <translation>%1 есть на нескольких спутниках (%2: %3); укажите нужный спутник в столбце Satellite</translation>
+    </message>
+    <message>
+        <source>more than the %1 services the table holds</source>
+        <translation>каналов больше, чем вмещает таблица каналов (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3 (and %4 more)</source>
+        <translation>%1: строка %2: %3 (других ошибок: %4)</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: строка %2: %3</translation>
+    </message>
+    <message>
+        <source>frequency &quot;%1&quot; is not a whole number</source>
+        <translation>частота &quot;%1&quot; не является целым числом</translation>
+    </message>
+    <message>
+        <source>frequency %1 kHz is outside 1 to 99999 MHz</source>
+        <translation>частота %1 кГц вне диапазона от 1 до 99999 МГц</translation>
+    </message>
+    <message>
+        <source>symbol rate &quot;%1&quot; is not a whole number</source>
+        <translation>символьная скорость &quot;%1&quot; не является целым числом</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 S/s is outside 1 to 99999 kS/s</source>
+        <translation>символьная скорость %1 Симв/с вне диапазона от 1 до 99999 кСимв/с</translation>
+    </message>
+    <message>
+        <source>polarisation &quot;%1&quot; is none of H, V, L, R</source>
+        <translation>поляризация &quot;%1&quot; не входит в число H, V, L, R</translation>
+    </message>
+    <message>
+        <source>the section name has no closing ]</source>
+        <translation>в названии секции нет закрывающей скобки ]</translation>
+    </message>
+    <message>
+        <source>not a KEY = VALUE line</source>
+        <translation>строка не имеет вида KEY = VALUE</translation>
+    </message>
+    <message>
+        <source>a value before the first [CHANNEL] section</source>
+        <translation>значение перед первой секцией [CHANNEL]</translation>
+    </message>
+    <message>
+        <source>the entry names no DELIVERY_SYSTEM</source>
+        <translation>в записи не указан DELIVERY_SYSTEM</translation>
+    </message>
+    <message>
+        <source>the entry has no %1</source>
+        <translation>в записи нет %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no delivery system</source>
+        <translation>&quot;%1&quot; не является названием стандарта вещания</translation>
+    </message>
+    <message>
+        <source>a transponder line needs a frequency, a polarisation and a symbol rate</source>
+        <translation>в строке транспондера должны быть частота, поляризация и символьная скорость</translation>
+    </message>
+    <message>
+        <source>%1 is not a scan table: %2</source>
+        <translation>%1 не является таблицей сканирования: %2</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads (%1 entries of other delivery systems)</source>
+        <translation>в файле нет ни одного читаемого транспондера DVB-S или DVB-S2 (записей других стандартов вещания: %1)</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads</source>
+        <translation>в файле нет ни одного читаемого транспондера DVB-S или DVB-S2</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads (%1 entries of other delivery systems); line %2: %3</source>
+        <translation>в файле нет ни одного читаемого транспондера DVB-S или DVB-S2 (записей других стандартов вещания: %1); строка %2: %3</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads; line %1: %2</source>
+        <translation>в файле нет ни одного читаемого транспондера DVB-S или DVB-S2; строка %1: %2</translation>
+    </message>
+    <message>
+        <source>it holds no entries</source>
+        <translation>в файле нет ни одной записи</translation>
+    </message>
+    <message>
+        <source>line %1 is neither a [CHANNEL] section nor a line such as &quot;S 10719000 V 27500000 3/4&quot;</source>
+        <translation>строка %1 не является ни секцией [CHANNEL], ни строкой вида &quot;S 10719000 V 27500000 3/4&quot;</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>размер файла больше %1 МиБ</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 -&gt; %3</source>
+        <translation>%1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>unnamed stored bytes</source>
+        <translation>байты записи вне именованных полей</translation>
+    </message>
+    <message>
+        <source>satellite %1</source>
+        <translation>спутник %1</translation>
+    </message>
+    <message>
+        <source>TP %1 %2 on %3</source>
+        <translation>TP %1 %2 на спутнике %3</translation>
+    </message>
+    <message>
+        <source>service %1 (SID %2) on TP %3 %4 of %5</source>
+        <translation>канал %1 (SID %2) на TP %3 %4 спутника %5</translation>
+    </message>
+    <message>
+        <source>name %1 -&gt; %2</source>
+        <translation>name %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1 TPs, %2 services</source>
+        <translation>TP: %1, каналов: %2</translation>
+    </message>
+    <message>
+        <source>%1 kS/s, %2 services</source>
+        <translation>%1 кСимв/с, каналов: %2</translation>
+    </message>
+    <message>
+        <source>channel order</source>
+        <translation>порядок каналов</translation>
+    </message>
+    <message>
+        <source>the TV and radio lists keep their order but interleave differently</source>
+        <translation>порядок внутри списков ТВ- и радиоканалов сохранён, но они чередуются по-другому</translation>
+    </message>
+    <message>
+        <source>moved from %1 to %2</source>
+        <translation>перемещён: было — %1, стало — %2</translation>
+    </message>
+    <message>
+        <source>moved against the services around it, still %1</source>
+        <translation>перемещён относительно соседних каналов, позиция не изменилась: %1</translation>
+    </message>
+    <message>
+        <source>moved from place %1 to %2 in the radio list</source>
+        <translation>перемещён с позиции %1 на позицию %2 в списке радиоканалов</translation>
+    </message>
+    <message>
+        <source>moved from place %1 to %2 in the TV list</source>
+        <translation>перемещён с позиции %1 на позицию %2 в списке ТВ-каналов</translation>
+    </message>
+    <message>
+        <source>place %1 in the radio list</source>
+        <translation>позиция %1 в списке радиоканалов</translation>
+    </message>
+    <message>
+        <source>place %1 in the TV list</source>
+        <translation>позиция %1 в списке ТВ-каналов</translation>
+    </message>
 </context>
 <context>
     <name>FavouriteGroupsDialog</name>

@@ -1388,6 +1388,258 @@ Veriler başarıyla alındı!</translation>
         <source>cannot read %1 to keep it as %2: %3</source>
         <translation>%1 dosyası %2 olarak yedeklenmek üzere okunamıyor: %3</translation>
     </message>
+    <message>
+        <source>favourite group %1</source>
+        <translation>favori grubu %1</translation>
+    </message>
+    <message>
+        <source>the line is %1 characters long, longer than any row</source>
+        <translation>satır uzunluğu %1 karakter; hiçbir kayıt satırı bu kadar uzun olamaz</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>tırnak içindeki bir alan kapatılmamış</translation>
+    </message>
+    <message>
+        <source>unknown column %1</source>
+        <translation>bilinmeyen sütun: %1</translation>
+    </message>
+    <message>
+        <source>two %1 columns</source>
+        <translation>iki tane %1 sütunu var</translation>
+    </message>
+    <message>
+        <source>no %1 column</source>
+        <translation>%1 sütunu yok</translation>
+    </message>
+    <message>
+        <source>%1 columns where %2 are expected</source>
+        <translation>%1 sütun var, %2 sütun olmalı</translation>
+    </message>
+    <message>
+        <source>the name %1 is longer than %2 characters</source>
+        <translation>%1 adı %2 karakterden uzun</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL character</source>
+        <translation>%1 sütununda NUL karakteri var</translation>
+    </message>
+    <message>
+        <source>%1 holds a character the box cannot store (not Latin-1)</source>
+        <translation>%1 sütununda alıcının saklayamayacağı bir karakter var (Latin-1 dışında)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a number from %3 to %4</source>
+        <translation>%1 değeri %2; %3 ile %4 arasında bir sayı olmalı</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not 0 or 1</source>
+        <translation>%1 değeri %2; 0 veya 1 olmalı</translation>
+    </message>
+    <message>
+        <source>Favourites is %1, not group numbers from 1 to %2</source>
+        <translation>Favourites değeri %1; 1 ile %2 arasındaki grup numaraları olmalı</translation>
+    </message>
+    <message>
+        <source>Polarisation is %1, not Horizontal or Vertical</source>
+        <translation>Polarisation değeri %1; Horizontal veya Vertical olmalı</translation>
+    </message>
+    <message>
+        <source>Type is %1, not V or R</source>
+        <translation>Type değeri %1; V veya R olmalı</translation>
+    </message>
+    <message>
+        <source>a radio service (R) with VID %1</source>
+        <translation>VID değeri %1 olan bir radyo kanalı (R)</translation>
+    </message>
+    <message>
+        <source>a TV service (V) with VID 0</source>
+        <translation>VID değeri 0 olan bir TV kanalı (V)</translation>
+    </message>
+    <message>
+        <source>no satellite named %1</source>
+        <translation>%1 adında bir uydu yok</translation>
+    </message>
+    <message>
+        <source>no %1 on %2</source>
+        <translation>%2 uydusunda %1 yok</translation>
+    </message>
+    <message>
+        <source>no %1 on any satellite</source>
+        <translation>hiçbir uyduda %1 yok</translation>
+    </message>
+    <message>
+        <source>%1 is on %2 satellites (%3); a Satellite column says which</source>
+        <translation>%1, %2 uyduda bulunuyor (%3); hangisi olduğunu bir Satellite sütunu belirtmeli</translation>
+    </message>
+    <message>
+        <source>more than the %1 services the table holds</source>
+        <translation>tablonun alabileceği en fazla %1 kanal sınırı aşılıyor</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3 (and %4 more)</source>
+        <translation>%1: satır %2: %3 (ve %4 hata daha)</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: satır %2: %3</translation>
+    </message>
+    <message>
+        <source>frequency &quot;%1&quot; is not a whole number</source>
+        <translation>frekans &quot;%1&quot; bir tam sayı değil</translation>
+    </message>
+    <message>
+        <source>frequency %1 kHz is outside 1 to 99999 MHz</source>
+        <translation>frekans %1 kHz, 1 ile 99999 MHz aralığının dışında</translation>
+    </message>
+    <message>
+        <source>symbol rate &quot;%1&quot; is not a whole number</source>
+        <translation>sembol oranı &quot;%1&quot; bir tam sayı değil</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 S/s is outside 1 to 99999 kS/s</source>
+        <translation>sembol oranı %1 S/s, 1 ile 99999 kS/s aralığının dışında</translation>
+    </message>
+    <message>
+        <source>polarisation &quot;%1&quot; is none of H, V, L, R</source>
+        <translation>polarizasyon &quot;%1&quot; geçersiz; H, V, L veya R olmalı</translation>
+    </message>
+    <message>
+        <source>the section name has no closing ]</source>
+        <translation>bölüm adında kapanış ] işareti yok</translation>
+    </message>
+    <message>
+        <source>not a KEY = VALUE line</source>
+        <translation>KEY = VALUE biçiminde bir satır değil</translation>
+    </message>
+    <message>
+        <source>a value before the first [CHANNEL] section</source>
+        <translation>ilk [CHANNEL] bölümünden önce bir değer var</translation>
+    </message>
+    <message>
+        <source>the entry names no DELIVERY_SYSTEM</source>
+        <translation>kayıtta DELIVERY_SYSTEM belirtilmemiş</translation>
+    </message>
+    <message>
+        <source>the entry has no %1</source>
+        <translation>kayıtta %1 yok</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no delivery system</source>
+        <translation>&quot;%1&quot; bir yayın sistemi adı değil</translation>
+    </message>
+    <message>
+        <source>a transponder line needs a frequency, a polarisation and a symbol rate</source>
+        <translation>bir transponder satırında frekans, polarizasyon ve sembol oranı bulunmalı</translation>
+    </message>
+    <message>
+        <source>%1 is not a scan table: %2</source>
+        <translation>%1 bir tarama tablosu değil: %2</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads (%1 entries of other delivery systems)</source>
+        <translation>okunabilen hiçbir DVB-S veya DVB-S2 transponderi içermiyor (başka yayın sistemlerine ait %1 kayıt var)</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads</source>
+        <translation>okunabilen hiçbir DVB-S veya DVB-S2 transponderi içermiyor</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads (%1 entries of other delivery systems); line %2: %3</source>
+        <translation>okunabilen hiçbir DVB-S veya DVB-S2 transponderi içermiyor (başka yayın sistemlerine ait %1 kayıt var); satır %2: %3</translation>
+    </message>
+    <message>
+        <source>it holds no DVB-S or DVB-S2 transponder that reads; line %1: %2</source>
+        <translation>okunabilen hiçbir DVB-S veya DVB-S2 transponderi içermiyor; satır %1: %2</translation>
+    </message>
+    <message>
+        <source>it holds no entries</source>
+        <translation>hiç kayıt içermiyor</translation>
+    </message>
+    <message>
+        <source>line %1 is neither a [CHANNEL] section nor a line such as &quot;S 10719000 V 27500000 3/4&quot;</source>
+        <translation>satır %1 ne bir [CHANNEL] bölümü ne de &quot;S 10719000 V 27500000 3/4&quot; gibi bir satır</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>dosya boyutu %1 MiB sınırını aşıyor</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 -&gt; %3</source>
+        <translation>%1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>unnamed stored bytes</source>
+        <translation>adı olmayan diğer kayıtlı baytlar</translation>
+    </message>
+    <message>
+        <source>satellite %1</source>
+        <translation>uydu %1</translation>
+    </message>
+    <message>
+        <source>TP %1 %2 on %3</source>
+        <translation>TP %1 %2, uydu %3</translation>
+    </message>
+    <message>
+        <source>service %1 (SID %2) on TP %3 %4 of %5</source>
+        <translation>kanal %1 (SID %2), TP %3 %4, uydu %5</translation>
+    </message>
+    <message>
+        <source>name %1 -&gt; %2</source>
+        <translation>ad %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1 TPs, %2 services</source>
+        <translation>%1 TP, %2 kanal</translation>
+    </message>
+    <message>
+        <source>%1 kS/s, %2 services</source>
+        <translation>%1 kS/s, %2 kanal</translation>
+    </message>
+    <message>
+        <source>channel order</source>
+        <translation>kanal sıralaması</translation>
+    </message>
+    <message>
+        <source>the TV and radio lists keep their order but interleave differently</source>
+        <translation>TV ve radyo listeleri kendi sıralarını koruyor, ancak birbirlerinin arasına farklı biçimde yerleşiyor</translation>
+    </message>
+    <message>
+        <source>moved from %1 to %2</source>
+        <translation>taşındı: önceden %1, şimdi %2</translation>
+    </message>
+    <message>
+        <source>moved against the services around it, still %1</source>
+        <translation>çevresindeki kanallara göre yer değiştirdi, hâlâ %1</translation>
+    </message>
+    <message>
+        <source>moved from place %1 to %2 in the radio list</source>
+        <translation>radyo listesinde taşındı: önceden sıra %1, şimdi sıra %2</translation>
+    </message>
+    <message>
+        <source>moved from place %1 to %2 in the TV list</source>
+        <translation>TV listesinde taşındı: önceden sıra %1, şimdi sıra %2</translation>
+    </message>
+    <message>
+        <source>place %1 in the radio list</source>
+        <translation>radyo listesinde sıra %1</translation>
+    </message>
+    <message>
+        <source>place %1 in the TV list</source>
+        <translation>TV listesinde sıra %1</translation>
+    </message>
 </context>
 <context>
     <name>FavouriteGroupsDialog</name>
