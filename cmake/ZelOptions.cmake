@@ -29,6 +29,9 @@ function(zel_add_test name)
   # GCC takes a file included into the batch for a header, and a fixture in
   # its anonymous namespace that TEST_F derives from for a header's fault.
   target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  # The code under test is built -O2 in its libraries; a test program's own
+  # code only drives it, and compiles a third faster at -O1.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1>)
   # zel_test_main sets QT_QPA_PLATFORM=offscreen and ZEL_BIN_DIR for the tests.
   target_link_libraries(${name} PRIVATE ${T_LIBS} zel_test_main)
   if(ZEL_TEST_PER_PROGRAM)

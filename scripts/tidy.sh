@@ -17,13 +17,7 @@ folders=(platform/include platform/src zeleditor/flash zeleditor/db zeleditor/in
 
 root=$PWD
 filter="^$root/($(IFS='|'; echo "${folders[*]}"))/"
-mapfile -t files < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json" \
-  | grep -E "$filter" | sort -u)
-if [ ${#files[@]} -eq 0 ]; then
-  echo "tidy: no sources of ${folders[*]} in $build/compile_commands.json" >&2
-  exit 1
-fi
 # A few sources of a target are checked as one file; a batch that passed
 # before with the same preprocessed text, flags and checks is not run again
 # (scripts/tidy_changed.py keeps the keys, also in scripts/tidy-passed.txt).
-exec python3 scripts/tidy_changed.py "$build" "$root" "$filter" "${files[@]}"
+exec python3 scripts/tidy_changed.py "$build" "$root" "$filter"

@@ -17,7 +17,10 @@ scripts/tidy-passed.txt, so a fresh machine re-checks only what changed
 since the keys were committed. The tree's own path is taken out of the key,
 so two clones share it. A finding is never kept.
 
-  tidy_changed.py BUILD_DIR ROOT HEADER_FILTER FILE...
+A unity build's batch stands in the build's database for its sources; each
+of them is checked alone with the batch's flags, as if it were listed.
+
+  tidy_changed.py BUILD_DIR ROOT HEADER_FILTER
 """
 import concurrent.futures
 import hashlib
@@ -35,8 +38,13 @@ BATCH = max(1, int(os.environ.get("ZEL_TIDY_BATCH", "6")))
 PASSED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "tidy-passed.txt")
 
 
-def tidy_args(build, header_filter):
-    return ["-p", build, "--quiet", "--use-color=false",
+# CMake's unity batches, and the sources one of them includes.
+UNITY = re.compile(r"/Unity/unity_[0-9]+_cxx\.cxx$")
+UNITY_SOURCE = re.compile(r'^#include "(.+)"$', re.M)
+
+
+def tidy_args(database, header_filter):
+    return ["-p", database, "--quiet", "--use-color=false",
             f"--header-filter={header_filter}", "--warnings-as-errors=*",
             "--extra-arg=-w"]
 
@@ -79,6 +87,21 @@ def tidy_version():
     return b"".join(line for line in text.splitlines(keepends=True) if b"Host CPU" not in line)
 
 
+def source_entries(build):
+    """The build's database by source, a unity batch's sources each under
+    the batch's command."""
+    with open(os.path.join(build, "compile_commands.json")) as f:
+        entries = {e["file"]: e for e in json.load(f)}
+    for path, e in list(entries.items()):
+        if not UNITY.search(path):
+            continue
+        with open(path) as f:
+            sources = UNITY_SOURCE.findall(f.read())
+        for source in sources:
+            entries[source] = {**e, "file": source, "command": e["command"].replace(path, source)}
+    return entries
+
+
 def nearest_config(path, root):
     folder = os.path.dirname(path)
     while True:
@@ -113,7 +136,8 @@ def key_of(unit, root, build, common):
 
 
 def make_units(entries, files, batch_dir, root):
-    """Groups the files by target and flags into batches of BATCH."""
+    """Groups the files by target and flags into batches of BATCH, and
+    writes the database both batches and single sources are checked with."""
     groups = {}
     for path in files:
         e = entries[path]
@@ -124,7 +148,7 @@ def make_units(entries, files, batch_dir, root):
         config = nearest_config(path, root)
         groups.setdefault((target, e["directory"], tuple(flags_of(e)), config), []).append(path)
     units = []
-    database = []
+    database = [entries[path] for path in files]
     for (target, directory, flags, config), paths in sorted(groups.items()):
         for i in range(0, len(paths), BATCH):
             part = paths[i:i + BATCH]
@@ -157,18 +181,19 @@ def read_keys(path):
 
 
 def main():
-    build, root, header_filter, files = (os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]),
-                                         sys.argv[3], sys.argv[4:])
+    build, root, header_filter = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), sys.argv[3]
     cache = os.environ.get("ZEL_TIDY_CACHE", os.path.expanduser("~/.cache/zel-tidy"))
     os.makedirs(cache, exist_ok=True)
     committed = read_keys(PASSED)
     batch_dir = os.path.join(build, "tidy-batches")
     os.makedirs(batch_dir, exist_ok=True)
-    with open(os.path.join(build, "compile_commands.json")) as f:
-        entries = {e["file"]: e for e in json.load(f)}
-    args = tidy_args(build, header_filter)
-    batch_args = ["-p", batch_dir, *args[2:],
-                  '--line-filter=[{"name":".cpp"},{"name":".h"}]']
+    entries = source_entries(build)
+    files = sorted(path for path in entries if re.search(header_filter, path))
+    if not files:
+        print(f"tidy: no sources under {header_filter} in {build}/compile_commands.json", file=sys.stderr)
+        return 1
+    args = tidy_args(batch_dir, header_filter)
+    batch_args = [*args, '--line-filter=[{"name":".cpp"},{"name":".h"}]']
     common = tidy_version() + config_text(root) + " ".join(args).replace(build, "<build>").replace(
         root, "<root>").encode()
     units = make_units(entries, files, batch_dir, root)

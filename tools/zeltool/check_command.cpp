@@ -1,5 +1,7 @@
 #include <cstdio>
 
+#include <CLI/CLI.hpp>
+
 #include "command.h"
 #include "db/database.h"
 #include "db/image.h"

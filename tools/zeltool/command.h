@@ -1,11 +1,13 @@
 #pragma once
 // The pieces every zeltool subcommand shares: where it writes, how it fails,
 // and how it gets into the program.
-#include <CLI/CLI.hpp>
-
 #include <ostream>
 #include <stdexcept>
 #include <string>
+
+namespace CLI {
+class App;
+}
 
 namespace zeltool {
 

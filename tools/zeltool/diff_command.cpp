@@ -1,3 +1,5 @@
+#include <CLI/CLI.hpp>
+
 #include "command.h"
 #include "db/compare.h"
 #include "db/database.h"

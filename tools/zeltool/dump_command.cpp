@@ -1,3 +1,5 @@
+#include <CLI/CLI.hpp>
+
 #include "command.h"
 #include "db/database.h"
 #include "db/image.h"

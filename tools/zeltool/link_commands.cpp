@@ -1,5 +1,7 @@
 // zeltool upload / download: the editor's transfers from the command line,
 // with Ctrl-C as the Cancel button.
+#include <CLI/CLI.hpp>
+
 #include "command.h"
 #include "db/database.h"
 #include "db/image.h"

@@ -1,6 +1,8 @@
 #include <cctype>
 #include <map>
 
+#include <CLI/CLI.hpp>
+
 #include "command.h"
 #include "db/database.h"
 #include "edit/order_report.h"

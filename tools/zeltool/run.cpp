@@ -2,6 +2,8 @@
 #include <utility>
 #include <vector>
 
+#include <CLI/CLI.hpp>
+
 #include "command.h"
 #include "interchange/import_error.h"
 #include "version_flag.h"
