@@ -42,7 +42,7 @@ std::vector<FileInput> splitFiles(const uint8_t* data, size_t size)
     for (const char* name : kNames) {
         if (size < 2)
             break;
-        const size_t length = data[0] | (data[1] << 8);
+        const size_t length = size_t{data[0]} | size_t{data[1]} << 8;
         data += 2;
         size -= 2;
         if (length == 0xFFFF) {
