@@ -17,6 +17,7 @@
 #include "image_mutation.h"
 #include "pipe_unblocker.h"
 #include "save_targets.h"
+#include "source_tree.h"
 #include "zeltool_fixture.h"
 
 namespace {
@@ -654,8 +655,6 @@ TEST_F(Zeltool, OutputThatDoesNotArriveFailsTheCommand)
 
 namespace {
 
-const std::string kScanTables = ZEL_SCAN_TABLES_DIR;
-
 class ZeltoolImportTps : public Zeltool {
 protected:
     void SetUp() override
@@ -673,8 +672,8 @@ protected:
 
 TEST_F(ZeltoolImportTps, AddsAndUpdatesAndTheSameTablesAgainAddNothing)
 {
-    const std::string tkSat = kScanTables + "/dvb-legacy/TKSat-1-87.2W";
-    const std::string astra = kScanTables + "/dvb-s/Astra-19.2E";
+    const std::string tkSat = testsupport::scanTablesDir() + "/dvb-legacy/TKSat-1-87.2W";
+    const std::string astra = testsupport::scanTablesDir() + "/dvb-s/Astra-19.2E";
     const Outcome first = run({"import-tps", path("db.bin"), tkSat, astra, "-o", path("one.bin")});
     ASSERT_EQ(first.status, 0) << first.err;
     expectLines(first.out,
@@ -693,20 +692,20 @@ TEST_F(ZeltoolImportTps, AddsAndUpdatesAndTheSameTablesAgainAddNothing)
 
 TEST_F(ZeltoolImportTps, NamedSatelliteAndDeletedTps)
 {
-    const Outcome named = run({"import-tps", path("db.bin"), kScanTables + "/dvb-s/AMC10_C-135.0W", "--satellite",
-                               "AMC 10", "-o", path("amc.bin")});
+    const Outcome named = run({"import-tps", path("db.bin"), testsupport::scanTablesDir() + "/dvb-s/AMC10_C-135.0W",
+                               "--satellite", "AMC 10", "-o", path("amc.bin")});
     ASSERT_EQ(named.status, 0) << named.err;
     expectLines(named.out, {": added satellite \"AMC 10\" at 135.0W (C band: LNB SINGLE 5150)"});
 
-    const Outcome deleted = run({"import-tps", path("db.bin"), kScanTables + "/dvb-s/Astra-19.2E", "--delete-missing",
-                                 "-o", path("astra.bin")});
+    const Outcome deleted = run({"import-tps", path("db.bin"), testsupport::scanTablesDir() + "/dvb-s/Astra-19.2E",
+                                 "--delete-missing", "-o", path("astra.bin")});
     ASSERT_EQ(deleted.status, 0) << deleted.err;
     expectLines(deleted.out, {"deleted: 11494 H 22000 kS/s", "Total - [Satellite:2] - [TP:3] - [Service:2]"});
 }
 
 TEST_F(ZeltoolImportTps, FailsWithAReasonAndWritesNothing)
 {
-    const std::string table = kScanTables + "/dvb-s/Astra-19.2E";
+    const std::string table = testsupport::scanTablesDir() + "/dvb-s/Astra-19.2E";
     struct Case {
         std::vector<std::string> args;
         const char* reason;
@@ -717,7 +716,7 @@ TEST_F(ZeltoolImportTps, FailsWithAReasonAndWritesNothing)
           Case{{table, table, "--satellite", "Astra"}, "--satellite names the satellite of one TABLE, not of 2"},
           Case{{table, "--satellite", "Fourteen chars"}, "at most 13 characters"},
           // After a table that went in: still no output.
-          Case{{table, kScanTables + "/dvb-s"}, "cannot read"}}) {
+          Case{{table, testsupport::scanTablesDir() + "/dvb-s"}, "cannot read"}}) {
         std::vector<std::string> args{"import-tps", path("db.bin")};
         args.insert(args.end(), c.args.begin(), c.args.end());
         args.insert(args.end(), {"-o", path("out.bin")});

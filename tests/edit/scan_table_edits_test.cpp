@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "db_fixture.h"
+#include "source_tree.h"
 
 #include "db/field_names.h"
 #include "db/image.h"
@@ -22,11 +23,9 @@ using edit::Change;
 using edit::Refusal;
 using interchange::ScanTable;
 
-const std::string kTables = ZEL_SCAN_TABLES_DIR;
-
 ScanTable tkSat()
 {
-    return interchange::readScanTableFile(kTables + "/dvb-s/TKSat-1-87.2W");
+    return interchange::readScanTableFile(testsupport::scanTablesDir() + "/dvb-s/TKSat-1-87.2W");
 }
 
 // "11479 V" for each TP of the satellite, in list order.
@@ -93,7 +92,7 @@ TEST_F(ScanTableEdits, AddedSatelliteUndoesRedoesAndSurvivesSaveAndReopen)
 
 TEST_F(ScanTableEdits, CBandTableGetsASingleLnb)
 {
-    const ScanTable table = interchange::readScanTableFile(kTables + "/dvb-s/AMC10_C-135.0W");
+    const ScanTable table = interchange::readScanTableFile(testsupport::scanTablesDir() + "/dvb-s/AMC10_C-135.0W");
     EXPECT_EQ(edit::bandOf(table), edit::Band::C);
     const edit::TableImport import = edit::addSatelliteFromTable(db, table, "AMC 10");
     ASSERT_TRUE(import.result.done());

@@ -7,6 +7,7 @@
 #include "db/records.h"
 #include "interchange/import_error.h"
 #include "interchange/scan_table.h"
+#include "source_tree.h"
 
 #include <algorithm>
 #include <string>
@@ -17,11 +18,9 @@ using interchange::DeliverySystem;
 using interchange::ScanTable;
 using interchange::ScanTransponder;
 
-const std::string kTables = ZEL_SCAN_TABLES_DIR;
-
 ScanTable readTable(const std::string& relative)
 {
-    return interchange::readScanTableFile(kTables + "/" + relative);
+    return interchange::readScanTableFile(testsupport::scanTablesDir() + "/" + relative);
 }
 
 long countOf(const ScanTable& table, DeliverySystem system)
@@ -247,8 +246,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ScanTable, AFileThatCannotBeReadSaysWhy)
 {
-    EXPECT_THROW(interchange::readScanTableFile(kTables + "/no-such-table"), interchange::ImportError);
-    EXPECT_THROW(interchange::readScanTableFile(kTables), interchange::ImportError); // a folder
+    EXPECT_THROW(interchange::readScanTableFile(testsupport::scanTablesDir() + "/no-such-table"),
+                 interchange::ImportError);
+    EXPECT_THROW(interchange::readScanTableFile(testsupport::scanTablesDir()), interchange::ImportError); // a folder
 }
 
 TEST(ScanTable, NameAndPositionFromTheFileName)

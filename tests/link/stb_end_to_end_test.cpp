@@ -1,5 +1,6 @@
 // The real workers against stb-sim over pseudo-terminals.
 #include "case_name.h"
+#include "child_process.h"
 #include "end_to_end_fixture.h"
 #include "link/download_omissions.h"
 #include "link/stb_packet.h"
@@ -22,7 +23,7 @@ class RoundTrip : public EndToEnd, public ::testing::WithParamInterface<LineCase
 
 TEST_P(RoundTrip, DownloadThenUploadOfTheDemoDatabaseGivesItBack)
 {
-    ASSERT_TRUE(readSatelliteFile(db, DEMO_IMAGE));
+    ASSERT_TRUE(readSatelliteFile(db, testsupport::buildProgram("demo/demo.bin")));
     const auto sent = carriedTree(db);
     const int records = db.satCount + db.tpCount + db.servCount;
     ASSERT_GT(db.servCount, 0);
@@ -187,7 +188,7 @@ class SaveAfterDownload : public EndToEnd, public ::testing::WithParamInterface<
 
 TEST_P(SaveAfterDownload, OpensAsTheSameSatellitesTpsAndServices)
 {
-    ASSERT_TRUE(readSatelliteFile(db, DEMO_IMAGE));
+    ASSERT_TRUE(readSatelliteFile(db, testsupport::buildProgram("demo/demo.bin")));
     const auto before = carriedTree(db);
     const int counts[] = {db.satCount, db.tpCount, db.servCount};
     if (GetParam().abortAtProgress > 0)
@@ -326,7 +327,7 @@ TEST_F(EndToEnd, TpsOfEqualFrequencyAndPolarisationAllArrive)
 // groups with their default names.
 TEST_F(EndToEnd, UploadAfterDownloadGivesWhatOnlyTheFileKeptAsZero)
 {
-    ASSERT_TRUE(readSatelliteFile(db, DEMO_IMAGE));
+    ASSERT_TRUE(readSatelliteFile(db, testsupport::buildProgram("demo/demo.bin")));
     ASSERT_GE(db.servCount, 3);
     db.servTable[0]->set_attr(ServRecord::kAttrLock | ServRecord::favBit(2));
     db.servTable[1]->set_attr(ServRecord::kAttrSkip | ServRecord::kAttrCas);

@@ -1,4 +1,5 @@
 // zeltool upload / download against stb-sim.
+#include "child_process.h"
 #include "demo_database.h"
 #include "stb_sim_process.h"
 #include "temp_dir.h"
@@ -41,7 +42,7 @@ protected:
     testsupport::ChildOutput toolOutput() const { return testsupport::ChildOutput::bothTo(m_dir.path("zeltool.out")); }
     int zeltool(std::vector<std::string> args)
     {
-        args.insert(args.begin(), ZELTOOL_PROGRAM);
+        args.insert(args.begin(), testsupport::buildProgram("tools/zeltool/zeltool"));
         ChildProcess tool;
         EXPECT_TRUE(tool.spawn(args, toolOutput()));
         return tool.wait();
@@ -77,7 +78,9 @@ TEST_F(ZeltoolLink, CtrlCCancelsAndWritesNothing)
 {
     ASSERT_TRUE(m_sim.start(m_dir.root(), {"--reply-delay", "60000"}));
     ChildProcess tool;
-    ASSERT_TRUE(tool.spawn({ZELTOOL_PROGRAM, "upload", m_sim.link(), m_dir.path("never.bin")}, toolOutput()));
+    ASSERT_TRUE(tool.spawn(
+        {testsupport::buildProgram("tools/zeltool/zeltool"), "upload", m_sim.link(), m_dir.path("never.bin")},
+        toolOutput()));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     tool.signal(SIGINT);
     EXPECT_EQ(tool.wait(), 1);
@@ -180,7 +183,7 @@ TEST_F(ZeltoolLink, TimeoutEndsATransferWhoseBoxFallsSilent)
         ASSERT_TRUE(m_sim.start(m_dir.root(), {"--serve", m_dir.path("demo.bin"), "--silent-after", "10"},
                                 testsupport::ChildOutput::stderrTo(simLog)));
         std::vector<std::string> args = c.args;
-        args.insert(args.begin(), ZELTOOL_PROGRAM);
+        args.insert(args.begin(), testsupport::buildProgram("tools/zeltool/zeltool"));
         ChildProcess tool;
         ASSERT_TRUE(tool.spawn(args, toolOutput()));
         ASSERT_TRUE(simWentSilent(simLog)) << fileText(simLog);

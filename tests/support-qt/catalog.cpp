@@ -1,4 +1,5 @@
 #include "catalog.h"
+#include "source_tree.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,7 +91,7 @@ QStringList catalogPaths()
 {
     QStringList paths;
     for (const char* folder : {"tarnix/gui/i18n", "zeleditor/ui/i18n"}) {
-        const QDir dir(QStringLiteral(ZEL_SOURCE_DIR "/") + QLatin1String(folder));
+        const QDir dir(QString::fromStdString(testsupport::sourcePath(folder)));
         for (const QString& name : dir.entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name))
             paths << dir.filePath(name);
     }

@@ -1,3 +1,4 @@
+#include "child_process.h"
 #include "gui_test_support.h"
 
 #include "tarnix/gui/control_ids.h"
@@ -51,8 +52,9 @@ protected:
     void startMeter(QStringList args)
     {
         args << "--link" << link() << "--out" << received();
-        m_meter.start(QStringLiteral(METER_SIM_PROGRAM), args);
-        ASSERT_TRUE(m_meter.waitForStarted(10000)) << METER_SIM_PROGRAM;
+        const std::string program = testsupport::buildProgram("tools/meter-sim/meter-sim");
+        m_meter.start(QString::fromStdString(program), args);
+        ASSERT_TRUE(m_meter.waitForStarted(10000)) << program;
         ASSERT_TRUE(waitUntil([&] { return QFile::exists(link()); }));
     }
 

@@ -1,6 +1,7 @@
 // The printed channel list: written as a PDF by --print-pdf and by the File
 // menu, read back with pdftotext, and shown by Print Preview.
 #include "frame_fixture.h"
+#include "source_tree.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -73,7 +74,7 @@ struct DemoLists {
 
 DemoLists demoLists()
 {
-    QFile file(QStringLiteral(ZEL_DEMO_JSON));
+    QFile file(QString::fromStdString(testsupport::sourcePath("demo/demo_database.json")));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
     const QJsonArray groups = root[QStringLiteral("favourites")].toArray();

@@ -5,6 +5,7 @@
 // lacks only when asked; the same table twice adds nothing.
 #include "frame_fixture.h"
 #include "gui_fixture.h"
+#include "source_tree.h"
 
 #include "bracketing_translator.h"
 #include "core_wordings.h"
@@ -40,7 +41,7 @@ using Sat = CZelSatView;
 
 QString tablePath(const QString& name)
 {
-    return QStringLiteral(ZEL_SCAN_TABLES_DIR "/") + name;
+    return QString::fromStdString(testsupport::scanTablesDir()) + u'/' + name;
 }
 
 constexpr int kAdd = ui::kCmdAddSatelliteFromScanTable;
