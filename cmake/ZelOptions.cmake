@@ -14,6 +14,9 @@ endif()
 if(ZEL_FUZZ AND NOT (ZEL_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang"))
   message(FATAL_ERROR "ZEL_FUZZ needs clang (CXX=clang++) and ZEL_SANITIZE=ON")
 endif()
+# What a fuzz target and the libraries it reaches are compiled with:
+# libFuzzer's coverage, so it can steer, at -O1 for its speed.
+set(ZEL_FUZZ_COVERAGE -fsanitize=fuzzer-no-link -O1)
 
 # zel_add_test(name SOURCES ... LIBS ...): one GoogleTest executable under CTest.
 function(zel_add_test name)
@@ -51,7 +54,7 @@ function(zel_add_fuzzer name)
   cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${F_SOURCES})
   target_link_libraries(${name} PRIVATE ${F_LIBS})
-  target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link -O1)
+  target_compile_options(${name} PRIVATE ${ZEL_FUZZ_COVERAGE})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   add_dependencies(fuzz_targets ${name})
 endfunction()

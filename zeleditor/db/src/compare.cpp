@@ -124,10 +124,16 @@ platform::Message changes(const Record& from, const Record& to, std::span<const 
         return !std::equal(from.stored.begin() + offset, from.stored.begin() + offset + size,
                            to.stored.begin() + offset);
     };
+    // Each change joins the ones before it as "%1, %2"; moved, so the list
+    // so far is not copied again for every change.
     const auto add = [&](platform::Message change) {
-        text = text.empty() ? std::move(change)
-                            : platform::Message{QT_TRANSLATE_NOOP("CoreMessage", "%1, %2")}.nest(1, text).nest(
-                                  2, std::move(change));
+        if (text.empty()) {
+            text = std::move(change);
+            return;
+        }
+        platform::Message joined{QT_TRANSLATE_NOOP("CoreMessage", "%1, %2")};
+        joined.nest(1, std::move(text)).nest(2, std::move(change));
+        text = std::move(joined);
     };
     for (const Field<Record>& field : fields) {
         std::fill_n(covered.begin() + field.offset, field.size, true);
